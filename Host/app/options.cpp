@@ -1,0 +1,93 @@
+#include "Host/app/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#ifndef KOVAL_DEFAULT_DISC
+#define KOVAL_DEFAULT_DISC "disc"
+#endif
+
+namespace {
+
+constexpr int kMaxScale = 8;
+
+bool parseCount(const std::string& s, long long lo, long long hi, long long* out) {
+    if (s.empty() || s[0] == '-' || s[0] == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < lo || v > hi) return false;
+    *out = v;
+    return true;
+}
+
+std::string defaultSaveDir(const char* data_home, const char* home) {
+    if (data_home && *data_home) return std::string(data_home) + "/koval";
+    if (home && *home) return std::string(home) + "/.local/share/koval";
+    return ".local/share/koval";
+}
+
+}  // namespace
+
+std::string hostUsage() {
+    return "usage: koval [options]\n"
+           "  --disc DIR       the disc folder (default: " KOVAL_DEFAULT_DISC ")\n"
+           "  --save-dir DIR   memory card and log (default: $XDG_DATA_HOME/koval,\n"
+           "                   else ~/.local/share/koval)\n"
+           "  --headless       no window and no audio device; runs unthrottled\n"
+           "  --frames N       end after N displayed frames (exit status 0)\n"
+           "  --scale N        window size: N times 640 x 480 (1 to 8, default 1)\n"
+           "  --fullscreen     fill the screen\n"
+           "  --help           this text\n";
+}
+
+HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const char* env_data_home,
+                                   const char* env_home) {
+    HostOptionsResult r;
+    HostOptions& o = r.options;
+    o.disc = KOVAL_DEFAULT_DISC;
+    o.save_dir = defaultSaveDir(env_data_home, env_home);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= args.size()) {
+                r.error = "option " + a + " needs a value";
+                return false;
+            }
+            *out = args[++i];
+            return true;
+        };
+        std::string v;
+        long long n = 0;
+        if (a == "--disc") {
+            if (!value(&o.disc)) return r;
+        } else if (a == "--save-dir") {
+            if (!value(&o.save_dir)) return r;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--help") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(&v)) return r;
+            if (!parseCount(v, 1, 1LL << 40, &n)) {
+                r.error = "--frames takes a positive whole number, not '" + v + "'";
+                return r;
+            }
+            o.frames = n;
+        } else if (a == "--scale") {
+            if (!value(&v)) return r;
+            if (!parseCount(v, 1, kMaxScale, &n)) {
+                r.error = "--scale takes a whole number from 1 to 8, not '" + v + "'";
+                return r;
+            }
+            o.scale = static_cast<int>(n);
+        } else {
+            r.error = "unknown option '" + a + "' (see --help)";
+            return r;
+        }
+    }
+    if (o.disc.empty() || o.save_dir.empty()) r.error = "a folder name may not be empty";
+    return r;
+}

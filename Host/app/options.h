@@ -1,0 +1,25 @@
+#pragma once
+// The host program's own command line.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct HostOptions {
+    std::string disc;
+    std::string save_dir;
+    bool headless = false;
+    long long frames = -1;  // -1: run until the window is closed
+    int scale = 1;
+    bool fullscreen = false;
+    bool help = false;
+};
+
+struct HostOptionsResult {
+    HostOptions options;
+    std::string error;  // empty when the command line is good
+};
+
+// `env_data_home` and `env_home` stand for $XDG_DATA_HOME and $HOME.
+HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const char* env_data_home,
+                                   const char* env_home);
+std::string hostUsage();

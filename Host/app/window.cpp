@@ -1,0 +1,61 @@
+#include "Host/app/window.h"
+
+#include <SDL.h>
+
+namespace {
+constexpr int kWidth = 640;  // 4:3, as the television shows the 512 x 448 picture
+constexpr int kHeight = 480;
+}  // namespace
+
+struct HostWindow::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Uint64 next_frame = 0;
+    Uint64 ticks_per_frame = 0;
+};
+
+std::unique_ptr<HostWindow> HostWindow::open(int scale, bool fullscreen, std::string* error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<HostWindow> w(new HostWindow);
+    w->impl_ = std::make_unique<Impl>();
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    w->impl_->window = SDL_CreateWindow("koval", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth * scale,
+                                        kHeight * scale, flags);
+    if (w->impl_->window) w->impl_->renderer = SDL_CreateRenderer(w->impl_->window, -1, 0);
+    if (!w->impl_->renderer) {
+        *error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(w->impl_->renderer, kWidth, kHeight);
+    w->impl_->ticks_per_frame = SDL_GetPerformanceFrequency() / 60;
+    w->impl_->next_frame = SDL_GetPerformanceCounter() + w->impl_->ticks_per_frame;
+    return w;
+}
+
+HostWindow::~HostWindow() {
+    if (!impl_) return;
+    if (impl_->renderer) SDL_DestroyRenderer(impl_->renderer);
+    if (impl_->window) SDL_DestroyWindow(impl_->window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool HostWindow::present() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (e.type == SDL_QUIT) return false;
+    SDL_SetRenderDrawColor(impl_->renderer, 0, 0, 0, 255);
+    SDL_RenderClear(impl_->renderer);
+    SDL_RenderPresent(impl_->renderer);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (now < impl_->next_frame) {
+        SDL_Delay(static_cast<Uint32>((impl_->next_frame - now) * 1000 / SDL_GetPerformanceFrequency()));
+        impl_->next_frame += impl_->ticks_per_frame;
+    } else {
+        // Fell behind: start counting again from now rather than racing.
+        impl_->next_frame = now + impl_->ticks_per_frame;
+    }
+    return true;
+}

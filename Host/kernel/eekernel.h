@@ -1,0 +1,62 @@
+#pragma once
+// Stand-in for the console kernel calls the program makes: remote-call and
+// I/O-processor set-up, module loads, interrupt and DMA handler
+// registration, cache write-back and running another boot file.
+#include <string>
+#include <vector>
+#include "UlmSDK/common/types.h"
+
+// I/O processor.
+void sceSifInitRpc(unsigned int mode);
+int sceSifInitIopHeap();
+int sceSifRebootIop(const char* image);
+int sceSifSyncIop();
+int sceSifLoadModule(const char* path, int arg_len, const char* args);
+int sceFsReset();
+
+struct IopModuleLoad {
+    std::string path;
+    std::vector<u8> args;
+};
+const std::vector<IopModuleLoad>& hostIopModuleLoads();
+const std::string& hostIopRebootImage();
+// Test hook: the next `n` module loads fail (and are not recorded).
+void hostIopFailNextLoads(int n);
+int hostIopFailedLoads();
+
+// Interrupts and handlers.
+constexpr int INTC_GS = 0;
+typedef int (*EeHandler)(int);
+int AddDmacHandler(int channel, EeHandler handler, int next);
+int RemoveDmacHandler(int channel, int handler_id);
+int EnableDmac(int channel);
+int DisableDmac(int channel);
+int AddIntcHandler(int cause, EeHandler handler, int next);
+int RemoveIntcHandler(int cause, int handler_id);
+int EnableIntc(int cause);
+int DisableIntc(int cause);
+int DIntr();
+int EIntr();
+void FlushCache(int mode);
+void iFlushCache(int mode);
+
+int hostDmacHandlerCount(int channel);
+bool hostDmacEnabled(int channel);
+EeHandler hostDmacHandler(int channel);
+int hostIntcHandlerCount(int cause);
+bool hostIntcEnabled(int cause);
+
+// Runs another boot file: the program ends here (status 0).
+[[noreturn]] void LoadExecPS2(const char* path, int argc, char** argv);
+struct LoadExecRecord {
+    bool called = false;
+    std::string path;
+    std::vector<std::string> args;
+};
+const LoadExecRecord& hostLoadExecRecord();
+
+// Debug output of the console (its printf), sent to standard error.
+int scePrintf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// Forgets every record and registration of the stand-ins above.
+void hostKernelReset();

@@ -1,0 +1,3 @@
+#pragma once
+// The program's one loop; never returns.
+[[noreturn]] void UlmMain();

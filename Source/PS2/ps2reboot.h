@@ -1,0 +1,3 @@
+#pragma once
+// Leaving the game for another boot file.
+[[noreturn]] void Reboot_Program(const char* path);

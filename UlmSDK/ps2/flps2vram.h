@@ -1,0 +1,3 @@
+#pragma once
+// Video memory bookkeeping.
+void flPS2VramInit();

@@ -1,0 +1,10 @@
+# `koval --bogus` fails with status 2 and one line of explanation.
+execute_process(COMMAND ${KOVAL} --bogus RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2)
+  message(FATAL_ERROR "exit status ${rc}, expected 2")
+endif()
+string(REGEX MATCHALL "\n" lines "${err}")
+list(LENGTH lines n)
+if(NOT n EQUAL 1 OR NOT out STREQUAL "")
+  message(FATAL_ERROR "expected one line on standard error, got: [${out}] [${err}]")
+endif()

@@ -1,0 +1,57 @@
+#pragma once
+// A fresh console for every test: memory, time, stand-in records and the
+// disc and save folders (temporary directories of the test's own).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Host/dma/libdma.h"
+#include "Host/gs/libgraph.h"
+#include "Host/kernel/ee_file.h"
+#include "Host/kernel/ee_memory.h"
+#include "Host/kernel/ee_time.h"
+#include "Host/kernel/eekernel.h"
+#include "Host/kernel/host_fatal.h"
+#include "Host/kernel/host_trace.h"
+#include "Host/middleware/adx.h"
+#include "Host/pad/libpad2.h"
+#include "UlmSDK/ps2/flps2file.h"
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eeHeapSetLimit(0);
+        eeMemoryReset();
+        eeTimeReset();
+        eeSetFrameHook(nullptr);
+        hostKernelReset();
+        hostFilesReset();
+        hostGsReset();
+        hostDmaReset();
+        hostPadReset();
+        hostAdxReset();
+        hostFatalReset();
+        hostSetFatalMode(HostFatalMode::Throw);
+        hostTraceEnable(false);
+        bflLogOutFirst = 1;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root_ = std::filesystem::temp_directory_path() /
+                ("koval-test-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(disc() / "KOVAL" / "IOP");
+        std::filesystem::create_directories(save());
+        hostSetDiscRoot(disc().string());
+        hostSetSaveDir(save().string());
+    }
+    void TearDown() override {
+        hostFilesReset();
+        eeSetFrameHook(nullptr);
+        std::filesystem::remove_all(root_);
+    }
+    std::filesystem::path disc() const { return root_ / "disc"; }
+    std::filesystem::path save() const { return root_ / "save"; }
+
+private:
+    std::filesystem::path root_;
+};
