@@ -1,6 +1,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "UlmSDK/MiddleWare/PS2/flAdx.h"
 #include "console_fixture.h"
 
 namespace {
@@ -96,6 +97,37 @@ TEST_F(DiscFileTest, LogRestartsEachRunAndCutsLongLines) {
     flLogOut("%s", line.c_str());
     EXPECT_EQ(readHostFile(save() / "ulmout.txt"),
               "Debug Message Output for PS2\r\n" + std::string(2045, 'x') + "\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+using MiddlewareSetupTest = ConsoleTest;
+
+TEST_F(MiddlewareSetupTest, DiscFileSystemWithItsFileCacheThenThreads) {
+    hostTraceEnable(true);
+    flAdxInitialize(nullptr, "\\KOVAL\\");
+    const HostAdxState& a = hostAdx();
+    EXPECT_EQ(a.dvd_root, "\\KOVAL\\");
+    EXPECT_EQ(a.host_root, "");
+    EXPECT_EQ(a.fcache_list, "0flist.dir");
+    EXPECT_EQ(a.fcache_maxflen, 32);
+    EXPECT_EQ(a.fcache_size, 1640);
+    EXPECT_TRUE(a.threads);
+    EXPECT_EQ(hostTraceTake(), (std::vector<std::string>{"ADXPS2_SetupDvdFs(\\KOVAL\\)",
+                                                         "ADXPS2_LoadFcacheDvd(0flist.dir, 32, 1640)",
+                                                         "ADXPS2_SetupThrd"}));
+}
+
+TEST_F(MiddlewareSetupTest, HostFileSystemComesFirst) {
+    hostTraceEnable(true);
+    flAdxInitialize("host", "\\KOVAL\\");
+    std::vector<std::string> calls = hostTraceTake();
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0], "ADXPS2_SetupHostFs(host)");
+    EXPECT_EQ(calls[1], "ADXPS2_LoadFcacheHost(0flist.dir, 32, 533)");
+    EXPECT_EQ(calls[2], "ADXPS2_SetupDvdFs(\\KOVAL\\)");
 }
 
 }  // namespace
