@@ -16,6 +16,9 @@
 #include "Host/kernel/host_trace.h"
 #include "Host/middleware/adx.h"
 #include "Host/pad/libpad2.h"
+#include "UlmSDK/ps2/flps2.h"
+#include "UlmSDK/ps2/flps2disp.h"
+#include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2file.h"
 
 class ConsoleTest : public ::testing::Test {
@@ -35,6 +38,10 @@ protected:
         hostSetFatalMode(HostFatalMode::Throw);
         hostTraceEnable(false);
         bflLogOutFirst = 1;
+        // Platform records that a start-up in an earlier test filled.
+        flPs2State = FL_PS2_STATE{};
+        flPs2VIF1Control = FLPS2DmaControl{};
+        flPS2FlipCancelFlag = 0;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::temp_directory_path() /
                 ("koval-test-" + std::string(info->test_suite_name()) + "-" + info->name());

@@ -32,7 +32,9 @@ TEST_F(StartupTest, LoadsModulesInOrderWithTheMiddlewareArguments) {
     expectModuleOrder();
     const auto& loads = hostIopModuleLoads();
     for (size_t i = 0; i < loads.size(); ++i)
-        if (i != 7) EXPECT_TRUE(loads[i].args.empty()) << loads[i].path;
+        if (i != 7) {
+            EXPECT_TRUE(loads[i].args.empty()) << loads[i].path;
+        }
     const std::vector<u8>& args = loads[7].args;
     ASSERT_EQ(args.size(), 40u);
     const char expected[] = "thpri=40\0spucore=0\0sdinit=0";

@@ -3,6 +3,9 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "Host/app/picture.h"
+#include "Host/kernel/host_test_options.h"
+
 #ifndef KOVAL_DEFAULT_DISC
 #define KOVAL_DEFAULT_DISC "disc"
 #endif
@@ -30,6 +33,9 @@ std::string defaultSaveDir(const char* data_home, const char* home) {
 }  // namespace
 
 std::string hostUsage() {
+    std::string tests;
+    for (const HostTestOptionInfo& t : hostTestOptionList())
+        tests += std::string("  --test ") + t.name + t.help + "\n";
     return "usage: koval [options]\n"
            "  --disc DIR       the disc folder (default: " KOVAL_DEFAULT_DISC ")\n"
            "  --save-dir DIR   memory card and log (default: $XDG_DATA_HOME/koval,\n"
@@ -38,7 +44,14 @@ std::string hostUsage() {
            "  --frames N       end after N displayed frames (exit status 0)\n"
            "  --scale N        window size: N times 640 x 480 (1 to 8, default 1)\n"
            "  --fullscreen     fill the screen\n"
-           "  --help           this text\n";
+           "  --help           this text\n"
+           "headless only:\n"
+           "  --dump-frames LIST  write the shown picture of these frames (\"0,5-9\";\n"
+           "                   frames count from 0 by VSync) as PNG files\n"
+           "  --dump-dir DIR   where the PNG files go (default: the working directory)\n"
+           "  --hash           print a hash of the last frame's picture as the last line\n"
+           "test options (headless only):\n" +
+           tests;
 }
 
 HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const char* env_data_home,
@@ -47,6 +60,7 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
     HostOptions& o = r.options;
     o.disc = KOVAL_DEFAULT_DISC;
     o.save_dir = defaultSaveDir(env_data_home, env_home);
+    std::string headless_only;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string* out) {
@@ -83,11 +97,37 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 return r;
             }
             o.scale = static_cast<int>(n);
+        } else if (a == "--dump-frames") {
+            if (!value(&v)) return r;
+            if (!hostParseFrameList(v, &o.dump_frames)) {
+                r.error = "--dump-frames takes frame numbers like 0,5-9, not '" + v + "'";
+                return r;
+            }
+            headless_only = a;
+        } else if (a == "--dump-dir") {
+            if (!value(&o.dump_dir)) return r;
+            headless_only = a;
+        } else if (a == "--hash") {
+            o.hash = true;
+            headless_only = a;
+        } else if (a == "--test") {
+            if (!value(&v)) return r;
+            size_t eq = v.find('=');
+            std::string name = v.substr(0, eq);
+            bool known = false;
+            for (const HostTestOptionInfo& t : hostTestOptionList()) known = known || name == t.name;
+            if (!known) {
+                r.error = "unknown test option '" + name + "' (see --help)";
+                return r;
+            }
+            o.tests[name] = eq == std::string::npos ? "" : v.substr(eq + 1);
+            headless_only = a;
         } else {
             r.error = "unknown option '" + a + "' (see --help)";
             return r;
         }
     }
-    if (o.disc.empty() || o.save_dir.empty()) r.error = "a folder name may not be empty";
+    if (o.disc.empty() || o.save_dir.empty() || o.dump_dir.empty()) r.error = "a folder name may not be empty";
+    if (!headless_only.empty() && !o.headless) r.error = headless_only + " needs --headless";
     return r;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The host program's own command line.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "UlmSDK/common/types.h"
 
 struct HostOptions {
     std::string disc;
@@ -12,6 +15,11 @@ struct HostOptions {
     int scale = 1;
     bool fullscreen = false;
     bool help = false;
+    // Headless only.
+    std::vector<u64> dump_frames;
+    std::string dump_dir = ".";
+    bool hash = false;
+    std::map<std::string, std::string> tests;
 };
 
 struct HostOptionsResult {

@@ -1,5 +1,10 @@
 #include "Host/gs/libgraph.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "Host/gs/gs.h"
+
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_trace.h"
@@ -52,9 +57,37 @@ int sceGsExecLoadImage(sceGsLoadImage* lp, const u128* src) {
     bool zero = true;
     for (size_t i = 0; i < bytes && zero; ++i) zero = p[i] == 0;
     g_loads.push_back(HostGsImageLoad{*lp, eePhys(src), zero});
+
+    // The upload itself goes through the chip: transfer registers by A+D,
+    // then the pixels as IMAGE data.
+    u128 head[5];
+    head[0] = u128{gsGifTagLo(4, 0, 0, 0, kGifPacked, 1), GIF_AD};
+    head[1] = u128{u64(lp->dbp & 0x3FFF) << 32 | u64(lp->dbw & 0x3F) << 48 | u64(lp->dpsm & 0x3F) << 56, GS_BITBLTBUF};
+    head[2] = u128{u64(lp->x & 0x7FF) << 32 | u64(lp->y & 0x7FF) << 48, GS_TRXPOS};
+    head[3] = u128{u64(lp->w & 0xFFF) | u64(lp->h & 0xFFF) << 32, GS_TRXREG};
+    head[4] = u128{0, GS_TRXDIR};
+    hostGsGifWrite(head, 5);
+    const size_t full = bytes / 16, qwc = (bytes + 15) / 16;
+    for (size_t done = 0; done < qwc;) {
+        const u32 chunk = static_cast<u32>(std::min<size_t>(qwc - done, 0x7FFF));
+        const u128 tag{gsGifTagLo(chunk, done + chunk == qwc, 0, 0, kGifImage, 0), 0};
+        hostGsGifWrite(&tag, 1);
+        const u32 whole = static_cast<u32>(std::min<size_t>(full - std::min(full, done), chunk));
+        if (whole) hostGsGifWrite(src + done, whole);
+        if (whole < chunk) {
+            // The source ends inside its last quadword: send that part only.
+            u128 tail{0, 0};
+            std::memcpy(&tail, p + (done + whole) * 16, bytes - (done + whole) * 16);
+            hostGsGifWrite(&tail, 1);
+        }
+        done += chunk;
+    }
     hostTrace("sceGsExecLoadImage(%u, %u, %ux%u)", lp->x, lp->y, lp->w, lp->h);
     return 0;
 }
 
 const std::vector<HostGsImageLoad>& hostGsImageLoads() { return g_loads; }
-void hostGsReset() { g_loads.clear(); }
+void hostGsReset() {
+    g_loads.clear();
+    hostGsChipReset();
+}

@@ -87,7 +87,9 @@ std::optional<HostPath> hostMapConsolePath(const char* path) {
     std::string host = g_disc;
     for (const std::string& c : parts) {
         if (c == "." || c == "..") return std::nullopt;
-        host += "/" + matchEntry(host, c);
+        std::string entry = matchEntry(host, c);
+        host.push_back('/');
+        host.append(entry);
     }
     return HostPath{host, false};
 }

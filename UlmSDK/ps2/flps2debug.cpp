@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
+#include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2etc.h"
+
+u32 flDebugTrueTime[4];
 
 // The overlay itself comes with the debug text; start-up needs only the
 // accounting cleared.
@@ -27,4 +31,20 @@ void flPS2SystemError(s32, const char* format, ...) {
     hostFatal(message);
     flFlip(0);
     for (;;) flFlip(0);
+}
+
+// The system information and the text overlay come with the debug font.
+void flPS2DispSystemInfo(s32, s32) {}
+s32 flPS2DebugStrDisp() { return 0; }
+
+s32 flBeginRender() {
+    flDebugTrueTime[0] = eeTimerReadCount(0);
+    flPs2State.SystemStatus = 1;
+    return 1;
+}
+
+s32 flEndRender() {
+    flDebugTrueTime[1] = eeTimerReadCount(0);
+    flPs2State.SystemStatus = 2;
+    return 1;
 }

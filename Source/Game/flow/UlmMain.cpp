@@ -1,10 +1,23 @@
 #include "Source/Game/flow/UlmMain.h"
 
-#include "Host/gs/libgraph.h"
-#include "UlmSDK/ps2/flps2.h"
+#include <cstdlib>
 
-// Until the frame loop exists: bring the platform up, then let VSyncs pass.
+#include "Host/kernel/host_test_options.h"
+#include "UlmSDK/ps2/flps2.h"
+#include "UlmSDK/ps2/flps2render.h"
+#include "UlmSDK/ps2/flps2disp.h"
+
+_SYSTEM_W sys_w;
+u8 Disp_Size_H = 100;
+u8 Disp_Size_V = 100;
+
+// Until the frame loop exists: bring the platform up, then flip frames.
 void UlmMain() {
     flInitialize();
-    for (;;) sceGsSyncV(0);
+    u32 clear = 0;
+    if (auto v = hostTestOption("clear-colour")) clear = static_cast<u32>(std::strtoul(v->c_str(), nullptr, 0));
+    for (;;) {
+        flPS2SetClearColor(clear);
+        flFlip(0);
+    }
 }

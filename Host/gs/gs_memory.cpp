@@ -1,0 +1,140 @@
+// Local memory: 256-byte blocks, 32 to a page. Pages lie row-major by
+// buffer width; inside a page the blocks follow a Z-order of (block x,
+// block y), so block-aligned rectangles fill the lowest block numbers;
+// pixels inside a block are row-major.
+#include "Host/gs/gs_internal.h"
+
+namespace gsi {
+namespace {
+
+// Page and block geometry per layout (shifts of the pixel sizes).
+struct Geometry {
+    u32 pageW, pageH, blockW, blockH, unitsPerPixelShift;  // units: bytes, nibbles for 4-bit
+};
+constexpr Geometry kGeo[4] = {
+    {6, 5, 3, 3, 2},  // 32-bit: page 64x32, block 8x8, grid 8x4
+    {6, 6, 4, 3, 1},  // 16-bit: page 64x64, block 16x8, grid 4x8
+    {7, 6, 4, 4, 0},  // 8-bit: page 128x64, block 16x16, grid 8x4
+    {7, 7, 5, 4, 0},  // 4-bit (nibbles): page 128x128, block 32x16, grid 4x8
+};
+
+// Block numbers interleave x and y bits starting with x; the grid is
+// either 8x4 (x0 y0 x1 y1 x2) or 4x8 (x0 y0 x1 y1 y2).
+constexpr u32 zorderX(u32 bx, bool wide) {
+    return (bx & 1) | ((bx & 2) << 1) | (wide ? (bx & 4) << 2 : 0);
+}
+constexpr u32 zorderY(u32 by, bool wide) {
+    return ((by & 1) << 1) | ((by & 2) << 2) | (wide ? 0 : (by & 4) << 2);
+}
+
+constexpr LayoutTables makeTables() {
+    LayoutTables t{};
+    for (u32 l = 0; l < 4; ++l) {
+        const Geometry& g = kGeo[l];
+        const bool wide = (g.pageW - g.blockW) == 3;  // 8 blocks across
+        const u32 blockUnits = l == kL4 ? 512 : 256;
+        const u32 pageUnits = blockUnits * 32;
+        const u32 rowUnits = (1u << g.blockW) << g.unitsPerPixelShift;
+        for (u32 x = 0; x < 2048; ++x) {
+            const u32 bx = (x >> g.blockW) & ((1u << (g.pageW - g.blockW)) - 1);
+            t.col[l][x] = (x >> g.pageW) * pageUnits + zorderX(bx, wide) * blockUnits +
+                          ((x & ((1u << g.blockW) - 1)) << g.unitsPerPixelShift);
+        }
+        for (u32 y = 0; y < (1u << g.pageH); ++y) {
+            const u32 by = (y >> g.blockH) & ((1u << (g.pageH - g.blockH)) - 1);
+            t.row[l][y] = zorderY(by, wide) * blockUnits + (y & ((1u << g.blockH) - 1)) * rowUnits;
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+constinit const LayoutTables kLayout = makeTables();
+alignas(64) u8 g_mem[kGsLocalMemorySize];
+
+Layout layoutOf(u32 psm) {
+    switch (psm) {
+        case GS_PSMCT16: case GS_PSMCT16S: case GS_PSMZ16: case GS_PSMZ16S: return kL16;
+        case GS_PSMT8: return kL8;
+        case GS_PSMT4: return kL4;
+        default: return kL32;
+    }
+}
+
+Buf makeBuf(u32 bp, u32 bw, u32 psm) {
+    const Layout l = layoutOf(psm);
+    const Geometry& g = kGeo[l];
+    const u32 widthPx = bw * 64;
+    u32 pagesPerRow = (widthPx + (1u << g.pageW) - 1) >> g.pageW;
+    if (pagesPerRow == 0) pagesPerRow = 1;
+    Buf b;
+    const u32 blockUnits = l == kL4 ? 512 : 256;
+    b.base = bp * blockUnits;
+    b.pageRow = pagesPerRow * blockUnits * 32;
+    b.hShift = g.pageH;
+    b.hMask = (1u << g.pageH) - 1;
+    b.mask = l == kL4 ? kGsLocalMemorySize * 2 - 1 : kMemMask;
+    b.col = kLayout.col[l];
+    b.row = kLayout.row[l];
+    return b;
+}
+
+u32 readRaw(const Buf& b, u32 psm, u32 rb, u32 x) {
+    const u32 a = b.at(rb, x);
+    switch (psm) {
+        case GS_PSMCT24: case GS_PSMZ24: return ld32(a) & 0xFFFFFF;
+        case GS_PSMCT16: case GS_PSMCT16S: case GS_PSMZ16: case GS_PSMZ16S: return ld16(a);
+        case GS_PSMT8: return g_mem[a];
+        case GS_PSMT4: return ld4(a);
+        default: return ld32(a);
+    }
+}
+
+void writeRaw(const Buf& b, u32 psm, u32 rb, u32 x, u32 v) {
+    const u32 a = b.at(rb, x);
+    switch (psm) {
+        case GS_PSMCT24: case GS_PSMZ24: st32(a, (ld32(a) & 0xFF000000) | (v & 0xFFFFFF)); break;
+        case GS_PSMCT16: case GS_PSMCT16S: case GS_PSMZ16: case GS_PSMZ16S: st16(a, v); break;
+        case GS_PSMT8: g_mem[a] = static_cast<u8>(v); break;
+        case GS_PSMT4: st4(a, v); break;
+        default: st32(a, v); break;
+    }
+}
+
+}  // namespace gsi
+
+using namespace gsi;
+
+u8* hostGsLocalMemory() { return g_mem; }
+
+u32 hostGsReadPixel(u32 bp, u32 bw, u32 psm, u32 x, u32 y) {
+    const Buf b = makeBuf(bp, bw, psm);
+    return readRaw(b, psm, b.rowBase(y & 2047), x);
+}
+
+void hostGsWritePixel(u32 bp, u32 bw, u32 psm, u32 x, u32 y, u32 value) {
+    const Buf b = makeBuf(bp, bw, psm);
+    writeRaw(b, psm, b.rowBase(y & 2047), x, value);
+}
+
+void hostGsShownPicture(std::vector<u32>* out) {
+    const u64 d = g_chip.priv[GS_DISPFB2];
+    const u32 fbp = d & 0x1FF, fbw = (d >> 9) & 0x3F, psm = (d >> 15) & 0x1F;
+    const u32 dbx = (d >> 32) & 0x7FF, dby = (d >> 43) & 0x7FF;
+    const Buf b = makeBuf(fbp * 32, fbw, psm);
+    const bool is16 = layoutOf(psm) == kL16;
+    out->resize(size_t{kGsShownWidth} * kGsShownHeight);
+    u32* o = out->data();
+    for (u32 y = 0; y < kGsShownHeight; ++y) {
+        const u32 rb = b.rowBase((dby + y) & 2047);
+        if (!is16) {
+            for (u32 x = 0; x < kGsShownWidth; ++x) *o++ = ld32(b.at(rb, dbx + x));
+        } else {
+            for (u32 x = 0; x < kGsShownWidth; ++x) {
+                const u32 c = ld16(b.at(rb, dbx + x));
+                *o++ = ((c & 0x1F) << 3) | ((c & 0x3E0) << 6) | ((c & 0x7C00) << 9) | ((c & 0x8000) ? 0x80000000u : 0);
+            }
+        }
+    }
+}

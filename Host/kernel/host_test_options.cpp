@@ -1,0 +1,29 @@
+#include "Host/kernel/host_test_options.h"
+
+namespace {
+std::map<std::string, std::string> g_options;
+std::vector<std::string> g_output;
+}  // namespace
+
+const std::vector<HostTestOptionInfo>& hostTestOptionList() {
+    static const std::vector<HostTestOptionInfo> list = {
+        {"clear-colour", "=0xAARRGGBB  the colour every frame is cleared to"},
+    };
+    return list;
+}
+
+void hostSetTestOptions(std::map<std::string, std::string> options) { g_options = std::move(options); }
+
+std::optional<std::string> hostTestOption(const std::string& name) {
+    auto it = g_options.find(name);
+    if (it == g_options.end()) return std::nullopt;
+    return it->second;
+}
+
+void hostTestOutput(const std::string& line) { g_output.push_back(line); }
+
+std::vector<std::string> hostTakeTestOutput() {
+    std::vector<std::string> out;
+    out.swap(g_output);
+    return out;
+}
