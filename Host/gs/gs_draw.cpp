@@ -65,7 +65,7 @@ struct Draw {
     bool date;
     u32 datm;
     bool abe, pabe, clamp;
-    u32 mAs, mAd, mBs, mBd, mDs, mDd, mCs, mCd, fixC;  // blend operand selection
+    u32 blendIndex, fixC;  // blend operand selection
     u32 adAnd, adOr;                                   // destination alpha (0x80 for 24-bit)
     u32 fba;
     bool readDst;
@@ -78,7 +78,8 @@ struct Draw {
 };
 
 // Span scratch.
-u32 s_tex[kSpan], s_col[kSpan], s_vcol[kSpan], s_z[kSpan];
+// Colour spans are read four at a time by the blend, hence aligned.
+alignas(16) u32 s_tex[kSpan], s_col[kSpan], s_vcol[kSpan], s_z[kSpan];
 s32 s_tu[kSpan], s_tv[kSpan];
 u32 s_ucol0[kSpan], s_ucol1[kSpan];
 u8 s_fu[kSpan];
@@ -241,11 +242,91 @@ inline bool alphaPass(u32 atst, u32 a, u32 ref) {
     }
 }
 
-inline s32 blendChannel(u32 a, u32 b, u32 d, u32 shift, s32 c, bool clamp) {
-    const s32 v = (((static_cast<s32>((a >> shift) & 0xFF) - static_cast<s32>((b >> shift) & 0xFF)) * c) >> 7) +
-                  static_cast<s32>((d >> shift) & 0xFF);
-    return clamp ? (v < 0 ? 0 : v > 255 ? 255 : v) : (v & 0xFF);
+// Blending runs over whole spans four pixels at a time (plain integer
+// vector arithmetic, the same result on any machine): the pixel loop
+// gathers the destination and decides which pixels are written, the
+// vector loop blends them all, a last loop stores the written ones.
+typedef u32 v4u __attribute__((vector_size(16)));
+typedef s32 v4s __attribute__((vector_size(16)));
+typedef u8 v16u8 __attribute__((vector_size(16)));
+typedef s16 v8s16 __attribute__((vector_size(16)));
+
+inline v4u load4(const u32* p) {
+    v4u v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
+
+// ((A - B) * C >> 7) + D on 16-bit lanes (two pixels, four channels).
+// C is split into sixteenths so that every product fits 16 bits:
+// floor((A - B) C / 128) = floor((X + floor(Y / 16)) / 8) with
+// X = (A - B) (C >> 4), Y = (A - B) (C & 15).
+inline v8s16 blendLanes(v8s16 a, v8s16 b, v8s16 d, v8s16 c, bool clamp) {
+    const v8s16 diff = a - b;
+    const v8s16 t = diff * (c >> 4) + ((diff * (c & 15)) >> 4);
+    v8s16 v = (t >> 3) + d;
+    if (clamp) {
+        const v8s16 hi = v > 255, lo = v < 0;
+        v = (v & ~hi) | (hi & 255);
+        return v & ~lo;
+    }
+    return v & 0xFF;
+}
+
+// out[i] = colour i blended over dc[i] (destination as 32-bit colour);
+// RGB from the blend, alpha from the source. The operand selectors are
+// template arguments (0 source, 1 destination, 2 zero; C: 0 As, 1 Ad,
+// 2 FIX).
+template <u32 SA, u32 SB, u32 SC, u32 SD>
+void blendSpan(const Draw& d, u32 n, const u32* col, const u32* dc, u32* out) {
+    const v8s16 fix = v8s16{} + static_cast<s16>(d.fixC);
+    const bool clamp = d.clamp, pabe = d.pabe, ad80 = d.adOr != 0;
+    const v16u8 zero = {};
+    auto widen = [&](v16u8 b, bool high) {
+        return high ? reinterpret_cast<v8s16>(__builtin_shufflevector(b, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28,
+                                                                      13, 29, 14, 30, 15, 31))
+                    : reinterpret_cast<v8s16>(
+                          __builtin_shufflevector(b, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+    };
+    auto alphas = [](v8s16 v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); };
+    auto half = [&](v8s16 cs, v8s16 cd) {
+        auto pick = [&](u32 sel) { return sel == 0 ? cs : sel == 1 ? cd : v8s16{}; };
+        const v8s16 c = SC == 0 ? alphas(cs) : SC == 1 ? alphas(cd) : fix;
+        return blendLanes(pick(SA), pick(SB), pick(SD), c, clamp);
+    };
+    for (u32 i = 0; i < n; i += 4) {
+        const v4u c = load4(col + i);
+        v4u dd = load4(dc + i);
+        if (ad80) dd = (dd & 0xFFFFFF) | 0x80000000;  // 24-bit frames read Ad as 0x80
+        const v16u8 cb = reinterpret_cast<v16u8>(c), db = reinterpret_cast<v16u8>(dd);
+        const v8s16 rl = half(widen(cb, false), widen(db, false));
+        const v8s16 rh = half(widen(cb, true), widen(db, true));
+        const v16u8 packed = __builtin_shufflevector(reinterpret_cast<v16u8>(rl), reinterpret_cast<v16u8>(rh), 0, 2, 4,
+                                                     6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
+        v4u r = (reinterpret_cast<v4u>(packed) & 0xFFFFFF) | (c & 0xFF000000);
+        if (pabe) {
+            const v4u plain = reinterpret_cast<v4u>((c & 0x80000000) == 0);
+            r = (r & ~plain) | (c & plain);
+        }
+        std::memcpy(out + i, &r, sizeof r);
+    }
+}
+
+using BlendFn = void (*)(const Draw&, u32 n, const u32* col, const u32* dc, u32* out);
+template <size_t I>
+constexpr BlendFn blendAt() {
+    return blendSpan<(I >> 6) & 3, (I >> 4) & 3, (I >> 2) & 3, I & 3>;
+}
+template <size_t... I>
+constexpr std::array<BlendFn, sizeof...(I)> blendTable(std::index_sequence<I...>) {
+    return {blendAt<I>()...};
+}
+// Index: A << 6 | B << 4 | C << 2 | D, each 0..2.
+constexpr std::array<BlendFn, 256> kBlend = blendTable(std::make_index_sequence<256>{});
+
+// Per-span scratch of the pixel stage.
+u32 s_addr[kSpan], s_dstN[kSpan], s_dc[kSpan], s_blend[kSpan];
+u8 s_write[kSpan];  // 0 no frame write, 1 write, 2 RGB only
 
 // The frame is 32-bit (24-bit is 32-bit with the alpha byte kept) or
 // 16-bit; the features that cost most when idle are template switches.
@@ -256,10 +337,7 @@ void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
     const u32 fbRow = fb.rowBase(y);
     const u32 zRow = Z != kZNone ? zb.rowBase(y) : 0;
     const bool date = d.date, zgreater = d.zgreater, zwrite = d.zwrite, readDst = d.readDst;
-    const bool pabe = d.pabe, clamp = d.clamp;
     const u32 afail = d.afail, datm = d.datm, keep0 = d.keep, keepRgb = d.keepRgb, fba = d.fba;
-    const u32 mAs = d.mAs, mAd = d.mAd, mBs = d.mBs, mBd = d.mBd, mDs = d.mDs, mDd = d.mDd;
-    const u32 mCs = d.mCs, mCd = d.mCd, fixC = d.fixC, adAnd = d.adAnd, adOr = d.adOr;
     const u8* apass = d.apass;
     for (u32 i = 0; i < n; ++i) {
         const u32 x = x0 + i;
@@ -267,6 +345,7 @@ void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
         const u32 as = c >> 24;
         u32 keep = keep0;
         bool zw = zwrite, fw = true;
+        if constexpr (Blend) s_write[i] = 0;
         if constexpr (Ate) {
             if (!apass[as]) {
                 if (afail == 0) continue;
@@ -304,31 +383,37 @@ void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
         if constexpr (Ate) {
             if (!fw) continue;
         }
-        u32 rgb = c & 0xFFFFFF;
         if constexpr (Blend) {
-            if (!pabe || (as & 0x80)) {
-                u32 dc, ad;
-                if constexpr (F == kFb16) {
-                    dc = ((dst & 0x1F) << 3) | ((dst & 0x3E0) << 6) | ((dst & 0x7C00) << 9);
-                    ad = (dst & 0x8000) ? 0x80 : 0;
-                } else {
-                    dc = dst;
-                    ad = ((dst >> 24) & adAnd) | adOr;
-                }
-                // A, B and D pick Cs, Cd or 0 through masks; C likewise.
-                const u32 A = (c & mAs) | (dc & mAd), B = (c & mBs) | (dc & mBd), D = (c & mDs) | (dc & mDd);
-                const s32 cc = static_cast<s32>((as & mCs) | (ad & mCd) | fixC);
-                rgb = static_cast<u32>(blendChannel(A, B, D, 0, cc, clamp)) |
-                      static_cast<u32>(blendChannel(A, B, D, 8, cc, clamp)) << 8 |
-                      static_cast<u32>(blendChannel(A, B, D, 16, cc, clamp)) << 16;
+            // Written after the blend; keep the destination for it.
+            s_write[i] = keep == keep0 ? 1 : 2;
+            s_addr[i] = fa;
+            s_dstN[i] = dst;
+            if constexpr (F == kFb16) {
+                s_dc[i] = ((dst & 0x1F) << 3) | ((dst & 0x3E0) << 6) | ((dst & 0x7C00) << 9) |
+                          ((dst & 0x8000) ? 0x80000000u : 0);
             }
+            continue;
         }
         if constexpr (F == kFb16) {
-            const u32 out = ((rgb >> 3) & 0x1F) | ((rgb >> 6) & 0x3E0) | ((rgb >> 9) & 0x7C00) | (((as | fba) & 0x80) << 8);
+            const u32 out = ((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00) | (((as | fba) & 0x80) << 8);
             st16(fa, (out & ~keep) | (dst & keep));
         } else {
-            const u32 out = rgb | ((as | fba) << 24);
-            st32(fa, (out & ~keep) | (dst & keep));
+            st32(fa, ((c | (fba << 24)) & ~keep) | (dst & keep));
+        }
+    }
+    if constexpr (Blend) {
+        kBlend[d.blendIndex](d, n, col, F == kFb16 ? s_dc : s_dstN, s_blend);
+        for (u32 i = 0; i < n; ++i) {
+            if (!s_write[i]) continue;
+            const u32 keep = s_write[i] == 1 ? keep0 : keepRgb;
+            const u32 c = s_blend[i], dst = s_dstN[i];
+            if constexpr (F == kFb16) {
+                const u32 out = ((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00) |
+                                ((((c >> 24) | fba) & 0x80) << 8);
+                st16(s_addr[i], (out & ~keep) | (dst & keep));
+            } else {
+                st32(s_addr[i], ((c | (fba << 24)) & ~keep) | (dst & keep));
+            }
         }
     }
 }
@@ -469,15 +554,8 @@ bool setupDraw(Draw& d, u32 attr, const Vertex& last) {
     const u32 sa = al & 3, sb = (al >> 2) & 3, sc = (al >> 4) & 3, sd = (al >> 6) & 3, fix = (al >> 32) & 0xFF;
     // Cs * FIX 0x80 >> 7 + 0 is the source itself.
     d.abe = pf.abe && !(sa == 0 && sb == 2 && sc == 2 && sd == 2 && fix == 0x80);
-    auto pickMasks = [](u32 sel, u32& ms, u32& md) {
-        ms = sel == 0 ? 0xFFFFFFFF : 0;
-        md = sel == 1 ? 0xFFFFFFFF : 0;
-    };
-    pickMasks(sa, d.mAs, d.mAd);
-    pickMasks(sb, d.mBs, d.mBd);
-    pickMasks(sd, d.mDs, d.mDd);
-    d.mCs = sc == 0 ? 0xFF : 0;
-    d.mCd = sc == 1 ? 0xFF : 0;
+    // Reserved selectors (3) read as zero.
+    d.blendIndex = std::min<u32>(sa, 2) << 6 | std::min<u32>(sb, 2) << 4 | std::min<u32>(sc, 2) << 2 | std::min<u32>(sd, 2);
     d.fixC = sc == 2 ? fix : 0;
     d.adAnd = fk == kFb24 ? 0 : 0xFF;
     d.adOr = fk == kFb24 ? 0x80 : 0;
@@ -550,10 +628,11 @@ void drawSprite(Draw& d, const Vertex& a, const Vertex& b) {
     const u32 n = static_cast<u32>(px1 - px0);
     const u32 fcol = b.rgba;
     const u32 z = std::min(b.z, d.zmax);
+    for (u32 i = 0; i < n; ++i) s_z[i] = z;
 
     if (!d.tme) {
         for (u32 i = 0; i < n; ++i) s_col[i] = fcol;
-        for (s32 py = py0; py < py1; ++py) d.frag(d, static_cast<u32>(py), static_cast<u32>(px0), n, s_col, nullptr, z);
+        for (s32 py = py0; py < py1; ++py) d.frag(d, static_cast<u32>(py), static_cast<u32>(px0), n, s_col, s_z);
         return;
     }
 
@@ -597,7 +676,9 @@ void drawSprite(Draw& d, const Vertex& a, const Vertex& b) {
             s_ucol0[i] = t.buf.col[wrapc(t.wu, u >> 4)];
         }
     }
-    const CombineFn combine = kCombine[d.tfx][d.tcc];
+    // Modulating by 0x80 is the decal; decal with the texture's alpha is the texel itself.
+    const u32 tfx = (d.tfx == 0 && fcol == 0x80808080) ? 1 : d.tfx;
+    const CombineFn combine = (tfx == 1 && d.tcc) ? nullptr : kCombine[tfx][d.tcc];
     const SpriteNearestFn nearest = kSpriteNearest[t.kind];
     const SpriteBilinearFn bilinear = kSpriteBilinear[t.kind];
     for (s32 py = py0; py < py1; ++py) {
@@ -609,8 +690,8 @@ void drawSprite(Draw& d, const Vertex& a, const Vertex& b) {
         } else {
             nearest(t, n, t.buf.rowBase(static_cast<u32>(wrapc(t.wv, v >> 4))), s_tex);
         }
-        combine(n, s_tex, nullptr, fcol, s_col);
-        d.frag(d, static_cast<u32>(py), static_cast<u32>(px0), n, s_col, nullptr, z);
+        if (combine) combine(n, s_tex, nullptr, fcol, s_col);
+        d.frag(d, static_cast<u32>(py), static_cast<u32>(px0), n, combine ? s_col : s_tex, s_z);
     }
 }
 
@@ -785,7 +866,7 @@ void drawTriangle(Draw& d, const Vertex& va, const Vertex& vb, const Vertex& vc)
         } else {
             for (u32 i = 0; i < n; ++i) s_col[i] = flat;
         }
-        d.frag(d, static_cast<u32>(py), static_cast<u32>(lo), n, s_col, s_z, 0);
+        d.frag(d, static_cast<u32>(py), static_cast<u32>(lo), n, s_col, s_z);
     }
 }
 
