@@ -479,21 +479,33 @@ TEST_F(GsTest, ScissorLimitsDrawing) {
 // ---- triangles -------------------------------------------------------------
 
 TEST_F(GsTest, TriangleStripQuadCoversEachPixelOnce) {
-    // Additive blend: a pixel drawn twice would read 2.
-    ad({{GS_ALPHA_1, 0x68 | u64(0x80) << 32}});
-    const u32 q[4][2] = {{3, 2}, {13, 2}, {3, 11}, {13, 11}};
-    std::vector<u128> p{{gsGifTagLo(1, 0, 0, 0, kGifPacked, 1), GIF_AD}, {0x44, GS_PRIM},
-                        {gsGifTagLo(4, 1, 0, 0, kGifPacked, 2), GIF_RGBAQ | GIF_XYZ2 << 4}};
-    for (const auto& v : q) {
-        p.push_back({1 | u64(0) << 32, 0 | u64(0x80) << 32});  // R = 1, A = 0x80
-        p.push_back({u64(kOfs + v[0] * 16) | u64(kOfs + v[1] * 16) << 32, 0});
-    }
-    send(p);
-    for (u32 y = 0; y < 14; ++y)
-        for (u32 x = 0; x < 16; ++x) {
-            const bool in = x >= 3 && x < 13 && y >= 2 && y < 11;
-            ASSERT_EQ(px(x, y) & 0xFF, in ? 1u : 0u) << x << "," << y;
+    // Corners in 1/16 pixel. With half-pixel corners, centres lie on every
+    // edge and on the diagonal: the top-left rule must take each once.
+    struct Case {
+        u32 x0, y0, x1, y1;
+        u32 first, endX, top, endY;  // covered pixels
+    } cases[] = {
+        {3 * 16, 2 * 16, 13 * 16, 11 * 16, 3, 13, 2, 11},
+        {2 * 16 + 8, 2 * 16 + 8, 10 * 16 + 8, 10 * 16 + 8, 2, 10, 2, 10},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        // Additive blend: a pixel drawn twice would read 2.
+        ad({{GS_ALPHA_1, 0x68 | u64(0x80) << 32}});
+        const u32 q[4][2] = {{c.x0, c.y0}, {c.x1, c.y0}, {c.x0, c.y1}, {c.x1, c.y1}};
+        std::vector<u128> p{{gsGifTagLo(1, 0, 0, 0, kGifPacked, 1), GIF_AD}, {0x44, GS_PRIM},
+                            {gsGifTagLo(4, 1, 0, 0, kGifPacked, 2), GIF_RGBAQ | GIF_XYZ2 << 4}};
+        for (const auto& v : q) {
+            p.push_back({1, u64(0x80) << 32});  // R = 1, A = 0x80
+            p.push_back({u64(kOfs + v[0]) | u64(kOfs + v[1]) << 32, 0});
         }
+        send(p);
+        for (u32 y = 0; y < 14; ++y)
+            for (u32 x = 0; x < 16; ++x) {
+                const bool in = x >= c.first && x < c.endX && y >= c.top && y < c.endY;
+                ASSERT_EQ(px(x, y) & 0xFF, in ? 1u : 0u) << c.x0 << ": " << x << "," << y;
+            }
+    }
 }
 
 TEST_F(GsTest, TriangleShading) {
@@ -510,6 +522,48 @@ TEST_F(GsTest, TriangleShading) {
     EXPECT_EQ(px(0, 0), 0x80000000u);
     EXPECT_EQ(px(128, 0), 0x8000007Fu);   // 255 * 128.5 / 256
     EXPECT_EQ(px(64, 128), 0x807F0040u);  // red 255 * 64.5 / 256, blue 255 * 128.5 / 256
+}
+
+TEST_F(GsTest, TexturedTrianglesMatchTheSameSprite) {
+    std::vector<u32> img(64 * 64);
+    for (u32 i = 0; i < img.size(); ++i) img[i] = mix(i);
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 64, 64, words(img));
+    constexpr u32 kW = 24, kH = 20, kDu = 24, kDv = 20;  // 1.5 and 1.25 texels a pixel
+    auto grab = [] {
+        std::vector<u32> v;
+        for (u32 y = 0; y < kH + 1; ++y)
+            for (u32 x = 0; x < kW + 1; ++x) v.push_back(px(x, y));
+        return v;
+    };
+    auto vtx = [](u32 x, u32 y) { return xyz(kOfs + x * 16, kOfs + y * 16, 0); };
+    for (u32 tex1 : {0u, 0x60u}) {
+        SCOPED_TRACE(tex1 ? "bilinear" : "nearest");
+        fillFrame(kW + 1, kH + 1, 0);
+        ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMCT32, 6, 6, 1, 1)}, {GS_TEX1_1, tex1}});
+        sprite(0x116, 0, 0, kW * 16, kH * 16, 0x80808080, 0, uv(0, 0), uv(kW * kDu, kH * kDv));
+        const std::vector<u32> want = grab();
+        fillFrame(kW + 1, kH + 1, 0);
+        ad({{GS_PRIM, 0x114}, {GS_RGBAQ, 0x80808080},
+            {GS_UV, uv(0, 0)}, {GS_XYZ2, vtx(0, 0)},
+            {GS_UV, uv(kW * kDu, 0)}, {GS_XYZ2, vtx(kW, 0)},
+            {GS_UV, uv(0, kH * kDv)}, {GS_XYZ2, vtx(0, kH)},
+            {GS_UV, uv(kW * kDu, kH * kDv)}, {GS_XYZ2, vtx(kW, kH)}});
+        EXPECT_EQ(grab(), want);
+        if (tex1 != 0) continue;
+        // Perspective path with Q = 2: its samples stay 1/8 texel or more
+        // away from texel edges, so rounding cannot move them.
+        fillFrame(kW + 1, kH + 1, 0);
+        auto st = [](u32 u16, u32 v16) {
+            const float q = 2.0f, s = static_cast<float>(u16) / 16 / 64 * q, t = static_cast<float>(v16) / 16 / 64 * q;
+            return u64(std::bit_cast<u32>(s)) | u64(std::bit_cast<u32>(t)) << 32;
+        };
+        ad({{GS_PRIM, 0x14}, {GS_RGBAQ, 0x80808080 | u64(std::bit_cast<u32>(2.0f)) << 32},
+            {GS_ST, st(0, 0)}, {GS_XYZ2, vtx(0, 0)},
+            {GS_ST, st(kW * kDu, 0)}, {GS_XYZ2, vtx(kW, 0)},
+            {GS_ST, st(0, kH * kDv)}, {GS_XYZ2, vtx(0, kH)},
+            {GS_ST, st(kW * kDu, kH * kDv)}, {GS_XYZ2, vtx(kW, kH)}});
+        EXPECT_EQ(grab(), want);
+    }
 }
 
 // ---- GIF ---------------------------------------------------------------------

@@ -61,12 +61,13 @@ struct Draw {
     u32 zmax;
     bool ate;
     u32 afail;
-    u8 apass[256];  // alpha test result per source alpha
+    u8 apass[256];      // alpha test result per source alpha
+    u32 apassMask[256];  // the same as lane masks
     bool date;
     u32 datm;
     bool abe, pabe, clamp;
-    u32 blendIndex, fixC;  // blend operand selection
-    u32 adAnd, adOr;                                   // destination alpha (0x80 for 24-bit)
+    u32 blendIndex, fixC;  // blend operand selectors, FIX when C selects it
+    u32 adOr;              // 0x80: the frame has no alpha (24-bit), Ad reads 0x80
     u32 fba;
     bool readDst;
     bool tme, fst, tcc, gouraud;
@@ -77,12 +78,45 @@ struct Draw {
     FragFn frag;
 };
 
-// Span scratch.
-// Colour spans are read four at a time by the blend, hence aligned.
-alignas(16) u32 s_tex[kSpan], s_col[kSpan], s_vcol[kSpan], s_z[kSpan];
+// Integer vectors (GCC/Clang vector extensions: the same lane arithmetic
+// on any machine) for the span loops that blend and filter.
+typedef u32 v4u __attribute__((vector_size(16)));
+typedef s32 v4s __attribute__((vector_size(16)));
+typedef u8 v16u8 __attribute__((vector_size(16)));
+typedef s16 v8s16 __attribute__((vector_size(16)));
+typedef u16 v8u16 __attribute__((vector_size(16)));
+
+inline v4u load4(const u32* p) {
+    v4u v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Bytes of two pixels as 16-bit lanes, and back.
+inline v8u16 widenLo(v16u8 b) {
+    return reinterpret_cast<v8u16>(
+        __builtin_shufflevector(b, v16u8{}, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
+}
+inline v8u16 widenHi(v16u8 b) {
+    return reinterpret_cast<v8u16>(
+        __builtin_shufflevector(b, v16u8{}, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31));
+}
+inline v4u narrow(v8u16 lo, v8u16 hi) {
+    return reinterpret_cast<v4u>(__builtin_shufflevector(reinterpret_cast<v16u8>(lo), reinterpret_cast<v16u8>(hi), 0,
+                                                         2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30));
+}
+
+// Span scratch; colour spans are read four at a time by the vector loops.
+// The frame stage works on groups of four pixels from x & ~3, so these
+// have room before and after the span.
+constexpr u32 kPad = 4;
+alignas(16) u32 s_texBuf[kSpan + 2 * kPad], s_colBuf[kSpan + 2 * kPad], s_zBuf[kSpan + 2 * kPad];
+u32* const s_tex = s_texBuf + kPad;
+u32* const s_col = s_colBuf + kPad;
+u32* const s_z = s_zBuf + kPad;
+alignas(16) u32 s_vcol[kSpan];
 s32 s_tu[kSpan], s_tv[kSpan];
 u32 s_ucol0[kSpan], s_ucol1[kSpan];
-u8 s_fu[kSpan];
 
 // Palette decoded to 32-bit colour (TEXA applied to 16-bit entries),
 // rebuilt when the CLUT, TEXA or the palette fields change.
@@ -115,14 +149,35 @@ inline u32 texelAt(const Tex& t, u32 a) {
     }
 }
 
-// Weights are sixteenths on each axis, 0..256 in all; two channels at a time.
-inline u32 bilerp(u32 c00, u32 c10, u32 c01, u32 c11, u32 fu, u32 fv) {
-    const u32 w00 = (16 - fu) * (16 - fv), w10 = fu * (16 - fv), w01 = (16 - fu) * fv, w11 = fu * fv;
-    const u32 rb = ((c00 & 0xFF00FF) * w00 + (c10 & 0xFF00FF) * w10 + (c01 & 0xFF00FF) * w01 +
-                    (c11 & 0xFF00FF) * w11) >> 8;
-    const u32 ag = ((c00 >> 8) & 0xFF00FF) * w00 + ((c10 >> 8) & 0xFF00FF) * w10 +
-                   ((c01 >> 8) & 0xFF00FF) * w01 + ((c11 >> 8) & 0xFF00FF) * w11;
-    return (rb & 0xFF00FF) | (ag & 0xFF00FF00);
+// The four texels of each bilinear sample, gathered by the fetch loops,
+// and the weights (sixteenths) towards the second column and row, one
+// per colour channel.
+alignas(16) u32 s_t00[kSpan], s_t10[kSpan], s_t01[kSpan], s_t11[kSpan];
+alignas(16) u64 s_wu[kSpan], s_wv[kSpan];
+constexpr u64 kLanes = 0x0001000100010001;
+
+inline v8u16 load8(const u64* p) {
+    v8u16 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// First along u, then along v; the sums are those of the 2-D weights
+// (16 - fu)(16 - fv) ... fu fv, which total 256.
+void lerpSpan(u32 n, u32* out) {
+    for (u32 i = 0; i < n; i += 4) {
+        const v16u8 c00 = reinterpret_cast<v16u8>(load4(s_t00 + i)), c10 = reinterpret_cast<v16u8>(load4(s_t10 + i));
+        const v16u8 c01 = reinterpret_cast<v16u8>(load4(s_t01 + i)), c11 = reinterpret_cast<v16u8>(load4(s_t11 + i));
+        auto half = [](v8u16 a, v8u16 b, v8u16 c, v8u16 d, v8u16 wu, v8u16 wv) {
+            const v8u16 top = a * (16 - wu) + b * wu, bottom = c * (16 - wu) + d * wu;
+            return (top * (16 - wv) + bottom * wv) >> 8;
+        };
+        const v8u16 lo = half(widenLo(c00), widenLo(c10), widenLo(c01), widenLo(c11), load8(s_wu + i), load8(s_wv + i));
+        const v8u16 hi =
+            half(widenHi(c00), widenHi(c10), widenHi(c01), widenHi(c11), load8(s_wu + i + 2), load8(s_wv + i + 2));
+        const v4u r = narrow(lo, hi);
+        std::memcpy(out + i, &r, sizeof r);
+    }
 }
 
 // ---- texel fetch -------------------------------------------------------
@@ -144,9 +199,14 @@ void spriteBilinear(const Tex& t, u32 n, u32 rb0, u32 rb1, u32 fv, u32* out) {
     const u32 mask = t.buf.mask;
     for (u32 i = 0; i < n; ++i) {
         const u32 c0 = s_ucol0[i], c1 = s_ucol1[i];
-        out[i] = bilerp(texelAt<K>(t, (rb0 + c0) & mask), texelAt<K>(t, (rb0 + c1) & mask),
-                        texelAt<K>(t, (rb1 + c0) & mask), texelAt<K>(t, (rb1 + c1) & mask), s_fu[i], fv);
+        s_t00[i] = texelAt<K>(t, (rb0 + c0) & mask);
+        s_t10[i] = texelAt<K>(t, (rb0 + c1) & mask);
+        s_t01[i] = texelAt<K>(t, (rb1 + c0) & mask);
+        s_t11[i] = texelAt<K>(t, (rb1 + c1) & mask);
     }
+    const u64 wv = fv * kLanes;
+    for (u32 i = 0; i < n; ++i) s_wv[i] = wv;
+    lerpSpan(n, out);
 }
 
 template <TexKind K>
@@ -159,16 +219,21 @@ void genericNearest(const Tex& t, u32 n, u32* out) {
 
 template <TexKind K>
 void genericBilinear(const Tex& t, u32 n, u32* out) {
+    const u32 m = t.buf.mask;
     for (u32 i = 0; i < n; ++i) {
         const s32 uu = s_tu[i] - 8, vv = s_tv[i] - 8;
         const s32 u0 = wrapc(t.wu, uu >> 4), u1 = wrapc(t.wu, (uu >> 4) + 1);
         const s32 v0 = wrapc(t.wv, vv >> 4), v1 = wrapc(t.wv, (vv >> 4) + 1);
         const u32 r0 = t.buf.rowBase(static_cast<u32>(v0)), r1 = t.buf.rowBase(static_cast<u32>(v1));
         const u32 c0 = t.buf.col[u0], c1 = t.buf.col[u1];
-        const u32 m = t.buf.mask;
-        out[i] = bilerp(texelAt<K>(t, (r0 + c0) & m), texelAt<K>(t, (r0 + c1) & m), texelAt<K>(t, (r1 + c0) & m),
-                        texelAt<K>(t, (r1 + c1) & m), static_cast<u32>(uu & 15), static_cast<u32>(vv & 15));
+        s_t00[i] = texelAt<K>(t, (r0 + c0) & m);
+        s_t10[i] = texelAt<K>(t, (r0 + c1) & m);
+        s_t01[i] = texelAt<K>(t, (r1 + c0) & m);
+        s_t11[i] = texelAt<K>(t, (r1 + c1) & m);
+        s_wu[i] = static_cast<u64>(uu & 15) * kLanes;
+        s_wv[i] = static_cast<u64>(vv & 15) * kLanes;
     }
+    lerpSpan(n, out);
 }
 
 constexpr SpriteNearestFn kSpriteNearest[5] = {spriteNearest<kT32>, spriteNearest<kT24>, spriteNearest<kT16>,
@@ -242,21 +307,6 @@ inline bool alphaPass(u32 atst, u32 a, u32 ref) {
     }
 }
 
-// Blending runs over whole spans four pixels at a time (plain integer
-// vector arithmetic, the same result on any machine): the pixel loop
-// gathers the destination and decides which pixels are written, the
-// vector loop blends them all, a last loop stores the written ones.
-typedef u32 v4u __attribute__((vector_size(16)));
-typedef s32 v4s __attribute__((vector_size(16)));
-typedef u8 v16u8 __attribute__((vector_size(16)));
-typedef s16 v8s16 __attribute__((vector_size(16)));
-
-inline v4u load4(const u32* p) {
-    v4u v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
 // ((A - B) * C >> 7) + D on 16-bit lanes (two pixels, four channels).
 // C is split into sixteenths so that every product fits 16 bits:
 // floor((A - B) C / 128) = floor((X + floor(Y / 16)) / 8) with
@@ -281,13 +331,7 @@ template <u32 SA, u32 SB, u32 SC, u32 SD>
 void blendSpan(const Draw& d, u32 n, const u32* col, const u32* dc, u32* out) {
     const v8s16 fix = v8s16{} + static_cast<s16>(d.fixC);
     const bool clamp = d.clamp, pabe = d.pabe, ad80 = d.adOr != 0;
-    const v16u8 zero = {};
-    auto widen = [&](v16u8 b, bool high) {
-        return high ? reinterpret_cast<v8s16>(__builtin_shufflevector(b, zero, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28,
-                                                                      13, 29, 14, 30, 15, 31))
-                    : reinterpret_cast<v8s16>(
-                          __builtin_shufflevector(b, zero, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23));
-    };
+    auto widen = [](v16u8 b, bool high) { return reinterpret_cast<v8s16>(high ? widenHi(b) : widenLo(b)); };
     auto alphas = [](v8s16 v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); };
     auto half = [&](v8s16 cs, v8s16 cd) {
         auto pick = [&](u32 sel) { return sel == 0 ? cs : sel == 1 ? cd : v8s16{}; };
@@ -301,9 +345,7 @@ void blendSpan(const Draw& d, u32 n, const u32* col, const u32* dc, u32* out) {
         const v16u8 cb = reinterpret_cast<v16u8>(c), db = reinterpret_cast<v16u8>(dd);
         const v8s16 rl = half(widen(cb, false), widen(db, false));
         const v8s16 rh = half(widen(cb, true), widen(db, true));
-        const v16u8 packed = __builtin_shufflevector(reinterpret_cast<v16u8>(rl), reinterpret_cast<v16u8>(rh), 0, 2, 4,
-                                                     6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30);
-        v4u r = (reinterpret_cast<v4u>(packed) & 0xFFFFFF) | (c & 0xFF000000);
+        v4u r = (narrow(reinterpret_cast<v8u16>(rl), reinterpret_cast<v8u16>(rh)) & 0xFFFFFF) | (c & 0xFF000000);
         if (pabe) {
             const v4u plain = reinterpret_cast<v4u>((c & 0x80000000) == 0);
             r = (r & ~plain) | (c & plain);
@@ -315,22 +357,25 @@ void blendSpan(const Draw& d, u32 n, const u32* col, const u32* dc, u32* out) {
 using BlendFn = void (*)(const Draw&, u32 n, const u32* col, const u32* dc, u32* out);
 template <size_t I>
 constexpr BlendFn blendAt() {
-    return blendSpan<(I >> 6) & 3, (I >> 4) & 3, (I >> 2) & 3, I & 3>;
+    return blendSpan<I / 27, I / 9 % 3, I / 3 % 3, I % 3>;
 }
 template <size_t... I>
 constexpr std::array<BlendFn, sizeof...(I)> blendTable(std::index_sequence<I...>) {
     return {blendAt<I>()...};
 }
-// Index: A << 6 | B << 4 | C << 2 | D, each 0..2.
-constexpr std::array<BlendFn, 256> kBlend = blendTable(std::make_index_sequence<256>{});
+// Index: ((A * 3 + B) * 3 + C) * 3 + D.
+constexpr std::array<BlendFn, 81> kBlend = blendTable(std::make_index_sequence<81>{});
 
-// Per-span scratch of the pixel stage.
+// With blending, the pixel loop runs the tests and gathers the
+// destination, the vector loop blends the whole span, and a last loop
+// stores the pixels that are written.
 u32 s_addr[kSpan], s_dstN[kSpan], s_dc[kSpan], s_blend[kSpan];
 u8 s_write[kSpan];  // 0 no frame write, 1 write, 2 RGB only
 
 // The frame is 32-bit (24-bit is 32-bit with the alpha byte kept) or
 // 16-bit; the features that cost most when idle are template switches.
-template <FbKind F, ZKind Z, bool Ate, bool Blend, bool ZTest>
+// Without blending, pixels are tested and written one at a time.
+template <FbKind F, ZKind Z, bool Ate, bool ZTest>
 void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
     // Locals, so that stores into local memory do not force reloads.
     const Buf fb = d.fb, zb = d.zb;
@@ -345,7 +390,6 @@ void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
         const u32 as = c >> 24;
         u32 keep = keep0;
         bool zw = zwrite, fw = true;
-        if constexpr (Blend) s_write[i] = 0;
         if constexpr (Ate) {
             if (!apass[as]) {
                 if (afail == 0) continue;
@@ -383,17 +427,6 @@ void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
         if constexpr (Ate) {
             if (!fw) continue;
         }
-        if constexpr (Blend) {
-            // Written after the blend; keep the destination for it.
-            s_write[i] = keep == keep0 ? 1 : 2;
-            s_addr[i] = fa;
-            s_dstN[i] = dst;
-            if constexpr (F == kFb16) {
-                s_dc[i] = ((dst & 0x1F) << 3) | ((dst & 0x3E0) << 6) | ((dst & 0x7C00) << 9) |
-                          ((dst & 0x8000) ? 0x80000000u : 0);
-            }
-            continue;
-        }
         if constexpr (F == kFb16) {
             const u32 out = ((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00) | (((as | fba) & 0x80) << 8);
             st16(fa, (out & ~keep) | (dst & keep));
@@ -401,27 +434,179 @@ void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
             st32(fa, ((c | (fba << 24)) & ~keep) | (dst & keep));
         }
     }
-    if constexpr (Blend) {
-        kBlend[d.blendIndex](d, n, col, F == kFb16 ? s_dc : s_dstN, s_blend);
-        for (u32 i = 0; i < n; ++i) {
-            if (!s_write[i]) continue;
-            const u32 keep = s_write[i] == 1 ? keep0 : keepRgb;
-            const u32 c = s_blend[i], dst = s_dstN[i];
-            if constexpr (F == kFb16) {
-                const u32 out = ((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00) |
-                                ((((c >> 24) | fba) & 0x80) << 8);
-                st16(s_addr[i], (out & ~keep) | (dst & keep));
+}
+
+// With blending, the pixel loop runs the tests and gathers the
+// destination, the vector loop blends the whole span and a last loop
+// stores it. Tests here select values rather than branch: texture alpha
+// and depth vary from pixel to pixel, and mispredictions would cost more
+// than the work they skip.
+template <FbKind F, ZKind Z, bool Ate, bool ZTest>
+void blendFragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
+    const Buf fb = d.fb, zb = d.zb;
+    const u32 fbRow = fb.rowBase(y);
+    const u32 zRow = Z != kZNone ? zb.rowBase(y) : 0;
+    const bool zgreater = d.zgreater;
+    const u32 datm = d.datm, keep0 = d.keep, keepRgb = d.keepRgb, fba = d.fba;
+    const u32 noDate = d.date ? 0 : 1, zwOn = d.zwrite ? 1 : 0;
+    // What a failed alpha test still writes.
+    const u32 failFb = (d.afail == 1 || d.afail == 3) ? 1 : 0, failZ = d.afail == 2 ? 1 : 0;
+    const u32 failRgb = d.afail == 3 ? 1 : 0;
+    const u8* apass = d.apass;
+    for (u32 i = 0; i < n; ++i) {
+        const u32 c = col[i];
+        const u32 ap = Ate ? apass[c >> 24] : 1;
+        const u32 fa = fb.at(fbRow, x0 + i);
+        const u32 dst = F == kFb16 ? ld16(fa) : ld32(fa);
+        const u32 dok = (((dst >> (F == kFb16 ? 15 : 31)) & 1) == datm) | noDate;
+        u32 zok = 1;
+        if constexpr (Z != kZNone) {
+            const u32 za = zb.at(zRow, x0 + i);
+            const u32 z = zarr[i];
+            const u32 raw = Z == kZ16 ? ld16(za) : ld32(za);
+            const u32 zd = Z == kZ24 ? (raw & 0xFFFFFF) : raw;
+            if constexpr (ZTest) zok = zgreater ? (z > zd) : (z >= zd);
+            const u32 zw = zok & dok & zwOn & (ap | failZ);
+            if constexpr (Z == kZ16) {
+                st16(za, zw ? z : raw);
+            } else if constexpr (Z == kZ24) {
+                st32(za, zw ? ((raw & 0xFF000000) | z) : raw);
             } else {
-                st32(s_addr[i], ((c | (fba << 24)) & ~keep) | (dst & keep));
+                st32(za, zw ? z : raw);
             }
+        }
+        const u32 fw = zok & dok & (ap | failFb);
+        s_write[i] = static_cast<u8>(fw * (1 + ((ap ^ 1) & failRgb)));  // 0 none, 1 write, 2 RGB only
+        s_addr[i] = fa;
+        s_dstN[i] = dst;
+        if constexpr (F == kFb16)
+            s_dc[i] = ((dst & 0x1F) << 3) | ((dst & 0x3E0) << 6) | ((dst & 0x7C00) << 9) |
+                      ((dst & 0x8000) ? 0x80000000u : 0);
+    }
+    kBlend[d.blendIndex](d, n, col, F == kFb16 ? s_dc : s_dstN, s_blend);
+    for (u32 i = 0; i < n; ++i) {
+        const u32 w = s_write[i], a = s_addr[i];
+        const u32 keep = w == 2 ? keepRgb : keep0;
+        const u32 c = s_blend[i], dst = s_dstN[i];
+        // Pixels not written get back what memory holds now.
+        if constexpr (F == kFb16) {
+            const u32 out = ((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00) | ((((c >> 24) | fba) & 0x80) << 8);
+            const u32 cur = ld16(a);
+            st16(a, w ? (out & ~keep) | (dst & keep) : cur);
+        } else {
+            const u32 cur = ld32(a);
+            st32(a, w ? ((c | (fba << 24)) & ~keep) | (dst & keep) : cur);
+        }
+    }
+}
+
+// 32-bit frames: four pixels at a time. A group of four from a multiple
+// of four lies in one block row in every layout, so its frame and depth
+// values are one contiguous load and store; lanes outside the span keep
+// what memory holds.
+alignas(16) u32 s_dstJ[kSpan + 2 * kPad], s_fwJ[kSpan + 2 * kPad], s_rgbJ[kSpan + 2 * kPad];
+alignas(16) u32 s_blendJ[kSpan + 2 * kPad];
+
+inline v4u mask4(v4s m) { return reinterpret_cast<v4u>(m); }
+
+template <ZKind Z>
+inline v4u loadZ(u32 za) {
+    if constexpr (Z == kZ16) {
+        u16 h[4];
+        std::memcpy(h, g_mem + za, 8);
+        return v4u{h[0], h[1], h[2], h[3]};
+    } else {
+        v4u v;
+        std::memcpy(&v, g_mem + za, 16);
+        return v;
+    }
+}
+
+template <ZKind Z>
+inline void storeZ(u32 za, v4u v) {
+    if constexpr (Z == kZ16) {
+        const u16 h[4] = {static_cast<u16>(v[0]), static_cast<u16>(v[1]), static_cast<u16>(v[2]),
+                          static_cast<u16>(v[3])};
+        std::memcpy(g_mem + za, h, 8);
+    } else {
+        std::memcpy(g_mem + za, &v, 16);
+    }
+}
+
+template <ZKind Z, bool Ate, bool ZTest, bool Blend>
+void fragments32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
+    const Buf fb = d.fb, zb = d.zb;
+    const u32 fbRow = fb.rowBase(y);
+    const u32 zRow = Z != kZNone ? zb.rowBase(y) : 0;
+    const u32 g0 = x0 & ~3u, s = x0 - g0, m = (n + s + 3) & ~3u;  // lanes j = x - g0 in [0, m)
+    const u32* colJ = col - s;
+    const u32* zJ = zarr - s;
+    const bool date = d.date, zgreater = d.zgreater;
+    const u32 datm = d.datm, keep0 = d.keep, fbaBits = d.fba << 24;
+    const u32 zwOn = d.zwrite ? 0xFFFFFFFF : 0;
+    // What a failed alpha test still writes.
+    const u32 failFb = (d.afail == 1 || d.afail == 3) ? 0xFFFFFFFF : 0, failZ = d.afail == 2 ? 0xFFFFFFFF : 0;
+    const u32 failRgb = d.afail == 3 ? 0xFFFFFFFF : 0;
+    const u32* apass = d.apassMask;
+    const v4u lane = {0, 1, 2, 3};
+    for (u32 j = 0; j < m; j += 4) {
+        const u32 x = g0 + j;
+        const v4u jj = lane + j;
+        v4u ok = mask4(jj >= s) & mask4(jj < s + n);
+        const v4u c = load4(colJ + j);
+        v4u ap = ok | ~ok;
+        if constexpr (Ate) ap = v4u{apass[c[0] >> 24], apass[c[1] >> 24], apass[c[2] >> 24], apass[c[3] >> 24]};
+        const u32 fa = fb.at(fbRow, x);
+        v4u dst;
+        std::memcpy(&dst, g_mem + fa, 16);
+        if (date) ok &= mask4((dst >> 31) == datm);
+        if constexpr (Z != kZNone) {
+            const u32 za = zb.at(zRow, x);
+            const v4u zraw = loadZ<Z>(za), z = load4(zJ + j);
+            const v4u zd = Z == kZ24 ? (zraw & 0xFFFFFF) : zraw;
+            if constexpr (ZTest) ok &= zgreater ? mask4(z > zd) : mask4(z >= zd);
+            const v4u zw = ok & zwOn & (ap | failZ);
+            const v4u znew = Z == kZ24 ? ((zraw & 0xFF000000) | z) : z;
+            storeZ<Z>(za, (znew & zw) | (zraw & ~zw));
+        }
+        const v4u fw = ok & (ap | failFb);
+        const v4u keep = (v4u{} + keep0) | (~ap & failRgb & 0xFF000000);
+        if constexpr (Blend) {
+            std::memcpy(s_dstJ + kPad + j, &dst, 16);
+            std::memcpy(s_fwJ + kPad + j, &fw, 16);
+            std::memcpy(s_rgbJ + kPad + j, &keep, 16);
+        } else {
+            v4u cur;
+            std::memcpy(&cur, g_mem + fa, 16);  // after any depth store to the same memory
+            const v4u out = ((((c | fbaBits) & ~keep) | (dst & keep)) & fw) | (cur & ~fw);
+            std::memcpy(g_mem + fa, &out, 16);
+        }
+    }
+    if constexpr (Blend) {
+        kBlend[d.blendIndex](d, m, colJ, s_dstJ + kPad, s_blendJ + kPad);
+        for (u32 j = 0; j < m; j += 4) {
+            const u32 fa = fb.at(fbRow, g0 + j);
+            const v4u b = load4(s_blendJ + kPad + j), dst = load4(s_dstJ + kPad + j);
+            const v4u fw = load4(s_fwJ + kPad + j), keep = load4(s_rgbJ + kPad + j);
+            v4u cur;
+            std::memcpy(&cur, g_mem + fa, 16);
+            const v4u out = ((((b | fbaBits) & ~keep) | (dst & keep)) & fw) | (cur & ~fw);
+            std::memcpy(g_mem + fa, &out, 16);
         }
     }
 }
 
 template <size_t I>
 constexpr FragFn fragAt() {
-    return fragments<((I >> 5) & 1) ? kFb16 : kFb32, static_cast<ZKind>((I >> 3) & 3), ((I >> 2) & 1) != 0,
-                     ((I >> 1) & 1) != 0, (I & 1) != 0>;
+    constexpr FbKind F = ((I >> 5) & 1) ? kFb16 : kFb32;
+    constexpr ZKind Z = static_cast<ZKind>((I >> 3) & 3);
+    constexpr bool Ate = ((I >> 2) & 1) != 0, Blend = ((I >> 1) & 1) != 0, ZTest = (I & 1) != 0;
+    if constexpr (F == kFb32)
+        return fragments32<Z, Ate, ZTest, Blend>;
+    else if constexpr (Blend)
+        return blendFragments<F, Z, Ate, ZTest>;
+    else
+        return fragments<F, Z, Ate, ZTest>;
 }
 template <size_t... I>
 constexpr std::array<FragFn, sizeof...(I)> fragTable(std::index_sequence<I...>) {
@@ -545,7 +730,10 @@ bool setupDraw(Draw& d, u32 attr, const Vertex& last) {
         d.zwrite = false;
     }
     if (d.ate)
-        for (u32 a = 0; a < 256; ++a) d.apass[a] = alphaPass(tf.atst, a, tf.aref);
+        for (u32 a = 0; a < 256; ++a) {
+            d.apass[a] = alphaPass(tf.atst, a, tf.aref);
+            d.apassMask[a] = d.apass[a] ? 0xFFFFFFFF : 0;
+        }
     if (!d.ztest && !d.zwrite) zk = kZNone;
     d.date = tf.date && fk != kFb24;
     d.datm = tf.datm;
@@ -555,9 +743,8 @@ bool setupDraw(Draw& d, u32 attr, const Vertex& last) {
     // Cs * FIX 0x80 >> 7 + 0 is the source itself.
     d.abe = pf.abe && !(sa == 0 && sb == 2 && sc == 2 && sd == 2 && fix == 0x80);
     // Reserved selectors (3) read as zero.
-    d.blendIndex = std::min<u32>(sa, 2) << 6 | std::min<u32>(sb, 2) << 4 | std::min<u32>(sc, 2) << 2 | std::min<u32>(sd, 2);
+    d.blendIndex = ((std::min<u32>(sa, 2) * 3 + std::min<u32>(sb, 2)) * 3 + std::min<u32>(sc, 2)) * 3 + std::min<u32>(sd, 2);
     d.fixC = sc == 2 ? fix : 0;
-    d.adAnd = fk == kFb24 ? 0 : 0xFF;
     d.adOr = fk == kFb24 ? 0x80 : 0;
     d.pabe = g.pabe & 1;
     d.clamp = g.colclamp & 1;
@@ -665,13 +852,15 @@ void drawSprite(Draw& d, const Vertex& a, const Vertex& b) {
     us -= kHalfTexel;
     vs -= kHalfTexel;
     const Tex& t = d.tex;
+    s32 fuAny = 0;  // bilinear with every weight zero is the nearest texel
     for (u32 i = 0; i < n; ++i) {
         const s32 u = static_cast<s32>((us + static_cast<s64>(i) * du) >> 32);
         if (t.bilinear) {
             const s32 uu = u - 8;
             s_ucol0[i] = t.buf.col[wrapc(t.wu, uu >> 4)];
             s_ucol1[i] = t.buf.col[wrapc(t.wu, (uu >> 4) + 1)];
-            s_fu[i] = static_cast<u8>(uu & 15);
+            s_wu[i] = static_cast<u64>(uu & 15) * kLanes;
+            fuAny |= uu & 15;
         } else {
             s_ucol0[i] = t.buf.col[wrapc(t.wu, u >> 4)];
         }
@@ -683,11 +872,12 @@ void drawSprite(Draw& d, const Vertex& a, const Vertex& b) {
     const SpriteBilinearFn bilinear = kSpriteBilinear[t.kind];
     for (s32 py = py0; py < py1; ++py) {
         const s32 v = static_cast<s32>((vs + static_cast<s64>(py - py0) * dv) >> 32);
-        if (t.bilinear) {
+        if (t.bilinear && (fuAny != 0 || ((v - 8) & 15) != 0)) {
             const s32 vv = v - 8;
             bilinear(t, n, t.buf.rowBase(static_cast<u32>(wrapc(t.wv, vv >> 4))),
                      t.buf.rowBase(static_cast<u32>(wrapc(t.wv, (vv >> 4) + 1))), static_cast<u32>(vv & 15), s_tex);
         } else {
+            // Here floor(v / 16) is also the bilinear first row.
             nearest(t, n, t.buf.rowBase(static_cast<u32>(wrapc(t.wv, v >> 4))), s_tex);
         }
         if (combine) combine(n, s_tex, nullptr, fcol, s_col);
