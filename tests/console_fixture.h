@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 #include <string>
 
 #include "Host/dma/libdma.h"
@@ -20,6 +22,7 @@
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2file.h"
+#include "tools/imagewriters/debug_font.h"
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -48,6 +51,10 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(disc() / "KOVAL" / "IOP");
         std::filesystem::create_directories(save());
+        // Start-up reads the debug font from the disc.
+        std::vector<u8> font = debugFontTim2();
+        std::ofstream(disc() / "KOVAL" / "IOP" / "FONT8_8.TM2", std::ios::binary)
+            .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
         hostSetDiscRoot(disc().string());
         hostSetSaveDir(save().string());
     }

@@ -378,6 +378,27 @@ TEST_F(GsTest, BlendingFollowsTheAlphaEquation) {
     }
 }
 
+TEST_F(GsTest, BlendedSpanWritesOnlyItsPassingPixels) {
+    // Row 0 of frame and depth prefilled; a sprite over x 3..12 whose
+    // texture alpha alternates 0x80 / 0 under ATE GREATER 0, blended with
+    // As = 0x80 (so a written pixel takes the source colour), depth
+    // GEQUAL 50 against stored depths that alternate in pairs.
+    std::vector<u32> img(16);
+    for (u32 i = 0; i < 16; ++i) img[i] = (i % 2 ? 0 : 0x80000000u) | 0x00A0B0C0u;
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 16, 1, words(img));
+    for (u32 x = 0; x < 16; ++x) {
+        hostGsWritePixel(0, kFbw, GS_PSMCT32, x, 0, 0x11000000 + x);
+        hostGsWritePixel(kZbp * 32, kFbw, GS_PSMZ32, x, 0, (x / 2) % 2 ? 60 : 40);
+    }
+    ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMCT32, 4, 0, 1, 1)}, {GS_ALPHA_1, 0x44}, {GS_TEST_1, test(1, 6, 0, 0, 1, 2)}});
+    sprite(0x156, 3 * 16, 0, 13 * 16, 16, 0x80808080, 50, uv(3 * 16 + 8, 8), uv(13 * 16 + 8, 8));
+    for (u32 x = 0; x < 16; ++x) {
+        const bool drawn = x >= 3 && x < 13 && x % 2 == 0 && (x / 2) % 2 == 0;
+        EXPECT_EQ(px(x, 0), drawn ? img[x] : 0x11000000 + x) << x;
+        EXPECT_EQ(zpx(x, 0), drawn ? 50u : ((x / 2) % 2 ? 60u : 40u)) << x;
+    }
+}
+
 TEST_F(GsTest, AlphaTestFailActions) {
     struct Case {
         const char* name;
@@ -467,6 +488,12 @@ TEST_F(GsTest, TwentyFourAndSixteenBitFrames) {
     ad({{GS_FRAME_1, u64(kFbw) << 16 | u64(GS_PSMCT16) << 24}});
     sprite(6, 0, 0, 16, 16, 0x80F80808);
     EXPECT_EQ(hostGsReadPixel(0, kFbw, GS_PSMCT16, 0, 0), 0x8000u | 1 | 1 << 5 | 0x1F << 10);
+
+    // Source over a 16-bit destination (red 0x80, alpha bit set).
+    hostGsWritePixel(0, kFbw, GS_PSMCT16, 1, 0, 0x8000 | 0x10);
+    ad({{GS_ALPHA_1, 0x44}});
+    sprite(0x46, 16, 0, 32, 16, 0x40FF8000);
+    EXPECT_EQ(hostGsReadPixel(0, kFbw, GS_PSMCT16, 1, 0), 8u | 8u << 5 | 15u << 10);
 }
 
 TEST_F(GsTest, ScissorLimitsDrawing) {

@@ -48,7 +48,7 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
     }
 }
 
-TEST(HostFatalTest, HeadlessStopEndsTwoFramesLaterWithStatusThree) {
+TEST(HostFatalTest, HeadlessStopEndsWhenTheErrorScreenShowsWithStatusThree) {
     eeTimeReset();
     hostFatalReset();
     hostSetFatalMode(HostFatalMode::Headless);
@@ -68,7 +68,7 @@ TEST(HostFatalTest, HeadlessStopEndsTwoFramesLaterWithStatusThree) {
     hostSetFatalMode(HostFatalMode::Throw);
     hostFatalReset();
     EXPECT_EQ(status, 3);
-    EXPECT_EQ(frames, 1);  // the second VSync ends the run
+    EXPECT_EQ(frames, kHeadlessFatalFrames - 1);  // the last VSync ends the run
     EXPECT_EQ(err, "ERROR something flps2etc\n");
 }
 

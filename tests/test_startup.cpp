@@ -96,9 +96,10 @@ TEST_F(StartupTest, VideoMemoryIsClearedInSixteenStripes) {
         EXPECT_EQ(d.h, 64u);
         EXPECT_TRUE(loads[i].all_zero);
     }
-    // The zero block went back: what stays are the two packet lists and
+    // The zero block went back: what stays are the two packet lists,
     // the two temporary buffers.
-    EXPECT_EQ(mflGetSpace(), 0xA00000 - (2 * 0x4000 + 2 * 0x80000));
+    // the two temporary buffers, the debug text cells and the font's copy.
+    EXPECT_EQ(mflGetSpace(), 0xA00000 - (2 * 0x4000 + 2 * 0x80000 + 4800 * 12 + 128 * 128 * 4));
 }
 
 TEST_F(StartupTest, RebootShutsDownInOrderAndRunsTheBootFile) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "UlmSDK/ps2/flps2vram.h"
+#include "UlmSDK/ps2/flps2debug.h"
 #include "started_console.h"
 
 namespace {
@@ -64,6 +65,13 @@ u32 chipMismatches(const u8* p, u32 format, u32 tbp, u32 w, u32 h) {
 
 class VramTest : public StartedConsoleTest {
 protected:
+    // Numbers and video memory start empty: the debug font gives its
+    // texture back and the overlay goes without it.
+    void SetUp() override {
+        StartedConsoleTest::SetUp();
+        flReleaseTextureHandle(flhDebugStr);
+        flhDebugStr = 0;
+    }
     std::string log() const {
         std::ifstream f(save() / "ulmout.txt");
         return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -366,15 +366,9 @@ constexpr std::array<BlendFn, sizeof...(I)> blendTable(std::index_sequence<I...>
 // Index: ((A * 3 + B) * 3 + C) * 3 + D.
 constexpr std::array<BlendFn, 81> kBlend = blendTable(std::make_index_sequence<81>{});
 
-// With blending, the pixel loop runs the tests and gathers the
-// destination, the vector loop blends the whole span, and a last loop
-// stores the pixels that are written.
-u32 s_addr[kSpan], s_dstN[kSpan], s_dc[kSpan], s_blend[kSpan];
-u8 s_write[kSpan];  // 0 no frame write, 1 write, 2 RGB only
-
-// The frame is 32-bit (24-bit is 32-bit with the alpha byte kept) or
-// 16-bit; the features that cost most when idle are template switches.
-// Without blending, pixels are tested and written one at a time.
+// 16-bit frames go a pixel at a time (32-bit ones, below, four at a
+// time; 24-bit is 32-bit with the alpha byte kept). The features that
+// cost most when idle are template switches.
 template <FbKind F, ZKind Z, bool Ate, bool ZTest>
 void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
     // Locals, so that stores into local memory do not force reloads.
@@ -441,6 +435,9 @@ void fragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
 // stores it. Tests here select values rather than branch: texture alpha
 // and depth vary from pixel to pixel, and mispredictions would cost more
 // than the work they skip.
+u32 s_addr[kSpan], s_dstN[kSpan], s_dc[kSpan], s_blend[kSpan];
+u8 s_write[kSpan];  // 0 no frame write, 1 write, 2 RGB only
+
 template <FbKind F, ZKind Z, bool Ate, bool ZTest>
 void blendFragments(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
     const Buf fb = d.fb, zb = d.zb;

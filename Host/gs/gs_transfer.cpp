@@ -97,6 +97,16 @@ void transferFeed(const u8* p, size_t n) {
     }
     const u32 bpp = t.bytes;
     size_t i = 0;
+    if (bpp == 4) {
+        // Whole 32-bit pixels: straight stores.
+        while (t.npend == 0 && n - i >= 4 && t.active) {
+            u32 v;
+            std::memcpy(&v, p + i, 4);
+            i += 4;
+            st32(t.buf.at(t.rb, (t.sx + t.x) & 2047), v);
+            advance(t);
+        }
+    }
     while (i < n && t.active) {
         u32 v = 0;
         if (t.npend == 0 && n - i >= bpp) {

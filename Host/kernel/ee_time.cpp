@@ -35,8 +35,9 @@ int eeVSyncWait() {
     ++g_vsyncs;
     g_field = static_cast<int>(g_vsyncs & 1);
     if (g_handler && g_intr) g_handler(0);
-    hostFatalOnVSync();
+    // The frame is shown (and dumped) before a stopped run ends.
     if (g_hook) g_hook(g_vsyncs);
+    hostFatalOnVSync();
     return g_field;
 }
 

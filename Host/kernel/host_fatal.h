@@ -6,7 +6,7 @@
 
 enum class HostFatalMode {
     Throw,     // tests: throw HostFatalError carrying the message
-    Headless,  // let the error screen run two more frames, print, exit 3
+    Headless,  // let the error screen show, print, exit 3
     Window,    // the error screen stays until the window is closed
 };
 
@@ -20,7 +20,9 @@ struct HostExit {
 };
 
 constexpr int kExitFatal = 3;
-constexpr int kHeadlessFatalFrames = 2;
+// VSyncs a stopped headless run goes on for: the error screen's first flip
+// and three turns of its loop, the first frame that shows the red screen.
+constexpr int kHeadlessFatalFrames = 4;
 
 void hostSetFatalMode(HostFatalMode mode);
 HostFatalMode hostFatalMode();

@@ -28,3 +28,18 @@ void flMemcpy(void* dst, const void* src, u32 size);
 void flPS2_Mem_move16_16A(const void* src, void* dst, u32 n);
 void flPS2_Mem_move64(const void* src, void* dst, u32 n);
 void flPS2_Clear_Mem16_16A(void* adrs, u32 n);
+
+// Textures from image files (chosen by the extension: apx, tm2, bmp,
+// pic). The result word holds the texture number in its low 16 bits and
+// the palette number, if any, in its high 16 bits; 0 when refused.
+u32 flCreateTextureFromFile(const char* file, u32 flag);
+u32 flCreateTextureFromApx(const char* file, u32 flag);
+u32 flCreateTextureFromTim2(const char* file, u32 flag);
+u32 flCreateTextureFromBMP(const char* file, u32 flag);
+u32 flCreateTextureFromPIC(const char* file, u32 flag);
+// `len` is the image's length: nothing outside it is read.
+u32 flCreateTextureFromApx_mem(void* image, size_t len, u32 flag);
+u32 flCreateTextureFromTim2_mem(void* image, size_t len, u32 flag);
+u32 flCreateTextureFromBMP_mem(void* image, size_t len, u32 flag);
+u32 flCreateTextureFromPIC_mem(void* image, size_t len, u32 flag);
+void flPS2ConvertAlpha(void* pixels, s32 width, s32 height);

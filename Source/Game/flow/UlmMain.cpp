@@ -4,6 +4,7 @@
 
 #include "Host/kernel/host_test_options.h"
 #include "UlmSDK/ps2/flps2.h"
+#include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2render.h"
 #include "UlmSDK/ps2/flps2disp.h"
 
@@ -16,8 +17,12 @@ void UlmMain() {
     flInitialize();
     u32 clear = 0;
     if (auto v = hostTestOption("clear-colour")) clear = static_cast<u32>(std::strtoul(v->c_str(), nullptr, 0));
-    for (;;) {
+    auto text = hostTestOption("print-text");
+    bool stop = hostTestOption("system-error").has_value();
+    for (u32 frame = 0;; ++frame) {
         flPS2SetClearColor(clear);
+        if (text) flPrintL(4, 25, "%s", text->c_str());
+        if (stop && frame == 3) flPS2SystemError(0, "ERROR test stop flps2etc");
         flFlip(0);
     }
 }
