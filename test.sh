@@ -6,5 +6,9 @@ cd "$(dirname "$0")"
 tools/ensure-packages.sh
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVAL_SANITIZE=ON
 cmake --build build/test -j"$(nproc)"
+# The benchmarks are built (optimised, no sanitizers) so they keep compiling;
+# run them with build/bench/benchmarks/koval_benchmarks.
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKOVAL_TESTS=OFF -DKOVAL_BENCHMARKS=ON >/dev/null
+cmake --build build/bench --target koval_benchmarks -j"$(nproc)" >/dev/null
 cd build/test
 ctest --output-on-failure -j"$(nproc)"

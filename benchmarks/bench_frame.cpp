@@ -4,6 +4,7 @@
 
 #include "Host/gs/gs.h"
 #include "Host/gs/libgraph.h"
+#include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_memory.h"
 #include "Source/Game/UlmUtil.h"
 #include "Source/PS2/ps2Draw.h"
@@ -11,40 +12,33 @@
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2render.h"
 #include "UlmSDK/ps2/flps2vram.h"
+#include "UlmSDK/ps2/flps2etc.h"
 #include "UlmSDK/ps2/ps2Quad.h"
+#include "tools/imagewriters/image_writers.h"
 
 namespace {
 
-// A resident 32 x 32 PSMCT32 texture in texture record 1.
-void makeTexture() {
-    const u32 tbp = flPs2State.TextureStartAdrs;
-    auto* px = static_cast<u128*>(eeMemalign(16, 32 * 32 * 4));
-    auto* w = reinterpret_cast<u32*>(px);
-    for (u32 i = 0; i < 32 * 32; ++i) w[i] = (i * 2654435761u) | 0x40000000u;
-    sceGsLoadImage li;
-    sceGsSetDefLoadImage(&li, static_cast<short>(tbp), 1, 0, 0, 0, 32, 32);
-    sceGsExecLoadImage(&li, px);
-    flTextureRec& t = flTexture[0];
-    t = flTextureRec{};
-    t.be_flag = 1;
-    t.vram_on_flag = 1;
-    t.tbp = static_cast<s16>(tbp);
-    t.width = t.height = 32;
-    t.tw = t.th = 5;
-    t.format = 0;
-    t.bitdepth = 4;
-    t.tex_num = 1;
+// A 32 x 32 32-bit texture, loaded at once.
+u32 makeTexture() {
+    imgw::Tim2Picture pic;
+    pic.width = pic.height = 32;
+    std::vector<u8> px(32 * 32 * 4);
+    for (u32 i = 0; i < px.size(); ++i) px[i] = static_cast<u8>(i * 2654435761u >> 24);
+    pic.levels.push_back(px);
+    std::vector<u8> file = imgw::tim2(pic);
+    return flCreateTextureFromTim2_mem(file.data(), file.size(), 0);
 }
 
 void BM_Frame(benchmark::State& state) {
     eeMemoryReset();
+    hostSetDiscRoot(KOVAL_BENCH_DISC);
     flInitialize();
-    makeTexture();
+    const u32 texture = makeTexture();
     VX9toPS2DrawOn();
     for (auto _ : state) {
         initRenderState(0);
         setBlendMode(0, 4, 5);
-        flSetRenderState(FLRENDER_TEXSTAGE0, 1);
+        flSetRenderState(FLRENDER_TEXSTAGE0, texture);
         for (int i = 0; i < 300; ++i) {
             f32 x = static_cast<f32>((i * 37) % 352), y = static_cast<f32>((i * 53) % 192);
             f32 z = -1.0f + static_cast<f32>(i) / 300.0f;

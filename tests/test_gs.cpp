@@ -577,7 +577,7 @@ TEST_F(GsTest, TexturedTrianglesMatchTheSameSprite) {
             {GS_UV, uv(kW * kDu, kH * kDv)}, {GS_XYZ2, vtx(kW, kH)}});
         EXPECT_EQ(grab(), want);
         if (tex1 != 0) continue;
-        // Perspective path with Q = 2: its samples stay 1/8 texel or more
+        // The S/Q path with Q = 2: its samples stay 1/8 texel or more
         // away from texel edges, so rounding cannot move them.
         fillFrame(kW + 1, kH + 1, 0);
         auto st = [](u32 u16, u32 v16) {
