@@ -77,10 +77,11 @@ TEST_F(TextureFileTest, BmpRowsAreTurnedTheRightWayUp) {
     u32 t = flCreateTextureFromBMP_mem(file.data(), file.size(), 0);
     ASSERT_NE(t, 0u);
     const u8* c = copyOf(flTexture[t - 1]);
-    const u8* last = c + 31 * 32 * 3;
+    // 24-bit pixels are kept as 4-byte words.
+    const u8* last = c + 31 * 32 * 4;
     for (u32 x = 0; x < 32; ++x) {
-        EXPECT_EQ(last[x * 3 + 2], 255) << x;
-        EXPECT_EQ(last[x * 3], 0) << x;
+        EXPECT_EQ(last[x * 4 + 2], 255) << x;
+        EXPECT_EQ(last[x * 4], 0) << x;
     }
     EXPECT_EQ(c[2], 0);
 }
@@ -97,8 +98,8 @@ TEST_F(TextureFileTest, PicLongRunFillsTheRow) {
     ASSERT_NE(t, 0u);
     const u8* c = copyOf(flTexture[t - 1]);
     for (u32 x : {0u, 128u, 255u}) {
-        EXPECT_EQ(c[x * 3], 0x11);
-        EXPECT_EQ(c[x * 3 + 2], 0x33);
+        EXPECT_EQ(c[x * 4], 0x11);
+        EXPECT_EQ(c[x * 4 + 2], 0x33);
     }
 }
 

@@ -46,7 +46,7 @@ const u8* copyOf(const flTextureRec& r) { return static_cast<const u8*>(flPS2Get
 u32 copyPixel(const u8* p, u32 format, u32 i) {
     switch (format) {
         case 0x00: { u32 v; std::memcpy(&v, p + 4 * i, 4); return v; }
-        case 0x01: return p[3 * i] | p[3 * i + 1] << 8 | static_cast<u32>(p[3 * i + 2]) << 16;
+        case 0x01: { u32 v; std::memcpy(&v, p + 4 * i, 4); return v & 0xFFFFFF; }
         case 0x02: return static_cast<u32>(p[2 * i] | p[2 * i + 1] << 8);
         case 0x13: return p[i];
         default: return i & 1 ? p[i / 2] >> 4 : p[i / 2] & 15u;

@@ -153,6 +153,16 @@ u32 storageBytes(u32 format, u32 w, u32 h) {
 // Bytes a level's pixels take in the image file.
 u32 fileBytes(s32 bitdepth, u32 w, u32 h) { return bitdepth == 0 ? w * h / 2 : w * h * static_cast<u32>(bitdepth); }
 
+// 24-bit pixels are kept as 4-byte words (alpha byte 0).
+void widenRgb(u8* dst, const u8* src, u32 n) {
+    for (u32 i = 0; i < n; ++i) {
+        dst[i * 4] = src[i * 3];
+        dst[i * 4 + 1] = src[i * 3 + 1];
+        dst[i * 4 + 2] = src[i * 3 + 2];
+        dst[i * 4 + 3] = 0;
+    }
+}
+
 using ImageFn = u32 (*)(void*, size_t, u32);
 
 // Reads the whole file into a heap block that nothing else can move or
@@ -194,7 +204,10 @@ u32 fromIndexedImage(const IndexedReader& r, void* image, size_t len, u32 flag) 
     u8* copy = copyOf(rec);
     u32 w = static_cast<u32>(rec.width), h = static_cast<u32>(rec.height), offset = 0;
     for (s32 n = 0; n < levels; ++n) {
-        std::memcpy(copy + offset, ctx[n].ptr, fileBytes(ctx[0].bitdepth, w, h));
+        if (ctx[0].bitdepth == 3)
+            widenRgb(copy + offset, static_cast<const u8*>(ctx[n].ptr), w * h);
+        else
+            std::memcpy(copy + offset, ctx[n].ptr, fileBytes(ctx[0].bitdepth, w, h));
         if (ctx[0].bitdepth == 4) flPS2ConvertAlpha(copy + offset, static_cast<s32>(w), static_cast<s32>(h));
         offset += storageBytes(rec.format, w, h);
         w >>= 1;
@@ -246,11 +259,12 @@ void fillBmp(const plContext& ctx, u8* out, void* image, size_t len) {
     const u8* rows = static_cast<const u8*>(plBMPGetPixelAddressFromImage(image, len));
     for (s32 y = 0; y < ctx.height; ++y) {
         const u8* src = rows + static_cast<size_t>(ctx.height - 1 - y) * static_cast<size_t>(ctx.pitch);
-        u8* dst = out + static_cast<size_t>(y) * static_cast<size_t>(ctx.width) * 3;
+        u8* dst = out + static_cast<size_t>(y) * static_cast<size_t>(ctx.width) * 4;
         for (s32 x = 0; x < ctx.width; ++x) {
-            dst[x * 3] = src[x * 3 + 2];
-            dst[x * 3 + 1] = src[x * 3 + 1];
-            dst[x * 3 + 2] = src[x * 3];
+            dst[x * 4] = src[x * 3 + 2];
+            dst[x * 4 + 1] = src[x * 3 + 1];
+            dst[x * 4 + 2] = src[x * 3];
+            dst[x * 4 + 3] = 0;
         }
     }
 }
@@ -303,11 +317,17 @@ u32 flCreateTextureFromPIC_mem(void* image, size_t len, u32 flag) {
     out.ptr = px.data();
     out.pitch = ctx.width * ctx.bitdepth;
     if (!plPICDecodeImage(&out, image, len)) return 0;
-    if (ctx.bitdepth == 4) flPS2ConvertAlpha(px.data(), ctx.width, ctx.height);
+    if (ctx.bitdepth == 4) {
+        flPS2ConvertAlpha(px.data(), ctx.width, ctx.height);
+        return fromTrueColour(
+            &ctx, flag, [](const plContext&, u8* dst, void* decoded, size_t n) { std::memcpy(dst, decoded, n); },
+            px.data(), px.size());
+    }
     return fromTrueColour(
-        &ctx, flag,
-        [](const plContext&, u8* dst, void* decoded, size_t n) { std::memcpy(dst, decoded, n); }, px.data(),
-        px.size());
+        &ctx, flag, [](const plContext&, u8* dst, void* decoded, size_t n) {
+            widenRgb(dst, static_cast<const u8*>(decoded), static_cast<u32>(n / 3));
+        },
+        px.data(), px.size());
 }
 
 void flPS2ConvertAlpha(void* pixels, s32 width, s32 height) {

@@ -42,9 +42,9 @@ u32 levelBytes(u32 format, u32 w, u32 h) {
     }
 }
 
-// Bytes the chip takes for a level: 24-bit transfers carry 3 a pixel, so a
-// 24-bit copy holds each level packed in the first 3/4 of its room.
-u32 transferBytes(u32 format, u32 w, u32 h) { return format == 0x01 ? w * h * 3 : levelBytes(format, w, h); }
+// A 24-bit copy holds 4-byte words, so it goes up as 32-bit words into the
+// same layout; the chip reads it as 24-bit, alpha from TEXA.
+u32 uploadFormat(u32 format) { return format == 0x01 ? 0x00 : format; }
 
 // Page size in pixels (log2) of a storage format.
 void pageShape(u32 format, u32* pw, u32* ph) {
@@ -98,12 +98,12 @@ void transLevels(const flTextureRec* rec, const u8* src) {
     u32 w = static_cast<u32>(rec->width), h = static_cast<u32>(rec->height);
     u32 offset = 0;
     for (u32 n = 0; n < rec->tex_num; ++n) {
-        const u32 bytes = (transferBytes(rec->format, w, h) + 15) & ~15u;
+        const u32 bytes = (levelBytes(rec->format, w, h) + 15) & ~15u;
         if (bytes != 0) {
             const s32 adrs = flPS2GetVramTransAdrs(rec, static_cast<s32>(n));
             auto* q = static_cast<u128*>(flPS2GetSystemTmpBuff(flPS2VIF1CalcLoadImageSize(static_cast<s32>(bytes)), 16));
             u128* last = flPS2VIF1MakeLoadImage(q, 1, src + offset, static_cast<s32>(bytes), adrs,
-                                                static_cast<s32>(w / 64), static_cast<s32>(rec->format), 0, 0,
+                                                static_cast<s32>(w / 64), static_cast<s32>(uploadFormat(rec->format)), 0, 0,
                                                 static_cast<s32>(w), static_cast<s32>(h));
             flPS2DmaAddQueue2(0, 0x10000000u | (eePhys(q) & 0x0FFFFFFF), eePhys(last), &flPs2VIF1Control);
         }
@@ -156,8 +156,7 @@ void reloadOne(flTextureRec* rec, const u32* list, s32 count) {
 // The synthesizer's channel layout and bytes per pixel of a storage format.
 s32 formatBytes(u32 format) {
     switch (format) {
-        case 0x00: return 4;
-        case 0x01: return 3;
+        case 0x00: case 0x01: return 4;
         case 0x02: case 0x0A: return 2;
         case 0x13: return 1;
         default: return 0;
@@ -175,7 +174,7 @@ void fillLockContext(flTextureRec* rec, plContext* c, u32 flag) {
     rec->lock_ptr = eePhys(buf);
     c->ptr = buf;
     c->bitdepth = formatBytes(rec->format);
-    if (c->bitdepth >= 2) plSetSynthesizerPixelFormat(&c->pixelformat, c->bitdepth);
+    if (c->bitdepth >= 2) plSetSynthesizerPixelFormat(&c->pixelformat, rec->format == 0x01 ? 3 : c->bitdepth);
     c->pitch = c->bitdepth == 0 ? c->width / 2 : c->width * c->bitdepth;
 }
 
@@ -435,7 +434,7 @@ s32 flPS2ConvertTextureFromContext(const plContext* bits, u32 th) {
                 plContext to{};
                 to.width = static_cast<s32>(w);
                 to.height = static_cast<s32>(h);
-                to.bitdepth = from.bitdepth;
+                to.bitdepth = from.bitdepth == 3 ? 4 : from.bitdepth;  // 24-bit kept as words
                 to.ptr = copy + offset;
                 plSetSynthesizerPixelFormat(&to.pixelformat, from.bitdepth);
                 flPS2ConvertContext(&from, &to, 0, 0);
