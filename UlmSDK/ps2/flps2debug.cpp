@@ -14,6 +14,7 @@
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"
+#include "UlmSDK/ps2/flps2packet.h"
 #include "UlmSDK/ps2/flps2etc.h"
 #include "UlmSDK/ps2/flps2render.h"
 #include "UlmSDK/ps2/flps2vram.h"
@@ -29,24 +30,10 @@ u32 flhDebugStr;
 
 namespace {
 
-constexpr u32 kVifFlushA = 0x13000000;
-constexpr u32 kVifDirectHL = 0x51000000;
-
 flDebugStrCell* cells() { return static_cast<flDebugStrCell*>(flPS2GetSystemBuffAdrs(flDebugStrHan)); }
 
-void ad(u128* q, u64 value, u32 reg) {
-    q->lo = value;
-    q->hi = reg;
-}
 
-u64 rgbaBytes(u32 argb) {
-    u64 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF, a = argb >> 24;
-    return r | g << 8 | b << 16 | a << 24;
-}
 
-u64 xyz(s32 x, s32 y, u32 z) {
-    return static_cast<u64>(x * 16 & 0xFFFF) | static_cast<u64>(y * 16 & 0xFFFF) << 16 | static_cast<u64>(z) << 32;
-}
 
 u64 fullScissor() { return static_cast<u64>(flWidth - 1) << 16 | static_cast<u64>(flHeight - 1) << 48; }
 
@@ -118,12 +105,12 @@ s32 flPS2DebugStrDisp() {
         flPS2DmaSetVifCodes(q, kVifFlushA, kVifDirectHL | qwc);
         q[1].lo = gsGifTagLo(6, 1, 0, 0, kGifPacked, 1);
         q[1].hi = GIF_AD;
-        ad(&q[2], 0, GS_TEX1_2);
-        ad(&q[3], 0x3000F, GS_TEST_2);
-        ad(&q[4], fullScissor(), GS_SCISSOR_2);
-        ad(&q[5], tex0, GS_TEX0_2);
-        ad(&q[6], clamp, GS_CLAMP_2);
-        ad(&q[7], 0x316, GS_PRIM);
+        flPS2PacketAD(&q[2], 0, GS_TEX1_2);
+        flPS2PacketAD(&q[3], 0x3000F, GS_TEST_2);
+        flPS2PacketAD(&q[4], fullScissor(), GS_SCISSOR_2);
+        flPS2PacketAD(&q[5], tex0, GS_TEX0_2);
+        flPS2PacketAD(&q[6], clamp, GS_CLAMP_2);
+        flPS2PacketAD(&q[7], 0x316, GS_PRIM);
         q[8].lo = gsGifTagLo(n, 1, 0, 0, kGifReglist, 6);
         q[8].hi = GS_RGBAQ | GS_UV << 4 | GS_XYZ2 << 8 | GS_UV << 12 | GS_XYZ2 << 16 | 0xEull << 20;
         auto* w = reinterpret_cast<u64*>(q + 9);
@@ -131,11 +118,11 @@ s32 flPS2DebugStrDisp() {
         u32 z = static_cast<u32>(st.ZBuffMax);
         for (u32 i = 0; i < n; ++i) {
             u32 u = (c[i].code % 16) * 8, v = (c[i].code / 16) * 8;
-            *w++ = rgbaBytes(c[i].col);
+            *w++ = flPS2PacketRGBA(c[i].col);
             *w++ = static_cast<u64>(u * 16) | static_cast<u64>(v * 16) << 16;
-            *w++ = xyz(st.D2dOffsetX + c[i].x, st.D2dOffsetY + c[i].y, z);
+            *w++ = flPS2PacketXYZ(st.D2dOffsetX + c[i].x, st.D2dOffsetY + c[i].y, z);
             *w++ = static_cast<u64>((u + 8) * 16) | static_cast<u64>((v + 8) * 16) << 16;
-            *w++ = xyz(st.D2dOffsetX + c[i].x + 8, st.D2dOffsetY + c[i].y + 8, z);
+            *w++ = flPS2PacketXYZ(st.D2dOffsetX + c[i].x + 8, st.D2dOffsetY + c[i].y + 8, z);
             *w++ = 0;
         }
         result = flPS2DmaQueuePacket(4, q, q);
@@ -185,8 +172,8 @@ void flPS2DrawProbar() {
     flPS2DmaSetVifCodes(q, kVifFlushA, kVifDirectHL | 8);
     q[1].lo = gsGifTagLo(2, 1, 0, 0, kGifPacked, 1);
     q[1].hi = GIF_AD;
-    ad(&q[2], 0x3000F, GS_TEST_2);
-    ad(&q[3], fullScissor(), GS_SCISSOR_2);
+    flPS2PacketAD(&q[2], 0x3000F, GS_TEST_2);
+    flPS2PacketAD(&q[3], fullScissor(), GS_SCISSOR_2);
     // Two blended, untextured sprites in context 2: main processor time
     // (red) and the time the chip finished its last list (blue).
     q[4].lo = gsGifTagLo(2, 1, 1, 0x246, kGifReglist, 4);
@@ -200,8 +187,8 @@ void flPS2DrawProbar() {
     const Bar bars[2] = {{0xFF0000FFu, 0, flDebugTrueTime[2]}, {0xFFFF0000u, 8, flDebugEndRenderTime}};
     for (const Bar& b : bars) {
         *w++ = b.rgba;
-        *w++ = xyz(st.D2dOffsetX + b.x, st.D2dOffsetY, 0);
-        *w++ = xyz(st.D2dOffsetX + b.x + 8, st.D2dOffsetY + static_cast<s32>(b.time) * 2, 0);
+        *w++ = flPS2PacketXYZ(st.D2dOffsetX + b.x, st.D2dOffsetY, 0);
+        *w++ = flPS2PacketXYZ(st.D2dOffsetX + b.x + 8, st.D2dOffsetY + static_cast<s32>(b.time) * 2, 0);
         *w++ = 0;
     }
     flPS2DmaQueuePacket(4, q, q);

@@ -14,6 +14,7 @@
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2dma.h"
+#include "UlmSDK/ps2/flps2packet.h"
 #include "UlmSDK/ps2/flps2etc.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "UlmSDK/ps2/flps2render.h"
@@ -27,27 +28,12 @@ u128 flPs2DrawStart[20];
 
 namespace {
 
-constexpr u32 kVifFlushA = 0x13000000;
-constexpr u32 kVifDirectHL = 0x51000000;
-
-void ad(u128* q, u64 value, u32 reg) {
-    q->lo = value;
-    q->hi = reg;
-}
-
 // Bytes of a buffer: the whole pages it touches in both directions.
 u32 bufferBytes(u32 w, u32 h, u32 page_w, u32 page_h, u32 bytes_per_pixel) {
     return ((w + page_w - 1) / page_w) * page_w * ((h + page_h - 1) / page_h) * page_h * bytes_per_pixel;
 }
 
-u64 rgbaBytes(u32 argb) {
-    u64 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF, a = argb >> 24;
-    return r | g << 8 | b << 16 | a << 24;
-}
 
-u64 xyz(s32 x, s32 y, u32 z) {
-    return static_cast<u64>(x * 16 & 0xFFFF) | static_cast<u64>(y * 16 & 0xFFFF) << 16 | static_cast<u64>(z) << 32;
-}
 
 void buildDrawEnvironment(int i) {
     FL_PS2_STATE& st = flPs2State;
@@ -60,14 +46,14 @@ void buildDrawEnvironment(int i) {
                 static_cast<u64>(1) << 32;
     u64 zbuf = (st.ZBuffAdrs / 32) | static_cast<u64>(st.ZBuffForm & 0xF) << 24;
     u64 xyoff = static_cast<u64>(st.D2dOffsetX * 16) | static_cast<u64>(st.D2dOffsetY * 16) << 32;
-    ad(&q[2], frame, GS_FRAME_1);
-    ad(&q[3], frame, GS_FRAME_2);
-    ad(&q[4], zbuf, GS_ZBUF_1);
-    ad(&q[5], zbuf, GS_ZBUF_2);
-    ad(&q[6], xyoff, GS_XYOFFSET_1);
-    ad(&q[7], xyoff, GS_XYOFFSET_2);
-    ad(&q[8], st.FrameBitDepth == 2 ? 1 : 0, GS_DTHE);
-    ad(&q[9], 1, GS_COLCLAMP);
+    flPS2PacketAD(&q[2], frame, GS_FRAME_1);
+    flPS2PacketAD(&q[3], frame, GS_FRAME_2);
+    flPS2PacketAD(&q[4], zbuf, GS_ZBUF_1);
+    flPS2PacketAD(&q[5], zbuf, GS_ZBUF_2);
+    flPS2PacketAD(&q[6], xyoff, GS_XYOFFSET_1);
+    flPS2PacketAD(&q[7], xyoff, GS_XYOFFSET_2);
+    flPS2PacketAD(&q[8], st.FrameBitDepth == 2 ? 1 : 0, GS_DTHE);
+    flPS2PacketAD(&q[9], 1, GS_COLCLAMP);
 }
 
 u64 dimx() {
@@ -85,24 +71,24 @@ void buildDrawStart() {
     flPS2DmaSetVifCodes(q, kVifFlushA, kVifDirectHL | 19);
     q[1].lo = gsGifTagLo(18, 1, 0, 0, kGifPacked, 1);
     q[1].hi = GIF_AD;
-    ad(&q[2], 0, GS_FBA_1);
-    ad(&q[3], 0, GS_SCISSOR_1);
-    ad(&q[4], 0x30003, GS_TEST_1);
-    ad(&q[5], 6, GS_PRIM);
-    ad(&q[6], 0, GS_RGBAQ);
-    ad(&q[7], xyz(st.D2dOffsetX, st.D2dOffsetY, 0), GS_XYZ2);
-    ad(&q[8], xyz(st.D2dOffsetX + flWidth, st.D2dOffsetY + flHeight, 0), GS_XYZ2);
-    ad(&q[9], 0, GS_SCISSOR_1);
-    ad(&q[10], 0, GS_SCISSOR_2);
-    ad(&q[11], 0, GS_TEST_1);
-    ad(&q[12], 0, GS_TEST_2);
-    ad(&q[13], 0, GS_ZBUF_1);
-    ad(&q[14], 0, GS_ZBUF_2);
-    ad(&q[15], 0, GS_FBA_1);
-    ad(&q[16], 0, GS_FBA_2);
-    ad(&q[17], 0, GS_PABE);
-    ad(&q[18], 1, GS_PRMODECONT);
-    ad(&q[19], dimx(), GS_DIMX);
+    flPS2PacketAD(&q[2], 0, GS_FBA_1);
+    flPS2PacketAD(&q[3], 0, GS_SCISSOR_1);
+    flPS2PacketAD(&q[4], 0x30003, GS_TEST_1);
+    flPS2PacketAD(&q[5], 6, GS_PRIM);
+    flPS2PacketAD(&q[6], 0, GS_RGBAQ);
+    flPS2PacketAD(&q[7], flPS2PacketXYZ(st.D2dOffsetX, st.D2dOffsetY, 0), GS_XYZ2);
+    flPS2PacketAD(&q[8], flPS2PacketXYZ(st.D2dOffsetX + flWidth, st.D2dOffsetY + flHeight, 0), GS_XYZ2);
+    flPS2PacketAD(&q[9], 0, GS_SCISSOR_1);
+    flPS2PacketAD(&q[10], 0, GS_SCISSOR_2);
+    flPS2PacketAD(&q[11], 0, GS_TEST_1);
+    flPS2PacketAD(&q[12], 0, GS_TEST_2);
+    flPS2PacketAD(&q[13], 0, GS_ZBUF_1);
+    flPS2PacketAD(&q[14], 0, GS_ZBUF_2);
+    flPS2PacketAD(&q[15], 0, GS_FBA_1);
+    flPS2PacketAD(&q[16], 0, GS_FBA_2);
+    flPS2PacketAD(&q[17], 0, GS_PABE);
+    flPS2PacketAD(&q[18], 1, GS_PRMODECONT);
+    flPS2PacketAD(&q[19], dimx(), GS_DIMX);
 }
 
 }  // namespace
@@ -212,7 +198,7 @@ void flPS2DrawPreparation() {
     u128* q = flPs2DrawStart;
     q[3].lo = static_cast<u64>(0) | static_cast<u64>(flWidth - 1) << 16 | static_cast<u64>(0) << 32 |
               static_cast<u64>(flHeight - 1) << 48;
-    q[6].lo = rgbaBytes(st.FrameClearColor);
+    q[6].lo = flPS2PacketRGBA(st.FrameClearColor);
     q[9].lo = st.RenderSCISSORStatus1;
     q[10].lo = st.RenderSCISSORStatus2;
     q[11].lo = st.RenderTESTStatus1;

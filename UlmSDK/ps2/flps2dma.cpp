@@ -1,4 +1,5 @@
 #include "UlmSDK/ps2/flps2dma.h"
+#include "UlmSDK/ps2/flps2packet.h"
 
 #include "Host/dma/libdma.h"
 #include "Host/gs/gs.h"
@@ -20,8 +21,6 @@ u32 flPS2DmaDroppedNum;
 namespace {
 
 constexpr u32 kSliceBytes = 0x70000;
-constexpr u32 kVifFlushA = 0x13000000;
-constexpr u32 kVifDirectHL = 0x51000000;
 
 u128* setTag(u128* tag, s32 qwc, u32 id, u32 addr, s32 irq) {
     u32 w0 = (static_cast<u32>(qwc) & 0xFFFF) | (id << 28) | (irq == 1 ? 0x80000000u : 0);

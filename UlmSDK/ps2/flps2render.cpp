@@ -9,6 +9,7 @@
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"
+#include "UlmSDK/ps2/flps2packet.h"
 #include "UlmSDK/ps2/flps2etc.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "UlmSDK/ps2/flps2vram.h"
@@ -24,10 +25,6 @@ f32 flFogEnd;
 u32 flPs2FBA;
 
 namespace {
-
-constexpr u32 kVifFlushA = 0x13000000;
-constexpr u32 kVifDirect = 0x50000000;
-constexpr u32 kVifDirectHL = 0x51000000;
 
 // Operation-word fields.
 constexpr u32 kBlendFactors = 0xFF;
@@ -85,10 +82,6 @@ u32 alphaRef(u32 v) {
     return v / 2 > 0 ? v / 2 : 1;
 }
 
-void ad(u128* q, u64 value, u32 reg) {
-    q->lo = value;
-    q->hi = reg;
-}
 
 // A register packet for one context (flag 0 or 1) or both (flag 2),
 // queued as kind 0. `cache1`/`cache2` receive the value written.
@@ -100,12 +93,12 @@ void sendContextRegister(u64 value, u32 reg1, u32 reg2, s32 flag, u64* cache1, u
     q[1].lo = gsGifTagLo(regs, 1, 0, 0, kGifPacked, 1);
     q[1].hi = GIF_AD;
     if (flag == 2) {
-        ad(&q[2], value, reg1);
-        ad(&q[3], value, reg2);
+        flPS2PacketAD(&q[2], value, reg1);
+        flPS2PacketAD(&q[3], value, reg2);
         if (cache1) *cache1 = value;
         if (cache2) *cache2 = value;
     } else {
-        ad(&q[2], value, flag == 0 ? reg1 : reg2);
+        flPS2PacketAD(&q[2], value, flag == 0 ? reg1 : reg2);
         u64* cache = flag == 0 ? cache1 : cache2;
         if (cache) *cache = value;
     }
@@ -198,7 +191,7 @@ s32 flPS2SendRenderState_FOGCOL(u32 fogcol) {
     q[1].lo = gsGifTagLo(1, 1, 0, 0, kGifPacked, 1);
     q[1].hi = GIF_AD;
     u64 v = ((fogcol >> 16) & 0xFF) | ((fogcol >> 8) & 0xFF) << 8 | static_cast<u64>(fogcol & 0xFF) << 16;
-    ad(&q[2], v, GS_FOGCOL);
+    flPS2PacketAD(&q[2], v, GS_FOGCOL);
     flPS2DmaQueuePacket(0, q, q);
     return 1;
 }
@@ -292,12 +285,12 @@ s32 flPS2SendTextureRegister(u32 th) {
     flPS2DmaAddEndTag(q, 7, 1);
     q[1].lo = gsGifTagLo(6, 1, 0, 0, kGifPacked, 1);
     q[1].hi = GIF_AD;
-    ad(&q[2], texA, GS_TEXA);
-    ad(&q[3], tex1, GS_TEX1_1);
-    ad(&q[4], tex0, GS_TEX0_1);
-    ad(&q[5], clamp, GS_CLAMP_1);
-    ad(&q[6], mip1, GS_MIPTBP1_1);
-    ad(&q[7], mip2, GS_MIPTBP2_1);
+    flPS2PacketAD(&q[2], texA, GS_TEXA);
+    flPS2PacketAD(&q[3], tex1, GS_TEX1_1);
+    flPS2PacketAD(&q[4], tex0, GS_TEX0_1);
+    flPS2PacketAD(&q[5], clamp, GS_CLAMP_1);
+    flPS2PacketAD(&q[6], mip1, GS_MIPTBP1_1);
+    flPS2PacketAD(&q[7], mip2, GS_MIPTBP2_1);
     return flPS2psAddQueue(q);
 }
 

@@ -170,7 +170,12 @@ void fillLockContext(flTextureRec* rec, plContext* c, u32 flag) {
     c->width = rec->width;
     c->height = rec->height;
     void* buf = copyOf(rec);
-    if (buf == nullptr) buf = mflTemporaryUse(static_cast<s32>(rec->size));
+    if (buf == nullptr) {
+        // Compact through flCompact, which lets the packet list in flight
+        // finish before blocks move.
+        if (mflGetFreeSpace() < static_cast<s32>(rec->size)) flCompact();
+        buf = mflTemporaryUse(static_cast<s32>(rec->size));
+    }
     rec->lock_ptr = eePhys(buf);
     c->ptr = buf;
     c->bitdepth = formatBytes(rec->format);

@@ -5,13 +5,11 @@
 #include "Host/gs/gs.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2dma.h"
+#include "UlmSDK/ps2/flps2packet.h"
 #include "UlmSDK/ps2/flps2etc.h"
 #include "UlmSDK/ps2/flps2render.h"
 
 namespace {
-
-constexpr u32 kVifFlushA = 0x13000000;
-constexpr u32 kVifDirectHL = 0x51000000;
 
 // RGBAQ of a 0xAARRGGBB colour already halved, with the divisor `q`.
 u64 rgbaq(u32 argb, f32 q) {
@@ -23,9 +21,6 @@ u64 st(f32 s, f32 t) {
     return static_cast<u64>(std::bit_cast<u32>(s)) | static_cast<u64>(std::bit_cast<u32>(t)) << 32;
 }
 
-u64 xyz(s32 x16, s32 y16, u32 z) {
-    return static_cast<u64>(x16 & 0xFFFF) | static_cast<u64>(y16 & 0xFFFF) << 16 | static_cast<u64>(z) << 32;
-}
 
 // The integer part of x + 0.5, as a whole pixel.
 s32 half(f32 v) { return static_cast<s32>(v + 0.5f); }
@@ -50,9 +45,9 @@ s32 sprite(const flVec3& a, const f32* ta, const flVec3& b, const f32* tb, u32 c
     out.put(0x56);
     out.put(rgbaq(flPS2ConvColor(col, 0), 1.0f));
     out.put(st(ta[0], ta[1]));
-    out.put(xyz((s.D2dOffsetX + half(a.x)) * 16, (s.D2dOffsetY + half(a.y)) * 16, z));
+    out.put(flPS2PacketXYZ16((s.D2dOffsetX + half(a.x)) * 16, (s.D2dOffsetY + half(a.y)) * 16, z));
     out.put(st(tb[0], tb[1]));
-    out.put(xyz((s.D2dOffsetX + half(b.x)) * 16, (s.D2dOffsetY + half(b.y)) * 16, z));
+    out.put(flPS2PacketXYZ16((s.D2dOffsetX + half(b.x)) * 16, (s.D2dOffsetY + half(b.y)) * 16, z));
     return flPS2DmaQueuePacket(4, q, q);
 }
 
@@ -81,7 +76,7 @@ s32 ps2QuadTexture(const flVertex* ptr, u32 num) {
         const flVertex& v = ptr[i];
         out.put(rgbaq(col, v.vec[3]));
         out.put(st(v.t[0], v.t[1]));
-        out.put(xyz((s.D2dOffsetX + half(v.vec[0])) * 16, (s.D2dOffsetY + half(v.vec[1])) * 16, z));
+        out.put(flPS2PacketXYZ16((s.D2dOffsetX + half(v.vec[0])) * 16, (s.D2dOffsetY + half(v.vec[1])) * 16, z));
     }
     if ((3 * num) & 1) out.put(0);
     return flPS2DmaQueuePacket(4, q, q);
@@ -106,7 +101,7 @@ s32 ps2QuadSolid(const flVertex* ptr, u32 num) {
         // The strip truncates after scaling to 1/16 pixel.
         s32 x16 = static_cast<s32>((static_cast<f32>(s.D2dOffsetX) + flPS2ConvScreenFX(v.vec[0])) * 16.0f);
         s32 y16 = static_cast<s32>((static_cast<f32>(s.D2dOffsetY) + flPS2ConvScreenFY(v.vec[1])) * 16.0f);
-        out.put(xyz(x16, y16, depthOf(v.vec[2])));
+        out.put(flPS2PacketXYZ16(x16, y16, depthOf(v.vec[2])));
     }
     return flPS2DmaQueuePacket(4, q, q);
 }
