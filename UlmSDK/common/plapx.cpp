@@ -77,15 +77,7 @@ s32 plAPXSetContextFromImage(plContext* ctx, void* file, size_t len) {
     Apx a;
     if (!readHeader(a, file, len, where) || !checkLevels(a, len, where)) return 0;
     const s32 bpp = static_cast<s32>(a.depth / 8);
-    for (u32 i = 0; i < a.levels; ++i) {
-        plContext& c = ctx[i];
-        c.width = static_cast<s32>(a.width >> i);
-        c.height = static_cast<s32>(a.height >> i);
-        c.bitdepth = bpp;
-        c.desc = a.depth == 8 ? 4u : a.depth == 4 ? 0x14u : 0u;
-        c.pitch = bpp == 0 ? c.width / 2 : c.width * bpp;
-        plSetSynthesizerPixelFormat(&c.pixelformat, bpp >= 2 ? bpp : 0);
-    }
+    plSetLevelContexts(ctx, a.levels, a.width, a.height, bpp, a.depth == 8 ? 4u : a.depth == 4 ? 0x14u : 0u);
     return 1;
 }
 

@@ -62,3 +62,15 @@ u16 plReadLE16(const u8* p) { return static_cast<u16>(p[0] | p[1] << 8); }
 u32 plReadLE32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
 u16 plReadBE16(const u8* p) { return static_cast<u16>(p[0] << 8 | p[1]); }
 u32 plReadBE32(const u8* p) { return static_cast<u32>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
+
+void plSetLevelContexts(plContext* ctx, u32 levels, u32 width, u32 height, s32 bpp, u32 desc) {
+    for (u32 i = 0; i < levels; ++i) {
+        plContext& c = ctx[i];
+        c.width = static_cast<s32>(width >> i);
+        c.height = static_cast<s32>(height >> i);
+        c.bitdepth = bpp;
+        c.desc = desc;
+        c.pitch = bpp == 0 ? c.width / 2 : c.width * bpp;
+        plSetSynthesizerPixelFormat(&c.pixelformat, bpp >= 2 ? bpp : 0);
+    }
+}

@@ -27,6 +27,10 @@ void plMemset(void* dst, u32 pat, u32 size);
 // Overlap-safe byte copy: backwards when dst starts inside the source.
 void plMemmove(void* dst, const void* src, u32 size);
 
+// One context per level of a mipmapped picture: sizes halve from level to
+// level; `bpp` 0 means 4-bit indices, and `desc` marks indexed pictures.
+void plSetLevelContexts(plContext* ctx, u32 levels, u32 width, u32 height, s32 bpp, u32 desc);
+
 extern char plReportMessage[2048];
 // Formats into plReportMessage only; nothing shows it.
 s32 plReport(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -115,15 +115,8 @@ s32 plTIM2SetContextFromImage(plContext* ctx, void* file, size_t len) {
     if (readHeader(p, file, len, where) != Check::Ok) return 0;
     if (checkLevels(p, where) != Check::Ok) return 0;
     const s32 bpp = bytesPerPixel(p.imageType);
-    for (u32 i = 0; i < p.mipmaps; ++i) {
-        plContext& c = ctx[i];
-        c.width = static_cast<s32>(p.width >> i);
-        c.height = static_cast<s32>(p.height >> i);
-        c.bitdepth = bpp;
-        c.desc = p.imageType == 5 ? 4u : p.imageType == 4 ? 0x14u : 0u;
-        c.pitch = bpp == 0 ? c.width / 2 : c.width * bpp;
-        plSetSynthesizerPixelFormat(&c.pixelformat, bpp >= 2 ? bpp : 0);
-    }
+    plSetLevelContexts(ctx, p.mipmaps, p.width, p.height, bpp,
+                       p.imageType == 5 ? 4u : p.imageType == 4 ? 0x14u : 0u);
     return 1;
 }
 

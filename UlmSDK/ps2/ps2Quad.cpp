@@ -51,6 +51,21 @@ s32 sprite(const flVec3& a, const f32* ta, const flVec3& b, const f32* tb, u32 c
     return flPS2DmaQueuePacket(4, q, q);
 }
 
+// A strip packet's head: END tag, PRIM by A+D, then a register-list tag of
+// `num` loops over `regs` (`nreg` of them); `data_qw` quadwords follow it.
+u128* stripPacket(u32 data_qw, u64 prim, u32 num, u64 regs, u32 nreg) {
+    auto* q = static_cast<u128*>(flPS2GetSystemTmpBuff(static_cast<s32>((4 + data_qw) * 16), 16));
+    flPS2DmaAddEndTag(q, static_cast<s32>(data_qw + 3), 1);
+    flPS2DmaSetVifCodes(q, kVifFlushA, kVifDirectHL | (data_qw + 3));
+    q[1].lo = gsGifTagLo(1, 1, 0, 0, kGifPacked, 1);
+    q[1].hi = GIF_AD;
+    q[2].lo = prim;
+    q[2].hi = GS_PRIM;
+    q[3].lo = gsGifTagLo(num, 1, 0, 0, kGifReglist, nreg);
+    q[3].hi = regs;
+    return q;
+}
+
 }  // namespace
 
 void ps2SeqsRenderQuadInit_A() {}
@@ -59,16 +74,7 @@ void ps2SeqsRenderQuadEnd() {}
 
 s32 ps2QuadTexture(const flVertex* ptr, u32 num) {
     const FL_PS2_STATE& s = flPs2State;
-    u32 w = (3 * num + 1) / 2;
-    auto* q = static_cast<u128*>(flPS2GetSystemTmpBuff(static_cast<s32>((4 + w) * 16), 16));
-    flPS2DmaAddEndTag(q, static_cast<s32>(w + 3), 1);
-    flPS2DmaSetVifCodes(q, kVifFlushA, kVifDirectHL | (w + 3));
-    q[1].lo = gsGifTagLo(1, 1, 0, 0, kGifPacked, 1);
-    q[1].hi = GIF_AD;
-    q[2].lo = 0x54;
-    q[2].hi = GS_PRIM;
-    q[3].lo = gsGifTagLo(num, 1, 0, 0, kGifReglist, 3);
-    q[3].hi = GS_RGBAQ | GS_ST << 4 | GS_XYZ2 << 8;
+    u128* q = stripPacket((3 * num + 1) / 2, 0x54, num, GS_RGBAQ | GS_ST << 4 | GS_XYZ2 << 8, 3);
     Writer out{reinterpret_cast<u64*>(q + 4)};
     u32 col = flPS2ConvColor(ptr[0].c, 0);
     u32 z = depthOf(ptr[0].vec[2]);
@@ -84,15 +90,7 @@ s32 ps2QuadTexture(const flVertex* ptr, u32 num) {
 
 s32 ps2QuadSolid(const flVertex* ptr, u32 num) {
     const FL_PS2_STATE& s = flPs2State;
-    auto* q = static_cast<u128*>(flPS2GetSystemTmpBuff(static_cast<s32>((4 + num) * 16), 16));
-    flPS2DmaAddEndTag(q, static_cast<s32>(num + 3), 1);
-    flPS2DmaSetVifCodes(q, kVifFlushA, kVifDirectHL | (num + 3));
-    q[1].lo = gsGifTagLo(1, 1, 0, 0, kGifPacked, 1);
-    q[1].hi = GIF_AD;
-    q[2].lo = 0x44;
-    q[2].hi = GS_PRIM;
-    q[3].lo = gsGifTagLo(num, 1, 0, 0, kGifReglist, 2);
-    q[3].hi = GS_RGBAQ | GS_XYZ2 << 4;
+    u128* q = stripPacket(num, 0x44, num, GS_RGBAQ | GS_XYZ2 << 4, 2);
     Writer out{reinterpret_cast<u64*>(q + 4)};
     u32 col = flPS2ConvColor(ptr[0].c, 1);
     for (u32 i = 0; i < num; ++i) {
