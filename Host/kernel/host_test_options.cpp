@@ -9,7 +9,7 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
     static const std::vector<HostTestOptionInfo> list = {
         {"clear-colour", "=0xAARRGGBB  the colour every frame is cleared to"},
         {"print-text", "=TEXT  print TEXT with the debug font at column 4, row 25 of every frame"},
-        {"system-error", "  stop on the fatal error screen in the fourth frame"},
+        {"system-error", "  stop on the fatal error screen in the boot task's fourth frame"},
     };
     return list;
 }

@@ -1,0 +1,3 @@
+#include "Source/Game/color3rd.h"
+
+void palCreateGhost() {}

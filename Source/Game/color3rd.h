@@ -1,0 +1,5 @@
+#pragma once
+// Colour RAM and the ghost palettes.
+#include "UlmSDK/common/types.h"
+
+void palCreateGhost();

@@ -1,0 +1,3 @@
+#include "Source/Game/fighters/plw.h"
+
+PLW plw[2];

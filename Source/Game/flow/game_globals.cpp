@@ -1,0 +1,23 @@
+#include "Source/Game/flow/game_globals.h"
+
+u8 Game_pause;
+u8 Mode_Type;
+u8 Present_Mode;
+u8 Play_Type;
+u8 Play_Mode;
+u8 Demo_Flag;
+u8 No_Trans;
+u8 G_No[4];
+u8 Country;
+u8 Turbo_Timer;
+
+f32 SA_Zoom_X;
+f32 SA_Zoom_Y;
+f32 Frame_Zoom_X;
+f32 Frame_Zoom_Y;
+f32 Zoom_Base_Position_X;
+f32 Zoom_Base_Position_Y;
+f32 Zoom_Base_Position_Z;
+
+s32 X_Adjust;
+s32 Y_Adjust;

@@ -1,0 +1,4 @@
+#include "Source/Game/texcash.h"
+
+u8* texcash_melt_buffer;
+u8* tpu_free;

@@ -1,0 +1,285 @@
+#include <vector>
+
+#include "Source/Common/PPGFile.h"
+#include "Source/Compress/zlibApp.h"
+#include "Source/Game/MTRANS.h"
+#include "Source/Game/RAMCNT.h"
+#include "Host/gs/gs.h"
+#include "loop_fixture.h"
+
+namespace {
+
+// Each pass of the recording task: the frame, Game_pause, sysFF.
+struct Pass {
+    u32 frame;
+    u8 pause;
+    s8 ff;
+};
+std::vector<Pass> g_passes;
+void recordTask(_TASK*) { g_passes.push_back({Interrupt_Timer, Game_pause, sysFF}); }
+void idleTask(_TASK*) {}
+
+class FrameLoopTest : public LoopTest {
+protected:
+    void SetUp() override {
+        LoopTest::SetUp();
+        g_passes.clear();
+        cpReadyTask(1, recordTask);
+    }
+    // Bit 7 of Game_pause in each recorded pass from `from` on.
+    std::vector<bool> stoppedPasses(size_t from) const {
+        std::vector<bool> out;
+        for (size_t i = from; i < g_passes.size(); ++i) out.push_back(g_passes[i].pause & 0x80);
+        return out;
+    }
+};
+
+TEST_F(FrameLoopTest, StartUpTakesThePoolsFromTheFrameMarkInOrder) {
+    u8* mark = mpp_w.fmsFrame.pFrame;
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(seqsGetUseMemorySize(), 53248);
+    EXPECT_EQ(seqsBuffer, mark);
+    EXPECT_EQ(ppgHeapArea, mark + 53248);
+    EXPECT_EQ(ppgHeapAreaSize, 0x60000);
+    EXPECT_EQ(zlibHeapArea, mark + 53248 + 0x60000);
+    EXPECT_EQ(zlibHeapAreaSize, 0x10000);
+    EXPECT_EQ(mpp_w.ramcntBuff, mark + 53248 + 0x60000 + 0x10000);
+    EXPECT_EQ(rckeyArea, mpp_w.ramcntBuff);
+    // The memory keys take everything that was left.
+    EXPECT_GT(rckeyAreaSize, 0x800000);
+    EXPECT_EQ(flGetSpace(), 0u);
+    EXPECT_EQ(sys_w.disp.now, 1);
+    EXPECT_EQ(sys_w.disp.new_, 1);
+    EXPECT_EQ(sysFF, 1);
+    EXPECT_EQ(mpp_w.langload, -1);
+    EXPECT_EQ(Country, 4);
+    EXPECT_FLOAT_EQ(PrioBaseOriginal[0], 1.0f / 65535.0f);
+    EXPECT_FLOAT_EQ(PrioBaseOriginal[127], (127.0f * 512 + 1) / 65535.0f);
+}
+
+TEST_F(FrameLoopTest, DisplayModeChangeCostsOneFrameWithoutTasks) {
+    runIdle(2);
+    ASSERT_EQ(g_passes.size(), 1u);  // readied outside a pass: runs from the second frame
+    sys_w.disp.new_ = 2;
+    runIdle(1);
+    EXPECT_EQ(g_passes.size(), 1u);
+    EXPECT_EQ(sys_w.disp.now, 2);
+    runIdle(1);
+    EXPECT_EQ(g_passes.size(), 2u);
+}
+
+TEST_F(FrameLoopTest, LatchHoldsAPausedReplayWhileMenusFollowThePads) {
+    struct Case {
+        u8 play_mode;
+        u8 pause;
+        u16 expect_p1sw_0;
+    } cases[] = {{1, 0x81, 0x10}, {3, 0x81, 0x10}, {0, 0x81, 0x20}, {1, 0, 0x20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "Play_Mode " << int(c.play_mode) << ", Game_pause " << int(c.pause));
+        Play_Mode = 0;
+        Game_pause = 0;
+        run({{0x10, 0x100, 0, 0}});
+        Play_Mode = c.play_mode;
+        Game_pause = c.pause;
+        u16 before = p1sw_1;
+        run({{0x20, 0x200, 0, 0}});
+        bool held = c.expect_p1sw_0 == 0x10;
+        EXPECT_EQ(p1sw_0, c.expect_p1sw_0);
+        EXPECT_EQ(p2sw_0, held ? 0x100 : 0x200);
+        EXPECT_EQ(p1sw_1, held ? before : 0x10);
+        EXPECT_EQ(PLsw[0][0], 0x20);
+        EXPECT_EQ(PLsw[0][1], 0x10);
+        EXPECT_EQ(PLsw[1][0], 0x200);
+    }
+}
+
+TEST_F(FrameLoopTest, ParryTrainingRecordingDrivesTheDummyFromTheFirstPad) {
+    cpReadyTask(3, idleTask);
+    runIdle(2);
+    Play_Mode = 1;
+    Mode_Type = 4;
+    run({{0x1, 0x2, 0, 0}});
+    EXPECT_EQ(p1sw_0, 0x2);
+    EXPECT_EQ(p2sw_0, 0x1);
+    Mode_Type = 3;
+    run({{0x1, 0x2, 0, 0}});
+    EXPECT_EQ(p1sw_0, 0x1);
+    EXPECT_EQ(p2sw_0, 0x2);
+    // Only while the menu task runs.
+    Mode_Type = 4;
+    cpExitTask(3);
+    run({{0x1, 0x2, 0, 0}});
+    EXPECT_EQ(p1sw_0, 0x1);
+}
+
+constexpr u32 kL2 = 0x80, kL1 = 0x800, kR3 = 0x2000;
+
+TEST_F(FrameLoopTest, StoppedFramesRunNoLogicUntilSingleStepped) {
+    runIdle(2);
+    run({{0, 0, kR3, kR3}});
+    EXPECT_EQ(mpp_w.sysStop, 1);
+    size_t from = g_passes.size();
+    runIdle(5);
+    EXPECT_EQ(stoppedPasses(from), std::vector<bool>(5, true));
+    from = g_passes.size();
+    run({{0, 0, kL2, kL2}, {0, 0, kL2, 0}, {0, 0, 0, 0}, {0, 0, kL2, kL2}});
+    EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, true, true, false}));
+    // A press that is not exactly L2 does not step.
+    from = g_passes.size();
+    run({{0, 0, kL2 | 0x10, kL2 | 0x10}});
+    EXPECT_EQ(stoppedPasses(from), std::vector<bool>{true});
+}
+
+TEST_F(FrameLoopTest, HeldL1RunsOneLogicStepInEveryEight) {
+    runIdle(2);
+    run({{0, 0, kR3, kR3}});
+    runIdle(1);
+    size_t from = g_passes.size();
+    run(std::vector<KeyScriptFrame>(24, KeyScriptFrame{0, 0, kL1, 0}));
+    std::vector<bool> stopped = stoppedPasses(from);
+    std::vector<size_t> running;
+    for (size_t i = 0; i < stopped.size(); ++i)
+        if (!stopped[i]) running.push_back(i);
+    ASSERT_EQ(running.size(), 3u);
+    EXPECT_EQ(running[1] - running[0], 8u);
+    EXPECT_EQ(running[2] - running[1], 8u);
+    for (size_t i = from; i < g_passes.size(); ++i) EXPECT_EQ(g_passes[i].ff, 1);
+}
+
+TEST_F(FrameLoopTest, HeldL1AndL2FastForwards) {
+    runIdle(2);
+    run({{0, 0, kR3, kR3}});
+    runIdle(1);
+    size_t from = g_passes.size();
+    run({{0, 0, kL1 | kL2, kL1 | kL2}, {0, 0, kL1 | kL2, 0}});
+    ASSERT_EQ(g_passes.size(), from + 2);
+    for (size_t i = from; i < g_passes.size(); ++i) {
+        EXPECT_EQ(g_passes[i].ff, 8);
+        EXPECT_EQ(g_passes[i].pause & 0x80, 0);
+    }
+}
+
+TEST_F(FrameLoopTest, DebugRatesOfZeroCountAsOne) {
+    Debug_w[0] = 0;
+    Debug_w[1] = 0;
+    runIdle(2);
+    run({{0, 0, kR3, kR3}});
+    size_t from = g_passes.size();
+    run({{0, 0, kL1, 0}, {0, 0, kL1, 0}, {0, 0, kL1 | kL2, 0}});
+    EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(g_passes.back().ff, 1);
+}
+
+TEST_F(FrameLoopTest, R3StopsAndRestarts) {
+    runIdle(2);
+    run({{0, 0, kR3, kR3}, {0, 0, kR3, 0}});
+    EXPECT_EQ(mpp_w.sysStop, 1);
+    size_t from = g_passes.size();
+    run({{0, 0, kR3, kR3}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+    EXPECT_EQ(mpp_w.sysStop, 0);
+    EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(sysSLOW, 0);
+}
+
+TEST_F(FrameLoopTest, NarrowedViewportIsMaskedForOneFrame) {
+    mpp_w.ds_h[1] = 90;
+    runIdle(1);
+    EXPECT_FLOAT_EQ(mpp_w.vprm.x1, 345.6f);
+    EXPECT_FLOAT_EQ(appView.prm.x1, 345.6f);
+    EXPECT_EQ(mpp_w.ds_h[1], 100);
+    njdp2d_init();
+    MaskScreenEdge();
+    ASSERT_EQ(njdp2d_w.total, 1);
+    const NJDP2D_PRIM& p = njdp2d_w.prim[0];
+    EXPECT_FLOAT_EQ(p.v[0].x, 345.6f);
+    EXPECT_FLOAT_EQ(p.v[0].y, 0.0f);
+    EXPECT_FLOAT_EQ(p.v[3].x, 384.0f);
+    EXPECT_FLOAT_EQ(p.v[3].y, 224.0f);
+    EXPECT_EQ(p.col, 0xFF000000u);
+    EXPECT_FLOAT_EQ(p.v[0].z, PrioBase[0]);
+    runIdle(1);
+    EXPECT_FLOAT_EQ(mpp_w.vprm.x1, 384.0f);
+    njdp2d_init();
+    MaskScreenEdge();
+    EXPECT_EQ(njdp2d_w.total, 0);
+}
+
+void greyPictureTask(_TASK*) {
+    VX9toPS2DrawOn();
+    setBackGroundColor(0xFF808080);
+}
+
+TEST_F(FrameLoopTest, MaskIsDrawnIntoThePicture) {
+    cpReadyTask(2, greyPictureTask);
+    runIdle(3);
+    mpp_w.ds_h[1] = 90;
+    runIdle(1);
+    std::vector<u32> shown;
+    // A frame is on display two flips after it was built.
+    runIdle(1);
+    hostGsShownPicture(&shown);
+    // 345.6 of 384 is x 460.8 of the 512-pixel display.
+    EXPECT_EQ(shown[100 * 512 + 470] & 0xFFFFFF, 0u);
+    EXPECT_EQ(shown[100 * 512 + 450] & 0xFFFFFF, 0x808080u);
+    runIdle(1);
+    hostGsShownPicture(&shown);
+    EXPECT_EQ(shown[100 * 512 + 470] & 0xFFFFFF, 0x808080u);
+}
+
+TEST_F(FrameLoopTest, VersusRecordingRecordsZeroForASilentComputerSide) {
+    struct Case {
+        u8 cpu_wrote;
+        u16 expect_p2sw_0;
+        u32 expect_calls;
+    } cases[] = {{0, 0, 3}, {1, 0x20, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "CPU_Rec " << int(c.cpu_wrote));
+        runIdle(2);
+        Mode_Type = 1;
+        Play_Mode = 1;
+        Replay_Status[0] = Replay_Status[1] = 1;
+        plw[0].wu.operator_ = 1;
+        plw[1].wu.operator_ = 0;
+        replayCallCount = 0;
+        static u8 cpu_wrote;
+        cpu_wrote = c.cpu_wrote;
+        cpReadyTask(6, [](_TASK*) { CPU_Rec[1] = cpu_wrote; });
+        runIdle(1);  // the CPU task becomes running
+        replayCallCount = 0;
+        run({{0x10, 0x20, 0, 0}});
+        EXPECT_EQ(p1sw_0, 0x10);
+        EXPECT_EQ(p2sw_0, c.expect_p2sw_0);
+        ASSERT_EQ(replayCallCount, c.expect_calls);
+        EXPECT_EQ(replayCalls[0].pl, 0);
+        EXPECT_EQ(replayCalls[0].word, 0x10);
+        EXPECT_EQ(replayCalls[1].pl, 1);
+        EXPECT_EQ(replayCalls[1].word, 0x20);
+        if (c.expect_calls == 3) {
+            EXPECT_EQ(replayCalls[2].pl, 1);
+            EXPECT_EQ(replayCalls[2].status, 1);
+            EXPECT_EQ(replayCalls[2].word, 0);
+        }
+        Mode_Type = Play_Mode = 0;
+        cpExitTask(6);
+    }
+}
+
+TEST_F(FrameLoopTest, FavouriteCharacterIsTheMostPlayedLaterOnATie) {
+    struct Case {
+        std::vector<std::pair<int, u8>> counts;
+        s32 expect;
+    } cases[] = {
+        {{}, 0},
+        {{{0, 1}}, 1},
+        {{{3, 2}, {7, 2}}, 8},
+        {{{5, 3}, {2, 4}}, 3},
+        {{{19, 255}, {0, 254}}, 20},
+    };
+    for (const Case& c : cases) {
+        for (u8& n : mpp_w.useChar) n = 0;
+        for (auto [ch, n] : c.counts) mpp_w.useChar[ch] = n;
+        EXPECT_EQ(mppGetFavoritePlayerNumber(), c.expect);
+    }
+}
+
+}  // namespace
