@@ -2,6 +2,7 @@
 // The game loop after start-up, with a task table of the test's own and
 // the button words given by a script.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "Source/Game/DC_Ghost.h"
@@ -10,7 +11,9 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/flow/key_convert.h"
+#include "Host/kernel/ee_time.h"
+#include "Host/pad/libpad2.h"
+#include "Host/pad/pad_script.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/task.h"
 #include "Source/PS2/ps2Draw.h"
@@ -36,24 +39,37 @@ protected:
         Slow_Timer = 0;
         std::memset(Debug_w, 0, sizeof Debug_w);
         VX9toPS2DrawOff();
-        keyConvertSetScript(nullptr, 0);
         UlmStartUp();
         Debug_w[0] = 8;
         Debug_w[1] = 8;
         cpInitTask();
     }
     void TearDown() override {
-        keyConvertSetScript(nullptr, 0);
+        hostPadSetSource(nullptr);
         ConsoleTest::TearDown();
     }
-    // Runs the script's rows, one frame each.
-    void run(const std::vector<KeyScriptFrame>& rows) {
-        script_ = rows;
-        keyConvertSetScript(script_.data(), static_cast<u32>(script_.size()));
+    // The buttons both pads hold in one frame (the pad layer's bits).
+    struct PadFrame {
+        u16 pad0;
+        u16 pad1;
+    };
+    // Runs one frame per row, the pads played by an input script.
+    void run(const std::vector<PadFrame>& rows) {
+        HostPadScript script;
+        const u64 first = eeVSyncCount();  // each frame reads the pads once, then flips once
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const u16 held[2] = {rows[i].pad0, rows[i].pad1};
+            for (u8 port = 0; port < 2; ++port) {
+                script.events.push_back({first + i, port, HostPadEvent::Release, 0xFFFF, 0, {}});
+                script.events.push_back({first + i, port, HostPadEvent::Press, held[port], 0, {}});
+            }
+        }
+        source_ = std::make_unique<HostPadScriptSource>(std::move(script));
+        hostPadSetSource(source_.get());
         for (size_t i = 0; i < rows.size(); ++i) UlmFrame();
     }
-    void runIdle(u32 frames) { run(std::vector<KeyScriptFrame>(frames, KeyScriptFrame{})); }
+    void runIdle(u32 frames) { run(std::vector<PadFrame>(frames, PadFrame{0, 0})); }
 
 private:
-    std::vector<KeyScriptFrame> script_;
+    std::unique_ptr<HostPadScriptSource> source_;
 };

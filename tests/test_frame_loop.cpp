@@ -5,9 +5,16 @@
 #include "Source/Game/MTRANS.h"
 #include "Source/Game/RAMCNT.h"
 #include "Host/gs/gs.h"
+#include "Source/Game/flow/settings.h"
 #include "loop_fixture.h"
 
 namespace {
+
+// Pad buttons and the game bits they give.
+constexpr u16 kUp = 0x1, kDown = 0x2;             // 0x1, 0x2
+constexpr u16 kSquare = 0x100, kTriangle = 0x200;  // punches 0x10, 0x20
+constexpr u16 kCross = 0x10, kCircle = 0x20;       // kicks 0x100, 0x200
+constexpr u16 kL2 = 0x80, kL1 = 0x800, kR3 = 0x2000;
 
 // Each pass of the recording task: the frame, Game_pause, sysFF.
 struct Pass {
@@ -74,15 +81,16 @@ TEST_F(FrameLoopTest, LatchHoldsAPausedReplayWhileMenusFollowThePads) {
         u8 pause;
         u16 expect_p1sw_0;
     } cases[] = {{1, 0x81, 0x10}, {3, 0x81, 0x10}, {0, 0x81, 0x20}, {1, 0, 0x20}};
+    runIdle(1);  // the pads' profiles
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "Play_Mode " << int(c.play_mode) << ", Game_pause " << int(c.pause));
         Play_Mode = 0;
         Game_pause = 0;
-        run({{0x10, 0x100, 0, 0}});
+        run({{kSquare, kCross}});
         Play_Mode = c.play_mode;
         Game_pause = c.pause;
         u16 before = p1sw_1;
-        run({{0x20, 0x200, 0, 0}});
+        run({{kTriangle, kCircle}});
         bool held = c.expect_p1sw_0 == 0x10;
         EXPECT_EQ(p1sw_0, c.expect_p1sw_0);
         EXPECT_EQ(p2sw_0, held ? 0x100 : 0x200);
@@ -98,44 +106,43 @@ TEST_F(FrameLoopTest, ParryTrainingRecordingDrivesTheDummyFromTheFirstPad) {
     runIdle(2);
     Play_Mode = 1;
     Mode_Type = 4;
-    run({{0x1, 0x2, 0, 0}});
+    run({{kUp, kDown}});
     EXPECT_EQ(p1sw_0, 0x2);
     EXPECT_EQ(p2sw_0, 0x1);
     Mode_Type = 3;
-    run({{0x1, 0x2, 0, 0}});
+    run({{kUp, kDown}});
     EXPECT_EQ(p1sw_0, 0x1);
     EXPECT_EQ(p2sw_0, 0x2);
     // Only while the menu task runs.
     Mode_Type = 4;
     cpExitTask(3);
-    run({{0x1, 0x2, 0, 0}});
+    run({{kUp, kDown}});
     EXPECT_EQ(p1sw_0, 0x1);
 }
 
-constexpr u32 kL2 = 0x80, kL1 = 0x800, kR3 = 0x2000;
 
 TEST_F(FrameLoopTest, StoppedFramesRunNoLogicUntilSingleStepped) {
     runIdle(2);
-    run({{0, 0, kR3, kR3}});
+    run({{0, kR3}});
     EXPECT_EQ(mpp_w.sysStop, 1);
     size_t from = g_passes.size();
     runIdle(5);
     EXPECT_EQ(stoppedPasses(from), std::vector<bool>(5, true));
     from = g_passes.size();
-    run({{0, 0, kL2, kL2}, {0, 0, kL2, 0}, {0, 0, 0, 0}, {0, 0, kL2, kL2}});
-    EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, true, true, false}));
+    run({{0, kL2}, {0, kL2}, {0, 0}, {0, kL2}, {0, 0}});
+    EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, true, true, false, true}));
     // A press that is not exactly L2 does not step.
     from = g_passes.size();
-    run({{0, 0, kL2 | 0x10, kL2 | 0x10}});
+    run({{0, kL2 | kCross}});
     EXPECT_EQ(stoppedPasses(from), std::vector<bool>{true});
 }
 
 TEST_F(FrameLoopTest, HeldL1RunsOneLogicStepInEveryEight) {
     runIdle(2);
-    run({{0, 0, kR3, kR3}});
+    run({{0, kR3}});
     runIdle(1);
     size_t from = g_passes.size();
-    run(std::vector<KeyScriptFrame>(24, KeyScriptFrame{0, 0, kL1, 0}));
+    run(std::vector<PadFrame>(24, PadFrame{0, kL1}));
     std::vector<bool> stopped = stoppedPasses(from);
     std::vector<size_t> running;
     for (size_t i = 0; i < stopped.size(); ++i)
@@ -148,10 +155,10 @@ TEST_F(FrameLoopTest, HeldL1RunsOneLogicStepInEveryEight) {
 
 TEST_F(FrameLoopTest, HeldL1AndL2FastForwards) {
     runIdle(2);
-    run({{0, 0, kR3, kR3}});
+    run({{0, kR3}});
     runIdle(1);
     size_t from = g_passes.size();
-    run({{0, 0, kL1 | kL2, kL1 | kL2}, {0, 0, kL1 | kL2, 0}});
+    run({{0, kL1 | kL2}, {0, kL1 | kL2}});
     ASSERT_EQ(g_passes.size(), from + 2);
     for (size_t i = from; i < g_passes.size(); ++i) {
         EXPECT_EQ(g_passes[i].ff, 8);
@@ -163,19 +170,19 @@ TEST_F(FrameLoopTest, DebugRatesOfZeroCountAsOne) {
     Debug_w[0] = 0;
     Debug_w[1] = 0;
     runIdle(2);
-    run({{0, 0, kR3, kR3}});
+    run({{0, kR3}});
     size_t from = g_passes.size();
-    run({{0, 0, kL1, 0}, {0, 0, kL1, 0}, {0, 0, kL1 | kL2, 0}});
-    EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, false, false}));
+    run({{0, kL1}, {0, kL1}, {0, 0}, {0, kL1 | kL2}});
+    EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(g_passes.back().ff, 1);
 }
 
 TEST_F(FrameLoopTest, R3StopsAndRestarts) {
     runIdle(2);
-    run({{0, 0, kR3, kR3}, {0, 0, kR3, 0}});
+    run({{0, kR3}, {0, kR3}, {0, 0}});
     EXPECT_EQ(mpp_w.sysStop, 1);
     size_t from = g_passes.size();
-    run({{0, 0, kR3, kR3}, {0, 0, 0, 0}, {0, 0, 0, 0}});
+    run({{0, kR3}, {0, 0}, {0, 0}});
     EXPECT_EQ(mpp_w.sysStop, 0);
     EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(sysSLOW, 0);
@@ -246,7 +253,7 @@ TEST_F(FrameLoopTest, VersusRecordingRecordsZeroForASilentComputerSide) {
         cpReadyTask(6, [](_TASK*) { CPU_Rec[1] = cpu_wrote; });
         runIdle(1);  // the CPU task becomes running
         replayCallCount = 0;
-        run({{0x10, 0x20, 0, 0}});
+        run({{kSquare, kTriangle}});
         EXPECT_EQ(p1sw_0, 0x10);
         EXPECT_EQ(p2sw_0, c.expect_p2sw_0);
         ASSERT_EQ(replayCallCount, c.expect_calls);
@@ -279,6 +286,59 @@ TEST_F(FrameLoopTest, FavouriteCharacterIsTheMostPlayedLaterOnATie) {
         for (u8& n : mpp_w.useChar) n = 0;
         for (auto [ch, n] : c.counts) mpp_w.useChar[ch] = n;
         EXPECT_EQ(mppGetFavoritePlayerNumber(), c.expect);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FrameLoopTest, FastForwardLastsWhileTheChordIsHeld) {
+    cpReadyTask(9, Debug_Task);
+    runIdle(2);
+    run({{0, kR3}, {0, 0}});
+    size_t from = g_passes.size();
+    run({{0, kL1 | kL2}, {0, 0}, {0, 0}});
+    ASSERT_EQ(g_passes.size(), from + 3);
+    EXPECT_EQ(g_passes[from].ff, 8);
+    EXPECT_EQ(g_passes[from + 1].ff, 1);
+    EXPECT_EQ(g_passes[from + 1].pause & 0x80, 0x80);
+}
+
+TEST_F(FrameLoopTest, DebugSwitchesTakeTheirStartValues) {
+    std::memset(Debug_w, 0x55, sizeof Debug_w);
+    permission_player[1].ok[0] = 0;
+    save_w[1].Extra_Option = 0;
+    cpReadyTask(9, Debug_Task);
+    runIdle(3);
+    for (int i = 0; i < 72; ++i) {
+        s8 want = i == 0 || i == 1 ? 8 : i == 51 || i == 53 || i == 58 ? 1 : i == 52 ? 3 : 0;
+        EXPECT_EQ(Debug_w[i], want) << "switch " << i;
+    }
+    EXPECT_EQ(Debug_Index, 35);
+    // The switches that act in normal play hold every frame.
+    EXPECT_EQ(permission_player[1].ok[0], 1);
+    EXPECT_EQ(save_w[1].Extra_Option, 1);
+    save_w[1].Extra_Option = 0;
+    permission_player[1].ok[0] = 0;
+    runIdle(1);
+    EXPECT_EQ(save_w[1].Extra_Option, 1);
+    EXPECT_EQ(permission_player[1].ok[0], 1);
+}
+
+TEST_F(FrameLoopTest, SelectHeldAsTheDebugTaskStartsSilencesTheMusic) {
+    struct Case {
+        u16 pad0, pad1;
+        s8 music_off;
+    } cases[] = {{0x4000, 0, 1}, {0, 0x4000, 1}, {0x8000, 0, 0}};
+    for (const Case& c : cases) {
+        cpInitTask();
+        cpReadyTask(9, Debug_Task);
+        run({{c.pad0, c.pad1}, {c.pad0, c.pad1}, {c.pad0, c.pad1}});
+        EXPECT_EQ(Debug_w[44], c.music_off) << "pads " << c.pad0 << ", " << c.pad1;
+        // Held later changes nothing.
+        run({{0x4000, 0}});
+        EXPECT_EQ(Debug_w[44], c.music_off);
     }
 }
 

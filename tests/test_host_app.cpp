@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "Host/app/options.h"
+#include "Host/app/run.h"
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
@@ -24,7 +28,7 @@ TEST(HostOptionsTest, Defaults) {
 
 TEST(HostOptionsTest, ReadsEveryOption) {
     HostOptionsResult r = parse({"--disc", "d", "--save-dir", "s", "--headless", "--frames", "120", "--scale", "3",
-                                 "--fullscreen", "--help"});
+                                 "--fullscreen", "--help", "--input", "in.txt", "--record-input", "out.txt"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.disc, "d");
     EXPECT_EQ(r.options.save_dir, "s");
@@ -33,19 +37,72 @@ TEST(HostOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(r.options.scale, 3);
     EXPECT_TRUE(r.options.fullscreen);
     EXPECT_TRUE(r.options.help);
+    EXPECT_EQ(r.options.input, "in.txt");
+    EXPECT_EQ(r.options.record_input, "out.txt");
+    // Both work in a window too.
+    EXPECT_EQ(parse({"--input", "a", "--record-input", "b"}).error, "");
 }
 
 TEST(HostOptionsTest, RejectsBadCommandLines) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--frames"},       {"--frames", "0"},  {"--frames", "-5"}, {"--frames", "12x"},
         {"--frames", "+3"},   {"--scale", "9"},   {"--scale", "0"},   {"--disc"},         {"--disc", ""},
-        {"headless"},
+        {"headless"},         {"--input"},        {"--input", ""},    {"--record-input"}, {"--record-input", ""},
     };
     for (const auto& args : bad) {
         HostOptionsResult r = parse(args);
         EXPECT_NE(r.error, "") << args[0];
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
+}
+
+// Input files are read before the game starts: a bad one ends the run at
+// once with one line naming the problem.
+class HostRunInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("koval-test-run-input-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string file(const std::string& name, const char* text = nullptr) const {
+        std::string p = (dir_ / name).string();
+        if (text) std::ofstream(p) << text;
+        return p;
+    }
+    int run(std::vector<std::string> args, std::string* error) {
+        args.insert(args.end(), {"--headless", "--frames", "1", "--disc", KOVAL_TEST_DISC, "--save-dir", file("save")});
+        HostOptionsResult r = hostParseOptions(args, nullptr, "/home/p");
+        EXPECT_EQ(r.error, "");
+        return hostRun(r.options, error);
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+TEST_F(HostRunInputTest, ABadInputFileNamesTheLine) {
+    std::string in = file("bad.txt", "koval-input 1\n0 0 press up\n3 1 jump\n");
+    std::string error;
+    EXPECT_EQ(run({"--input", in}, &error), 2);
+    EXPECT_EQ(error, "input file " + in + ": line 3: unknown event 'jump'");
+}
+
+TEST_F(HostRunInputTest, AMissingOrUnreadableInputFileIsRefused) {
+    for (const std::string& in : {file("none.txt"), file("")}) {
+        std::string error;
+        EXPECT_EQ(run({"--input", in}, &error), 2) << in;
+        EXPECT_EQ(error, "cannot read the input file " + in);
+    }
+}
+
+TEST_F(HostRunInputTest, ARecordingThatCannotBeWrittenIsRefused) {
+    std::string out = file("no-such-dir/rec.txt");
+    std::string error;
+    EXPECT_EQ(run({"--record-input", out}, &error), 2);
+    EXPECT_EQ(error, "cannot write the input recording " + out);
 }
 
 TEST(HostFatalTest, HeadlessStopEndsWhenTheErrorScreenShowsWithStatusThree) {

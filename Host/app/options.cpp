@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "Host/app/picture.h"
+#include "Host/app/sdl_pads.h"
 #include "Host/kernel/host_test_options.h"
 
 #ifndef KOVAL_DEFAULT_DISC
@@ -44,7 +45,14 @@ std::string hostUsage() {
            "  --frames N       end after N displayed frames (exit status 0)\n"
            "  --scale N        window size: N times 640 x 480 (1 to 8, default 1)\n"
            "  --fullscreen     fill the screen\n"
+           "  --input FILE     play both pads from an input script (see the README)\n"
+           "  --record-input FILE  write what both pads played to FILE as an input script\n"
            "  --help           this text\n"
+           "pads: with --input the script plays both ports. Else, in a window, game\n"
+           "  controllers take the ports in order and the keyboard plays the rest (the\n"
+           "  first with player 1's keys); a controller pulled out leaves its port empty\n"
+           "  until another is plugged in. Headless, both ports hold an idle pad.\n" +
+           hostKeyboardHelp() +
            "headless only:\n"
            "  --dump-frames LIST  write the shown picture of these frames (\"0,5-9\";\n"
            "                   frames count from 0 by VSync) as PNG files\n"
@@ -81,6 +89,18 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
             o.headless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
+        } else if (a == "--input") {
+            if (!value(&o.input)) return r;
+            if (o.input.empty()) {
+                r.error = "--input needs a file name";
+                return r;
+            }
+        } else if (a == "--record-input") {
+            if (!value(&o.record_input)) return r;
+            if (o.record_input.empty()) {
+                r.error = "--record-input needs a file name";
+                return r;
+            }
         } else if (a == "--help") {
             o.help = true;
         } else if (a == "--frames") {

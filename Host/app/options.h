@@ -15,6 +15,8 @@ struct HostOptions {
     int scale = 1;
     bool fullscreen = false;
     bool help = false;
+    std::string input;         // --input: an input script plays both pads
+    std::string record_input;  // --record-input: where what the pads played goes
     // Headless only.
     std::vector<u64> dump_frames;
     std::string dump_dir = ".";

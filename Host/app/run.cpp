@@ -5,15 +5,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "Host/app/picture.h"
+#include "Host/app/sdl_pads.h"
 #include "Host/app/window.h"
 #include "Host/gs/gs.h"
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
+#include "Host/pad/pad_script.h"
 #include "Source/PS2/ps2main.h"
 
 namespace {
@@ -27,6 +31,24 @@ std::string dumpName(const std::string& dir, u64 frame) {
     char name[32];
     std::snprintf(name, sizeof name, "frame-%06llu.png", static_cast<unsigned long long>(frame));
     return dir + "/" + name;
+}
+
+bool readInputScript(const std::string& path, HostPadScript* script, std::string* error) {
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in.is_open() || in.bad()) {
+        *error = "cannot read the input file " + path;
+        return false;
+    }
+    std::string what;
+    if (!hostPadParseScript(text.str(), script, &what)) {
+        *error = "input file " + path + ": " + what;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -58,11 +80,40 @@ int hostRun(const HostOptions& o, std::string* error) {
     }
     hostSetTestOptions(o.tests);
 
+    // Pads: a script, else the window's keyboard and controllers, else
+    // (headless) two idle pads.
+    std::unique_ptr<HostPadSource> script;
+    if (!o.input.empty()) {
+        HostPadScript parsed;
+        if (!readInputScript(o.input, &parsed, error)) return 2;
+        script = std::make_unique<HostPadScriptSource>(std::move(parsed));
+    }
+    std::ofstream record;
+    std::unique_ptr<HostPadRecorder> recorder;
+    if (!o.record_input.empty()) {
+        record.open(o.record_input, std::ios::binary | std::ios::trunc);
+        if (!record) {
+            *error = "cannot write the input recording " + o.record_input;
+            return 2;
+        }
+        recorder = std::make_unique<HostPadRecorder>(nullptr, &record);  // a valid file from here on
+    }
+
     std::unique_ptr<HostWindow> window;
     if (!o.headless) {
         window = HostWindow::open(o.scale, o.fullscreen, error);
         if (!window) return 2;
     }
+    std::unique_ptr<HostSdlPads> sdl_pads;
+    if (window && !script) sdl_pads = HostSdlPads::open();
+    HostPadSource* source = script ? script.get() : sdl_pads.get();
+    if (recorder) {
+        recorder->setInner(source);
+        source = recorder.get();
+    }
+    hostPadSetInput(0, HostPadInput{});
+    hostPadSetInput(1, HostPadInput{});
+    hostPadSetSource(source);
     hostSetFatalMode(o.headless ? HostFatalMode::Headless : HostFatalMode::Window);
     std::vector<u32> picture;
     std::string dump_error;
@@ -83,7 +134,16 @@ int hostRun(const HostOptions& o, std::string* error) {
         status = e.status;
     }
     eeSetFrameHook(nullptr);
+    hostPadSetSource(nullptr);
     if (!dump_error.empty()) *error = dump_error;
+    if (record.is_open()) {
+        record.close();
+        if (record.fail()) {
+            // The run itself went well; the lost recording is still an error.
+            if (status == 0) status = 2;
+            if (status == 2 && error->empty()) *error = "writing the input recording " + o.record_input + " failed";
+        }
+    }
     for (const std::string& line : hostTakeTestOutput()) std::printf("%s\n", line.c_str());
     if (o.hash && status == 0) {
         hostGsShownPicture(&picture);

@@ -3,6 +3,7 @@
 namespace {
 std::map<std::string, std::string> g_options;
 std::vector<std::string> g_output;
+std::map<std::string, std::string> g_results;
 }  // namespace
 
 const std::vector<HostTestOptionInfo>& hostTestOptionList() {
@@ -10,6 +11,7 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"clear-colour", "=0xAARRGGBB  the colour every frame is cleared to"},
         {"print-text", "=TEXT  print TEXT with the debug font at column 4, row 25 of every frame"},
         {"system-error", "  stop on the fatal error screen in the boot task's fourth frame"},
+        {"input-digest", "  print a digest of every frame's button words and the boot counter"},
     };
     return list;
 }
@@ -24,8 +26,12 @@ std::optional<std::string> hostTestOption(const std::string& name) {
 
 void hostTestOutput(const std::string& line) { g_output.push_back(line); }
 
+void hostTestResult(const std::string& key, const std::string& line) { g_results[key] = line; }
+
 std::vector<std::string> hostTakeTestOutput() {
     std::vector<std::string> out;
     out.swap(g_output);
+    for (const auto& [key, line] : g_results) out.push_back(line);
+    g_results.clear();
     return out;
 }

@@ -18,4 +18,7 @@ void hostSetTestOptions(std::map<std::string, std::string> options);
 std::optional<std::string> hostTestOption(const std::string& name);
 // Lines a test option prints; they come out before the --hash line.
 void hostTestOutput(const std::string& line);
+// A line kept under `key` that each call replaces (a running total); such
+// lines come out after the others, in key order.
+void hostTestResult(const std::string& key, const std::string& line);
 std::vector<std::string> hostTakeTestOutput();

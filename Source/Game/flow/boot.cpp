@@ -1,5 +1,6 @@
 #include "Source/Game/flow/boot.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -8,7 +9,9 @@
 #include "Source/Game/MTRANS.h"
 #include "Source/Game/UlmUtil.h"
 #include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/debug/debug.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/settings.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/ps2Quad.h"
@@ -19,6 +22,23 @@ namespace {
 std::optional<u32> g_clear;
 std::optional<std::string> g_text;
 bool g_stop;
+bool g_digest;
+u64 g_words_hash;
+
+// FNV-1a over each frame's pad and latched words.
+void digestWords() {
+    const u16 words[4] = {p1sw_buff, p2sw_buff, p1sw_0, p2sw_0};
+    for (u16 w : words) {
+        for (int b = 0; b < 2; ++b) {
+            g_words_hash ^= (w >> (8 * b)) & 0xFF;
+            g_words_hash *= 0x100000001B3ull;
+        }
+    }
+    char line[80];
+    std::snprintf(line, sizeof line, "input-digest %016llx boot %u", static_cast<unsigned long long>(g_words_hash),
+                  bootCounter);
+    hostTestResult("input-digest", line);
+}
 }  // namespace
 
 // Until the boot sequence exists: the scaled picture with a counter that
@@ -27,11 +47,15 @@ void Init_Task(_TASK* task_ptr) {
     if (task_ptr->r_no[0] == 0) {
         task_ptr->r_no[0] = 1;
         bootCounter = 0;
+        Game_Data_Init();
+        cpReadyTask(9, Debug_Task);
         VX9toPS2DrawOn();
         g_clear.reset();
         if (auto v = hostTestOption("clear-colour")) g_clear = static_cast<u32>(std::strtoul(v->c_str(), nullptr, 0));
         g_text = hostTestOption("print-text");
         g_stop = hostTestOption("system-error").has_value();
+        g_digest = hostTestOption("input-digest").has_value();
+        g_words_hash = 0xCBF29CE484222325ull;
     }
     if (g_clear) setBackGroundColor(*g_clear);
     if (g_stop && bootCounter == 3) flPS2SystemError(0, "ERROR test stop flps2etc");
@@ -48,4 +72,5 @@ void Init_Task(_TASK* task_ptr) {
     ps2SeqsRenderQuad_B(&q, 0xFFE0B020);
     ps2SeqsRenderQuadEnd();
     if (Game_pause == 0) ++bootCounter;
+    if (g_digest) digestWords();
 }

@@ -25,18 +25,14 @@ struct IO_W {
     u16 sw[2];
 };
 
-extern IO_W io_w;
-
-// Until the pads are converted, a script gives each frame's words: both
-// game words and the second pad's held and newly pressed bits.
-struct KeyScriptFrame {
-    u16 p1sw;
-    u16 p2sw;
-    u32 pad2_sw;
-    u32 pad2_sw_new;
+struct IOCONV {
+    u32 game;  // low 16 bits used
+    u32 pad;
 };
-// The script runs one row per call and gives zeros after its end; null
-// removes it.
-void keyConvertSetScript(const KeyScriptFrame* frames, u32 count);
+
+extern IO_W io_w;
+extern const IOCONV ioconv_table[24];
+// Per pad: 0 when no usable pad is in the port, else 2.
+extern u8 Interface_Type[2];
 
 void keyConvert();
