@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <vector>
 #include <string>
@@ -22,7 +23,18 @@
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2file.h"
+#include "tools/afs/afs_writer.h"
 #include "tools/imagewriters/debug_font.h"
+
+// The message of the fatal stop `f` ends in, empty when it returns.
+inline std::string fatalMessage(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const HostFatalError& e) {
+        return e.what();
+    }
+    return "";
+}
 
 class ConsoleTest : public ::testing::Test {
 protected:
@@ -55,6 +67,9 @@ protected:
         std::vector<u8> font = debugFontTim2();
         std::ofstream(disc() / "KOVAL" / "IOP" / "FONT8_8.TM2", std::ios::binary)
             .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+        // Start-up mounts the archive; an empty one unless a test writes its own.
+        std::string archive_error;
+        ASSERT_TRUE(afs::writeArchive(disc() / "KOVAL" / "TUMVEL.AFS", {}, &archive_error)) << archive_error;
         hostSetDiscRoot(disc().string());
         hostSetSaveDir(save().string());
     }

@@ -39,11 +39,14 @@ protected:
         Slow_Timer = 0;
         std::memset(Debug_w, 0, sizeof Debug_w);
         VX9toPS2DrawOff();
+        prepareDisc();
         UlmStartUp();
         Debug_w[0] = 8;
         Debug_w[1] = 8;
         cpInitTask();
     }
+    // Before start-up mounts the archive: a test may write its own.
+    virtual void prepareDisc() {}
     void TearDown() override {
         hostPadSetSource(nullptr);
         ConsoleTest::TearDown();

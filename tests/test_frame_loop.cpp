@@ -48,12 +48,12 @@ TEST_F(FrameLoopTest, StartUpTakesThePoolsFromTheFrameMarkInOrder) {
     EXPECT_EQ(seqsBuffer, mark);
     EXPECT_EQ(ppgHeapArea, mark + 53248);
     EXPECT_EQ(ppgHeapAreaSize, 0x60000);
-    EXPECT_EQ(zlibHeapArea, mark + 53248 + 0x60000);
-    EXPECT_EQ(zlibHeapAreaSize, 0x10000);
+    EXPECT_EQ(zlib.mobj.oriHead, eePhys(mark + 53248 + 0x60000));
+    EXPECT_EQ(zlib.mobj.oriSize, 0x10000);
     EXPECT_EQ(mpp_w.ramcntBuff, mark + 53248 + 0x60000 + 0x10000);
-    EXPECT_EQ(rckeyArea, mpp_w.ramcntBuff);
+    EXPECT_EQ(rckey_mmobj.oriHead, eePhys(mpp_w.ramcntBuff));
     // The memory keys take everything that was left.
-    EXPECT_GT(rckeyAreaSize, 0x800000);
+    EXPECT_GT(rckey_mmobj.oriSize, 0x800000);
     EXPECT_EQ(flGetSpace(), 0u);
     EXPECT_EQ(sys_w.disp.now, 1);
     EXPECT_EQ(sys_w.disp.new_, 1);

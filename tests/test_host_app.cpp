@@ -105,6 +105,25 @@ TEST_F(HostRunInputTest, ARecordingThatCannotBeWrittenIsRefused) {
     EXPECT_EQ(error, "cannot write the input recording " + out);
 }
 
+// Start-up mounts the disc's archive: without it the run ends at once with
+// status 2 and one line naming the file, rather than waiting for ever.
+TEST_F(HostRunInputTest, ADiscWithoutItsArchiveEndsTheRunWithStatusTwo) {
+    std::string disc = file("disc");
+    std::filesystem::copy(KOVAL_TEST_DISC, disc, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(disc + "/KOVAL/TUMVEL.AFS");
+    HostOptionsResult r = hostParseOptions({"--headless", "--frames", "600", "--disc", disc, "--save-dir", file("save")},
+                                           nullptr, "/p");  // the limit only guards against a hang
+    ASSERT_EQ(r.error, "");
+    testing::internal::CaptureStderr();
+    std::string error;
+    int status = hostRun(r.options, &error);
+    std::string err = testing::internal::GetCapturedStderr();
+    hostSetFatalMode(HostFatalMode::Throw);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(error, "");  // the line is already out
+    EXPECT_NE(err.find("\nkoval: archive cdrom0:\\KOVAL\\TUMVEL.AFS: not found\n"), std::string::npos) << err;
+}
+
 TEST(HostFatalTest, HeadlessStopEndsWhenTheErrorScreenShowsWithStatusThree) {
     eeTimeReset();
     hostFatalReset();

@@ -27,15 +27,6 @@ bool hasPattern(const u8* p, u32 len, u8 seed) {
     return true;
 }
 
-std::string fatalMessage(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const HostFatalError& e) {
-        return e.what();
-    }
-    return "";
-}
-
 // ---------------------------------------------------------------------------
 // Frame memory
 

@@ -11,15 +11,6 @@
 
 namespace {
 
-std::string fatalMessage(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const HostFatalError& e) {
-        return e.what();
-    }
-    return "";
-}
-
 // A context of `bytes` per pixel (0 and 1 indexed) in the chip's layout.
 plContext context(s32 w, s32 h, s32 bytes, void* ptr) {
     plContext c{};

@@ -13,12 +13,21 @@ execute_process(COMMAND ${PROBE} ${WORK}/frame-000005.png 33 200 32 200 35 203 R
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nfcfdfd\n000000\nfcfdfd\n")
   message(FATAL_ERROR "text frame: [${probe}]")
 endif()
-execute_process(COMMAND ${KOVAL} --headless --test system-error --dump-frames 9 --dump-dir ${WORK}
+execute_process(COMMAND ${KOVAL} --headless --test system-error --dump-frames 0-60 --dump-dir ${WORK}/fatal
   --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 3 OR NOT err MATCHES "ERROR test stop flps2etc\n$")
   message(FATAL_ERROR "fatal run: exit status ${rc}: [${err}]")
 endif()
-execute_process(COMMAND ${PROBE} ${WORK}/frame-000009.png 0 0 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+# The run ends on the first frame that shows the red screen.
+file(GLOB shown ${WORK}/fatal/frame-*.png)
+list(SORT shown)
+list(GET shown -1 last)
+list(GET shown -2 before)
+execute_process(COMMAND ${PROBE} ${before} 0 0 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+if(NOT rc EQUAL 0 OR probe STREQUAL "512x448\nfe0000\n")
+  message(FATAL_ERROR "the frame before the last already red: [${probe}]")
+endif()
+execute_process(COMMAND ${PROBE} ${last} 0 0 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nfe0000\n")
   message(FATAL_ERROR "red screen: [${probe}]")
 endif()

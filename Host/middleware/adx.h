@@ -1,7 +1,9 @@
 #pragma once
-// Stand-in for the streaming middleware: console set-up, main service and
-// lock. The calls record what they were given; streaming comes later.
+// Stand-in for the streaming middleware: console set-up, main service,
+// lock and the archive file system. The set-up calls record what they were
+// given; streaming comes later.
 #include <string>
+#include <vector>
 #include "UlmSDK/common/types.h"
 
 struct ADXPS2_SPRM_HOST {
@@ -27,6 +29,35 @@ void ADXPS2_SetupDvdFs(ADXPS2_SPRM_DVD* sprm);
 void ADXPS2_LoadFcacheDvd(ADXPS2_FCPRM* fcprm);
 void ADXPS2_SetupThrd(ADXPS2_TPRM* tprm);
 void ADXPS2_ExecVint(s32 mode);
+// The archive side (AFS partitions). A handle is 0 when none.
+struct HostAdxFile;
+typedef HostAdxFile* ADXF;
+constexpr s32 ADXF_STAT_STOP = 1;
+constexpr s32 ADXF_STAT_READING = 2;
+constexpr s32 ADXF_STAT_READEND = 3;
+constexpr s32 ADXF_STAT_ERROR = 4;
+constexpr s32 ADXF_PT_STAT_READING = 2;
+constexpr s32 ADXF_PT_STAT_LOADED = 3;
+// Starts loading the directory of archive `fname` (in the disc root) as
+// partition `ptid`; it is loaded after the next ADXM_ExecMain.
+s32 ADXF_LoadPartitionNw(s32 ptid, const char* fname, void* dir, void* ptinfo);
+s32 ADXF_GetPtStat(s32 ptid);
+ADXF ADXF_OpenAfs(s32 ptid, s32 flid);
+// The open file's length in 2048-byte sectors.
+s32 ADXF_GetFsizeSct(ADXF adxf);
+// Starts reading `nsct` sectors from the file's start into `buf`; past the
+// file's end the sectors are zero. Returns the sectors asked for, or 0 and
+// starts nothing while the handle's last read still runs. The read moves on
+// only in ADXM_ExecMain.
+s32 ADXF_ReadNw(ADXF adxf, s32 nsct, void* buf);
+// 1 (stopped, also handle 0), 2, 3 or 4.
+s32 ADXF_GetStat(ADXF adxf);
+// A running read stops (status 1); an ended one keeps its status.
+void ADXF_StopNw(ADXF adxf);
+// Closing 0 does nothing; a pointer that is not an open handle is a fatal
+// stop, for this and every other handle call.
+void ADXF_Close(ADXF adxf);
+
 void ADXM_Lock();
 void ADXM_Unlock();
 void ADXM_ExecMain();
@@ -45,4 +76,22 @@ struct HostAdxState {
     u64 exec_vint = 0;
 };
 const HostAdxState& hostAdx();
+// Back to the start: set-up forgotten, partitions unloaded, handles closed,
+// reads forgotten, test hooks off.
 void hostAdxReset();
+
+// Archive partitions 0..kHostAdxPartitions - 1; at most kHostAdxHandles
+// files open at once.
+constexpr s32 kHostAdxPartitions = 8;
+constexpr s32 kHostAdxHandles = 16;
+// Test hooks: each ADXM_ExecMain moves every running read on by k sectors
+// (0: the whole read at once, the default); the n-th read started from now
+// (1 the next; 0 none) fails at its first step.
+void hostAdxSetSectorsPerExec(s32 k);
+void hostAdxFailRead(s32 n);
+struct HostAdxRead {
+    s32 ptid, flid, sectors;
+    bool operator==(const HostAdxRead&) const = default;
+};
+// Every read started, in order.
+const std::vector<HostAdxRead>& hostAdxReads();

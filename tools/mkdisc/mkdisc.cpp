@@ -1,35 +1,63 @@
-// Writes the demo disc that stands in for the original one: the game
-// directory and every file the game reads from it.
+// Writes the demo disc that stands in for the original one, and the C++
+// source of the game's built-in tables that name its archive files, both
+// from one manifest so they always agree.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <system_error>
 
-#include "tools/imagewriters/debug_font.h"
+#include "tools/afs/afs_writer.h"
+#include "tools/disc/manifest.h"
 
 namespace {
 
-bool writeFile(const std::filesystem::path& p, const std::vector<u8>& bytes) {
+bool writeFile(const std::filesystem::path& p, const std::string& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(p.parent_path(), ec);
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!f) std::fprintf(stderr, "koval_mkdisc: cannot write %s\n", p.c_str());
     return static_cast<bool>(f);
+}
+
+// Rewritten only when it changes, so the game is not rebuilt for nothing.
+bool writeIfChanged(const std::filesystem::path& p, const std::string& text) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream old;
+    old << in.rdbuf();
+    if (in && old.str() == text) return true;
+    return writeFile(p, text);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: koval_mkdisc OUTDIR\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: koval_mkdisc MANIFEST DISC_DIR TABLES_CPP\n");
         return 2;
     }
-    std::filesystem::path root(argv[1]);
-    std::error_code ec;
-    std::filesystem::create_directories(root / "KOVAL" / "IOP", ec);
-    if (ec) {
-        std::fprintf(stderr, "koval_mkdisc: cannot create %s: %s\n", root.c_str(), ec.message().c_str());
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "koval_mkdisc: cannot read %s\n", argv[1]);
         return 1;
     }
-    if (!writeFile(root / "KOVAL" / "IOP" / "FONT8_8.TM2", debugFontTim2())) return 1;
+    std::stringstream text;
+    text << in.rdbuf();
+    disc::Manifest manifest;
+    disc::DiscImage image;
+    std::string error;
+    if (!disc::parseManifest(text.str(), &manifest, &error) || !disc::buildDisc(manifest, &image, &error)) {
+        std::fprintf(stderr, "koval_mkdisc: %s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    std::filesystem::path root(argv[2]);
+    if (!afs::writeArchive(root / "KOVAL" / "TUMVEL.AFS", image.files, &error)) {
+        std::fprintf(stderr, "koval_mkdisc: %s\n", error.c_str());
+        return 1;
+    }
+    for (const auto& [path, bytes] : image.loose)
+        if (!writeFile(root / path, std::string(bytes.begin(), bytes.end()))) return 1;
+    if (!writeIfChanged(argv[3], disc::tablesSource(manifest, image))) return 1;
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "Source/Compress/zlibApp.h"
 #include "Source/Game/DC_Ghost.h"
 #include "Source/Game/MTRANS.h"
+#include "Source/Game/FileLoad.h"
 #include "Source/Game/RAMCNT.h"
 #include "Source/Game/SYS_sub2.h"
 #include "Source/Game/color3rd.h"

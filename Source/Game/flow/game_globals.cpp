@@ -8,6 +8,8 @@ u8 Play_Mode;
 u8 Demo_Flag;
 u8 No_Trans;
 u8 G_No[4];
+u8 My_char[2];
+s8 Player_Color[2];
 u8 Country;
 u8 Turbo_Timer;
 

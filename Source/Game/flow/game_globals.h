@@ -18,6 +18,9 @@ extern u8 Demo_Flag;
 // 1 on logic steps that must not draw.
 extern u8 No_Trans;
 extern u8 G_No[4];
+// Each side's character and colour choice.
+extern u8 My_char[2];
+extern s8 Player_Color[2];
 extern u8 Country;
 extern u8 Turbo_Timer;
 

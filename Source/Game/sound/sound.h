@@ -5,7 +5,12 @@
 // Bit 1: the driver link is up; bit 2: the music player exists.
 extern s32 system_init_level;
 
+// The request table of each sound bank (physical addresses).
+extern u32 sdbd[3];
+
 void Init_sound_system();
+// 1 when no wave-data transfer is pending.
+s32 sndCheckVTransStatus(s32 mode);
 void Init_bgm_work();
 void sndInitialLoad();
 void BGM_Server();

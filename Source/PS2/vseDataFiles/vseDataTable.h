@@ -1,0 +1,7 @@
+#pragma once
+// The sound banks' header and request tables: [0] the system bank,
+// [1 + character] each character's bank (physical addresses).
+#include "UlmSDK/common/types.h"
+
+extern const u32 vsePHDDataTable[21];
+extern const u32 vseTSBDataTable[21];

@@ -1,0 +1,337 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Host/kernel/ee_memory.h"
+#include "Host/middleware/adx.h"
+#include "Source/Game/FileLoad.h"
+#include "Source/Game/RAMCNT.h"
+#include "Source/Game/anim/charset.h"
+#include "Source/Game/color3rd.h"
+#include "Source/Game/ldreq.h"
+#include "Source/Game/texgroup.h"
+#include "demo_disc.h"
+#include "loop_fixture.h"
+
+namespace {
+
+std::string logText(const std::filesystem::path& save) {
+    std::ifstream in(save / "ulmout.txt", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+u32 rd32(const u8* p) { return static_cast<u32>(p[0]) | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
+
+// The game after start-up over the demo disc's archive (or an altered copy).
+class LoadingTest : public LoopTest {
+protected:
+    void prepareDisc() override { writeDemoArchive(disc(), files_); }
+    void SetUp() override {
+        files_ = demoDisc().files;
+        alter(files_);
+        LoopTest::SetUp();
+        Init_Load_Request_Queue_1st();
+        Init_texgrplds_work();
+        std::memset(ldreq_result, 0, sizeof ldreq_result);
+        std::memset(char_init_data, 0, sizeof char_init_data);
+    }
+    virtual void alter(std::vector<std::vector<u8>>&) {}
+    // Logic steps with the middleware's time between them, until the queue
+    // is empty; the number of steps taken.
+    int runQueue(int limit = 200) {
+        for (int i = 0; i < limit; ++i) {
+            if (Check_LDREQ_Clear()) return i;
+            Check_LDREQ_Queue();
+            ADXM_ExecMain();
+        }
+        return limit;
+    }
+    std::string log() const { return logText(save()); }
+    const std::vector<u8>& file(u32 n) const { return demoDisc().files[n]; }
+    std::vector<std::vector<u8>> files_;
+};
+
+TEST_F(LoadingTest, SynchronousLoadReadsWholeSectorsIntoANewKey) {
+    void* adrs = nullptr;
+    s16 key = 0;
+    u32 size = load_it_use_any_key2(9, &adrs, &key, 2, 0);
+    EXPECT_EQ(size, 61440u);
+    ASSERT_GT(key, 0);
+    EXPECT_EQ(adrs, Get_ramcnt_address(key));
+    EXPECT_EQ(Get_size_data_ramcnt_key(key), 61440u);
+    EXPECT_EQ(std::memcmp(adrs, file(9).data(), 61440), 0);
+    EXPECT_EQ(rckey_work[key].type, 2);
+    // A file of n bytes takes whole sectors.
+    EXPECT_EQ(fsCalSectorSize(1), 1u);
+    EXPECT_EQ(fsCalSectorSize(2048), 1u);
+    EXPECT_EQ(fsCalSectorSize(2049), 2u);
+    EXPECT_EQ(adxf, nullptr);
+}
+
+TEST_F(LoadingTest, FailedSynchronousReadIsLoggedAndReadAgain) {
+    hostAdxFailRead(1);
+    s16 key = load_it_use_any_key(1000, 2, 0);
+    ASSERT_GT(key, 0);
+    EXPECT_EQ(std::memcmp(Get_ramcnt_address(key), file(1000).data(), file(1000).size()), 0);
+    EXPECT_EQ(hostAdxReads().size(), 2u);
+    EXPECT_NE(log().find("ファイルの読み込みに失敗しました。ファイル番号：1000\r\n"), std::string::npos);
+}
+
+TEST_F(LoadingTest, SynchronousLoadOfNoFileStops) {
+    for (u16 fnum : {u16{1535}, u16{0}}) {
+        EXPECT_THROW(load_it_use_any_key(fnum, 2, 0), HostFatalError) << fnum;
+        EXPECT_NE(log().find("ファイルナンバーに異常があります。ファイル番号：" + std::to_string(fnum) + "\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(LoadingTest, ReservedKeyTooSmallForTheFileStops) {
+    s16 key = Pull_ramcnt_key(2048, 2, 0, 0);
+    EXPECT_THROW(load_it_use_this_key(9, key), HostFatalError);
+    EXPECT_TRUE(hostAdxReads().empty());
+}
+
+TEST_F(LoadingTest, OpenRefusesNoFileAndKeepsTheOpenHandle) {
+    LDREQ_WORK a{}, b{};
+    a.fnum = 9;
+    ASSERT_EQ(fsOpen(&a), 1);
+    EXPECT_EQ(a.info.number, 1u);
+    EXPECT_EQ(a.info.size, 61440u);
+    ADXF open = adxf;
+    b.fnum = 1535;
+    EXPECT_EQ(fsOpen(&b), 0);
+    EXPECT_EQ(adxf, open);
+    EXPECT_EQ(fsCansel(), 1);  // nothing reading: nothing to stop
+    fsClose();
+}
+
+TEST_F(LoadingTest, QueueServesOneRequestAtATimeStepByStep) {
+    ASSERT_EQ(Push_LDREQ_Queue_Direct(9, 2), 1);  // TEX 38
+    EXPECT_EQ(q_ldreq[0].be, 2);
+    EXPECT_EQ(q_ldreq[0].retry, 64);
+    Check_LDREQ_Queue();  // start, open, reserve, read
+    EXPECT_EQ(q_ldreq[0].rno, 4);
+    EXPECT_EQ(q_ldreq[0].be, 1);
+    EXPECT_EQ(Check_LDREQ_Queue_Direct(9), 0);
+    Check_LDREQ_Queue();  // the read has not moved on yet
+    EXPECT_EQ(q_ldreq[0].rno, 4);
+    ADXM_ExecMain();
+    Check_LDREQ_Queue();
+    EXPECT_EQ(q_ldreq[0].be, 0);
+    EXPECT_EQ(Check_LDREQ_Queue_Direct(9), 1);
+    EXPECT_EQ(Check_LDREQ_Clear(), 1);
+    u16 grp = texgrp_group_of_row(38);
+    EXPECT_EQ(texgrplds[grp].ok, 1);
+    EXPECT_EQ(rckey_work[texgrplds[grp].key].type, 12);
+    EXPECT_EQ(rckey_work[texgrplds[grp].key].group_num, grp);
+    EXPECT_EQ(texgrplds[grp].texture_table, texgrplds[grp].trans_table + texgrpdat[38].to_tex);
+}
+
+TEST_F(LoadingTest, FailedQueuedReadFreesItsKeyAndStartsOver) {
+    hostAdxFailRead(1);
+    Push_LDREQ_Queue_Direct(9, 2);
+    Check_LDREQ_Queue();
+    s16 key = q_ldreq[0].key;
+    ADXM_ExecMain();
+    Check_LDREQ_Queue();
+    EXPECT_EQ(q_ldreq[0].be, 2);
+    EXPECT_EQ(q_ldreq[0].rno, 0);
+    EXPECT_EQ(rckey_work[key].use, 0);
+    EXPECT_EQ(Check_LDREQ_Queue_Direct(9), 0);
+    EXPECT_LT(runQueue(), 200);
+    EXPECT_EQ(Check_LDREQ_Queue_Direct(9), 1);
+    EXPECT_EQ(hostAdxReads().size(), 2u);
+}
+
+TEST_F(LoadingTest, SideCompletesOnlyWhenItsWholeSetIsIn) {
+    Push_LDREQ_Queue_Player(1, 3);  // four rows: TEX 4, COL 3, COL 85, SND 133
+    EXPECT_EQ(plt_req[1], 3);
+    int steps = 0;
+    while (!Check_LDREQ_Clear() && steps < 100) {
+        EXPECT_EQ(Check_LDREQ_Queue_Player(1), 0);
+        Check_LDREQ_Queue();
+        ADXM_ExecMain();
+        ++steps;
+    }
+    EXPECT_EQ(Check_LDREQ_Queue_Player(1), 1);
+    // Side 1's kinds: its sprites 4, its palettes 11.
+    EXPECT_NE(Search_ramcnt_type(4), 0);
+    EXPECT_NE(Search_ramcnt_type(11), 0);
+    EXPECT_EQ(ldreq_result[15] & lpr_wrdata[1], lpr_wrdata[1]);
+    EXPECT_EQ(ldreq_result[15] & lpr_wrdata[0], 0);
+}
+
+TEST_F(LoadingTest, BreakStopsTheRunningReadAndEmptiesTheQueue) {
+    hostAdxSetSectorsPerExec(1);
+    Push_LDREQ_Queue_Direct(9, 2);
+    Push_LDREQ_Queue_Union(21);
+    Check_LDREQ_Queue();
+    ASSERT_EQ(q_ldreq[0].be, 1);
+    Request_LDREQ_Break();
+    EXPECT_EQ(Check_LDREQ_Break(), 1);
+    Check_LDREQ_Queue();
+    EXPECT_EQ(Check_LDREQ_Break(), 0);
+    EXPECT_EQ(Check_LDREQ_Clear(), 1);
+}
+
+TEST_F(LoadingTest, BreakAfterAFailedReadDoesNotWaitForEver) {
+    hostAdxFailRead(1);
+    Push_LDREQ_Queue_Direct(9, 2);
+    Check_LDREQ_Queue();
+    ADXM_ExecMain();  // the read fails; the queue has not seen it yet
+    ASSERT_EQ(fsCheckCommandExecuting(), 1);
+    Request_LDREQ_Break();
+    Check_LDREQ_Queue();
+    EXPECT_EQ(Check_LDREQ_Break(), 0);
+}
+
+TEST_F(LoadingTest, FullQueueIsAStopNotAFalseDone) {
+    for (int i = 0; i < 16; ++i) Push_LDREQ_Queue_Direct(9, 2);
+    EXPECT_THROW(Push_LDREQ_Queue_Direct(8, 0), HostFatalError);
+    EXPECT_NE(log().find("ファイル読み込み要求バッファがオーバーしました。\r\n"), std::string::npos);
+}
+
+TEST_F(LoadingTest, EmptyRowIsDroppedWithALogLine) {
+    Push_LDREQ_Queue_Direct(210, 2);
+    Check_LDREQ_Queue();
+    EXPECT_EQ(Check_LDREQ_Clear(), 1);
+    EXPECT_EQ(Check_LDREQ_Queue_Direct(210), 0);
+    EXPECT_NE(log().find("Q_LDREQ_ERROR : ロード処理の指定に誤りがあります。\r\n"), std::string::npos);
+}
+
+TEST_F(LoadingTest, RowWithoutAFileCompletesAtOnce) {
+    Push_LDREQ_Queue_Direct(240, 0);  // SND 118: no file
+    Check_LDREQ_Queue();
+    EXPECT_EQ(ldreq_result[240] & lpr_wrdata[0], lpr_wrdata[0]);
+    EXPECT_TRUE(hostAdxReads().empty());
+}
+
+TEST_F(LoadingTest, FighterMainGroupIsRelocatedAndSharedBetweenSides) {
+    Push_LDREQ_Queue_Player(0, 0);
+    runQueue();
+    ASSERT_EQ(Check_LDREQ_Queue_Player(0), 1);
+    const TEXGRP_LDS& lds = texgrplds[1];
+    ASSERT_EQ(lds.ok, 1);
+    const u8* f = eePtrT<u8>(lds.trans_table);
+    u32 head = lds.trans_table + 0x2CF158;
+    EXPECT_EQ(lds.texture_table, lds.trans_table + 0x33784);
+    const u32* row = &char_init_data[plid_data[0]].nmca;
+    const std::vector<u8>& original = file(1460);
+    for (u32 w = 0; w < kCharsetHeaderWords; ++w) {
+        EXPECT_EQ(row[w], head + rd32(original.data() + 0x2CF158 + 4 * w)) << "word " << w;
+        EXPECT_EQ(rd32(f + 0x2CF158 + 4 * w), row[w]);
+    }
+    EXPECT_EQ(parabora_own_table[0], row[24]);
+    EXPECT_EQ(rckey_work[lds.key].type, 3);
+    // The other side picks the same character: nothing is read again.
+    size_t reads = hostAdxReads().size();
+    Push_LDREQ_Queue_Player(1, 0);
+    runQueue();
+    EXPECT_EQ(Check_LDREQ_Queue_Player(1), 1);
+    EXPECT_EQ(rckey_work[lds.key].type, 5);
+    EXPECT_EQ(hostAdxReads().size(), reads + 2);  // only the palettes and the sound bank
+    purge_player_texture(0);
+    EXPECT_EQ(texgrplds[1].ok, 1);
+    EXPECT_EQ(rckey_work[lds.key].type, 4);
+    purge_player_texture(1);
+    EXPECT_EQ(texgrplds[1].ok, 0);
+}
+
+TEST_F(LoadingTest, SameSideLoadingItsGroupTwiceStops) {
+    Push_LDREQ_Queue_Player(0, 1);
+    runQueue();
+    Push_LDREQ_Queue_Player(0, 1);
+    EXPECT_THROW(runQueue(), HostFatalError);
+    EXPECT_NE(log().find("二重転送が発生しました。ファイル番号：" + std::to_string(texgrpdat[2].apfn)), std::string::npos);
+}
+
+TEST_F(LoadingTest, CopyRowsSatisfyTheirGroup) {
+    Push_LDREQ_Queue_Player(0, 0);  // holds group 27 through row 27
+    runQueue();
+    size_t reads = hostAdxReads().size();
+    Push_LDREQ_Queue_Player(1, 2);  // row 89 resolves to group 27
+    runQueue();
+    EXPECT_EQ(Check_LDREQ_Queue_Player(1), 1);
+    EXPECT_EQ(hostAdxReads().size(), reads + 3);  // TEX 3, COL 2, SND 132
+    EXPECT_EQ(rckey_work[texgrplds[27].key].type, 5);
+}
+
+TEST_F(LoadingTest, InstallFixesTheTwoCharactersData) {
+    Push_LDREQ_Queue_Player(0, 17);
+    Push_LDREQ_Queue_Player(1, 14);
+    runQueue();
+    // Character 17: entry 37 of its cbca table takes entry 3.
+    const u32* cbca = eePtrT<u32>(char_init_data[plid_data[17]].cbca);
+    EXPECT_EQ(cbca[37], 0xCB000003u);
+    EXPECT_EQ(cbca[36], 0xCB000024u);
+    // Character 14: pattern 166's first chip takes the second's offsets.
+    const u8* f = eePtrT<u8>(texgrplds[15].trans_table);
+    const u8* rec = f + rd32(f + 166 * 4);
+    EXPECT_EQ(rec[0] | rec[1] << 8, 1);
+    EXPECT_EQ(static_cast<s16>(rec[2] | rec[3] << 8), 8 + 16);
+    EXPECT_EQ(static_cast<s16>(rec[4] | rec[5] << 8), -4 - 8);
+    EXPECT_EQ(rec[6] | rec[7] << 8, 1);
+    EXPECT_EQ(rec[8] | rec[9] << 8, 1);
+}
+
+TEST_F(LoadingTest, SynchronousGroupLoaderAndSelectScreenFile) {
+    EXPECT_EQ(load_any_texture_grpnum(0, 2), 0);
+    EXPECT_EQ(load_any_texture_patnum(texgrpdat[38].num_of_1st, 2), 1);
+    EXPECT_EQ(load_any_texture_grpnum(texgrp_group_of_row(38), 2), 0);  // already in
+    // Releasing the key by another road marks the group unloaded.
+    u16 grp = texgrp_group_of_row(38);
+    Push_ramcnt_key(texgrplds[grp].key);
+    EXPECT_EQ(texgrplds[grp].ok, 0);
+    purge_texture_group(grp);  // nothing left to do
+
+    s16 key = reservMemKeySelObj();
+    EXPECT_EQ(Get_ramcnt_block_size(key), 551u * 2048);
+    EXPECT_EQ(texgrplds[23].key, key);
+    size_t reads = hostAdxReads().size();
+    checkSelObjFileLoaded();
+    checkSelObjFileLoaded();
+    ASSERT_EQ(hostAdxReads().size(), reads + 1);
+    EXPECT_EQ(hostAdxReads().back().flid, 1454);
+    mpp_w.language = 1;
+    checkSelObjFileLoaded();
+    EXPECT_EQ(hostAdxReads().back().flid, 1453);
+    EXPECT_EQ(texgrplds[23].ok, 1);
+}
+
+// A main group whose header names a table outside the file.
+class BadGroupFileTest : public LoadingTest {
+protected:
+    void alter(std::vector<std::vector<u8>>& files) override {
+        std::vector<u8>& f = files[texgrpdat[2].apfn];
+        u32 chd = texgrpdat[2].to_chd;
+        for (int i = 0; i < 4; ++i) f[chd + 4 * 3 + i] = 0xFF;
+    }
+};
+
+TEST_F(BadGroupFileTest, IsRefusedAndLeftUnloaded) {
+    Push_LDREQ_Queue_Player(0, 1);
+    EXPECT_THROW(runQueue(), HostFatalError);
+    EXPECT_EQ(texgrplds[2].ok, 0);
+    EXPECT_NE(log().find("テクスチャグループのファイルが不正です。ファイル番号：" + std::to_string(texgrpdat[2].apfn)),
+              std::string::npos);
+}
+
+// An archive that lacks the files the size table names.
+class ShortArchiveTest : public LoadingTest {
+protected:
+    void alter(std::vector<std::vector<u8>>& files) override { files.resize(1000); }
+};
+
+TEST_F(ShortArchiveTest, RefusedOpenIsRetriedAndLoggedOnce) {
+    Push_LDREQ_Queue_Direct(9, 2);  // file 1380-odd, not in this archive
+    for (int i = 0; i < 5; ++i) Check_LDREQ_Queue();
+    EXPECT_EQ(q_ldreq[0].rno, 0);
+    std::string text = log();
+    const std::string line = "ファイルのオープンに失敗しました。";
+    ASSERT_NE(text.find(line), std::string::npos);
+    EXPECT_EQ(text.find(line, text.find(line) + 1), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include "tools/disc/manifest.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "tools/disc/texgroup_file.h"
+#include "tools/imagewriters/debug_font.h"
+
+namespace disc {
+
+namespace {
+
+bool parseNumber(const std::string& s, u32* out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    unsigned long v = std::strtoul(s.c_str(), &end, 0);
+    if (*end != '\0' || v > 0xFFFFFFFFul) return false;
+    *out = static_cast<u32>(v);
+    return true;
+}
+
+std::map<std::string, std::string> keyValues(std::istringstream& in) {
+    std::map<std::string, std::string> kv;
+    std::string word;
+    while (in >> word) {
+        size_t eq = word.find('=');
+        kv[word.substr(0, eq)] = eq == std::string::npos ? "" : word.substr(eq + 1);
+    }
+    return kv;
+}
+
+struct LineError {
+    std::string what;
+};
+
+u32 number(const std::map<std::string, std::string>& kv, const std::string& key, bool required = true,
+           u32 fallback = 0) {
+    auto it = kv.find(key);
+    if (it == kv.end()) {
+        if (required) throw LineError{"missing " + key + "="};
+        return fallback;
+    }
+    u32 v;
+    if (!parseNumber(it->second, &v)) throw LineError{"bad number for " + key + ": '" + it->second + "'"};
+    return v;
+}
+
+std::vector<u8> blob(u32 number, u32 size) {
+    std::vector<u8> b(size);
+    for (u32 i = 0; i < size; ++i) b[i] = static_cast<u8>(number * 131 + i * 7 + (i >> 11));
+    return b;
+}
+
+// Palettes of 64 colours in the file layout (red bits 10-14, green 5-9,
+// blue 0-4): each palette a ramp of its own hue.
+std::vector<u8> colours(u32 number, u32 palettes) {
+    std::vector<u8> b(palettes * 128);
+    for (u32 p = 0; p < palettes; ++p) {
+        for (u32 c = 0; c < 64; ++c) {
+            u32 level = c / 2;
+            u32 r = (p * 7 + number) % 3 == 0 ? level : level / 2;
+            u32 g = (p * 7 + number) % 3 == 1 ? level : level / 3;
+            u32 bl = (p * 7 + number) % 3 == 2 ? level : level / 4;
+            u16 col = static_cast<u16>((c == 0 ? 0 : 0x8000) | r << 10 | g << 5 | bl);
+            b[(p * 64 + c) * 2] = static_cast<u8>(col);
+            b[(p * 64 + c) * 2 + 1] = static_cast<u8>(col >> 8);
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+u32 groupPatterns(const Manifest& m, u32 group) {
+    const GroupRow& g = m.groups[group];
+    u32 end = kSpritePatterns;
+    for (const GroupRow& o : m.groups)
+        if (o.kind == GroupRow::Owner && o.first > g.first && o.first < end) end = o.first;
+    return end - g.first;
+}
+
+bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
+    Manifest m;
+    std::istringstream lines(text);
+    std::string line;
+    int n = 0;
+    bool header = false;
+    try {
+        while (std::getline(lines, line)) {
+            ++n;
+            size_t hash = line.find('#');
+            if (hash != std::string::npos) line.resize(hash);
+            std::istringstream in(line);
+            std::string word;
+            if (!(in >> word)) continue;
+            if (!header) {
+                std::string version;
+                in >> version;
+                if (word != "koval-disc" || version != "1") throw LineError{"the first line must be 'koval-disc 1'"};
+                header = true;
+                continue;
+            }
+            if (word == "loose") {
+                Loose l;
+                if (!(in >> l.path >> l.kind)) throw LineError{"loose needs a path and a kind"};
+                if (l.kind != "debug-font") throw LineError{"unknown loose kind '" + l.kind + "'"};
+                m.loose.push_back(l);
+            } else if (word == "file") {
+                std::string num;
+                FileEntry f;
+                u32 v;
+                if (!(in >> num >> f.kind) || !parseNumber(num, &v)) throw LineError{"file needs a number and a kind"};
+                if (v >= kArchiveFiles) throw LineError{"file number " + num + " out of range"};
+                if (m.files.count(v)) throw LineError{"file " + num + " listed twice"};
+                if (f.kind != "blob" && f.kind != "colours" && f.kind != "texgroup")
+                    throw LineError{"unknown file kind '" + f.kind + "'"};
+                f.args = keyValues(in);
+                f.line = n;
+                m.files[v] = f;
+            } else if (word == "group" || word == "copy" || word == "empty") {
+                std::string num;
+                u32 row;
+                if (!(in >> num) || !parseNumber(num, &row) || row >= kTexGroupRows)
+                    throw LineError{"bad texture-group row"};
+                GroupRow& g = m.groups[row];
+                if (g.kind != GroupRow::Missing) throw LineError{"texture-group row " + num + " listed twice"};
+                auto kv = keyValues(in);
+                if (word == "empty") {
+                    g.kind = GroupRow::Empty;
+                } else {
+                    g.kind = word == "group" ? GroupRow::Owner : GroupRow::Copy;
+                    g.file = number(kv, "file");
+                    g.ix1st = static_cast<s32>(number(kv, "ix1st"));
+                    if (word == "group") g.first = number(kv, "first");
+                    else g.of = number(kv, "of");
+                }
+            } else if (word == "color") {
+                std::string num;
+                u32 row;
+                if (!(in >> num) || !parseNumber(num, &row) || row >= kColorFileRows)
+                    throw LineError{"bad colour-file row"};
+                ColorRow& c = m.colors[row];
+                if (c.present) throw LineError{"colour-file row " + num + " listed twice"};
+                auto kv = keyValues(in);
+                c.present = true;
+                c.type = static_cast<u16>(number(kv, "type"));
+                c.data = static_cast<u16>(number(kv, "data"));
+                if (kv["file"] != "none") c.file = number(kv, "file");
+            } else {
+                throw LineError{"unknown entry '" + word + "'"};
+            }
+        }
+        if (!header) throw LineError{"the first line must be 'koval-disc 1'"};
+        // Every row present, every named file listed, copies of owners.
+        n = 0;
+        for (u32 r = 0; r < kTexGroupRows; ++r) {
+            const GroupRow& g = m.groups[r];
+            if (g.kind == GroupRow::Missing) throw LineError{"texture-group row " + std::to_string(r) + " missing"};
+            if (g.kind == GroupRow::Empty) continue;
+            if (!m.files.count(g.file) || m.files[g.file].kind != "texgroup")
+                throw LineError{"texture-group row " + std::to_string(r) + " names no texgroup file"};
+            if (g.kind == GroupRow::Copy && (g.of >= kTexGroupRows || m.groups[g.of].kind != GroupRow::Owner))
+                throw LineError{"texture-group row " + std::to_string(r) + " copies no owning group"};
+        }
+        for (u32 r = 0; r < kColorFileRows; ++r) {
+            const ColorRow& c = m.colors[r];
+            if (!c.present) throw LineError{"colour-file row " + std::to_string(r) + " missing"};
+            if (c.file && !m.files.count(*c.file))
+                throw LineError{"colour-file row " + std::to_string(r) + " names an unlisted file"};
+        }
+    } catch (const LineError& e) {
+        *error = n ? "line " + std::to_string(n) + ": " + e.what : e.what;
+        return false;
+    }
+    *out = std::move(m);
+    return true;
+}
+
+bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
+    DiscImage img;
+    img.files.resize(kArchiveFiles);
+    // The group row that names each texgroup file (the owner for a copy).
+    std::map<u32, u32> row_of_file;
+    for (u32 r = 0; r < kTexGroupRows; ++r)
+        if (m.groups[r].kind == GroupRow::Owner || m.groups[r].kind == GroupRow::Copy) row_of_file[m.groups[r].file] = r;
+    for (const auto& [num, f] : m.files) {
+        try {
+            if (f.kind == "blob") {
+                img.files[num] = blob(num, number(f.args, "size"));
+            } else if (f.kind == "colours") {
+                img.files[num] = colours(num, number(f.args, "palettes"));
+            } else {
+                auto row = row_of_file.find(num);
+                if (row == row_of_file.end()) throw LineError{"no texture-group row names this file"};
+                const GroupRow& g = m.groups[row->second];
+                u32 owner = g.kind == GroupRow::Copy ? g.of : row->second;
+                TexGroupPlan plan;
+                plan.size = number(f.args, "size");
+                plan.patterns = groupPatterns(m, owner);
+                plan.to_tex = number(f.args, "to_tex", false);
+                plan.to_chd = number(f.args, "to_chd", false);
+                plan.header = number(f.args, "header", false) != 0;
+                plan.cbca_entries = number(f.args, "cbca", false, 4);
+                u32 list166 = number(f.args, "list166", false);
+                if (list166) {
+                    std::vector<TrsChip> chips;
+                    for (u32 i = 0; i < list166; ++i)
+                        chips.push_back({static_cast<s16>(8 * (i + 1)), static_cast<s16>(-4 * (i + 1)),
+                                         static_cast<u16>(i), static_cast<u16>(i)});
+                    plan.lists[166] = chips;
+                }
+                plan.fill = static_cast<u8>(owner);
+                if (f.args.count("patterns") && number(f.args, "patterns") != plan.patterns)
+                    throw LineError{"patterns= disagrees with the group's " + std::to_string(plan.patterns)};
+                TexGroupFile tg;
+                std::string why;
+                if (!texGroupFile(plan, &tg, &why)) throw LineError{why};
+                img.files[num] = std::move(tg.bytes);
+                img.to_tex[num] = tg.to_tex;
+                img.to_chd[num] = tg.to_chd;
+            }
+        } catch (const LineError& e) {
+            *error = "line " + std::to_string(f.line) + ": file " + std::to_string(num) + ": " + e.what;
+            return false;
+        }
+    }
+    for (const Loose& l : m.loose) img.loose.emplace_back(l.path, debugFontTim2());
+    *out = std::move(img);
+    return true;
+}
+
+std::string tablesSource(const Manifest& m, const DiscImage& img) {
+    std::string s =
+        "// Generated by koval_mkdisc from tools/disc/manifest.txt: the built-in tables\n"
+        "// that name archive files, so they always agree with the demo disc.\n"
+        "#include \"Source/Game/FileLoad.h\"\n"
+        "#include \"Source/Game/color3rd.h\"\n"
+        "#include \"Source/Game/texgroup.h\"\n\n";
+    char buf[160];
+    s += "const s32 appFileSizes[kArchiveFiles] = {\n";
+    for (u32 i = 0; i < kArchiveFiles; ++i) {
+        std::snprintf(buf, sizeof buf, "%s%u,%s", i % 8 == 0 ? "    " : " ", static_cast<unsigned>(img.files[i].size()),
+                      i % 8 == 7 ? "\n" : "");
+        s += buf;
+    }
+    s += "\n};\n\nconst TEXGRP_DATA texgrpdat[kTexGroups] = {\n";
+    for (u32 r = 0; r < kTexGroupRows; ++r) {
+        const GroupRow& g = m.groups[r];
+        if (g.kind == GroupRow::Empty) {
+            std::snprintf(buf, sizeof buf, "    {0, 0xFFFF, 0, 0, 0, 0, 0},  // %u\n", r);
+        } else {
+            u32 first = g.kind == GroupRow::Copy ? m.groups[g.of].first : g.first;
+            std::snprintf(buf, sizeof buf, "    {%u, %u, 0, %d, %u, 0x%X, 0x%X},  // %u\n", first, g.file, g.ix1st,
+                          static_cast<unsigned>(img.files[g.file].size()), img.to_tex.at(g.file),
+                          g.ix1st == 1 ? img.to_chd.at(g.file) : 0u, r);
+        }
+        s += buf;
+    }
+    s += "};\n\nconst u8 obj_group_table[kSpritePatterns] = {\n";
+    std::vector<u8> owner(kSpritePatterns, 0);
+    for (u32 r = 0; r < kTexGroupRows; ++r) {
+        if (m.groups[r].kind != GroupRow::Owner) continue;
+        u32 first = m.groups[r].first, n = groupPatterns(m, r);
+        for (u32 p = first; p < first + n; ++p) owner[p] = static_cast<u8>(r);
+    }
+    owner[0] = 0;  // pattern 0 is no pattern
+    for (u32 i = 0; i < kSpritePatterns; ++i) {
+        std::snprintf(buf, sizeof buf, "%s%u,%s", i % 20 == 0 ? "    " : " ", owner[i], i % 20 == 19 ? "\n" : "");
+        s += buf;
+    }
+    s += "\n};\n\nconst COLOR_FILE color_file[kColorFiles] = {\n";
+    for (u32 r = 0; r < kColorFileRows; ++r) {
+        const ColorRow& c = m.colors[r];
+        std::snprintf(buf, sizeof buf, "    {%u, %u, 0x%X, 0},  // %u\n", c.data, c.type, c.file ? *c.file : 0xFFFFu, r);
+        s += buf;
+    }
+    s += "};\n";
+    return s;
+}
+
+}  // namespace disc

@@ -1,0 +1,71 @@
+#pragma once
+// The demo disc's manifest: every archive file by number with the
+// generator that makes it, the texture-group and colour-file rows that name
+// them, and the loose files of the disc. The disc and the game's built-in
+// tables that name archive files are both generated from it.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "UlmSDK/common/types.h"
+
+namespace disc {
+
+constexpr u32 kArchiveFiles = 1535;
+constexpr u32 kTexGroupRows = 100;
+constexpr u32 kColorFileRows = 161;
+constexpr u32 kSpritePatterns = 37664;
+
+struct FileEntry {
+    std::string kind;  // blob, colours, texgroup
+    std::map<std::string, std::string> args;
+    int line = 0;
+};
+
+struct GroupRow {
+    enum Kind { Missing, Empty, Owner, Copy } kind = Missing;
+    u32 first = 0;  // owners
+    u32 of = 0;     // copies: the group whose data the file holds
+    u32 file = 0;
+    s32 ix1st = 0;
+};
+
+struct ColorRow {
+    bool present = false;
+    u16 type = 0, data = 0;
+    std::optional<u32> file;
+};
+
+struct Loose {
+    std::string path;  // relative to the disc root
+    std::string kind;
+};
+
+struct Manifest {
+    std::map<u32, FileEntry> files;
+    GroupRow groups[kTexGroupRows];
+    ColorRow colors[kColorFileRows];
+    std::vector<Loose> loose;
+};
+
+// False with `error` = "line N: problem" for a malformed or inconsistent
+// manifest.
+bool parseManifest(const std::string& text, Manifest* out, std::string* error);
+
+// What the generators made: the archive's files (empty where none) and the
+// facts the tables need.
+struct DiscImage {
+    std::vector<std::vector<u8>> files;  // by number
+    std::map<u32, u32> to_tex, to_chd;   // texture-group files
+    std::vector<std::pair<std::string, std::vector<u8>>> loose;
+};
+bool buildDisc(const Manifest& m, DiscImage* out, std::string* error);
+
+// The C++ source of the built-in tables that name archive files.
+std::string tablesSource(const Manifest& m, const DiscImage& image);
+
+// The patterns each owning group holds, from its first to the next owner's.
+u32 groupPatterns(const Manifest& m, u32 group);
+
+}  // namespace disc
