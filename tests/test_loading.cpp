@@ -300,23 +300,54 @@ TEST_F(LoadingTest, SynchronousGroupLoaderAndSelectScreenFile) {
     EXPECT_EQ(texgrplds[23].ok, 1);
 }
 
-// A main group whose header names a table outside the file.
-class BadGroupFileTest : public LoadingTest {
+// Main-group files the installer must refuse: (character, what is broken).
+struct BadGroup {
+    const char* what;
+    s16 character;
+    void (*alter)(std::vector<u8>& f, const TEXGRP_DATA& row);
+};
+
+void put32(std::vector<u8>& f, size_t at, u32 v) {
+    for (int i = 0; i < 4; ++i) f[at + i] = static_cast<u8>(v >> (8 * i));
+}
+
+const BadGroup kBadGroups[] = {
+    {"header word outside the file", 1, [](std::vector<u8>& f, const TEXGRP_DATA& d) { put32(f, d.to_chd + 12, 0xFFFFFFFF); }},
+    {"random header", 1,
+     [](std::vector<u8>& f, const TEXGRP_DATA& d) {
+         for (u32 i = 0; i < 100; ++i) f[d.to_chd + i] = static_cast<u8>(i * 97 + 13);
+     }},
+    {"cbca table cut short", 17,
+     [](std::vector<u8>& f, const TEXGRP_DATA& d) { put32(f, d.to_chd + 8 * 4, d.use - d.to_chd - 16); }},
+    {"pattern 166 outside the file", 14, [](std::vector<u8>& f, const TEXGRP_DATA&) { put32(f, 166 * 4, 0x7FFFFFFF); }},
+    {"pattern 166 with one chip", 14,
+     [](std::vector<u8>& f, const TEXGRP_DATA&) {
+         size_t at = f[166 * 4] | f[166 * 4 + 1] << 8 | f[166 * 4 + 2] << 16;
+         f[at] = 1;
+         f[at + 1] = 0;
+     }},
+};
+
+class BadGroupFileTest : public LoadingTest, public testing::WithParamInterface<BadGroup> {
 protected:
     void alter(std::vector<std::vector<u8>>& files) override {
-        std::vector<u8>& f = files[texgrpdat[2].apfn];
-        u32 chd = texgrpdat[2].to_chd;
-        for (int i = 0; i < 4; ++i) f[chd + 4 * 3 + i] = 0xFF;
+        const TEXGRP_DATA& d = texgrpdat[GetParam().character + 1];
+        GetParam().alter(files[d.apfn], d);
     }
 };
 
-TEST_F(BadGroupFileTest, IsRefusedAndLeftUnloaded) {
-    Push_LDREQ_Queue_Player(0, 1);
+TEST_P(BadGroupFileTest, IsRefusedAndLeftUnloaded) {
+    SCOPED_TRACE(GetParam().what);
+    const u16 row = static_cast<u16>(GetParam().character + 1);
+    Push_LDREQ_Queue_Player(0, GetParam().character);
     EXPECT_THROW(runQueue(), HostFatalError);
-    EXPECT_EQ(texgrplds[2].ok, 0);
-    EXPECT_NE(log().find("テクスチャグループのファイルが不正です。ファイル番号：" + std::to_string(texgrpdat[2].apfn)),
+    EXPECT_EQ(texgrplds[row].ok, 0);
+    EXPECT_NE(log().find("テクスチャグループのファイルが不正です。ファイル番号：" + std::to_string(texgrpdat[row].apfn)),
               std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, BadGroupFileTest, testing::ValuesIn(kBadGroups),
+                         [](const testing::TestParamInfo<BadGroup>& i) { return "case" + std::to_string(i.index); });
 
 // An archive that lacks the files the size table names.
 class ShortArchiveTest : public LoadingTest {
