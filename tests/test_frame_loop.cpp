@@ -46,8 +46,8 @@ TEST_F(FrameLoopTest, StartUpTakesThePoolsFromTheFrameMarkInOrder) {
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(seqsGetUseMemorySize(), 53248);
     EXPECT_EQ(seqsBuffer, mark);
-    EXPECT_EQ(ppgHeapArea, mark + 53248);
-    EXPECT_EQ(ppgHeapAreaSize, 0x60000);
+    EXPECT_EQ(ppg_w.mm.oriHead, eePhys(mark + 53248));
+    EXPECT_EQ(ppg_w.mm.oriSize, 0x60000);
     EXPECT_EQ(zlib.mobj.oriHead, eePhys(mark + 53248 + 0x60000));
     EXPECT_EQ(zlib.mobj.oriSize, 0x10000);
     EXPECT_EQ(mpp_w.ramcntBuff, mark + 53248 + 0x60000 + 0x10000);

@@ -156,9 +156,10 @@ TEST_F(LoadingTest, SideCompletesOnlyWhenItsWholeSetIsIn) {
         ++steps;
     }
     EXPECT_EQ(Check_LDREQ_Queue_Player(1), 1);
-    // Side 1's kinds: its sprites 4, its palettes 11.
+    // Side 1's sprites stay in a key of its kind; its palettes went into
+    // the colour RAM and their key with them.
     EXPECT_NE(Search_ramcnt_type(4), 0);
-    EXPECT_NE(Search_ramcnt_type(11), 0);
+    EXPECT_EQ(Search_ramcnt_type(11), 0);
     EXPECT_EQ(ldreq_result[15] & lpr_wrdata[1], lpr_wrdata[1]);
     EXPECT_EQ(ldreq_result[15] & lpr_wrdata[0], 0);
 }

@@ -12,6 +12,7 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"print-text", "=TEXT  print TEXT with the debug font at column 4, row 25 of every frame"},
         {"system-error", "  stop on the fatal error screen in the boot task's fourth frame"},
         {"input-digest", "  print a digest of every frame's button words and the boot counter"},
+        {"show-picture", "  draw the first picture of the title-logo file over the game picture"},
     };
     return list;
 }

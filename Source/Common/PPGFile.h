@@ -80,10 +80,6 @@ struct PPX_HEADER {
     u8 expSize[4];
 };
 
-// The range given to the PPG heap (kept until the heap itself exists).
-extern void* ppgHeapArea;
-extern s32 ppgHeapAreaSize;
-
 extern PPG_WORK ppg_w;
 extern const u8 pplColorModeWidth[4];
 
@@ -112,7 +108,8 @@ s32 ppgSetupTexChunk_2nd(PPG_TEXTURE* tch, s32 ixNum);
 s32 ppgSetupTexChunk_3rd(PPG_TEXTURE* tch, s32 ixNum, u32 attribute);
 s32 ppgSetupPalChunk(PPG_PALETTE* pch, void* adrs, u32 size, s32 ixNum1st, s32 num);
 s32 ppgSetupPalChunkDir(PPG_PALETTE* pch, PPL_HEADER* ppl, void* adrs, s32 ixNum1st);
-s32 ppgSetupCmpChunk(void* srcAdrs, s32 num, void* dstAdrs);
+// The stream's size and the destination's room bound every read and write.
+s32 ppgSetupCmpChunk(void* srcAdrs, s32 num, void* dstAdrs, u32 srcSize, u32 dstSize);
 
 s32 ppgReleaseTextureHandle(PPG_TEXTURE* tch, s32 ixNum);
 s32 ppgReleasePaletteHandle(PPG_PALETTE* pch, s32 ixNum);

@@ -1,6 +1,7 @@
 #include "Source/Game/DC_Ghost.h"
 
 #include "Source/Game/UlmUtil.h"
+#include "Source/Game/color3rd.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 
@@ -62,4 +63,9 @@ void njdp2d_draw() {
     }
     njdp2d_init();
     ps2SeqsRenderQuadEnd();
+}
+
+void njSetPaletteData(s32 offset, s32 count, const u16* data) {
+    palCopyGhostDC(offset, count, data);
+    palUpdateGhostDC();
 }

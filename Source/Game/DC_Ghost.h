@@ -23,3 +23,6 @@ extern NJDP2D_W njdp2d_w;
 void njdp2d_init();
 void njdp2d_sort(const f32* pos, f32 pri, u32 col, s32 flag);
 void njdp2d_draw();
+// Copies colours into the DC ghost palettes from colour `offset` on and
+// uploads them.
+void njSetPaletteData(s32 offset, s32 count, const u16* data);

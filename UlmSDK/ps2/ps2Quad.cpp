@@ -48,7 +48,8 @@ s32 sprite(const flVec3& a, const f32* ta, const flVec3& b, const f32* tb, u32 c
     out.put(flPS2PacketXYZ16((s.D2dOffsetX + half(a.x)) * 16, (s.D2dOffsetY + half(a.y)) * 16, z));
     out.put(st(tb[0], tb[1]));
     out.put(flPS2PacketXYZ16((s.D2dOffsetX + half(b.x)) * 16, (s.D2dOffsetY + half(b.y)) * 16, z));
-    return flPS2DmaQueuePacket(4, q, q);
+    flPS2DmaQueuePacket(4, q, q);
+    return 1;
 }
 
 // A strip packet's head: END tag, PRIM by A+D, then a register-list tag of
@@ -85,7 +86,8 @@ s32 ps2QuadTexture(const flVertex* ptr, u32 num) {
         out.put(flPS2PacketXYZ16((s.D2dOffsetX + half(v.vec[0])) * 16, (s.D2dOffsetY + half(v.vec[1])) * 16, z));
     }
     if ((3 * num) & 1) out.put(0);
-    return flPS2DmaQueuePacket(4, q, q);
+    flPS2DmaQueuePacket(4, q, q);
+    return 1;
 }
 
 s32 ps2QuadSolid(const flVertex* ptr, u32 num) {
@@ -101,7 +103,8 @@ s32 ps2QuadSolid(const flVertex* ptr, u32 num) {
         s32 y16 = static_cast<s32>((static_cast<f32>(s.D2dOffsetY) + flPS2ConvScreenFY(v.vec[1])) * 16.0f);
         out.put(flPS2PacketXYZ16(x16, y16, depthOf(v.vec[2])));
     }
-    return flPS2DmaQueuePacket(4, q, q);
+    flPS2DmaQueuePacket(4, q, q);
+    return 1;
 }
 
 s32 ps2SeqsRenderQuad_A(const seqsQuad* spr, u32 col) {

@@ -6,6 +6,7 @@
 
 #include "tools/disc/texgroup_file.h"
 #include "tools/imagewriters/debug_font.h"
+#include "tools/ppg/ppg_writer.h"
 
 namespace disc {
 
@@ -70,6 +71,130 @@ std::vector<u8> colours(u32 number, u32 palettes) {
     return b;
 }
 
+// Pictures of our own drawing for texture files, so a person can tell on
+// screen which file and picture is shown and which way up it is.
+struct Canvas {
+    u32 w, h;
+    std::vector<u32> px;  // 0xAARRGGBB
+    void fill(u32 x0, u32 y0, u32 x1, u32 y1, u32 c) {
+        for (u32 y = y0; y < y1 && y < h; ++y)
+            for (u32 x = x0; x < x1 && x < w; ++x) px[y * w + x] = c;
+    }
+    void frame(u32 t, u32 c) {
+        fill(0, 0, w, t, c);
+        fill(0, h - t, w, h, c);
+        fill(0, 0, t, h, c);
+        fill(w - t, 0, w, h, c);
+    }
+    // Text in the debug font's glyphs, each pixel `scale` wide (smaller when
+    // it does not fit), centred on the picture from row y, on a panel of
+    // colour `back` unless it is 0.
+    void text(const std::string& s, u32 y, u32 scale, u32 c, u32 back = 0) {
+        static const std::vector<u8> font = debugFontPixels();
+        while (scale > 1 && static_cast<u32>(s.size()) * 8 * scale + 8 > w) --scale;
+        const u32 tw = static_cast<u32>(s.size()) * 8 * scale;
+        if (tw + 8 > w || y + 8 * scale > h) return;
+        const u32 x0 = (w - tw) / 2;
+        if (back != 0) fill(x0 - 4, y > 4 ? y - 4 : 0, x0 + tw + 4, y + 8 * scale + 4, back);
+        for (size_t i = 0; i < s.size(); ++i) {
+            const u32 g = static_cast<u8>(s[i]);
+            for (u32 gy = 0; gy < 8; ++gy)
+                for (u32 gx = 0; gx < 8; ++gx)
+                    if (font[(((g / 16) * 8 + gy) * 128 + (g % 16) * 8 + gx) * 4 + 3])
+                        fill(x0 + static_cast<u32>(i) * 8 * scale + gx * scale, y + gy * scale,
+                             x0 + static_cast<u32>(i) * 8 * scale + (gx + 1) * scale, y + (gy + 1) * scale, c);
+        }
+    }
+};
+
+// A colour test card: eight colour bars, a grey ramp, a white frame, a
+// coloured marker in each corner (red top-left, green top-right, blue
+// bottom-left, yellow bottom-right) and the file and picture named.
+Canvas testCard(u32 w, u32 h, u32 number, u32 index) {
+    Canvas c{w, h, std::vector<u32>(w * h, 0xFF404040u)};
+    const u32 bars[8] = {0xFFFFFFFFu, 0xFFFFFF00u, 0xFF00FFFFu, 0xFF00FF00u,
+                         0xFFFF00FFu, 0xFFFF0000u, 0xFF0000FFu, 0xFF000000u};
+    for (u32 i = 0; i < 8; ++i) c.fill(w * i / 8, 0, w * (i + 1) / 8, h / 2, bars[i]);
+    for (u32 x = 0; x < w; ++x) {
+        const u32 v = x * 255 / (w > 1 ? w - 1 : 1);
+        c.fill(x, h / 2, x + 1, h / 2 + h / 8, 0xFF000000u | v << 16 | v << 8 | v);
+    }
+    c.frame(w >= 64 ? 4 : 1, 0xFFFFFFFFu);
+    const u32 m = w / 16 > 4 ? w / 16 : 4;
+    c.fill(0, 0, m, m, 0xFFFF0000u);
+    c.fill(w - m, 0, w, m, 0xFF00FF00u);
+    c.fill(0, h - m, m, h, 0xFF0000FFu);
+    c.fill(w - m, h - m, w, h, 0xFFFFFF00u);
+    const u32 y = h / 2 + h / 8 + 8;
+    c.text("KOVAL", y, h >= 256 ? 4 : 1, 0xFFFFFFFFu);
+    c.text("FILE " + std::to_string(number) + " PICTURE " + std::to_string(index), y + (h >= 256 ? 40 : 10),
+           h >= 256 ? 2 : 1, 0xFFFFFFFFu);
+    return c;
+}
+
+// A checkerboard of 32-pixel squares in a red frame, named like the card.
+Canvas checkerboard(u32 w, u32 h, u32 number, u32 index) {
+    Canvas c{w, h, std::vector<u32>(w * h)};
+    for (u32 y = 0; y < h; ++y)
+        for (u32 x = 0; x < w; ++x) c.px[y * w + x] = ((x / 32) ^ (y / 32)) & 1 ? 0xFF2060C0u : 0xFFE0E0E0u;
+    c.frame(w >= 64 ? 6 : 1, 0xFFFF2020u);
+    c.text("FILE " + std::to_string(number) + " PICTURE " + std::to_string(index), h / 2 - 8, h >= 128 ? 2 : 1,
+           0xFF000000u, 0xFFFFFFFFu);
+    return c;
+}
+
+// A texture file: one direct-colour texture per picture, no palette.
+// pictures=KIND:WxH[,KIND:WxH...] (KIND card or checker), depth=16|32,
+// method=stored|lz77|zlib.
+std::vector<u8> ppgFile(u32 file, const std::map<std::string, std::string>& args) {
+    auto it = args.find("pictures");
+    if (it == args.end() || it->second.empty()) throw LineError{"missing pictures="};
+    const u32 depth = number(args, "depth", false, 16);
+    if (depth != 16 && depth != 32) throw LineError{"depth= must be 16 or 32"};
+    std::string method = args.count("method") ? args.at("method") : "zlib";
+    u8 m;
+    if (method == "stored") m = ppgw::kStored;
+    else if (method == "lz77") m = ppgw::kLZ77;
+    else if (method == "zlib") m = ppgw::kZlib;
+    else throw LineError{"unknown method '" + method + "'"};
+    std::vector<std::vector<u8>> chunks;
+    std::istringstream list(it->second);
+    std::string pic;
+    u32 index = 0;
+    while (std::getline(list, pic, ',')) {
+        const size_t colon = pic.find(':'), x = pic.find('x', colon == std::string::npos ? 0 : colon);
+        u32 w = 0, h = 0;
+        if (colon == std::string::npos || x == std::string::npos ||
+            !parseNumber(pic.substr(colon + 1, x - colon - 1), &w) || !parseNumber(pic.substr(x + 1), &h))
+            throw LineError{"bad picture '" + pic + "' (KIND:WxH)"};
+        // The game takes textures of 32 to 1024 pixels a side, powers of two.
+        auto side = [](u32 v) { return v >= 32 && v <= 1024 && (v & (v - 1)) == 0; };
+        if (!side(w) || !side(h)) throw LineError{"picture sides must be powers of two from 32 to 1024"};
+        const std::string kind = pic.substr(0, colon);
+        Canvas c;
+        if (kind == "card") c = testCard(w, h, file, index);
+        else if (kind == "checker") c = checkerboard(w, h, file, index);
+        else throw LineError{"unknown picture kind '" + kind + "'"};
+        ppgw::Texture t;
+        t.width = static_cast<u8>(w / 16);
+        t.height = static_cast<u8>(h / 16);
+        t.pixelCode = depth == 16 ? 2 : 3;
+        t.formARGB = depth == 16 ? 0x1555 : 0x8888;
+        t.method = m;
+        std::vector<u32> values(c.px.size());
+        for (size_t i = 0; i < values.size(); ++i) {
+            const u32 p = c.px[i];
+            values[i] = ppgw::packColour(t.formARGB, static_cast<u8>(p >> 16), static_cast<u8>(p >> 8),
+                                         static_cast<u8>(p), static_cast<u8>(p >> 24));
+        }
+        t.pixels = depth == 16 ? ppgw::le16(values) : ppgw::le32(values);
+        chunks.push_back(ppgw::textureChunk(t));
+        ++index;
+    }
+    chunks.push_back(ppgw::endChunk());
+    return ppgw::stream(chunks);
+}
+
 }  // namespace
 
 u32 groupPatterns(const Manifest& m, u32 group) {
@@ -113,7 +238,7 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
                 if (!(in >> num >> f.kind) || !parseNumber(num, &v)) throw LineError{"file needs a number and a kind"};
                 if (v >= kArchiveFiles) throw LineError{"file number " + num + " out of range"};
                 if (m.files.count(v)) throw LineError{"file " + num + " listed twice"};
-                if (f.kind != "blob" && f.kind != "colours" && f.kind != "texgroup")
+                if (f.kind != "blob" && f.kind != "colours" && f.kind != "texgroup" && f.kind != "ppg")
                     throw LineError{"unknown file kind '" + f.kind + "'"};
                 f.args = keyValues(in);
                 f.line = n;
@@ -190,6 +315,8 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 img.files[num] = blob(num, number(f.args, "size"));
             } else if (f.kind == "colours") {
                 img.files[num] = colours(num, number(f.args, "palettes"));
+            } else if (f.kind == "ppg") {
+                img.files[num] = ppgFile(num, f.args);
             } else {
                 auto row = row_of_file.find(num);
                 if (row == row_of_file.end()) throw LineError{"no texture-group row names this file"};

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "Host/kernel/host_test_options.h"
+#include "Source/Common/PPGWork.h"
+#include "Source/Game/FileLoad.h"
 #include "Source/Game/MTRANS.h"
 #include "Source/Game/UlmUtil.h"
 #include "Source/Game/flow/UlmMain.h"
@@ -24,6 +26,25 @@ std::optional<std::string> g_text;
 bool g_stop;
 bool g_digest;
 u64 g_words_hash;
+// The picture of the show-picture test option: file 78's first texture.
+PPG_TEXTURE g_picture;
+PPG_LIST g_picture_list{&g_picture, nullptr};
+bool g_show_picture;
+
+void loadPicture() {
+    void* adrs = nullptr;
+    s16 key = 0;
+    u32 size = load_it_use_any_key2(78, &adrs, &key, 2, 0);
+    ppgSetupTexChunk_1st(&g_picture, adrs, size, 0, 1, 0, 0);
+    ppgSetupTexChunk_2nd(&g_picture, 0);
+    ppgSetupTexChunk_3rd(&g_picture, 0, 1);
+}
+
+void drawPicture() {
+    const f32 z = PrioBase[20];
+    const VERTEX_ST v[4] = {{0, 0, z, 0, 0}, {384, 0, z, 1, 0}, {0, 224, z, 0, 1}, {384, 224, z, 1, 1}};
+    ppgWriteQuadWithST_B(v, 0xFFFFFFFF, &g_picture_list, 0, -1);
+}
 
 // FNV-1a over each frame's pad and latched words.
 void digestWords() {
@@ -55,11 +76,14 @@ void Init_Task(_TASK* task_ptr) {
         g_text = hostTestOption("print-text");
         g_stop = hostTestOption("system-error").has_value();
         g_digest = hostTestOption("input-digest").has_value();
+        g_show_picture = hostTestOption("show-picture").has_value();
+        if (g_show_picture) loadPicture();
         g_words_hash = 0xCBF29CE484222325ull;
     }
     if (g_clear) setBackGroundColor(*g_clear);
     if (g_stop && bootCounter == 3) flPS2SystemError(0, "ERROR test stop flps2etc");
     if (g_text) flPrintL(4, 25, "%s", g_text->c_str());
+    if (g_show_picture) drawPicture();
     flPrintL(2, 2, "BOOT %6u  FRAME %6u", bootCounter, Interrupt_Timer);
 
     f32 x = static_cast<f32>(bootCounter % 353);
