@@ -367,3 +367,17 @@ TEST_F(ShortArchiveTest, RefusedOpenIsRetriedAndLoggedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShortArchiveTest, SynchronousLoadOfAMissingFileWaitsInIdleFrames) {
+    u64 start = eeVSyncCount();
+    eeSetFrameHook([start](u64 count) {
+        if (count >= start + 10) throw HostExit{0};
+    });
+    EXPECT_THROW(load_it_use_any_key(1400, 2, 0), HostExit);
+    eeSetFrameHook(nullptr);
+    EXPECT_TRUE(hostAdxReads().empty());
+}
+
+}  // namespace

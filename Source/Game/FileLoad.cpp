@@ -105,8 +105,9 @@ s32 load_it_use_this_key(u16 fnum, s16 key) {
         hostFatalStop(std::string("archive file " + std::to_string(fnum) + " does not fit its memory key").c_str());
     }
     for (;;) {
-        while (!fsOpen(&req)) {
-        }
+        // A refused open is tried again; between tries one idle frame
+        // passes, so the display, the window and a frame limit still work.
+        while (!fsOpen(&req)) waitVsyncDummy();
         s32 ok = fsFileReadSync(&req, sectors, Get_ramcnt_address(key));
         fsClose();
         Set_size_data_ramcnt_key(key, static_cast<s32>(size));
