@@ -31,7 +31,7 @@ protected:
             for (u16& c : p) c = kUntouched;
         My_char[0] = My_char[1] = 3;
         Player_Color[0] = Player_Color[1] = 2;
-        texcashCallCount = 0;
+        init_texcash_1st();
     }
     // A key holding `colours` as the file's data.
     s16 keyWith(const std::vector<u16>& colours) {
@@ -223,16 +223,21 @@ TEST_F(ColourRamTest, CopyingFighterStoresCopiesAndRestores) {
 }
 
 TEST_F(ColourRamTest, ReleaseListsAskForTheirSlotsAndKinds) {
+    auto madeSlots = [] {
+        std::vector<s16> made;
+        for (s16 i = 0; i < static_cast<s16>(kTexcashSlots); ++i)
+            if (get_my_trans_mode(i) >= 0) made.push_back(i);
+        return made;
+    };
+    const std::vector<s16> listed{7, 8, 10, 11, 12, 13};
+    for (s16 i : listed) make_texcash_work(i);
+    make_texcash_work(2);
+    make_texcash_work(3);
     s16 kept = Pull_ramcnt_key(64, 2, 0, 0);
     s16 gone = Pull_ramcnt_key(64, 12, 0, 0);
     s16 gone2 = Pull_ramcnt_key(64, 22, 0, 0);
     Purge_mmtm_area(3);
-    std::vector<s16> released;
-    for (u32 i = 0; i < texcashCallCount; ++i) {
-        EXPECT_FALSE(texcashCalls[i].make);
-        released.push_back(texcashCalls[i].slot);
-    }
-    EXPECT_EQ(released, (std::vector<s16>{7, 8, 10, 11, 12, 13}));
+    EXPECT_EQ(madeSlots(), (std::vector<s16>{2, 3}));
     EXPECT_EQ(rckey_work[kept].use, 1);
     EXPECT_EQ(rckey_work[gone].use, 0);
     EXPECT_EQ(rckey_work[gone2].use, 0);
@@ -241,11 +246,9 @@ TEST_F(ColourRamTest, ReleaseListsAskForTheirSlotsAndKinds) {
         std::vector<s16> made;
     } cases[] = {{3, {2, 3, 4, 7, 14, 15, 17}}, {5, {}}, {6, {}}, {8, {7}}};
     for (const Case& c : cases) {
-        texcashCallCount = 0;
+        for (s16 i = 0; i < static_cast<s16>(kTexcashSlots); ++i) purge_texcash_work(i);
         Make_texcash_of_list(c.row);
-        std::vector<s16> made;
-        for (u32 i = 0; i < texcashCallCount; ++i) made.push_back(texcashCalls[i].slot);
-        EXPECT_EQ(made, c.made) << "row " << c.row;
+        EXPECT_EQ(madeSlots(), c.made) << "row " << c.row;
     }
 }
 

@@ -45,7 +45,7 @@ TEST_F(FrameLoopTest, StartUpTakesThePoolsFromTheFrameMarkInOrder) {
     u8* mark = mpp_w.fmsFrame.pFrame;
     ASSERT_NE(mark, nullptr);
     EXPECT_EQ(seqsGetUseMemorySize(), 53248);
-    EXPECT_EQ(seqsBuffer, mark);
+    EXPECT_EQ(static_cast<void*>(seqs_w.chip), mark);
     EXPECT_EQ(ppg_w.mm.oriHead, eePhys(mark + 53248));
     EXPECT_EQ(ppg_w.mm.oriSize, 0x60000);
     EXPECT_EQ(zlib.mobj.oriHead, eePhys(mark + 53248 + 0x60000));

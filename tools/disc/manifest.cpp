@@ -323,8 +323,9 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 const GroupRow& g = m.groups[row->second];
                 u32 owner = g.kind == GroupRow::Copy ? g.of : row->second;
                 TexGroupPlan plan;
-                plan.size = number(f.args, "size");
+                plan.size = number(f.args, "size", false);
                 plan.patterns = groupPatterns(m, owner);
+                plan.first = m.groups[owner].first;
                 plan.to_tex = number(f.args, "to_tex", false);
                 plan.to_chd = number(f.args, "to_chd", false);
                 plan.header = number(f.args, "header", false) != 0;
@@ -337,7 +338,6 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                                          static_cast<u16>(i), static_cast<u16>(i)});
                     plan.lists[166] = chips;
                 }
-                plan.fill = static_cast<u8>(owner);
                 if (f.args.count("patterns") && number(f.args, "patterns") != plan.patterns)
                     throw LineError{"patterns= disagrees with the group's " + std::to_string(plan.patterns)};
                 TexGroupFile tg;

@@ -1,5 +1,10 @@
 #include "tools/disc/texgroup_file.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "tools/disc/cell_pack.h"
+
 namespace disc {
 
 namespace {
@@ -11,68 +16,204 @@ void put16(std::vector<u8>& b, u32 at, u16 v) {
     b[at] = static_cast<u8>(v);
     b[at + 1] = static_cast<u8>(v >> 8);
 }
-u32 align4(u32 v) { return (v + 3) & ~3u; }
+u64 align4(u64 v) { return (v + 3) & ~u64{3}; }
+
+u8 whByte(u32 w, u32 h, u32 sizeCode) { return static_cast<u8>((w / 8) << 5 | (h / 8) << 2 | sizeCode); }
+
+std::vector<u8> packed(u8 wh, const std::vector<u8>& texels) {
+    std::vector<u8> cell{wh};
+    std::vector<u8> body = packCell(texels);
+    cell.insert(cell.end(), body.begin(), body.end());
+    return cell;
+}
+
+// A corner of the box outline: two-texel edges along the sides it touches.
+std::vector<u8> corner(bool right, bool bottom) {
+    std::vector<u8> rows(32 * 32, 0);
+    for (u32 y = 0; y < 32; ++y)
+        for (u32 x = 0; x < 32; ++x) {
+            bool edgeY = bottom ? y >= 30 : y < 2;
+            bool edgeX = right ? x >= 30 : x < 2;
+            if (edgeX || edgeY) rows[y * 32 + x] = kTexelOutline;
+        }
+    return rows;
+}
+
+// Seven-segment digits, 8 x 16 in the top-left of a 16 x 16 cell.
+std::vector<u8> digit(u32 d) {
+    static const u8 kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
+    const u8 s = kSegments[d];
+    std::vector<u8> rows(16 * 16, 0);
+    auto fill = [&](u32 x0, u32 x1, u32 y0, u32 y1) {
+        for (u32 y = y0; y <= y1; ++y)
+            for (u32 x = x0; x <= x1; ++x) rows[y * 16 + x] = kTexelDigit;
+    };
+    if (s & 0x01) fill(1, 6, 1, 2);    // top
+    if (s & 0x02) fill(5, 6, 1, 8);    // upper right
+    if (s & 0x04) fill(5, 6, 7, 14);   // lower right
+    if (s & 0x08) fill(1, 6, 13, 14);  // bottom
+    if (s & 0x10) fill(1, 2, 7, 14);   // lower left
+    if (s & 0x20) fill(1, 2, 1, 8);    // upper left
+    if (s & 0x40) fill(1, 6, 7, 8);    // middle
+    return rows;
+}
+
+std::vector<u8> mark() {
+    std::vector<u8> rows(8 * 8, 0);
+    for (u32 y = 1; y < 7; ++y)
+        for (u32 x = 1; x < 7; ++x) rows[y * 8 + x] = kTexelMark;
+    return rows;
+}
+
+std::vector<u8> large() {
+    std::vector<u8> t(24 * 24);
+    for (u32 i = 0; i < t.size(); ++i) t[i] = static_cast<u8>(((i / 24) ^ (i % 24)) & 1 ? kTexelMark : 0);
+    return t;
+}
+
+struct Placed {
+    s32 left, top;
+    u16 cell;
+};
+
+std::vector<TrsChip> steps(const std::vector<Placed>& chips) {
+    std::vector<TrsChip> out;
+    s32 x = 0, y = 0;
+    for (const Placed& p : chips) {
+        out.push_back({static_cast<s16>(x - p.left), static_cast<s16>(p.top - y), 0, p.cell});
+        x = p.left;
+        y = p.top;
+    }
+    return out;
+}
+
+// The box alone (the first chip of a list is drawn in front, so the box's
+// corners come last).
+std::vector<Placed> boxChips() {
+    return {{-12, 44, kCellLarge},
+            {-32, 64, kCellCornerTL},
+            {0, 64, kCellCornerTR},
+            {-32, 32, kCellCornerBL},
+            {0, 32, kCellCornerBR}};
+}
+
+u32 recordBytes(size_t chips) { return 2 + 8 * static_cast<u32>(chips); }
 
 }  // namespace
+
+const std::vector<std::vector<u8>>& texGroupCells() {
+    static const std::vector<std::vector<u8>> cells = [] {
+        std::vector<std::vector<u8>> c(kTexGroupCells);
+        const u8 cornerWh = whByte(32, 32, 3);
+        c[kCellCornerTL] = packed(cornerWh, twiddledCell(corner(false, false), 32));
+        c[kCellCornerTR] = packed(cornerWh, twiddledCell(corner(true, false), 32));
+        c[kCellCornerBL] = packed(cornerWh, twiddledCell(corner(false, true), 32));
+        c[kCellCornerBR] = packed(cornerWh, twiddledCell(corner(true, true), 32));
+        for (u32 d = 0; d < 10; ++d) c[kCellDigit0 + d] = packed(whByte(8, 16, 1), twiddledCell(digit(d), 16));
+        c[kCellMark] = packed(whByte(8, 8, 0), twiddledCell(mark(), 8));
+        c[kCellLarge] = packed(whByte(24, 24, 2), large());
+        return c;
+    }();
+    return cells;
+}
+
+std::vector<TrsChip> patternPicture(u32 number) {
+    std::string digits = std::to_string(number);
+    std::vector<Placed> chips{{-28, 60, kCellMark}};
+    const s32 left = -4 * static_cast<s32>(digits.size());
+    for (size_t i = 0; i < digits.size(); ++i)
+        chips.push_back({left + 8 * static_cast<s32>(i), 40, static_cast<u16>(kCellDigit0 + (digits[i] - '0'))});
+    for (const Placed& p : boxChips()) chips.push_back(p);
+    return steps(chips);
+}
 
 bool texGroupFile(const TexGroupPlan& plan, TexGroupFile* out, std::string* error) {
     if (plan.patterns == 0) {
         *error = "a texture group needs at least one pattern";
         return false;
     }
-    // Chip lists.
-    u64 lists_end = static_cast<u64>(plan.patterns) * 4;
+    const auto& cells = texGroupCells();
+    u64 cellsBytes = 4 * cells.size();
+    for (const auto& c : cells) cellsBytes += c.size();
+    const bool header = plan.header || plan.to_chd != 0;
+    // The header, then one table per word; word 8's table has
+    // `cbca_entries` entries, the others one.
+    const u64 headerBytes = header ? 25 * 4 + 24 * 4 + static_cast<u64>(plan.cbca_entries) * 4 : 0;
+
+    // Where the chip lists must end: a pinned table offset, or the room a
+    // pinned size leaves (with slack for alignment).
+    u64 limit = std::numeric_limits<u64>::max();
+    if (plan.to_tex)
+        limit = plan.to_tex;
+    else if (plan.to_chd)
+        limit = plan.to_chd > cellsBytes + 4 ? plan.to_chd - cellsBytes - 4 : 0;
+    else if (plan.size)
+        limit = plan.size > cellsBytes + headerBytes + 8 ? plan.size - cellsBytes - headerBytes - 8 : 0;
+
+    // Chip lists: the shared box first, then each pattern's own list while
+    // it fits.
+    const std::vector<TrsChip> box = steps(boxChips());
+    std::vector<u8> lists;
+    auto putList = [&lists](const std::vector<TrsChip>& chips) {
+        u32 at = static_cast<u32>(lists.size());
+        lists.resize(at + recordBytes(chips.size()));
+        put16(lists, at, static_cast<u16>(chips.size()));
+        for (size_t i = 0; i < chips.size(); ++i) {
+            const TrsChip& c = chips[i];
+            u32 e = at + 2 + 8 * static_cast<u32>(i);
+            put16(lists, e, static_cast<u16>(c.x));
+            put16(lists, e + 2, static_cast<u16>(c.y));
+            put16(lists, e + 4, c.attr);
+            put16(lists, e + 6, c.code);
+        }
+        return at;
+    };
+    const u64 base = static_cast<u64>(plan.patterns) * 4;
+    const u32 boxAt = putList(box);
+    std::vector<u32> offsets(plan.patterns);
     for (u32 p = 0; p < plan.patterns; ++p) {
         auto it = plan.lists.find(p);
-        lists_end += 2 + 8 * (it == plan.lists.end() ? 1 : it->second.size());
+        std::vector<TrsChip> chips = it != plan.lists.end() ? it->second : patternPicture(plan.first + p);
+        if (it == plan.lists.end() && base + lists.size() + recordBytes(chips.size()) > limit) {
+            offsets[p] = static_cast<u32>(base + boxAt);
+            continue;
+        }
+        offsets[p] = static_cast<u32>(base + putList(chips));
     }
-    u64 to_tex = plan.to_tex ? plan.to_tex : align4(static_cast<u32>(lists_end));
-    if (to_tex < lists_end) {
+    const u64 lists_end = base + lists.size();
+    if (lists_end > limit) {
         *error = "the chip lists run past the texture table's offset";
         return false;
     }
-    // One 8 x 8 cell: its size byte, then the packed texels.
-    constexpr u32 kCellBytes = 1 + 32;
-    u64 tex_end = to_tex + 4 + kCellBytes;
-    bool header = plan.header || plan.to_chd != 0;
+    const u64 to_tex = plan.to_tex ? plan.to_tex : align4(lists_end);
+    const u64 tex_end = to_tex + cellsBytes;
     u64 to_chd = 0;
     u64 end = tex_end;
     if (header) {
-        to_chd = plan.to_chd ? plan.to_chd : align4(static_cast<u32>(tex_end));
+        to_chd = plan.to_chd ? plan.to_chd : align4(tex_end);
         if (to_chd < tex_end) {
             *error = "the cells run past the header's offset";
             return false;
         }
-        // The header, then one table per word; word 8's table has
-        // `cbca_entries` entries, the others one.
-        end = to_chd + 25 * 4 + 24 * 4 + static_cast<u64>(plan.cbca_entries) * 4;
+        end = to_chd + headerBytes;
     }
-    if (end > plan.size) {
-        *error = "the group's data (" + std::to_string(end) + " bytes) does not fit " + std::to_string(plan.size) +
+    const u64 size = plan.size ? plan.size : align4(end);
+    if (end > size) {
+        *error = "the group's data (" + std::to_string(end) + " bytes) does not fit " + std::to_string(size) +
                  " bytes";
         return false;
     }
-    std::vector<u8> b(plan.size, 0);
-    u32 at = plan.patterns * 4;
-    for (u32 p = 0; p < plan.patterns; ++p) {
-        put32(b, p * 4, at);
-        auto it = plan.lists.find(p);
-        std::vector<TrsChip> one{{0, 0, 0, 0}};
-        const std::vector<TrsChip>& chips = it == plan.lists.end() ? one : it->second;
-        put16(b, at, static_cast<u16>(chips.size()));
-        at += 2;
-        for (const TrsChip& c : chips) {
-            put16(b, at, static_cast<u16>(c.x));
-            put16(b, at + 2, static_cast<u16>(c.y));
-            put16(b, at + 4, c.attr);
-            put16(b, at + 6, c.code);
-            at += 8;
-        }
+    std::vector<u8> b(size, 0);
+    for (u32 p = 0; p < plan.patterns; ++p) put32(b, p * 4, offsets[p]);
+    std::copy(lists.begin(), lists.end(), b.begin() + static_cast<std::ptrdiff_t>(base));
+    // Texture table: offsets from its start, then the cells.
+    const u32 tex = static_cast<u32>(to_tex);
+    u32 at = 4 * static_cast<u32>(cells.size());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        put32(b, tex + 4 * static_cast<u32>(i), at);
+        std::copy(cells[i].begin(), cells[i].end(), b.begin() + tex + at);
+        at += static_cast<u32>(cells[i].size());
     }
-    u32 tex = static_cast<u32>(to_tex);
-    put32(b, tex, 4);
-    b[tex + 4] = 1 << 5 | 1 << 2;  // 8 x 8 visible, size code 0
-    for (u32 i = 1; i < kCellBytes; ++i) b[tex + 4 + i] = plan.fill;
     if (header) {
         u32 chd = static_cast<u32>(to_chd);
         u32 table = 25 * 4;

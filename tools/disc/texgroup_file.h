@@ -1,7 +1,9 @@
 #pragma once
 // Texture-group files: the cell-list (trans) table with one chip list per
 // pattern, the texture table with its packed cells, and for a fighter's
-// main group the character-set header, padded to an exact size.
+// main group the character-set header. Every pattern shows an outlined box
+// with its own number; patterns that do not fit a pinned size share a box
+// without number.
 #include <map>
 #include <string>
 #include <vector>
@@ -16,15 +18,15 @@ struct TrsChip {
 };
 
 struct TexGroupPlan {
-    u32 size = 0;      // the file's exact length
+    u32 size = 0;      // the file's exact length; 0: as long as its data
     u32 patterns = 1;  // chip lists, one per pattern of the group
+    u32 first = 0;     // the pattern number of the first list
     u32 to_tex = 0;    // 0: right after the chip lists
     u32 to_chd = 0;    // 0: no header unless `header` (then right after the cells)
     bool header = false;
     u32 cbca_entries = 4;  // entries of the table of header word 8
-    // Chip lists other than the default one-chip list, by pattern index.
+    // Chip lists other than the picture's, by pattern index.
     std::map<u32, std::vector<TrsChip>> lists;
-    u8 fill = 0;  // a byte that tells copies of one group's data apart
 };
 
 struct TexGroupFile {
@@ -32,6 +34,26 @@ struct TexGroupFile {
     u32 to_tex = 0;
     u32 to_chd = 0;
 };
+
+// The cells of every group's texture table, by index.
+enum TexGroupCell : u16 {
+    kCellCornerTL = 0,
+    kCellCornerTR,
+    kCellCornerBL,
+    kCellCornerBR,
+    kCellDigit0,  // digits 0 to 9 follow
+    kCellMark = kCellDigit0 + 10,
+    kCellLarge,  // 24 x 24, size code 2: the game never draws it
+    kTexGroupCells
+};
+// Texel values of the pictures (palette entries).
+constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
+
+// The picture of pattern `number` as chip list (x, y the steps the game
+// reads: x = previous left minus this left, y = this top minus previous).
+std::vector<TrsChip> patternPicture(u32 number);
+// The packed cells, each its `wh` byte and packed texels.
+const std::vector<std::vector<u8>>& texGroupCells();
 
 // False with `error` set when the parts do not fit the size or the pinned
 // offsets.

@@ -1,0 +1,3 @@
+#include "Source/Game/Manage.h"
+
+s8 judge_flag;

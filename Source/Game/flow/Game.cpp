@@ -1,0 +1,3 @@
+#include "Source/Game/flow/Game.h"
+
+u16 Game_timer;
