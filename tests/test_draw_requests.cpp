@@ -521,3 +521,26 @@ TEST_F(DrawRequestTest, BackColourIsTheOrOfItsThreeWords) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo disc's own picture groups draw: a mark, the pattern's number
+// and the four corners of a box.
+TEST_F(SpriteTest, DiscPatternDrawsItsChips) {
+    const u16 cg = 36896 + 100;
+    loadGroup(cg);
+    make_texcash_work(2);
+    WORK wk = work(cg, 2, 100, 116, 10);
+    s32 result = 0;
+    step([&] { result = sort_push_request(&wk); });
+    EXPECT_EQ(result, 2);
+    EXPECT_GE(stepChips.size(), 8u);
+    EXPECT_EQ(log().find("トランスデータが不正です"), std::string::npos);
+}
+
+TEST_F(SpriteTest, ExtraSuperArtCellsNeedAFreeEffectWork) {
+    // No effect runs yet, so no work is free.
+    EXPECT_EQ(setup_TORV_exsa_obj(), -1);
+}
+
+}  // namespace

@@ -122,7 +122,7 @@ bool openGroup(u16 g, GroupFile& f) {
     }
     const u32 first = rd32(f.file + f.trs);
     f.records = first / 4;
-    if (first % 4 != 0 || f.records == 0 || first > f.size - f.trs) {
+    if (f.records == 0 || first > f.size - f.trs) {
         badTrans(g);
         return false;
     }

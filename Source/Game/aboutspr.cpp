@@ -6,6 +6,7 @@
 #include "Source/Game/UlmUtil.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/color3rd.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/UlmMain.h"
@@ -270,6 +271,22 @@ void setup_dma_group(u16 cg) { load_any_texture_patnum(cg, 2); }
 void reset_dma_group(u16 cg) { purge_texture_group_of_this(cg); }
 
 s32 setup_TORV_Opening_Ceremony() { return 1; }
+
+s32 setup_TORV_exsa_obj() {
+    s16 ix = pull_effect_work(5);
+    if (ix < 0) return -1;
+    WORK* wk = reinterpret_cast<WORK*>(frw[ix]);
+    wk->disp_flag = 1;
+    wk->my_mts = 6;
+    wk->my_col_code = 2;
+    for (s32 i = 0; i < 18; ++i) {
+        if (i == 8) wk->my_col_code = 10;
+        wk->cg_number = effk8k9_pattern[i];
+        sort_push_request(wk);
+    }
+    push_effect_work(wk);
+    return 1;
+}
 
 void setup_bonus_car_parts() {}
 

@@ -40,5 +40,8 @@ void Init_load_on_memory_data();
 void setup_dma_group(u16 cg);
 void reset_dma_group(u16 cg);
 s32 setup_TORV_Opening_Ceremony();
+// Puts the cells of the boss's extra super-art effect into cache slot 6;
+// -1 when no effect work is free.
+s32 setup_TORV_exsa_obj();
 void setup_bonus_car_parts();
 void all_cgps_put_back();
