@@ -544,3 +544,28 @@ TEST_F(SpriteTest, ExtraSuperArtCellsNeedAFreeEffectWork) {
 }
 
 }  // namespace
+
+namespace {
+
+// Known fault, still open: in the first frame after the slot change the
+// chip shows the released slot's colours; from the second frame it is right.
+TEST_F(DrawRequestTest, DISABLED_ASlotMadeAfterAnotherWasReleasedDraws) {
+    make_texcash_work(2);
+    setDcColour(3, 1, kRed);
+    WORK wk = work(kObj, 2, 100, 116, 10);
+    wk.my_col_code = 3;
+    drawOne(wk);
+    ASSERT_EQ(pixel(kInX, kInY), rgb(kRed));
+    purge_texcash_work(2);
+    make_texcash_work(1);
+    setRamColour(40, 1, kGreen);
+    WORK second = work(kObj, 1, 100, 116, 10);
+    second.my_col_code = 40;
+    drawOne(second);
+    u32 first_try = pixel(kInX, kInY);
+    drawOne(second);
+    EXPECT_EQ(pixel(kInX, kInY), rgb(kGreen)) << "first frame " << first_try;
+    EXPECT_EQ(first_try, rgb(kGreen));
+}
+
+}  // namespace
