@@ -71,20 +71,18 @@ struct GroupFile {
             put16(at, static_cast<u16>(v));
             put16(at + 2, static_cast<u16>(v >> 16));
         };
-        const size_t empty = out.size();
-        out.resize(empty + 4);  // the shared empty list
+        // Records in pattern order, so the first one starts right after the
+        // table: its offset / 4 is the pattern count.
+        static const std::vector<Chip> kNone;
         for (u32 p = 0; p < patterns; ++p) {
             auto it = lists.find(p);
-            if (it == lists.end()) {
-                put32(p * 4, static_cast<u32>(empty));
-                continue;
-            }
+            const std::vector<Chip>& chips = it == lists.end() ? kNone : it->second;
             const size_t at = out.size();
             put32(p * 4, static_cast<u32>(at));
-            out.resize(at + ((2 + it->second.size() * 8 + 3) & ~size_t{3}));
-            put16(at, static_cast<u16>(it->second.size()));
-            for (size_t i = 0; i < it->second.size(); ++i) {
-                const Chip& c = it->second[i];
+            out.resize(at + ((2 + chips.size() * 8 + 3) & ~size_t{3}));
+            put16(at, static_cast<u16>(chips.size()));
+            for (size_t i = 0; i < chips.size(); ++i) {
+                const Chip& c = chips[i];
                 put16(at + 2 + i * 8, static_cast<u16>(c.x));
                 put16(at + 4 + i * 8, static_cast<u16>(c.y));
                 put16(at + 6 + i * 8, c.attr);

@@ -15,7 +15,7 @@
 #include "Source/Game/texgroup.h"
 #include "Host/gs/gs.h"
 #include "Source/PS2/ps2Draw.h"
-#include "loop_fixture.h"
+#include "sprite_fixture.h"
 
 namespace {
 
@@ -23,52 +23,21 @@ namespace {
 // 24 x 24 one (never drawn), 32 x 32 of texel 1, a damaged 16 x 16 one.
 enum : u16 { kCellA = 0, kCellB = 1, kCell24 = 2, kCell32 = 3, kCellBad = 4 };
 
-u8 wh(s32 w, s32 h, s32 s) { return static_cast<u8>((w / 8) << 5 | (h / 8) << 2 | s); }
+u8 wh(s32 w, s32 h, s32 s) { return sprite_fixture::cellWh(w, h, s); }
+std::vector<u8> solid(u8 texel, s32 n) { return sprite_fixture::solidTexels(texel, n); }
 
-// A literal, then long copies at distance 1 up to n texels.
-std::vector<u8> solid(u8 texel, s32 n) {
-    std::vector<u8> d{texel};
-    for (s32 done = 1; done < n; done += 65) d.insert(d.end(), {0x80, 0x3F});
-    return d;
-}
-
+// A group file with one chip list per pattern, in pattern order.
 struct GroupBuilder {
     std::vector<std::vector<TRS_CHIP>> patterns;
     std::vector<std::vector<u8>> cells;  // wh then the packed texels
 
     std::vector<u8> bytes(u32* to_tex) const {
-        std::vector<u8> out;
-        auto put16 = [&](size_t at, u16 v) {
-            out[at] = static_cast<u8>(v);
-            out[at + 1] = static_cast<u8>(v >> 8);
-        };
-        auto put32 = [&](size_t at, u32 v) {
-            put16(at, static_cast<u16>(v));
-            put16(at + 2, static_cast<u16>(v >> 16));
-        };
-        out.resize(patterns.size() * 4);
-        for (size_t p = 0; p < patterns.size(); ++p) {
-            put32(p * 4, static_cast<u32>(out.size()));
-            size_t at = out.size();
-            out.resize(at + 2 + patterns[p].size() * 8);
-            put16(at, static_cast<u16>(patterns[p].size()));
-            for (size_t i = 0; i < patterns[p].size(); ++i) {
-                const TRS_CHIP& c = patterns[p][i];
-                put16(at + 2 + i * 8, static_cast<u16>(c.x));
-                put16(at + 4 + i * 8, static_cast<u16>(c.y));
-                put16(at + 6 + i * 8, c.attr);
-                put16(at + 8 + i * 8, c.code);
-            }
-        }
-        out.resize((out.size() + 3) & ~size_t{3});
-        const size_t tex = out.size();
-        *to_tex = static_cast<u32>(tex);
-        out.resize(tex + cells.size() * 4);
-        for (size_t c = 0; c < cells.size(); ++c) {
-            put32(tex + c * 4, static_cast<u32>(out.size() - tex));
-            out.insert(out.end(), cells[c].begin(), cells[c].end());
-        }
-        return out;
+        sprite_fixture::GroupFile f;
+        f.patterns = static_cast<u32>(patterns.size());
+        for (size_t p = 0; p < patterns.size(); ++p)
+            for (const TRS_CHIP& c : patterns[p]) f.lists[static_cast<u32>(p)].push_back({c.x, c.y, c.attr, c.code});
+        f.cells = cells;
+        return f.bytes(to_tex);
     }
 };
 
