@@ -1,12 +1,19 @@
+#include <cstring>
 #include <fstream>
 #include <set>
 #include <vector>
 
+#include "Source/Common/PPGFile.h"
 #include "Source/Game/FileLoad.h"
 #include "Source/Game/color3rd.h"
+#include "Source/Game/flow/score_disp.h"
 #include "Source/Game/ldreq.h"
+#include "Source/Game/sc_sub.h"
 #include "Source/Game/texgroup.h"
+#include "UlmSDK/ps2/flps2vram.h"
 #include "demo_disc.h"
+#include "ppg_fixture.h"
+#include "tools/disc/sheet.h"
 
 namespace {
 
@@ -156,6 +163,7 @@ TEST(ManifestTest, BadManifestsAreRefusedWithTheirLine) {
         {"koval-disc 1\nfile 3 movie size=1\n", "line 2: unknown file kind 'movie'"},
         {"koval-disc 1\n\ncolor 0 type=1 data=x file=3\n", "line 3: bad number for data: 'x'"},
         {"koval-disc 1\nplease\n", "line 2: unknown entry 'please'"},
+        {"koval-disc 1\nfile 11 sheet\n", "line 2: the sheet must be file 10"},
         {"koval-disc 1\n", "texture-group row 0 missing"},
     };
     for (const Case& c : cases) {
@@ -164,6 +172,120 @@ TEST(ManifestTest, BadManifestsAreRefusedWithTheirLine) {
         EXPECT_FALSE(disc::parseManifest(c.text, &m, &error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
+}
+
+// The score-screen sheet, read by the game's own picture reader.
+class ManifestSheetTest : public PpgConsoleTest {};
+
+TEST_F(ManifestSheetTest, FileTenLoadsAsTheSheet) {
+    const std::vector<u8>& file = demoDisc().files[10];
+    ASSERT_EQ(static_cast<size_t>(appFileSizes[10]), file.size());
+    auto* src = static_cast<u8*>(eeMemalign(16, file.size()));
+    std::memcpy(src, file.data(), file.size());
+    const u32 size = static_cast<u32>(file.size());
+    PPG_TEXTURE tex{};
+    ASSERT_EQ(ppgSetupTexChunk_1st(&tex, src, size, 0, 7, 0, 0), 1);
+    EXPECT_EQ(tex.textures, 7);
+    for (s32 i = 0; i < 7; ++i) {
+        ppgSetupTexChunk_2nd(&tex, i);
+        ASSERT_EQ(ppgSetupTexChunk_3rd(&tex, i, 1), 1);
+        const flTextureRec& r = flTexture[ppgGetUsingTextureHandle(&tex, i) - 1];
+        EXPECT_EQ(r.width, 256) << "texture " << i;
+        EXPECT_EQ(r.height, i >= 5 ? 128 : 256) << "texture " << i;
+        EXPECT_EQ(r.format, 0x14u) << "texture " << i;  // 4-bit indices
+    }
+    // Main, faces (13 per character entry), button pictures, option screens.
+    const u16 least[4] = {31, 21 * 13, 1, 1};
+    for (s32 sec = 0; sec < 4; ++sec) {
+        PPG_PALETTE pal{};
+        ASSERT_EQ(ppgSetupPalChunk(&pal, src, size, 0, sec), 1) << "section " << sec;
+        EXPECT_GE(pal.total, least[sec]) << "section " << sec;
+        EXPECT_EQ(flPalette[pal.handle[0] - 1].width, 8) << "section " << sec;  // 16 colours
+    }
+    PPG_PALETTE none{};
+    EXPECT_EQ(ppgSetupPalChunk(&none, src, size, 0, 4), -1);
+}
+
+TEST(ManifestTest, SheetTablesKeepTheirFixedValues) {
+    const u8 cap[14][2] = {{0, 25}, {0, 26}, {0, 27}, {1, 25}, {2, 25}, {4, 25}, {2, 26},
+                           {4, 26}, {5, 26}, {1, 27}, {2, 27}, {3, 27}, {4, 27}, {5, 27}};
+    for (int l = 0; l < 6; ++l) {
+        const SC_CELL_LIST& c = sc_ram_vram_tbl[l];
+        ASSERT_EQ(c.cells[0], 14) << "list " << l;
+        for (int i = 0; i < 14; ++i) {
+            EXPECT_EQ(c.pos[2 * i], l % 2 ? 47 - cap[i][0] : cap[i][0]) << "list " << l << " cell " << i;
+            EXPECT_EQ(c.pos[2 * i + 1], cap[i][1]) << "list " << l << " cell " << i;
+        }
+    }
+    for (int l = 6; l < 8; ++l) {
+        const SC_CELL_LIST& c = sc_ram_vram_tbl[l];
+        ASSERT_EQ(c.cells[0], 55) << "list " << l;
+        EXPECT_EQ(c.pos[0], 11);
+        EXPECT_EQ(c.pos[1], 10);
+    }
+    const u8 names[3][7] = {{0, 16, 28, 10, 13, 2, 24}, {1, 0, 8, 13, 11, 3, 25}, {17, 0, 8, 4, 16, 4, 21}};
+    for (const auto& n : names)
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(nwdata_tbl[n[0]][k], n[k + 1]) << "character " << int{n[0]};
+    const u8 coin[8] = {0, 0, 0, 0, 0, 0, 17, 37};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Coin_Message_Data[i], coin[i]) << i;
+    // The banner's slices tile its left half, texels (0..184, 72..96): inside
+    // it, and their areas (corners TL, TR, BL, BR) add up to the whole.
+    s32 twice = 0;
+    for (const auto& q : hnc_wipe_tbl1) {
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_GE(q[2 * k], 0);
+            EXPECT_LE(q[2 * k], 184);
+            EXPECT_TRUE(q[2 * k + 1] == 72 || q[2 * k + 1] == 96);
+        }
+        const int order[4] = {0, 1, 3, 2};
+        for (int k = 0; k < 4; ++k) {
+            const int a = order[k], b = order[(k + 1) % 4];
+            twice += q[2 * a] * q[2 * b + 1] - q[2 * b] * q[2 * a + 1];
+        }
+    }
+    EXPECT_EQ(twice, 2 * 184 * 24);
+}
+
+// Every block the tables name holds a picture, and name blocks share no
+// cell with each other or with the winner's fixed word.
+TEST(ManifestTest, SheetTablesPointAtDrawnPictures) {
+    const auto& pics = disc::sheetPictures();
+    auto inked = [&](u32 tex, u32 cx, u32 cy, u32 w, u32 h) {
+        for (u32 y = 8 * cy; y < 8 * (cy + h); ++y)
+            for (u32 x = 8 * cx; x < 8 * (cx + w); ++x)
+                if (pics[tex][y * 256 + x] != 0) return true;
+        return false;
+    };
+    const u8 page[8] = {0, 0, 0, 0, 0, 0, 4, 4};
+    for (int l = 0; l < 8; ++l) {
+        const u8* c = sc_ram_vram_tbl[l].cells;
+        bool any = false;
+        for (int i = 0; i < c[0]; ++i) {
+            if (l < 6) {
+                EXPECT_TRUE(inked(page[l], c[1 + 2 * i], c[2 + 2 * i], 1, 1)) << "list " << l << " cell " << i;
+            }
+            any = any || inked(page[l], c[1 + 2 * i], c[2 + 2 * i], 1, 1);
+        }
+        EXPECT_TRUE(any) << "list " << l;
+    }
+    std::set<u32> taken;
+    auto claim = [&](u32 tex, u32 cx, u32 cy, u32 w, u32 h, int who) {
+        for (u32 y = cy; y < cy + h; ++y)
+            for (u32 x = cx; x < cx + w; ++x)
+                EXPECT_TRUE(taken.insert(tex << 16 | y << 8 | x).second) << "entry " << who;
+    };
+    claim(2, 17, 22, 13, 4, -1);
+    for (int e = 0; e < 21; ++e) {
+        const u8* n = nwdata_tbl[e];
+        EXPECT_GE(n[4], 2);
+        EXPECT_LE(n[4], 4);
+        EXPECT_LE(n[0] + n[2], 32) << "entry " << e;
+        EXPECT_LE(n[1] + 4, 32) << "entry " << e;
+        EXPECT_TRUE(inked(n[4], n[0], n[1], n[2], 4)) << "entry " << e;
+        claim(n[4], n[0], n[1], n[2], 4, e);
+        EXPECT_EQ(n[5], n[3] + n[2] + 1) << "entry " << e;  // the word follows the name
+    }
+    EXPECT_TRUE(inked(1, 0, 9, 23, 6));  // the banner
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"system-error", "  stop on the fatal error screen in the boot task's fourth frame"},
         {"input-digest", "  print a digest of every frame's button words and the boot counter"},
         {"show-picture", "  draw the first picture of the title-logo file over the game picture"},
+        {"hud", "  draw the fight's head-up display from the score-screen sheet, darkening from frame 30"},
     };
     return list;
 }

@@ -8,6 +8,9 @@
 #include "UlmSDK/ps2/flps2packet.h"
 #include "UlmSDK/ps2/flps2etc.h"
 #include "UlmSDK/ps2/flps2render.h"
+#include "UlmSDK/ps2/flps2vram.h"
+
+Ps2QuadTap ps2QuadTap;
 
 namespace {
 
@@ -108,6 +111,7 @@ s32 ps2QuadSolid(const flVertex* ptr, u32 num) {
 }
 
 s32 ps2SeqsRenderQuad_A(const seqsQuad* spr, u32 col) {
+    if (ps2QuadTap != nullptr) ps2QuadTap(*spr, col, flCTH, true);
     flVertex v[4];
     for (int i = 0; i < 4; ++i)
         v[i] = flVertex{{spr->v[i].x, spr->v[i].y, spr->v[i].z, 1.0f}, col, {spr->t[i][0], spr->t[i][1]}};
@@ -115,15 +119,28 @@ s32 ps2SeqsRenderQuad_A(const seqsQuad* spr, u32 col) {
 }
 
 s32 ps2SeqsRenderQuad_B(const seqsQuad* spr, u32 col) {
+    if (ps2QuadTap != nullptr) ps2QuadTap(*spr, col, 0, false);
     flVertex v[4];
     for (int i = 0; i < 4; ++i) v[i] = flVertex{{spr->v[i].x, spr->v[i].y, spr->v[i].z, 1.0f}, col, {0, 0}};
     return ps2QuadSolid(v, 4);
 }
 
 s32 ps2SeqsRenderQuad_A2(const seqsQuad* spr, u32 col) {
+    if (ps2QuadTap != nullptr) ps2QuadTap(*spr, col, flCTH, true);
     return sprite(spr->v[0], spr->t[0], spr->v[3], spr->t[3], col);
 }
 
 s32 ps2SeqsRenderQuad_Ax(const seqsSprite* spr) {
+    if (ps2QuadTap != nullptr) {
+        seqsQuad q{};
+        q.v[0] = spr->v[0];
+        q.v[3] = spr->v[1];
+        q.t[0][0] = spr->t[0][0];
+        q.t[0][1] = spr->t[0][1];
+        q.t[3][0] = spr->t[1][0];
+        q.t[3][1] = spr->t[1][1];
+        q.texCode = spr->texCode;
+        ps2QuadTap(q, spr->vtxColor, flCTH, true);
+    }
     return sprite(spr->v[0], spr->t[0], spr->v[1], spr->t[1], spr->vtxColor);
 }

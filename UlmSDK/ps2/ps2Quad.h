@@ -35,3 +35,8 @@ s32 ps2SeqsRenderQuad_A2(const seqsQuad* spr, u32 col);
 s32 ps2SeqsRenderQuad_Ax(const seqsSprite* spr);
 s32 ps2QuadTexture(const flVertex* ptr, u32 num);
 s32 ps2QuadSolid(const flVertex* ptr, u32 num);
+
+// Sees every quad as it is drawn, with the texture word in force (texture
+// handle low, palette handle high); set by tests.
+using Ps2QuadTap = void (*)(const seqsQuad& q, u32 col, u32 texWord, bool textured);
+extern Ps2QuadTap ps2QuadTap;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "tools/disc/sheet.h"
 #include "tools/disc/texgroup_file.h"
 #include "tools/imagewriters/debug_font.h"
 #include "tools/ppg/ppg_writer.h"
@@ -238,8 +239,11 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
                 if (!(in >> num >> f.kind) || !parseNumber(num, &v)) throw LineError{"file needs a number and a kind"};
                 if (v >= kArchiveFiles) throw LineError{"file number " + num + " out of range"};
                 if (m.files.count(v)) throw LineError{"file " + num + " listed twice"};
-                if (f.kind != "blob" && f.kind != "colours" && f.kind != "texgroup" && f.kind != "ppg")
+                if (f.kind != "blob" && f.kind != "colours" && f.kind != "texgroup" && f.kind != "ppg" &&
+                    f.kind != "sheet")
                     throw LineError{"unknown file kind '" + f.kind + "'"};
+                // The game loads the sheet as file 10 and its tables name no file.
+                if (f.kind == "sheet" && v != 10) throw LineError{"the sheet must be file 10"};
                 f.args = keyValues(in);
                 f.line = n;
                 m.files[v] = f;
@@ -317,6 +321,8 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 img.files[num] = colours(num, number(f.args, "palettes"));
             } else if (f.kind == "ppg") {
                 img.files[num] = ppgFile(num, f.args);
+            } else if (f.kind == "sheet") {
+                img.files[num] = sheetFile();
             } else {
                 auto row = row_of_file.find(num);
                 if (row == row_of_file.end()) throw LineError{"no texture-group row names this file"};
@@ -363,6 +369,8 @@ std::string tablesSource(const Manifest& m, const DiscImage& img) {
         "// that name archive files, so they always agree with the demo disc.\n"
         "#include \"Source/Game/FileLoad.h\"\n"
         "#include \"Source/Game/color3rd.h\"\n"
+        "#include \"Source/Game/flow/score_disp.h\"\n"
+        "#include \"Source/Game/sc_sub.h\"\n"
         "#include \"Source/Game/texgroup.h\"\n\n";
     char buf[160];
     s += "const s32 appFileSizes[kArchiveFiles] = {\n";
@@ -403,6 +411,7 @@ std::string tablesSource(const Manifest& m, const DiscImage& img) {
         s += buf;
     }
     s += "};\n";
+    s += sheetTablesSource();
     return s;
 }
 

@@ -18,7 +18,7 @@ constexpr u32 kColorFileRows = 161;
 constexpr u32 kSpritePatterns = 37664;
 
 struct FileEntry {
-    std::string kind;  // blob, colours, texgroup, ppg
+    std::string kind;  // blob, colours, texgroup, ppg, sheet
     std::map<std::string, std::string> args;
     int line = 0;
 };

@@ -7,3 +7,6 @@ struct PLW {
 };
 
 extern PLW plw[2];
+
+// Non-zero while either fighter is in the super-art freeze.
+s32 sa_stop_check();

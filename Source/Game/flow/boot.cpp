@@ -11,6 +11,8 @@
 #include "Source/Game/MTRANS.h"
 #include "Source/Game/UlmUtil.h"
 #include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/flow/boot_hud.h"
+#include "Source/Game/sc_sub.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
@@ -78,6 +80,10 @@ void Init_Task(_TASK* task_ptr) {
         g_digest = hostTestOption("input-digest").has_value();
         g_show_picture = hostTestOption("show-picture").has_value();
         if (g_show_picture) loadPicture();
+        if (hostTestOption("hud")) {
+            Scrscreen_Init();
+            cpReadyTask(5, Hud_Test_Task);
+        }
         g_words_hash = 0xCBF29CE484222325ull;
     }
     if (g_clear) setBackGroundColor(*g_clear);

@@ -23,3 +23,18 @@ f32 Zoom_Base_Position_Z;
 
 s32 X_Adjust;
 s32 Y_Adjust;
+
+s8 Champion;
+s8 New_Challenger;
+s8 Player_id;
+s8 Super_Arts[2];
+s16 Bonus_Game_Flag;
+s8 Demo_Time_Stop;
+s8 Break_Into;
+s8 Time_Stop;
+s8 Time_Over;
+u8 Continue_Coin[2];
+u16 Win_Record[2];
+u16 VS_Win_Record[2];
+s8 Fade_Flag;
+u16 Fade_Number;

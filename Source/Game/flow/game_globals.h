@@ -35,3 +35,28 @@ extern f32 Zoom_Base_Position_Z;
 // Screen position adjustment of the options (-10..10).
 extern s32 X_Adjust;
 extern s32 Y_Adjust;
+
+// Side numbers of the champion and of a new challenger.
+extern s8 Champion;
+extern s8 New_Challenger;
+// The side of the human in a one-player game.
+extern s8 Player_id;
+// Each side's chosen super art.
+extern s8 Super_Arts[2];
+// The running bonus stage, 0 none.
+extern s16 Bonus_Game_Flag;
+// The round clock is held by the demonstration.
+extern s8 Demo_Time_Stop;
+// A challenger's break-in is being carried out.
+extern s8 Break_Into;
+// The bonus clock is held; it has run out.
+extern s8 Time_Stop;
+extern s8 Time_Over;
+// Continues taken per side, at most 99.
+extern u8 Continue_Coin[2];
+// One-player and versus wins in a row per side.
+extern u16 Win_Record[2];
+extern u16 VS_Win_Record[2];
+// 1 while a table fade runs; the fade it runs.
+extern s8 Fade_Flag;
+extern u16 Fade_Number;

@@ -7,3 +7,6 @@ extern RANKING_RECORD Ranking_Data[20];
 
 // The built-in ranking into sets 0 to 3.
 void Ranking_Init();
+
+// Each side's grade mark kept for the champion's face (0 none).
+extern u8 Keep_Grade[2];

@@ -1,0 +1,4 @@
+#include "Source/Game/effects/sa_screen.h"
+
+s8 sa_pa_flag;
+s8 SA_shadow_on;

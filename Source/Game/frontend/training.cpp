@@ -1,0 +1,4 @@
+#include "Source/Game/frontend/training.h"
+
+u8 Disp_Attack_Data;
+u8 Training_ID;
