@@ -26,7 +26,6 @@ protected:
         // Game records that an earlier test left behind.
         Game_pause = Mode_Type = Play_Mode = 0;
         std::memset(Replay_Status, 0, sizeof Replay_Status);
-        replayCallCount = 0;
         std::memset(plw, 0, sizeof plw);
         std::memset(CPU_Rec, 0, sizeof CPU_Rec);
         p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

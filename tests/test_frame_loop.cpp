@@ -237,36 +237,35 @@ TEST_F(FrameLoopTest, VersusRecordingRecordsZeroForASilentComputerSide) {
     struct Case {
         u8 cpu_wrote;
         u16 expect_p2sw_0;
-        u32 expect_calls;
-    } cases[] = {{0, 0, 3}, {1, 0x20, 2}};
+        u32 expect_side1_words;  // run words written for side 1
+        u16 expect_side1_run;    // its open run
+    } cases[] = {{0, 0, 1, 0}, {1, 0x20, 0, 0x20}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "CPU_Rec " << int(c.cpu_wrote));
-        runIdle(2);
-        Mode_Type = 1;
-        Play_Mode = 1;
-        Replay_Status[0] = Replay_Status[1] = 1;
-        plw[0].wu.operator_ = 1;
-        plw[1].wu.operator_ = 0;
-        replayCallCount = 0;
         static u8 cpu_wrote;
         cpu_wrote = c.cpu_wrote;
         cpReadyTask(6, [](_TASK*) { CPU_Rec[1] = cpu_wrote; });
-        runIdle(1);  // the CPU task becomes running
-        replayCallCount = 0;
+        runIdle(2);  // the CPU task becomes running
+        Demo_Flag = 1;
+        Mode_Type = 1;
+        Play_Mode = 1;
+        plw[0].wu.operator_ = plw[1].wu.operator_ = 1;
+        Check_Replay();
+        plw[1].wu.operator_ = 0;  // a recording side that the computer plays
         run({{kSquare, kTriangle}});
         EXPECT_EQ(p1sw_0, 0x10);
         EXPECT_EQ(p2sw_0, c.expect_p2sw_0);
-        ASSERT_EQ(replayCallCount, c.expect_calls);
-        EXPECT_EQ(replayCalls[0].pl, 0);
-        EXPECT_EQ(replayCalls[0].word, 0x10);
-        EXPECT_EQ(replayCalls[1].pl, 1);
-        EXPECT_EQ(replayCalls[1].word, 0x20);
-        if (c.expect_calls == 3) {
-            EXPECT_EQ(replayCalls[2].pl, 1);
-            EXPECT_EQ(replayCalls[2].status, 1);
-            EXPECT_EQ(replayCalls[2].word, 0);
+        EXPECT_EQ(Demo_Ptr[0], Replay_w.io_unit.key_buff[0]);
+        EXPECT_EQ(Condense_Buff[0], 0x10);
+        EXPECT_EQ(Demo_Timer[0], 1);
+        // The latched word opened side 1's run; a silent CPU closed it with a 0 frame.
+        ASSERT_EQ(Demo_Ptr[1] - Replay_w.io_unit.key_buff[1], c.expect_side1_words);
+        if (c.expect_side1_words == 1) {
+            EXPECT_EQ(Replay_w.io_unit.key_buff[1][0], 0x020);
         }
-        Mode_Type = Play_Mode = 0;
+        EXPECT_EQ(Condense_Buff[1], c.expect_side1_run);
+        EXPECT_EQ(Demo_Timer[1], 1);
+        Mode_Type = Play_Mode = Demo_Flag = 0;
         cpExitTask(6);
     }
 }

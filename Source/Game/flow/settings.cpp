@@ -6,6 +6,7 @@
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/le_image.h"
 #include "Source/Game/flow/ranking.h"
 #include "UlmSDK/common/mlPAD.h"
 
@@ -49,49 +50,8 @@ s8 time_index(s8 limit) {
 // A menu cell used as a table index; cells hold 0..3 unless set from outside.
 u32 table_index(s8 cell) { return cell < 0 ? 0u : cell > 3 ? 3u : static_cast<u32>(cell); }
 
-struct Writer {
-    u8* p;
-    void u8_(u8 v) { *p++ = v; }
-    void s8_(s8 v) { *p++ = static_cast<u8>(v); }
-    void u16_(u16 v) {
-        u8_(static_cast<u8>(v));
-        u8_(static_cast<u8>(v >> 8));
-    }
-    void u32_(u32 v) {
-        u16_(static_cast<u16>(v));
-        u16_(static_cast<u16>(v >> 16));
-    }
-    void zero(u32 n) {
-        while (n--) u8_(0);
-    }
-};
-
-struct Reader {
-    const u8* p;
-    u8 u8_() { return *p++; }
-    s8 s8_() { return static_cast<s8>(*p++); }
-    u16 u16_() {
-        u16 lo = u8_();
-        return static_cast<u16>(lo | (u8_() << 8));
-    }
-    u32 u32_() {
-        u32 lo = u16_();
-        return lo | (static_cast<u32>(u16_()) << 16);
-    }
-    void skip(u32 n) { p += n; }
-};
-
-void write_pad(Writer& w, const PAD_INFOR& pad) {
-    for (u8 s : pad.Shot) w.u8_(s);
-    w.u8_(pad.Vibration);
-    for (u8 f : pad.free) w.u8_(f);
-}
-
-void read_pad(Reader& r, PAD_INFOR& pad) {
-    for (u8& s : pad.Shot) s = r.u8_();
-    pad.Vibration = r.u8_();
-    for (u8& f : pad.free) f = r.u8_();
-}
+using Writer = LeWriter;
+using Reader = LeReader;
 
 void write_rank(Writer& w, const RANKING_RECORD& rec) {
     for (u8 c : rec.name) w.u8_(c);

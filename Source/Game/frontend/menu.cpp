@@ -1,0 +1,3 @@
+#include "Source/Game/frontend/menu.h"
+
+void Menu_Task(_TASK*) {}

@@ -1,0 +1,3 @@
+#include "Source/Game/rules/grade.h"
+
+JUDGE_FINAL judge_final[2][2];
