@@ -60,3 +60,86 @@ extern u16 VS_Win_Record[2];
 // 1 while a table fade runs; the fade it runs.
 extern s8 Fade_Flag;
 extern u16 Fade_Number;
+
+// Screen switch: frames held after the wipe covers; the switch runs; the
+// super-art freeze, the screen-saver escape and combos are held; a
+// challenger's break-in is locked.
+extern u8 Gap_Timer;
+extern s8 Exec_Wipe;
+extern s8 Stop_SG;
+extern s8 Escape_SS;
+extern s8 Stop_Combo;
+extern s8 Forbid_Break;
+extern s8 Extra_Break;
+extern u8 Fade_R_No0;
+extern u8 Fade_R_No1;
+// Per layer: placed and driven by the scene rather than by a stage script.
+extern u8 Unsubstantial_BG[4];
+// Bit n: layer n is shown. 1 computes the layers without drawing them.
+extern u16 Screen_Switch_Buffer;
+extern u8 bg_disp_off;
+// 0 outside a fight, 1 in a fight, others in an ending.
+extern u8 Play_Game;
+extern u8 Pause;
+extern u32 system_timer;
+// The flash pulse: 0 falling, 1 rising; the level 1..127; its step.
+extern u8 Synchro_No;
+extern s16 Flash_Synchro;
+extern s16 Synchro_Level;
+// The difficulty clock's upper bound.
+extern s16 Limit_Time;
+// The frame counter of the current round-manager step.
+extern s16 C_Timer;
+// Per side: human-operated, mirrored from the fighter; human in this round.
+extern s8 Operator_Status[2];
+extern s8 Round_Operator[2];
+extern s8 Winner_id;
+extern s8 COM_id;
+// The continue countdown and its cut request.
+extern s8 Continue_Count[2];
+extern u8 Continue_Cut[2];
+// The prompt flashing steps and the personal display.
+extern u8 F_No0[2];
+extern u8 F_No1[2];
+extern u8 F_No2[2];
+extern u8 F_No3[2];
+extern u8 Personal_Disp_Flag;
+// The mark of each won round.
+extern u8 win_type[2][4];
+
+// The one-player run of each side.
+extern u8 Lost_Round[2];
+extern u8 Super_Arts_Finish[2];
+extern u8 Perfect_Finish[2];
+extern u8 Cheap_Finish[2];
+extern s8 Completion_Bonus[2][2];
+extern s8 Introduce_Boss[2][2];
+extern u8 Stage_Continue[2];
+extern u8 Introduce_Break_Into[2];
+extern u32 Stock_Score[2];
+extern u32 Stage_Stock_Score[2];
+extern s8 Arts_Y[2];
+extern u8 Continue_Coin2[2];
+extern s8 Sel_PL_Complete[2];
+extern u16 Sel_Arts_Complete[2];
+extern s8 Sel_EM_Complete[2];
+extern u8 Personal_Continue_Flag[2];
+extern s8 Last_Super_Arts[2];
+extern u8 Select_Start[2];
+extern s16 paring_ctr_vs[2];
+extern u8 Straight_Counter[2];
+extern u8 Straight_Flag[2];
+extern u8 E_Number[2][4];
+extern u8 E_07_Flag[2];
+extern s8 Request_Break[2];
+extern u8 EM_History[2][10];
+extern u8 Used_char[2];
+extern u8 Last_My_char2[2];
+extern u8 Last_Selected_EM[2];
+// The level clock each player carries between fights.
+extern s16 SC_Personal_Time[2];
+// 255 none.
+extern u8 Last_Player_id;
+// The select screen's cursor cell per side.
+extern s8 Cursor_X[2];
+extern s8 Cursor_Y[2];

@@ -1,0 +1,3 @@
+#include "Source/PS2/mc/vm_work.h"
+
+_VM_W vm_w;
