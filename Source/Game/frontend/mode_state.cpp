@@ -1,0 +1,3 @@
+#include "Source/Game/frontend/mode_state.h"
+
+s8 Decide_ID;
