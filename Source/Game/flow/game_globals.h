@@ -143,3 +143,16 @@ extern u8 Last_Player_id;
 // The select screen's cursor cell per side.
 extern s8 Cursor_X[2];
 extern s8 Cursor_Y[2];
+// Requests between the game flow and the entry task.
+extern u8 Request_G_No;
+extern u8 Request_E_No;
+// Frames of a screen switch's covered phase.
+extern s8 Cover_Timer;
+// The select screen's clock and its frames per count.
+extern s8 Select_Timer;
+extern s8 Unit_Of_Timer;
+// The champion's counts of the current stage, taken back when it is abandoned.
+extern u8 Stage_SA_Finish;
+extern u8 Stage_Lost_Round;
+extern u8 Stage_Perfect_Finish;
+extern u8 Stage_Cheap_Finish;

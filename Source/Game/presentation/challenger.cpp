@@ -1,0 +1,3 @@
+#include "Source/Game/presentation/challenger.h"
+
+void effect_A2_init() {}

@@ -1,0 +1,3 @@
+#include "Source/Game/rules/grade_work.h"
+
+void grade_check_work_1st_init(s16, s16) {}
