@@ -216,32 +216,32 @@ void Scrscreen_Init() {
     for (s32 i = 0; i < textures; ++i) ppgSetupTexChunk_3rd(&ppgScrTex, i, 1);
 
     Push_ramcnt_key(key);
+    // The main list's release covers the texture set and section 0.
     ppgSourceDataReleased(&ppgScrList);
-    for (PPG_PALETTE* p : sections) ppgPalSrcDataReleased(p);
+    for (s32 s = 1; s < kSheetSections; ++s) ppgPalSrcDataReleased(sections[s]);
     Sa_frame_Clear();
 }
 
 // ---------------------------------------------------------------------------
 // Text and numbers
 
-void SSPutStr(u16 x, u16 y, u8 atr, const char* str) {
+namespace {
+// The fixed-width font; `commaDrop` draws ',' 2 pixels lower.
+void putFixed(u16 x, u16 y, u8 atr, const char* str, u16 priority, bool commaDrop) {
     if (No_Trans) return;
     prepare(&ppgScrList);
     njSetPaletteBankNumG(0, atr & 0x3F);
     f32 px = 8.0f * x;
     for (; *str != '\0'; ++str, px += 8.0f) {
         const u8 n = static_cast<u8>(*str);
-        glyph(px, 8.0f * y + (n == ',' ? 2.0f : 0.0f), 8.0f, 0.0f, n, atr, 2);
+        glyph(px, 8.0f * y + (commaDrop && n == ',' ? 2.0f : 0.0f), 8.0f, 0.0f, n, atr, priority);
     }
 }
+}  // namespace
 
-void SSPutStr2(u16 x, u16 y, u8 atr, const char* str) {
-    if (No_Trans) return;
-    prepare(&ppgScrList);
-    njSetPaletteBankNumG(0, atr & 0x3F);
-    f32 px = 8.0f * x;
-    for (; *str != '\0'; ++str, px += 8.0f) glyph(px, 8.0f * y, 8.0f, 0.0f, static_cast<u8>(*str), atr, 1);
-}
+void SSPutStr(u16 x, u16 y, u8 atr, const char* str) { putFixed(x, y, atr, str, 2, true); }
+
+void SSPutStr2(u16 x, u16 y, u8 atr, const char* str) { putFixed(x, y, atr, str, 1, false); }
 
 s16 SSGetDrawSizePro(const char* str) {
     s32 w = 0;
