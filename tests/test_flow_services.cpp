@@ -12,7 +12,7 @@
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/control_time.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/flow/game_task.h"
+#include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/flow/task.h"

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -171,6 +172,72 @@ TEST(ManifestTest, BadManifestsAreRefusedWithTheirLine) {
         std::string error;
         EXPECT_FALSE(disc::parseManifest(c.text, &m, &error)) << c.text;
         EXPECT_EQ(error, c.error);
+    }
+}
+
+// A picture file built alone from its manifest arguments.
+bool buildPictures(const std::map<std::string, std::string>& args, std::vector<u8>* out, std::string* error) {
+    disc::Manifest m;
+    m.files[12] = disc::FileEntry{"ppg", args, 7};
+    disc::DiscImage img;
+    if (!disc::buildDisc(m, &img, error)) return false;
+    *out = img.files[12];
+    return true;
+}
+
+u32 be32(const std::vector<u8>& b, size_t at) {
+    return static_cast<u32>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
+}
+
+TEST(ManifestTest, IndexedPicturesRefuseBadPaletteOptions) {
+    struct Case {
+        std::map<std::string, std::string> args;
+        const char* error;
+    } cases[] = {
+        {{{"pictures", "card:32x32"}, {"depth", "12"}}, "line 7: file 12: depth= must be 8, 16 or 32"},
+        {{{"pictures", "card:32x32"}, {"depth", "16"}, {"palettes", "2"}}, "line 7: file 12: palettes= needs depth=8"},
+        {{{"pictures", "card:32x32"}, {"depth", "8"}, {"palettes", "0"}},
+         "line 7: file 12: palettes= must be from 1 to 3"},
+        {{{"pictures", "card:32x32"}, {"depth", "8"}, {"palettes", "4"}},
+         "line 7: file 12: palettes= must be from 1 to 3"},
+        // The wide card's grey ramp and bars come close to 256 colours; the
+        // checkerboard's blue and red take them past it.
+        {{{"pictures", "card:256x256,checker:32x32"}, {"depth", "8"}},
+         "line 7: file 12: the pictures hold more than the 256 colours of an 8-bit palette"},
+    };
+    for (const Case& c : cases) {
+        std::vector<u8> file;
+        std::string error;
+        EXPECT_FALSE(buildPictures(c.args, &file, &error)) << c.error;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// Palette 1 is palette 0 with the channels turned, so the red corner of
+// the card shows green in it.
+TEST(ManifestTest, IndexedPicturesShareOnePaletteAndItsVariant) {
+    std::vector<u8> file;
+    std::string error;
+    ASSERT_TRUE(buildPictures(
+        {{"pictures", "card:32x32,checker:32x32"}, {"depth", "8"}, {"palettes", "2"}, {"method", "stored"}}, &file,
+        &error))
+        << error;
+    std::vector<size_t> tex, pal;
+    for (size_t at = 0; std::memcmp(&file[at], "pEND", 4) != 0; at += (be32(file, at + 4) + 3) & ~size_t{3}) {
+        if (std::memcmp(&file[at], "pTEX", 4) == 0) tex.push_back(at);
+        if (std::memcmp(&file[at], "pPAL", 4) == 0) pal.push_back(at);
+    }
+    ASSERT_EQ(tex.size(), 2u);
+    ASSERT_EQ(pal.size(), 2u);
+    EXPECT_EQ(file[tex[0] + 11], 1);  // 8-bit indices
+    EXPECT_EQ(file[pal[0] + 11], 2);  // 256 colours
+    auto colour = [&](size_t chunk, u32 i) { return be32(file, chunk + 16 + 4 * i); };
+    const u8 corner = file[tex[0] + 16];
+    EXPECT_EQ(colour(pal[0], corner), 0xFFFF0000u);
+    EXPECT_EQ(colour(pal[1], corner), 0xFF00FF00u);
+    for (u32 i = 0; i < 256; ++i) {
+        const u32 c = colour(pal[0], i);
+        EXPECT_EQ(colour(pal[1], i), (c & 0xFF000000u) | (c & 0xFFFF00u) >> 8 | (c & 0xFFu) << 16) << i;
     }
 }
 

@@ -141,6 +141,10 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 return r;
             }
             o.tests[name] = eq == std::string::npos ? "" : v.substr(eq + 1);
+            if (name == "mode-menu" && o.tests[name] != "versus" && o.tests[name] != "replay") {
+                r.error = "test option mode-menu takes versus or replay, not '" + o.tests[name] + "'";
+                return r;
+            }
             headless_only = a;
         } else {
             r.error = "unknown option '" + a + "' (see --help)";

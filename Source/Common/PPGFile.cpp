@@ -683,3 +683,13 @@ void ppgWorkInitializeApprication() {
     colQon_w.palDC.be = 0;
     colQon_w.palVX9.be = 0;
 }
+
+bool ppgCountChunks(const void* src, u32 size, u32* textures, u32* palettes) {
+    *textures = *palettes = 0;
+    u64 bad = 0;
+    return walkChunks(static_cast<const u8*>(src), size, &bad, [&](u32, const u8* c) {
+               if (tagIs(c, "pTEX")) ++*textures;
+               else if (tagIs(c, "pPAL")) ++*palettes;
+               return false;
+           }) == Walk::End;
+}

@@ -121,6 +121,9 @@ void ppgSourceDataReleased(PPG_LIST* dlist);
 u16 ppgGetUsingTextureHandle(PPG_TEXTURE* tch, s32 ixNums);
 u16 ppgGetUsingPaletteHandle(PPG_PALETTE* pch, s32 ixNums);
 s32 ppgCheckTextureNumber(PPG_TEXTURE* tex, s32 num);
+// Walks a chunk stream: true when it is whole chunks up to "pEND", with the
+// texture and palette chunks it holds counted.
+bool ppgCountChunks(const void* src, u32 size, u32* textures, u32* palettes);
 void ppgSetupContextFromPPG(const PPG_HEADER* ppg, plContext* bits);
 void ppgSetupContextFromPPL(const PPL_HEADER* ppl, plContext* bits);
 

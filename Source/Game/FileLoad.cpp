@@ -135,3 +135,11 @@ s16 load_it_use_any_key(u16 fnum, u8 kokey, u8 group) {
     if (load_it_use_any_key2(fnum, &adrs, &key, kokey, group) == 0) return 0;
     return key;
 }
+
+bool fileInArchive(u16 fnum) {
+    ADXF f = ADXF_OpenAfs(0, fnum);
+    if (f == nullptr) return false;
+    const s32 sectors = ADXF_GetFsizeSct(f);
+    ADXF_Close(f);
+    return sectors > 0;
+}

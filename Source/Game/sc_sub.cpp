@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "Host/kernel/host_fatal.h"
-#include "Host/middleware/adx.h"
 #include "Source/Game/FileLoad.h"
 #include "Source/Game/MTRANS.h"
 #include "Source/Game/RAMCNT.h"
@@ -158,31 +157,8 @@ SA_FRAME* mapCell(s32 x, s32 y) {
 // textures and four palette sections.
 bool sheetIntact(const u8* src, u32 size) {
     u32 textures = 0, sections = 0;
-    for (u64 at = 0;;) {
-        if (at + 4 > size) return false;
-        const u8* c = src + at;
-        if (std::memcmp(c, "pEND", 4) == 0) break;
-        if (at + 16 > size) return false;
-        const u32 len = plReadBE32(c + 4);
-        if (len < 16 || at + len > size) return false;
-        if (std::memcmp(c, "pTEX", 4) == 0) {
-            if (16u + 3u * plReadBE16(c + 14) > len) return false;
-            ++textures;
-        } else if (std::memcmp(c, "pPAL", 4) == 0) {
-            ++sections;
-        }
-        at += (static_cast<u64>(len) + 3) & ~u64{3};
-    }
+    if (!ppgCountChunks(src, size, &textures, &sections)) return false;
     return textures >= 1 && textures <= static_cast<u32>(kSheetTextures) && sections >= kSheetSections;
-}
-
-// A file the archive does not hold would have its open retried for ever.
-bool sheetInArchive() {
-    ADXF f = ADXF_OpenAfs(0, kSheetFile);
-    if (f == nullptr) return false;
-    const s32 sectors = ADXF_GetFsizeSct(f);
-    ADXF_Close(f);
-    return sectors > 0;
 }
 
 [[noreturn]] void sheetNotRead(const char* why) {
@@ -199,7 +175,7 @@ void Scrscreen_Init() {
     ppgScrListOpt = PPG_LIST{&ppgScrTex, &ppgScrPalOpt};
     ppgSetupCurrentDataList(&ppgScrList);
 
-    if (!sheetInArchive()) sheetNotRead("Scrscreen_Init: the archive holds no score-screen sheet (file 10)");
+    if (!fileInArchive(kSheetFile)) sheetNotRead("Scrscreen_Init: the archive holds no score-screen sheet (file 10)");
     void* adrs = nullptr;
     s16 key = 0;
     const u32 size = load_it_use_any_key2(kSheetFile, &adrs, &key, 2, 0);

@@ -144,14 +144,24 @@ Canvas checkerboard(u32 w, u32 h, u32 number, u32 index) {
     return c;
 }
 
-// A texture file: one direct-colour texture per picture, no palette.
-// pictures=KIND:WxH[,KIND:WxH...] (KIND card or checker), depth=16|32,
-// method=stored|lz77|zlib.
+// A texture file: one texture per picture.
+// pictures=KIND:WxH[,KIND:WxH...] (KIND card or checker), depth=8|16|32,
+// palettes=N (depth 8 only, 1 to 3), method=stored|lz77|zlib.
+// Depth 16 and 32 store direct colours and no palette. Depth 8 stores
+// indices into one 256-colour palette shared by all pictures (their
+// distinct colours in order of first use), followed by palettes-1 variants
+// with the channels turned (red to green to blue to red) once more each,
+// so a picture drawn in a later palette shows at a glance (a fourth turn
+// would give palette 0 again). Each palette is a "pPAL" chunk of its own,
+// so palette n of the file is chunk n.
 std::vector<u8> ppgFile(u32 file, const std::map<std::string, std::string>& args) {
     auto it = args.find("pictures");
     if (it == args.end() || it->second.empty()) throw LineError{"missing pictures="};
     const u32 depth = number(args, "depth", false, 16);
-    if (depth != 16 && depth != 32) throw LineError{"depth= must be 16 or 32"};
+    if (depth != 8 && depth != 16 && depth != 32) throw LineError{"depth= must be 8, 16 or 32"};
+    const u32 palettes = number(args, "palettes", false, depth == 8 ? 1 : 0);
+    if (depth != 8 && args.count("palettes")) throw LineError{"palettes= needs depth=8"};
+    if (depth == 8 && (palettes < 1 || palettes > 3)) throw LineError{"palettes= must be from 1 to 3"};
     std::string method = args.count("method") ? args.at("method") : "zlib";
     u8 m;
     if (method == "stored") m = ppgw::kStored;
@@ -159,6 +169,8 @@ std::vector<u8> ppgFile(u32 file, const std::map<std::string, std::string>& args
     else if (method == "zlib") m = ppgw::kZlib;
     else throw LineError{"unknown method '" + method + "'"};
     std::vector<std::vector<u8>> chunks;
+    std::vector<u32> shared;     // depth 8: the palette, 0xAARRGGBB
+    std::map<u32, u8> index_of;  // colour -> its index in `shared`
     std::istringstream list(it->second);
     std::string pic;
     u32 index = 0;
@@ -179,9 +191,25 @@ std::vector<u8> ppgFile(u32 file, const std::map<std::string, std::string>& args
         ppgw::Texture t;
         t.width = static_cast<u8>(w / 16);
         t.height = static_cast<u8>(h / 16);
+        t.method = m;
+        if (depth == 8) {
+            t.pixelCode = 1;
+            t.pixels.resize(c.px.size());
+            for (size_t i = 0; i < c.px.size(); ++i) {
+                auto [at, fresh] = index_of.try_emplace(c.px[i], static_cast<u8>(shared.size()));
+                if (fresh) {
+                    if (shared.size() == 256)
+                        throw LineError{"the pictures hold more than the 256 colours of an 8-bit palette"};
+                    shared.push_back(c.px[i]);
+                }
+                t.pixels[i] = at->second;
+            }
+            chunks.push_back(ppgw::textureChunk(t));
+            ++index;
+            continue;
+        }
         t.pixelCode = depth == 16 ? 2 : 3;
         t.formARGB = depth == 16 ? 0x1555 : 0x8888;
-        t.method = m;
         std::vector<u32> values(c.px.size());
         for (size_t i = 0; i < values.size(); ++i) {
             const u32 p = c.px[i];
@@ -191,6 +219,28 @@ std::vector<u8> ppgFile(u32 file, const std::map<std::string, std::string>& args
         t.pixels = depth == 16 ? ppgw::le16(values) : ppgw::le32(values);
         chunks.push_back(ppgw::textureChunk(t));
         ++index;
+    }
+    shared.resize(256, 0);
+    for (u32 n = 0; n < palettes; ++n) {
+        ppgw::Palettes p;
+        p.colourMode = 2;
+        p.formARGB = 0x8888;
+        p.method = m;
+        p.count = 1;
+        std::vector<u32> colours(256);
+        for (u32 i = 0; i < 256; ++i) {
+            u8 r = static_cast<u8>(shared[i] >> 16), g = static_cast<u8>(shared[i] >> 8),
+               b = static_cast<u8>(shared[i]);
+            for (u32 k = 0; k < n; ++k) {
+                const u8 t = b;
+                b = g;
+                g = r;
+                r = t;
+            }
+            colours[i] = ppgw::packColour(0x8888, r, g, b, static_cast<u8>(shared[i] >> 24));
+        }
+        p.colours = ppgw::le32(colours);
+        chunks.push_back(ppgw::paletteChunk(p));
     }
     chunks.push_back(ppgw::endChunk());
     return ppgw::stream(chunks);

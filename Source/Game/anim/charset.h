@@ -18,3 +18,6 @@ extern const s8 plid_data[20];
 extern u32 parabora_own_table[20];
 
 void copy_char_base_data();
+
+// A fighter's full vitality.
+extern s16 Max_vitality;

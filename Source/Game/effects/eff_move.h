@@ -6,3 +6,5 @@
 void move_effect_work(s16 list);
 // Every work back to the free stack, every run list empty.
 void effect_work_init();
+// Every work of all eight run lists freed.
+void effect_work_quick_init();

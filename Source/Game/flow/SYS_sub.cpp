@@ -18,7 +18,6 @@
 #include "Source/Game/flow/control_time.h"
 #include "Source/Game/flow/count.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/flow/game_task.h"
 #include "Source/Game/flow/match_records.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/settings.h"

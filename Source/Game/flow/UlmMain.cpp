@@ -15,6 +15,7 @@
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/boot.h"
+#include "Source/Game/flow/boot_probe.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/key_convert.h"
 #include "Source/Game/flow/replay.h"
@@ -161,7 +162,7 @@ void njUserInit() {
     sndInitialLoad();
 
     cpInitTask();
-    cpReadyTask(0, Init_Task);
+    cpReadyTask(0, Probe_Wanted() ? Probe_Task : Init_Task);
 }
 
 s32 njUserMain() {

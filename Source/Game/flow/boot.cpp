@@ -1,106 +1,145 @@
 #include "Source/Game/flow/boot.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
-#include <string>
-
-#include "Host/kernel/host_test_options.h"
-#include "Source/Common/PPGWork.h"
-#include "Source/Game/FileLoad.h"
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/UlmUtil.h"
-#include "Source/Game/flow/UlmMain.h"
-#include "Source/Game/flow/boot_hud.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/aboutspr.h"
+#include "Source/Game/anim/charset.h"
+#include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/eff_move.h"
+#include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/PulPul.h"
+#include "Source/Game/flow/SYS_sub.h"
+#include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/replay.h"
+#include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/fighters/random.h"
+#include "Source/Game/frontend/training.h"
+#include "Source/Game/frontend/warning.h"
+#include "Source/Game/SYS_sub2.h"
+#include "Source/Game/ldreq.h"
+#include "Source/Game/sc_sub.h"
+#include "Source/Game/stages/bg_layer.h"
+#include "Source/Game/stages/bg_work.h"
+#include "Source/Game/texcash.h"
+#include "Source/Game/texgroup.h"
+#include "Source/PS2/mc/save_screen.h"
 #include "Source/PS2/ps2Draw.h"
-#include "UlmSDK/ps2/flps2debug.h"
-#include "UlmSDK/ps2/ps2Quad.h"
 
-u32 bootCounter;
+const u8 Difficult_V_Data[2][2] = {{0, 0}, {1, 2}};
 
 namespace {
-std::optional<u32> g_clear;
-std::optional<std::string> g_text;
-bool g_stop;
-bool g_digest;
-u64 g_words_hash;
-// The picture of the show-picture test option: file 78's first texture.
-PPG_TEXTURE g_picture;
-PPG_LIST g_picture_list{&g_picture, nullptr};
-bool g_show_picture;
 
-void loadPicture() {
-    void* adrs = nullptr;
-    s16 key = 0;
-    u32 size = load_it_use_any_key2(78, &adrs, &key, 2, 0);
-    ppgSetupTexChunk_1st(&g_picture, adrs, size, 0, 1, 0, 0);
-    ppgSetupTexChunk_2nd(&g_picture, 0);
-    ppgSetupTexChunk_3rd(&g_picture, 0, 1);
+constexpr u16 kBootSlot = 0;
+constexpr u16 kEntrySlot = 1;
+constexpr u16 kResetSlot = 2;
+constexpr u16 kGameSlot = 5;
+constexpr u16 kDebugSlot = 9;
+
+void startValues() {
+    Max_vitality = 160;
+    Break_Into = 0;
+    Forbid_Break = 0;
+    Extra_Break = 0;
+    Request_Break[0] = Request_Break[1] = 0;
+    Demo_Flag = 0;
+    Random_ix16 = 0;
+    Random_ix32 = 0;
+    PB_Music_Off = 0;
+    No_Death = 0;
+    Pause_Down = 0;
+    Disp_Attack_Data = 0;
+    vandel_flag = 0;
+    No_Trans = 0;
+    Replay_Status[0] = Replay_Status[1] = 0;
+    Play_Game = 0;
+    Switch_Type = 0;
+    Reset_Status[0] = Reset_Status[1] = 0;
+    for (s32 i = 0; i < 4; ++i) G_No[i] = E_No[i] = S_No[i] = Unsubstantial_BG[i] = 0;
+    Present_Mode = 1;
 }
 
-void drawPicture() {
-    const f32 z = PrioBase[20];
-    const VERTEX_ST v[4] = {{0, 0, z, 0, 0}, {384, 0, z, 1, 0}, {0, 224, z, 0, 1}, {384, 224, z, 1, 1}};
-    ppgWriteQuadWithST_B(v, 0xFFFFFFFF, &g_picture_list, 0, -1);
-}
-
-// FNV-1a over each frame's pad and latched words.
-void digestWords() {
-    const u16 words[4] = {p1sw_buff, p2sw_buff, p1sw_0, p2sw_0};
-    for (u16 w : words) {
-        for (int b = 0; b < 2; ++b) {
-            g_words_hash ^= (w >> (8 * b)) & 0xFF;
-            g_words_hash *= 0x100000001B3ull;
-        }
-    }
-    char line[80];
-    std::snprintf(line, sizeof line, "input-digest %016llx boot %u", static_cast<unsigned long long>(g_words_hash),
-                  bootCounter);
-    hostTestResult("input-digest", line);
-}
 }  // namespace
 
-// Until the boot sequence exists: the scaled picture with a counter that
-// stands still whenever the game is paused, so every frame differs.
 void Init_Task(_TASK* task_ptr) {
-    if (task_ptr->r_no[0] == 0) {
-        task_ptr->r_no[0] = 1;
-        bootCounter = 0;
-        Game_Data_Init();
-        cpReadyTask(9, Debug_Task);
-        VX9toPS2DrawOn();
-        g_clear.reset();
-        if (auto v = hostTestOption("clear-colour")) g_clear = static_cast<u32>(std::strtoul(v->c_str(), nullptr, 0));
-        g_text = hostTestOption("print-text");
-        g_stop = hostTestOption("system-error").has_value();
-        g_digest = hostTestOption("input-digest").has_value();
-        g_show_picture = hostTestOption("show-picture").has_value();
-        if (g_show_picture) loadPicture();
-        if (hostTestOption("hud")) {
-            Scrscreen_Init();
-            cpReadyTask(5, Hud_Test_Task);
-        }
-        g_words_hash = 0xCBF29CE484222325ull;
-    }
-    if (g_clear) setBackGroundColor(*g_clear);
-    if (g_stop && bootCounter == 3) flPS2SystemError(0, "ERROR test stop flps2etc");
-    if (g_text) flPrintL(4, 25, "%s", g_text->c_str());
-    if (g_show_picture) drawPicture();
-    flPrintL(2, 2, "BOOT %6u  FRAME %6u", bootCounter, Interrupt_Timer);
+    static const TaskFunc steps[] = {Init_Task_1st, Init_Task_Aload, Init_Task_2nd, Init_Task_End};
+    // After the hand-over the slot is free; nothing runs a fifth step.
+    if (task_ptr->r_no[0] < 4) steps[task_ptr->r_no[0]](task_ptr);
+}
 
-    f32 x = static_cast<f32>(bootCounter % 353);
-    seqsQuad q{};
-    q.v[0] = {x, 150.0f, PrioBase[10]};
-    q.v[1] = {x + 32.0f, 150.0f, PrioBase[10]};
-    q.v[2] = {x, 182.0f, PrioBase[10]};
-    q.v[3] = {x + 32.0f, 182.0f, PrioBase[10]};
-    ps2SeqsRenderQuadInit_B();
-    ps2SeqsRenderQuad_B(&q, 0xFFE0B020);
-    ps2SeqsRenderQuadEnd();
-    if (Game_pause == 0) ++bootCounter;
-    if (g_digest) digestWords();
+void Init_Task_1st(_TASK* task_ptr) {
+    task_ptr->r_no[0] = 1;
+    init_texcash_1st();
+    Init_texgrplds_work();
+    Init_load_on_memory_data();
+    Pause_Family_On();
+    Bg_TexInit();
+    Scrscreen_Init();
+    effect_work_init();
+
+    startValues();
+    init_pulpul_work();
+    Init_Load_Request_Queue_1st();
+    Game_Data_Init();
+
+    // Every set: rule set, selectable characters and cursor starts, extra
+    // options of set 0, handicaps; set 2's rule set on; no training clock.
+    Init_Settings_Tables();
+    Setup_Difficult_V();
+    Setup_Limit_Time();
+    Keep_Zoom_X = Screen_Zoom_X;
+    Reset_Bootrom = 1;
+
+    cpReadyTask(kResetSlot, Reset_Task);
+    Switch_Type = 0;
+    Reset_Status[0] = Reset_Status[1] = 0;
+    pulpul_stop();
+    Warning_Init();
+    // Nothing of the game picture shows until the notice is over.
+    VX9toPS2DrawOff();
+}
+
+void Init_Task_Aload(_TASK* task_ptr) {
+    switch (task_ptr->r_no[1]) {
+        case 0:
+        case 1:
+            task_ptr->r_no[1] = 2;
+            SaveInit(0, 2);
+            [[fallthrough]];
+        case 2:
+            if (SaveMove() > 0) return;
+            task_ptr->r_no[0] += 1;
+            task_ptr->r_no[1] = 0;
+            mpp_w.cutAnalogStickData = 0;
+            Forbid_Reset = 1;
+            return;
+        default:
+            return;
+    }
+}
+
+void Init_Task_2nd(_TASK* task_ptr) {
+    if (Warning() == 0) return;
+    task_ptr->r_no[0] += 1;
+    Setup_Disp_Size();
+    Screen_Zoom_X = Keep_Zoom_X;
+    VX9toPS2DrawOn();
+}
+
+void Init_Task_End(_TASK* task_ptr) {
+    cpReadyTask(kGameSlot, Game_Task);
+    task_ptr->r_no[0] += 1;
+    task_ptr->r_no[1] = 0;
+    G_No[0] = 1;
+    cpReadyTask(kEntrySlot, Entry_Task);
+    cpReadyTask(kDebugSlot, Debug_Task);
+    cpExitTask(kBootSlot);
+    Forbid_Reset = 0;
+}
+
+void Setup_Difficult_V() {
+    const u8* row = Difficult_V_Data[Country == 1 ? 0 : 1];
+    CC_Value[0] = row[0];
+    CC_Value[1] = row[1];
 }

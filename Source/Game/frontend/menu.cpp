@@ -1,3 +1,73 @@
 #include "Source/Game/frontend/menu.h"
 
-void Menu_Task(_TASK*) {}
+#include <string>
+
+#include "Host/kernel/host_test_options.h"
+#include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/entry.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/replay.h"
+#include "Source/Game/flow/reset.h"
+#include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/screens.h"
+
+namespace {
+
+constexpr u8 kReplaySet = 3;
+constexpr u16 kMenuSlot = 3;
+
+void setHuman(s16 side, u8 human) {
+    plw[side].wu.operator_ = human;
+    Operator_Status[side] = static_cast<s8>(human);
+}
+
+void chooseMode(_TASK* task) {
+    const std::string mode = hostTestOption("mode-menu").value_or("arcade");
+    if (mode == "replay") {
+        Load_Replay_Sub();
+        G_No[1] = 2;
+        G_No[2] = G_No[3] = 0;
+        E_No[0] = 4;
+        E_No[1] = E_No[2] = E_No[3] = 0;
+        cpExitTask(kMenuSlot);
+        return;
+    }
+    if (mode == "versus") {
+        Mode_Type = 1;
+        setHuman(0, 1);
+        setHuman(1, 1);
+    } else {
+        Mode_Type = 0;
+    }
+    G_No[2] = 1;
+    Request_E_No = 1;
+    task->r_no[0] = 99;  // chosen: wait to be ended
+}
+
+}  // namespace
+
+void Menu_Task(_TASK* task) {
+    if (nowSoftReset()) return;
+    if (task->r_no[0] != 0) return;
+    Show_Screen_Name("MODE MENU", kModeMenuColour);
+    if (++task->timer >= kModeMenuSteps) chooseMode(task);
+}
+
+void Load_Replay_Sub() {
+    Rep_Game_Infor[10] = Replay_w.game_infor;
+    for (s16 side = 0; side < 2; ++side) setHuman(side, Replay_w.game_infor.player_infor[side].player_type);
+    _SAVE_W& set = save_w[kReplaySet];
+    const _MINI_SAVE_W& mini = Replay_w.mini_save_w;
+    set.Pad_Infor[0] = mini.Pad_Infor[0];
+    set.Pad_Infor[1] = mini.Pad_Infor[1];
+    set.Time_Limit = mini.Time_Limit;
+    set.Battle_Number[0] = mini.Battle_Number[0];
+    set.Battle_Number[1] = mini.Battle_Number[1];
+    set.Damage_Level = mini.Damage_Level;
+    set.extra_option = mini.extra_option;
+    system_dir[kReplaySet] = Replay_w.system_dir;
+    Play_Type = 1;
+    Mode_Type = 5;
+    Present_Mode = kReplaySet;
+    Play_Mode = 3;
+}

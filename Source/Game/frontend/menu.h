@@ -2,5 +2,9 @@
 // The menu task (slot 3).
 #include "Source/Game/flow/task.h"
 
-// One frame of the menus, by mode r_no[0]; the menus are not there yet.
+// One frame of the menus, by mode r_no[0]. Until the menus exist, the mode
+// menu after the title waits a fixed time and chooses arcade (the test
+// option mode-menu=versus or mode-menu=replay chooses another mode).
 void Menu_Task(_TASK* task);
+// Sets the loaded replay up for playback and makes its match the next fight.
+void Load_Replay_Sub();

@@ -11,3 +11,13 @@ extern s8 Allow_a_battle_f;
 extern s8 Conclusion_Flag;
 // Per side and play type; index 0 is the one-player score.
 extern u32 Score[2][3];
+// The arcade difficulty 0 to 7 that the damage reads.
+extern s16 Round_Level;
+// The parry counts and parry bonus of each side.
+extern u8 paring_counter[2];
+extern u8 paring_bonus_r[2];
+
+// Clears EXE_flag and the slow-motion state.
+void init_slow_flag();
+// Per fight step: whether the fight logic runs in this step.
+void set_EXE_flag();

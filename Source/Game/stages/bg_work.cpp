@@ -1,3 +1,21 @@
 #include "Source/Game/stages/bg_work.h"
 
+#include "Host/kernel/host_trace.h"
+#include "Source/Game/flow/game_globals.h"
+
 BG_WORK bg_w;
+
+// Stages 0 and 2 are the game's own rows; the others show the first two
+// screens until the stages are built.
+const u8 stage_bgw_number[kStages][3] = {
+    {1, 2, 0}, {1, 2, 0}, {1, 2, 3}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0},
+    {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0},
+    {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0},
+};
+
+// The stages do not move or draw yet.
+void TATE00() { hostTrace("TATE00"); }
+void bg_work_clear() {}
+void compel_bg_init_position() {}
+void Bg_On_R(u16 mask) { Screen_Switch_Buffer |= mask; }
+void Pause_Family_On() {}

@@ -1,8 +1,23 @@
 #pragma once
-// The stage work; only the stage number so far.
+// The stage work and the stage routine the fight steps run.
 #include "UlmSDK/common/types.h"
 
 struct BG_WORK {
     s8 stage;  // 0 to 21; 20 and 21 the bonus stages
 };
 extern BG_WORK bg_w;
+
+// Per stage: non-zero where screen 0, 1, 2 is used.
+constexpr s32 kStages = 22;
+extern const u8 stage_bgw_number[kStages][3];
+
+// The stage's per-step routine.
+void TATE00();
+// Clears the stage work's routine bytes and special flags.
+void bg_work_clear();
+// The camera back to its start position.
+void compel_bg_init_position();
+// Sets bits of the layer display mask.
+void Bg_On_R(u16 mask);
+// The unscrolled layer matrix used while the game is paused.
+void Pause_Family_On();

@@ -1,0 +1,84 @@
+#include "Source/Game/frontend/screens.h"
+
+#include <cstring>
+
+#include "Source/Game/DC_Ghost.h"
+#include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/SysDir.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/stages/bg_work.h"
+#include "UlmSDK/ps2/flps2debug.h"
+
+namespace {
+
+// The debug text grid is 64 columns of 8 pixels.
+constexpr s32 kColumns = 64;
+constexpr s32 kNameRow = 27;
+
+// D_No[1] 0 starts the screen, 1 counts D_Timer down.
+s32 timedScreen(const char* name, u32 backdrop, s16 steps) {
+    if (D_No[1] == 0) {
+        D_No[1] = 1;
+        D_Timer = steps;
+    }
+    Show_Screen_Name(name, backdrop);
+    if (D_Timer > 0) --D_Timer;
+    return D_Timer == 0 ? 1 : 0;
+}
+
+// The fighters of the stand-in select: characters 1 to 19 may be chosen,
+// and the opponent is never 0, the final boss.
+constexpr u8 kChars[2] = {11, 2};
+constexpr s8 kArts[2] = {0, 1};
+constexpr s8 kColours[2] = {0, 1};
+constexpr s8 kStage = 2;
+
+void pickFighters() {
+    for (s16 side = 0; side < 2; ++side) {
+        My_char[side] = kChars[side];
+        Super_Arts[side] = kArts[side];
+        Player_Color[side] = kColours[side];
+    }
+    bg_w.stage = kStage;
+    // The opponent of a one-player game is the computer side's fighter.
+    const s16 com = plw[0].wu.operator_ ? 1 : 0;
+    EM_id = static_cast<s8>(My_char[com]);
+    init_omop();
+}
+
+}  // namespace
+
+void Show_Screen_Name(const char* name, u32 backdrop) {
+    if (No_Trans) return;
+    njSetBackColor(backdrop, 0, 0);
+    const s32 len = static_cast<s32>(std::strlen(name));
+    flPrintL(len < kColumns ? (kColumns - len) / 2 : 0, kNameRow, "%s", name);
+}
+
+s32 VORKAN_Logo() { return timedScreen("MAKER LOGO", kLogoColour, kLogoSteps); }
+
+u8 Title() { return static_cast<u8>(timedScreen("TITLE", kTitleColour, kTitleSteps)); }
+
+s32 Play_Demo() { return timedScreen("DEMONSTRATION", kDemoColour, kDemoSteps); }
+
+s32 Ranking() { return timedScreen(Rank_Type == 0 ? "RANKING 1-5" : "RANKING 6-10", kRankingColour, kRankingSteps); }
+
+u8 Title_At_a_Dash() { return static_cast<u8>(timedScreen("TITLE AFTER START", 0xFF000000u, kTitleAtADashSteps)); }
+
+s32 TITLE_Move(u16 type) {
+    if (type == 1 && !No_Trans) flPrintL((kColumns - 10) / 2, kNameRow - 4, "TITLE LOGO");
+    return 0;
+}
+
+s32 Select_Player() {
+    if (S_No[0] == 0) {
+        S_No[0] = 1;
+        D_Timer = kSelectSteps;
+        pickFighters();
+    }
+    Show_Screen_Name("CHARACTER SELECT", kSelectColour);
+    if (D_Timer > 0) --D_Timer;
+    return D_Timer == 0 ? 1 : 0;
+}

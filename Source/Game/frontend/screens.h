@@ -1,0 +1,39 @@
+#pragma once
+// The front end's screens as the game flow calls them: each once per logic
+// step until it returns non-zero. Until the real screens exist each shows
+// its name on a backdrop colour of its own and is done after a fixed
+// number of steps.
+#include "UlmSDK/common/types.h"
+
+// Steps each stand-in screen lasts.
+constexpr s16 kLogoSteps = 240;
+constexpr s16 kTitleSteps = 480;
+constexpr s16 kDemoSteps = 600;
+constexpr s16 kRankingSteps = 300;
+constexpr s16 kTitleAtADashSteps = 30;
+constexpr s16 kSelectSteps = 120;
+// Steps the mode menu waits before it chooses.
+constexpr s16 kModeMenuSteps = 90;
+
+// Backdrop colours (0xAARRGGBB) of the stand-in screens.
+constexpr u32 kLogoColour = 0xFF102060u;
+constexpr u32 kTitleColour = 0xFF601010u;
+constexpr u32 kDemoColour = 0xFF106020u;
+constexpr u32 kRankingColour = 0xFF402060u;
+constexpr u32 kSelectColour = 0xFF106060u;
+constexpr u32 kModeMenuColour = 0xFF604010u;
+
+s32 VORKAN_Logo();
+u8 Title();
+s32 Play_Demo();
+s32 Ranking();
+u8 Title_At_a_Dash();
+// Draws the title logo; 1 at full scale. Returns 0.
+s32 TITLE_Move(u16 type);
+// Character select; the stand-in picks both sides' fighters, arts, colours,
+// the stage and the opponent.
+s32 Select_Player();
+
+// Shows a stand-in screen's name on its backdrop (nothing on steps that do
+// not draw).
+void Show_Screen_Name(const char* name, u32 backdrop);

@@ -1,0 +1,77 @@
+#include "Source/Game/frontend/warning.h"
+
+
+#include "Host/kernel/host_fatal.h"
+#include "Source/Game/FileLoad.h"
+#include "Source/Game/RAMCNT.h"
+#include "Source/Game/UlmUtil.h"
+#include "Source/Game/flow/Game.h"
+#include "Source/Game/op_sub.h"
+#include "UlmSDK/common/plcommon.h"
+#include "UlmSDK/ps2/flps2file.h"
+
+s32 Next_Demo;
+PPG_LIST ppgWarList, ppgAdxList;
+
+namespace {
+
+constexpr u16 kNoticeFile = 12;
+constexpr s32 kFirstTexture = 590;
+constexpr s32 kTextures = 4;
+constexpr s32 kPalettes = 2;
+
+[[noreturn]] void noticeNotRead(const char* why) {
+    flLogOut("警告文のテクスチャが読み込めませんでした。\n");
+    hostFatalStop(why);
+}
+
+// The four textures and two palettes the set-up takes; less would stop
+// inside the picture reader with no word of which file was at fault.
+bool intact(const u8* src, u32 size) {
+    u32 textures = 0, palettes = 0;
+    if (!ppgCountChunks(src, size, &textures, &palettes)) return false;
+    return textures >= static_cast<u32>(kTextures) && palettes >= static_cast<u32>(kPalettes);
+}
+
+}  // namespace
+
+void Warning_Init() {
+    ppgWarList = PPG_LIST{&ppgWarTex, &ppgWarPal};
+    ppgAdxList = PPG_LIST{&ppgWarTex, &ppgAdxPal};
+    ppgSetupCurrentDataList(&ppgWarList);
+
+    if (!fileInArchive(kNoticeFile)) noticeNotRead("Warning_Init: the archive holds no boot-notice pictures (file 12)");
+    void* adrs = nullptr;
+    s16 key = 0;
+    const u32 size = load_it_use_any_key2(kNoticeFile, &adrs, &key, 2, 1);
+    if (size == 0 || !intact(static_cast<const u8*>(adrs), size)) {
+        if (size != 0) Push_ramcnt_key(key);
+        noticeNotRead("Warning_Init: the boot-notice pictures (file 12) are damaged");
+    }
+
+    ppgSetupPalChunk(&ppgWarPal, adrs, size, 0, 0);
+    ppgSetupPalChunk(&ppgAdxPal, adrs, size, 0, 1);
+    ppgSetupTexChunk_1st(&ppgWarTex, adrs, size, kFirstTexture, kTextures, 0, 0);
+    for (s32 i = 0; i < kTextures; ++i) ppgSetupTexChunk_2nd(&ppgWarTex, kFirstTexture + i);
+    for (s32 i = 0; i < kTextures; ++i) ppgSetupTexChunk_3rd(&ppgWarTex, kFirstTexture + i, 1);
+
+    Push_ramcnt_key(key);
+    // The list's release covers the textures and palette 0; palette 1 read
+    // the same data.
+    ppgSourceDataReleased(&ppgWarList);
+    ppgPalSrcDataReleased(&ppgAdxPal);
+}
+
+s32 Warning() {
+    setTexAdrsMode(0);
+    setFilterMode(1);
+    Next_Demo = 0;
+    // Step 0 only moves on; the closing step releases the pictures unseen.
+    if (D_No[1] == 0) {
+        D_No[1] = 1;
+        return 0;
+    }
+    D_No[1] = 0;
+    TexRelease(590);
+    return 1;
+}

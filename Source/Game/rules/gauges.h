@@ -1,0 +1,19 @@
+#pragma once
+// The fight gauges' state: life bars, stun and super-art gauges, combo
+// display.
+#include "UlmSDK/common/types.h"
+
+// Life bars back to full; per step update and drawing.
+void vital_cont_init();
+void vital_cont_main();
+// Super-art gauges from the fighters' arts; full (demonstration); per step.
+void spgauge_cont_init();
+void spgauge_cont_demo_init();
+void spgauge_cont_main();
+// Stun gauges: set-up, per step, cleared to empty.
+void stngauge_cont_init();
+void stngauge_cont_main();
+void stngauge_work_clear();
+// Combo window reset; per step combo display.
+void combo_cont_init();
+void combo_cont_main();

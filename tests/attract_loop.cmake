@@ -1,0 +1,28 @@
+# The program boots on the demo disc and, left alone, runs the attract loop:
+# frames dumped in the maker logo, the title, the first demonstration and
+# the second ranking differ, each on its own screen's backdrop.
+file(REMOVE_RECURSE ${WORK})
+execute_process(COMMAND ${KOVAL} --headless --frames 3000 --dump-frames 60,600,1200,2400 --dump-dir ${WORK}
+  --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "attract run: exit status ${rc}: ${err}")
+endif()
+set(hashes "")
+foreach(frame 000060 000600 001200 002400)
+  file(SHA256 ${WORK}/frame-${frame}.png h)
+  list(APPEND hashes ${h})
+endforeach()
+list(REMOVE_DUPLICATES hashes)
+list(LENGTH hashes distinct)
+if(distinct LESS 3)
+  message(FATAL_ERROR "only ${distinct} of the four attract pictures differ")
+endif()
+set(backdrops "")
+foreach(frame 000060 000600 001200 002400)
+  execute_process(COMMAND ${PROBE} ${WORK}/frame-${frame}.png 10 10 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+  string(REGEX REPLACE ".*\n([0-9a-f]+)\n$" "\\1" colour "${probe}")
+  list(APPEND backdrops ${colour})
+endforeach()
+if(NOT backdrops STREQUAL "102060;601010;106020;402060")
+  message(FATAL_ERROR "backdrops of logo, title, demonstration, ranking: ${backdrops}")
+endif()

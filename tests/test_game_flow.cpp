@@ -1,0 +1,359 @@
+// The program from boot on the demo disc: the boot task's steps and
+// defaults, the attract loop, the way from a start press through the title,
+// the mode menu and select into the fight, the title's time-out, a break-in
+// and the soft reset, all in the real frame loop with scripted pads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Host/kernel/host_test_options.h"
+#include "Host/kernel/host_trace.h"
+#include "Source/Common/PPGFile.h"
+#include "Source/Game/Manage.h"
+#include "Source/Game/anim/charset.h"
+#include "Source/Game/cpu/cpu_level.h"
+#include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/boot.h"
+#include "Source/Game/flow/control_time.h"
+#include "Source/Game/flow/entry.h"
+#include "Source/Game/flow/reset.h"
+#include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/frontend/screens.h"
+#include "Source/Game/rules/rules.h"
+#include "Source/Game/stages/bg_work.h"
+#include "UlmSDK/ps2/ps2Quad.h"
+#include "demo_disc.h"
+#include "loop_fixture.h"
+
+namespace {
+
+// Pad-layer bits.
+constexpr u16 kPadStart = 0x8000;
+constexpr u16 kPadSelect = 0x4000;
+constexpr u16 kPadR3 = 0x2000;
+constexpr u16 kPadL1 = 0x800;
+constexpr u16 kPadL2 = 0x80;
+
+u32 drawnQuads = 0;
+void countQuad(const seqsQuad&, u32, u32, bool) { ++drawnQuads; }
+
+using Scene = std::pair<u8, u8>;  // G_No[0], G_No[1]
+
+class GameFlowTest : public LoopTest {
+protected:
+    void prepareDisc() override { writeDemoArchive(disc(), demoDisc().files); }
+    void SetUp() override {
+        LoopTest::SetUp();
+        hostSetTestOptions({});
+        // Records an earlier test left behind; the boot sets the rest.
+        std::memset(permission_player, 0, sizeof permission_player);
+        Control_Time = 0;
+        RESET_X = 0;
+        cpReadyTask(0, Init_Task);
+    }
+    void TearDown() override {
+        hostTraceEnable(false);
+        hostSetTestOptions({});
+        ps2QuadTap = nullptr;
+        LoopTest::TearDown();
+    }
+
+    // One frame with the pads holding these buttons.
+    void frame(u16 pad0 = 0, u16 pad1 = 0) { run({{pad0, pad1}}); }
+    // Frames until `done` (checked before each), at most `limit`.
+    bool until(const std::function<bool()>& done, int limit, u16 pad0 = 0) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frame(pad0);
+        }
+        return done();
+    }
+    // Frames until the boot frees slot 0.
+    int boot() {
+        int frames = 0;
+        while (task[0].condition != TASK_FREE && frames < 20) {
+            frame();
+            ++frames;
+        }
+        return frames;
+    }
+    // A start press on one pad, then its release.
+    void pressStart(int pad) {
+        frame(pad == 0 ? kPadStart : 0, pad == 1 ? kPadStart : 0);
+        frame();
+    }
+    // The second pad's debug keys: stop, then eight logic steps a frame
+    // while L1 and L2 are held; `done` is checked before each frame.
+    bool fastForwardUntil(const std::function<bool()>& done, int limit, std::vector<Scene>* scenes = nullptr) {
+        frame(0, kPadR3);
+        frame();
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frame(0, kPadL1 | kPadL2);
+            if (scenes && (scenes->empty() || scenes->back() != Scene{G_No[0], G_No[1]}))
+                scenes->push_back({G_No[0], G_No[1]});
+        }
+        return done();
+    }
+    // From boot through the title and the mode menu into the fight's first fight step.
+    void playToFight(std::vector<Scene>* scenes, const std::function<void()>& afterBoot = {}) {
+        boot();
+        if (afterBoot) afterBoot();
+        auto note = [&] {
+            if (scenes->empty() || scenes->back() != Scene{G_No[0], G_No[1]}) scenes->push_back({G_No[0], G_No[1]});
+        };
+        ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
+        note();
+        pressStart(0);
+        ASSERT_TRUE(until([] { return G_No[0] == 2; }, 5));
+        note();
+        // The title after start shows, then waits for the player to confirm.
+        ASSERT_TRUE(until([] { return G_No[2] == 1; }, kTitleAtADashSteps + 5));
+        pressStart(0);
+        for (int i = 0; i < 400 && !(G_No[1] == 2 && G_No[2] == 1); ++i) {
+            frame();
+            note();
+        }
+        ASSERT_EQ(G_No[1], 2);
+        ASSERT_EQ(G_No[2], 1);
+    }
+};
+
+TEST_F(GameFlowTest, BootSetsTheDefaultsAndHandsOverAfterTheNotice) {
+    frame();
+    // Readied before the loop: the first frame only starts the slot.
+    ASSERT_EQ(task[0].r_no[0], 0);
+    frame();
+    EXPECT_EQ(task[0].r_no[0], 1);
+    EXPECT_EQ(Max_vitality, 160);
+    EXPECT_EQ(Present_Mode, 1);
+    EXPECT_EQ(CC_Value[0], 1);
+    EXPECT_EQ(CC_Value[1], 2);
+    EXPECT_EQ(Reset_Bootrom, 1);
+    EXPECT_EQ(save_w[4].Time_Limit, -1);
+    EXPECT_EQ(save_w[5].Time_Limit, -1);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(permission_player[i].ok[0], 0);
+        EXPECT_EQ(permission_player[i].ok[1], 1);
+        EXPECT_EQ(permission_player[i].cursor_infor[0].first_x, 1);
+        EXPECT_EQ(permission_player[i].cursor_infor[0].first_y, 0);
+        EXPECT_EQ(permission_player[i].cursor_infor[1].first_x, 5);
+        EXPECT_EQ(permission_player[i].cursor_infor[1].first_y, 2);
+        EXPECT_EQ(Vital_Handicap[i][0], 7);
+        EXPECT_EQ(Direction_Working[i], i == 2 ? 1 : 0);
+    }
+    // The notice's pictures are loaded; the game picture is off.
+    EXPECT_NE(ppgWarTex.handle, nullptr);
+    EXPECT_EQ(task[2].func_adrs, Reset_Task);
+    // The automatic load: no card data, the soft reset forbidden from here.
+    frame();
+    EXPECT_EQ(task[0].r_no[0], 2);
+    EXPECT_EQ(Forbid_Reset, 1);
+    // The notice passes in two frames and releases its pictures unseen.
+    frame();
+    EXPECT_EQ(task[0].r_no[0], 2);
+    frame();
+    EXPECT_EQ(task[0].r_no[0], 3);
+    EXPECT_EQ(ppgWarTex.handle, nullptr);
+    frame();
+    EXPECT_EQ(task[0].condition, TASK_FREE);
+    EXPECT_EQ(Forbid_Reset, 0);
+    EXPECT_EQ(G_No[0], 1);
+    EXPECT_EQ(G_No[1], 0);
+    // Entry, game flow and debug are started but have not run yet.
+    EXPECT_EQ(task[1].func_adrs, Entry_Task);
+    EXPECT_EQ(task[5].func_adrs, Game_Task);
+    for (u16 slot : {1, 5, 9}) EXPECT_EQ(task[slot].condition, TASK_RUNNING) << slot;
+    EXPECT_EQ(permission_player[1].ok[0], 0);
+    // The next frame runs them: the attract loop has started and set 1
+    // allows character 0.
+    frame();
+    EXPECT_EQ(G_No[1], 1);
+    EXPECT_EQ(Reset_Bootrom, 0);
+    EXPECT_EQ(E_No[1], 99);
+    EXPECT_EQ(permission_player[1].ok[0], 1);
+    EXPECT_EQ(permission_player[0].ok[0], 0);
+}
+
+TEST_F(GameFlowTest, ResetChordDuringTheBootDoesNothing) {
+    frame();
+    frame(kPadSelect);
+    frame(kPadSelect | kPadStart);
+    frame(kPadSelect | kPadStart);
+    frame();
+    frame();
+    EXPECT_EQ(RESET_X, 0);
+    EXPECT_EQ(task[0].condition, TASK_FREE);
+    frame();
+    EXPECT_EQ(RESET_X, 0);
+    EXPECT_EQ(G_No[0], 1);
+    EXPECT_EQ(G_No[1], 1);
+}
+
+TEST_F(GameFlowTest, AttractLoopRunsItsScenesInACircle) {
+    boot();
+    std::vector<Scene> scenes;
+    const int limit = (kLogoSteps + kTitleSteps + 2 * kDemoSteps + 2 * kRankingSteps + kLogoSteps) / 8 + 50;
+    ASSERT_TRUE(fastForwardUntil([&] { return scenes.size() >= 8; }, limit, &scenes));
+    const std::vector<Scene> expected = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 1}, {1, 2}};
+    EXPECT_EQ(scenes, expected);
+    EXPECT_EQ(Demo_Type, 1);
+    EXPECT_EQ(Rank_Type, 5);
+    EXPECT_EQ(Demo_Flag, 0);
+    EXPECT_EQ(Control_Time, 0);
+}
+
+TEST_F(GameFlowTest, StartLeadsThroughTitleMenuAndSelectIntoTheFight) {
+    std::vector<Scene> scenes;
+    playToFight(&scenes);
+    const std::vector<Scene> expected = {{1, 1}, {2, 0}, {2, 12}, {2, 1}, {2, 2}};
+    EXPECT_EQ(scenes, expected);
+    EXPECT_EQ(Mode_Type, 0);
+    EXPECT_EQ(Demo_Flag, 1);
+    EXPECT_EQ(Champion, 0);
+    EXPECT_EQ(plw[0].wu.operator_, 1);
+    EXPECT_EQ(plw[1].wu.operator_, 0);
+    EXPECT_EQ(Play_Type, 0);
+    EXPECT_NE(EM_id, 0);
+    EXPECT_EQ(EM_id, static_cast<s8>(My_char[1]));
+    EXPECT_EQ(E_No[0], 4);
+    EXPECT_EQ(task[3].condition, TASK_FREE);
+    EXPECT_EQ(Control_Time, 481);
+    EXPECT_EQ(Game_difficulty, 15);
+
+    // One fight step, in its fixed order; the clocks count fight steps.
+    hostTraceEnable(true);
+    hostTraceTake();
+    const u16 timer = Game_timer;
+    frame();
+    const std::vector<std::string> order = {"set_EXE_flag",   "Player_control", "TATE00",
+                                            "Game_Management", "reqPlayerDraw", "hit_check_main_process"};
+    std::vector<std::string> calls;
+    for (const std::string& c : hostTraceTake())
+        if (std::find(order.begin(), order.end(), c) != order.end()) calls.push_back(c);
+    EXPECT_EQ(calls, order);
+    EXPECT_EQ(Game_timer, timer + 1);
+    EXPECT_EQ(Play_Game, 1);
+
+    // With fighting allowed the difficulty clock gains a unit every 60 steps.
+    Allow_a_battle_f = 1;
+    Disp_Cockpit = 1;
+    Limit_Time = 2000;
+    Time_in_Time = 60;
+    for (int i = 0; i < 60; ++i) frame();
+    EXPECT_EQ(Control_Time, 482);
+    EXPECT_EQ(Time_in_Time, 60);
+    Limit_Time = 400;
+    frame();
+    EXPECT_EQ(Control_Time, 400);
+
+    // A fast-forward frame draws the head-up display once, as a plain frame does.
+    ps2QuadTap = countQuad;
+    drawnQuads = 0;
+    frame();
+    const u32 plain = drawnQuads;
+    EXPECT_GT(plain, 0u);
+    frame(0, kPadR3);
+    frame();
+    frame(0, kPadL1 | kPadL2);
+    drawnQuads = 0;
+    const u16 before = Game_timer;
+    frame(0, kPadL1 | kPadL2);
+    EXPECT_EQ(Game_timer, before + 8);
+    EXPECT_EQ(drawnQuads, plain);
+}
+
+TEST_F(GameFlowTest, TitleTimesOutAfter1800StepsUnlessItIsLeaving) {
+    boot();
+    ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
+    pressStart(1);
+    ASSERT_TRUE(until([] { return G_No[0] == 2; }, 5));
+    EXPECT_EQ(Champion, 1);
+    ASSERT_TRUE(fastForwardUntil([] { return G_Timer >= 1790; }, 400));
+    EXPECT_EQ(G_No[0], 2);
+    ASSERT_TRUE(until([] { return G_No[0] == 1; }, 20));
+    EXPECT_EQ(G_Timer, 1800);
+    EXPECT_EQ(G_No[1], 1);
+    EXPECT_EQ(Demo_Flag, 0);
+    EXPECT_EQ(E_No[1], 99);
+
+    // Once the title is leaving (its fades), the time-out does not apply.
+    G_No[0] = 2;
+    G_No[1] = 0;
+    G_No[2] = 2;
+    G_No[3] = 2;
+    G_Timer = 1799;
+    Demo_Flag = 1;
+    frame();
+    EXPECT_EQ(G_No[0], 2);
+    EXPECT_EQ(G_No[3], 3);
+}
+
+TEST_F(GameFlowTest, StartOnBothPadsAtOnceMakesTheFirstPadThePlayer) {
+    boot();
+    ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
+    frame(kPadStart, kPadStart);
+    frame();
+    ASSERT_TRUE(until([] { return G_No[0] == 2; }, 5));
+    EXPECT_EQ(Champion, 0);
+    EXPECT_EQ(plw[0].wu.operator_, 1);
+    EXPECT_EQ(Operator_Status[1], 0);
+    EXPECT_EQ(Control_Time, 481);
+    EXPECT_EQ(Player_Number, 255);
+    EXPECT_EQ(Round_Level, 3);
+}
+
+TEST_F(GameFlowTest, BreakInDuringTheFightGoesBackToSelectWithTwoPlayers) {
+    std::vector<Scene> scenes;
+    playToFight(&scenes);
+    // As the round manager would once the round is under way.
+    Allow_a_battle_f = 1;
+    Forbid_Break = 0;
+    pressStart(1);
+    EXPECT_EQ(Break_Into, 1);
+    ASSERT_TRUE(until([] { return G_No[1] == 1; }, 400));
+    EXPECT_EQ(plw[1].wu.operator_, 1);
+    // Select runs again and starts the fight between the two humans.
+    ASSERT_TRUE(until([] { return G_No[1] == 2 && G_No[2] == 1; }, 400));
+    EXPECT_EQ(Play_Type, 1);
+}
+
+TEST_F(GameFlowTest, SoftResetInTheFightGoesBackToTheTitleAfterStart) {
+    std::vector<Scene> scenes;
+    playToFight(&scenes);
+    frame(kPadSelect);
+    frame(kPadSelect | kPadStart);
+    EXPECT_EQ(RESET_X, 1);
+    // The screen stays dark while start is held; then the title after start.
+    for (int i = 0; i < 60; ++i) frame(kPadSelect | kPadStart);
+    EXPECT_EQ(RESET_X, 1);
+    ASSERT_TRUE(until([] { return RESET_X == 0; }, 200));
+    ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[1] == 0 && G_No[2] == 1; }, 200));
+    EXPECT_EQ(Mode_Type, 0);
+}
+
+TEST_F(GameFlowTest, VersusChosenInTheMenuFightsTheComputerPartner) {
+    hostSetTestOptions({{"mode-menu", "versus"}});
+    std::vector<Scene> scenes;
+    playToFight(&scenes, [] {
+        save_w[1].Partner_Type[0] = 0;
+        save_w[1].Partner_Type[1] = 1;
+    });
+    EXPECT_EQ(Mode_Type, 1);
+    // The side with a computer partner fights as the computer; the entry
+    // task stops and the match is recorded.
+    EXPECT_EQ(plw[0].wu.operator_, 1);
+    EXPECT_EQ(plw[1].wu.operator_, 0);
+    EXPECT_EQ(Operator_Status[1], 0);
+    EXPECT_EQ(task[1].condition, TASK_FREE);
+    EXPECT_EQ(Play_Mode, 1);
+}
+
+}  // namespace
