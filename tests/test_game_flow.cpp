@@ -356,4 +356,31 @@ TEST_F(GameFlowTest, VersusChosenInTheMenuFightsTheComputerPartner) {
     EXPECT_EQ(Play_Mode, 1);
 }
 
+TEST_F(GameFlowTest, ReplayChosenInTheMenuPlaysTheLoadedMatchBack) {
+    hostSetTestOptions({{"mode-menu", "replay"}});
+    std::vector<Scene> scenes;
+    playToFight(&scenes, [] {
+        Replay_w = REPLAY_WORK{};
+        Replay_w.game_infor.player_infor[0].player_type = 1;
+        Replay_w.game_infor.stage = 5;
+        Replay_w.mini_save_w.Time_Limit = 30;
+        Replay_w.mini_save_w.Damage_Level = 2;
+        Replay_w.system_dir.contents[4][1] = 1;
+    });
+    // No character select: from the menu straight into the recorded fight.
+    const std::vector<Scene> expected = {{1, 1}, {2, 0}, {2, 12}, {2, 2}};
+    EXPECT_EQ(scenes, expected);
+    EXPECT_EQ(Mode_Type, 5);
+    EXPECT_EQ(Present_Mode, 3);
+    EXPECT_EQ(Play_Mode, 3);
+    EXPECT_EQ(Play_Type, 1);
+    EXPECT_EQ(plw[0].wu.operator_, 1);
+    EXPECT_EQ(plw[1].wu.operator_, 0);
+    EXPECT_EQ(Rep_Game_Infor[10].stage, 5);
+    EXPECT_EQ(save_w[3].Time_Limit, 30);
+    EXPECT_EQ(save_w[3].Damage_Level, 2);
+    EXPECT_EQ(system_dir[3].contents[4][1], 1);
+    EXPECT_EQ(task[3].condition, TASK_FREE);
+}
+
 }  // namespace
