@@ -29,101 +29,11 @@
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 #include "demo_disc.h"
-#include "loop_fixture.h"
+#include "flow_fixture.h"
 
 namespace {
 
-// Pad-layer bits.
-constexpr u16 kPadStart = 0x8000;
-constexpr u16 kPadSelect = 0x4000;
-constexpr u16 kPadR3 = 0x2000;
-constexpr u16 kPadL1 = 0x800;
-constexpr u16 kPadL2 = 0x80;
-
-u32 drawnQuads = 0;
-void countQuad(const seqsQuad&, u32, u32, bool) { ++drawnQuads; }
-
-using Scene = std::pair<u8, u8>;  // G_No[0], G_No[1]
-
-class GameFlowTest : public LoopTest {
-protected:
-    void prepareDisc() override { writeDemoArchive(disc(), demoDisc().files); }
-    void SetUp() override {
-        LoopTest::SetUp();
-        hostSetTestOptions({});
-        // Records an earlier test left behind; the boot sets the rest.
-        std::memset(permission_player, 0, sizeof permission_player);
-        Control_Time = 0;
-        RESET_X = 0;
-        cpReadyTask(0, Init_Task);
-    }
-    void TearDown() override {
-        hostTraceEnable(false);
-        hostSetTestOptions({});
-        ps2QuadTap = nullptr;
-        LoopTest::TearDown();
-    }
-
-    // One frame with the pads holding these buttons.
-    void frame(u16 pad0 = 0, u16 pad1 = 0) { run({{pad0, pad1}}); }
-    // Frames until `done` (checked before each), at most `limit`.
-    bool until(const std::function<bool()>& done, int limit, u16 pad0 = 0) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frame(pad0);
-        }
-        return done();
-    }
-    // Frames until the boot frees slot 0.
-    int boot() {
-        int frames = 0;
-        while (task[0].condition != TASK_FREE && frames < 20) {
-            frame();
-            ++frames;
-        }
-        return frames;
-    }
-    // A start press on one pad, then its release.
-    void pressStart(int pad) {
-        frame(pad == 0 ? kPadStart : 0, pad == 1 ? kPadStart : 0);
-        frame();
-    }
-    // The second pad's debug keys: stop, then eight logic steps a frame
-    // while L1 and L2 are held; `done` is checked before each frame.
-    bool fastForwardUntil(const std::function<bool()>& done, int limit, std::vector<Scene>* scenes = nullptr) {
-        frame(0, kPadR3);
-        frame();
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            frame(0, kPadL1 | kPadL2);
-            if (scenes && (scenes->empty() || scenes->back() != Scene{G_No[0], G_No[1]}))
-                scenes->push_back({G_No[0], G_No[1]});
-        }
-        return done();
-    }
-    // From boot through the title and the mode menu into the fight's first fight step.
-    void playToFight(std::vector<Scene>* scenes, const std::function<void()>& afterBoot = {}) {
-        boot();
-        if (afterBoot) afterBoot();
-        auto note = [&] {
-            if (scenes->empty() || scenes->back() != Scene{G_No[0], G_No[1]}) scenes->push_back({G_No[0], G_No[1]});
-        };
-        ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
-        note();
-        pressStart(0);
-        ASSERT_TRUE(until([] { return G_No[0] == 2; }, 5));
-        note();
-        // The title after start shows, then waits for the player to confirm.
-        ASSERT_TRUE(until([] { return G_No[2] == 1; }, kTitleAtADashSteps + 5));
-        pressStart(0);
-        for (int i = 0; i < 400 && !(G_No[1] == 2 && G_No[2] == 1); ++i) {
-            frame();
-            note();
-        }
-        ASSERT_EQ(G_No[1], 2);
-        ASSERT_EQ(G_No[2], 1);
-    }
-};
+using namespace flow_fixture;
 
 TEST_F(GameFlowTest, BootSetsTheDefaultsAndHandsOverAfterTheNotice) {
     frame();
@@ -233,12 +143,14 @@ TEST_F(GameFlowTest, StartLeadsThroughTitleMenuAndSelectIntoTheFight) {
     hostTraceTake();
     const u16 timer = Game_timer;
     frame();
-    const std::vector<std::string> order = {"set_EXE_flag",   "Player_control", "TATE00",
-                                            "Game_Management", "reqPlayerDraw", "hit_check_main_process"};
+    const std::vector<std::string> order = {"set_EXE_flag", "Player_control", "TATE00", "reqPlayerDraw",
+                                            "hit_check_main_process"};
     std::vector<std::string> calls;
     for (const std::string& c : hostTraceTake())
         if (std::find(order.begin(), order.end(), c) != order.end()) calls.push_back(c);
     EXPECT_EQ(calls, order);
+    // The round manager ran its stage start in the same step.
+    EXPECT_EQ(C_No[0], 1);
     EXPECT_EQ(Game_timer, timer + 1);
     EXPECT_EQ(Play_Game, 1);
 

@@ -6,3 +6,8 @@
 extern u8 CP_No[2][4];
 // The lever the side holds between steps.
 extern u16 Lever_LR[2];
+// The opponent's distance tables, cleared before the rounds of a replay.
+extern s16 Separate_Area[2][3];
+extern s16 Shell_Separate_Area[2][3];
+// 2 for the special challenger's fight.
+extern s8 EM_Rank;

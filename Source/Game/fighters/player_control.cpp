@@ -1,17 +1,36 @@
 #include "Source/Game/fighters/player_control.h"
 
 #include "Host/kernel/host_trace.h"
+#include "Source/Game/Manage.h"
 #include "Source/Game/flow/PulPul.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/rules/rules.h"
 
 u16 players_timer;
 s16 pcon_rno[4];
 
-// The fighters do not move yet: each step only marks that it ran.
+// The fighters do not move yet: their entrances end at once, and so do
+// their finishing poses once the round is settled.
 void Player_control() {
     pulpul_scene = 1;
     hostTrace("Player_control");
+    if (Game_pause) return;
+    if (pcon_rno[0] == 0) {
+        if (Allow_a_battle_f && pcon_rno[1] == 1) {
+            // The fight begins.
+            pcon_rno[0] = 1;
+            pcon_rno[1] = 0;
+        } else {
+            if (pcon_rno[1] == 0) pcon_rno[1] = 1;
+            Appear_end = 2;
+        }
+    }
+    if (Conclusion_Flag) complete_victory_pause();
 }
 void reqPlayerDraw() { hostTrace("reqPlayerDraw"); }
 void set_kizetsu_status(s16) {}
 void set_super_arts_status(s16) {}
 void erase_extra_plef_work() {}
+s32 Player_control_bonus() { return 0; }
+s32 Player_control_bonus2() { return 0; }

@@ -17,3 +17,6 @@ void set_kizetsu_status(s16 pl);
 void set_super_arts_status(s16 pl);
 // Removes the fighter-bound effect works at round end.
 void erase_extra_plef_work();
+// One step of the two bonus stages (ball game, car game); 1 when it ended.
+s32 Player_control_bonus();
+s32 Player_control_bonus2();

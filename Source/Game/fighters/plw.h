@@ -4,6 +4,10 @@
 
 struct PLW {
     WORK wu;
+    // Full and remaining vitality; vital_new drops below 0 on a knockout.
+    s16 vitality;
+    s16 vital_new;
+    s16 player_number;  // character number 0..19
 };
 
 extern PLW plw[2];

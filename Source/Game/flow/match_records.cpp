@@ -6,3 +6,4 @@ u8 Stock_My_char[2];
 s8 Stock_Player_Color[2];
 u16 Stock_Win_Record[2];
 s8 Best_Grade[2];
+u16 Result_Timer[2];

@@ -13,3 +13,5 @@ extern s8 Stock_Player_Color[2];
 extern u16 Stock_Win_Record[2];
 // Best versus grade of the run; -1 none.
 extern s8 Best_Grade[2];
+// Grows by 30 per match a human wins against the computer.
+extern u16 Result_Timer[2];

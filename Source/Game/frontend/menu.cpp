@@ -11,10 +11,18 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/screens.h"
 
+u8 M_No[4];
+
 namespace {
 
 constexpr u8 kReplaySet = 3;
 constexpr u16 kMenuSlot = 3;
+constexpr u16 kEntrySlot = 1;
+constexpr u8 kAutoSave = 9;
+
+void task_entry_running() {
+    if (task[kEntrySlot].func_adrs == Entry_Task) task[kEntrySlot].condition = TASK_RUNNING;
+}
 
 void setHuman(s16 side, u8 human) {
     plw[side].wu.operator_ = human;
@@ -46,8 +54,17 @@ void chooseMode(_TASK* task) {
 
 }  // namespace
 
+void Menu_Init(_TASK*) {}
+
 void Menu_Task(_TASK* task) {
     if (nowSoftReset()) return;
+    if (task->r_no[0] == kAutoSave) {
+        // No card yet: the automatic save ends at once and the flow goes on.
+        G_No[2] = 6;
+        cpExitTask(kMenuSlot);
+        task_entry_running();
+        return;
+    }
     if (task->r_no[0] != 0) return;
     Show_Screen_Name("MODE MENU", kModeMenuColour);
     if (++task->timer >= kModeMenuSteps) chooseMode(task);

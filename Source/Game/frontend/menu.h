@@ -6,5 +6,9 @@
 // menu after the title waits a fixed time and chooses arcade (the test
 // option mode-menu=versus or mode-menu=replay chooses another mode).
 void Menu_Task(_TASK* task);
+// The menus' own step vector.
+extern u8 M_No[4];
+// The menu's first page step.
+void Menu_Init(_TASK* task);
 // Sets the loaded replay up for playback and makes its match the next fight.
 void Load_Replay_Sub();

@@ -6,6 +6,7 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/SysDir.h"
+#include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/stages/bg_work.h"
@@ -48,6 +49,22 @@ void pickFighters() {
     init_omop();
 }
 
+// The screens between fights keep their own count: the attract driver's
+// step vector is not cleared for them. A screen starts afresh when another
+// one ran last or it has finished.
+s32 sceneScreen(const char* name, u32 backdrop, s16 steps) {
+    static const char* current = nullptr;
+    static s16 left = 0;
+    if (current != name) {
+        current = name;
+        left = steps;
+    }
+    Show_Screen_Name(name, backdrop);
+    if (--left > 0) return 0;
+    current = nullptr;
+    return 1;
+}
+
 }  // namespace
 
 void Show_Screen_Name(const char* name, u32 backdrop) {
@@ -81,4 +98,21 @@ s32 Select_Player() {
     Show_Screen_Name("CHARACTER SELECT", kSelectColour);
     if (D_Timer > 0) --D_Timer;
     return D_Timer == 0 ? 1 : 0;
+}
+
+s32 Winner_Scene() { return sceneScreen("WINNER", kResultColour, kResultSteps); }
+s32 Loser_Scene() { return sceneScreen("LOSER", kResultColour, kResultSteps); }
+s32 Next_CPU() { return sceneScreen("NEXT OPPONENT", kResultColour, kResultSteps); }
+s32 After_Bonus() { return sceneScreen("AFTER THE BONUS STAGE", kResultColour, kResultSteps); }
+s32 Next_Kv() { return sceneScreen("SPECIAL CHALLENGER", kResultColour, kResultSteps); }
+s32 Game_Over() { return sceneScreen("GAME OVER", kGameOverColour, kGameOverSteps); }
+
+s32 Continue_Scene() {
+    Show_Screen_Name("CONTINUE", kGameOverColour);
+    return E_Number[0][0] != 1 && E_Number[1][0] != 1 ? 1 : 0;
+}
+
+s32 Check_Bonus_Stage() {
+    Bonus_Type = 0;
+    return 0;
 }

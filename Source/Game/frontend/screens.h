@@ -14,6 +14,8 @@ constexpr s16 kTitleAtADashSteps = 30;
 constexpr s16 kSelectSteps = 120;
 // Steps the mode menu waits before it chooses.
 constexpr s16 kModeMenuSteps = 90;
+constexpr s16 kResultSteps = 120;
+constexpr s16 kGameOverSteps = 120;
 
 // Backdrop colours (0xAARRGGBB) of the stand-in screens.
 constexpr u32 kLogoColour = 0xFF102060u;
@@ -22,6 +24,8 @@ constexpr u32 kDemoColour = 0xFF106020u;
 constexpr u32 kRankingColour = 0xFF402060u;
 constexpr u32 kSelectColour = 0xFF106060u;
 constexpr u32 kModeMenuColour = 0xFF604010u;
+constexpr u32 kResultColour = 0xFF505010u;
+constexpr u32 kGameOverColour = 0xFF303030u;
 
 s32 VORKAN_Logo();
 u8 Title();
@@ -33,6 +37,19 @@ s32 TITLE_Move(u16 type);
 // Character select; the stand-in picks both sides' fighters, arts, colours,
 // the stage and the opponent.
 s32 Select_Player();
+
+// The screens after a fight: winner, loser, next opponent, after the bonus
+// stage, the special challenger's announcement, game over; continue ends
+// once no side is offered a continue any more.
+s32 Winner_Scene();
+s32 Loser_Scene();
+s32 Next_CPU();
+s32 After_Bonus();
+s32 Next_Kv();
+s32 Game_Over();
+s32 Continue_Scene();
+// Whether a bonus stage comes next (sets Bonus_Type 0, 20 or 21); none yet.
+s32 Check_Bonus_Stage();
 
 // Shows a stand-in screen's name on its backdrop (nothing on steps that do
 // not draw).

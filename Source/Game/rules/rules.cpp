@@ -5,6 +5,7 @@
 s16 EXE_flag;
 s8 Allow_a_battle_f;
 s8 Conclusion_Flag;
+s8 Conclusion_Type;
 u32 Score[2][3];
 s16 Round_Level;
 u8 paring_counter[2];

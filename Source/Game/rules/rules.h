@@ -21,3 +21,5 @@ extern u8 paring_bonus_r[2];
 void init_slow_flag();
 // Per fight step: whether the fight logic runs in this step.
 void set_EXE_flag();
+// How the round was settled: 0 knockout, 1 double knockout, 2 time over.
+extern s8 Conclusion_Type;

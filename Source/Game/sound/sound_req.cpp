@@ -1,9 +1,15 @@
 #include "Source/Game/sound/sound_req.h"
 
-// No voice plays yet, so there is nothing to start, stop or lower.
+#include "Host/kernel/host_trace.h"
+
+// No voice plays yet, so there is nothing to start, stop or lower. The music
+// calls leave a trace line so the fight's music decisions can be checked.
 void sound_all_off() {}
 void SsAllNoteOff() {}
 void SsBgmHalfVolume(s32) {}
 void SsRequest(u16) {}
-void BGM_Request(u16) {}
-void SsBgmFadeOut(u16) {}
+void BGM_Request(u16 code) { hostTrace("BGM_Request(%d)", code); }
+void SsBgmFadeOut(u16 speed) { hostTrace("SsBgmFadeOut(%d)", speed); }
+void Stage_BGM(u16 stage, u16 round) { hostTrace("Stage_BGM(%d, %d)", stage, round); }
+void SsBgmControl(s16 mode, s16 level) { hostTrace("SsBgmControl(%d, %d)", mode, level); }
+void BGM_Stop() { hostTrace("BGM_Stop"); }

@@ -12,3 +12,9 @@ void SsRequest(u16 code);
 void BGM_Request(u16 code);
 // Fades the music out at `speed`.
 void SsBgmFadeOut(u16 speed);
+// The stage's tune for round `round`; stage 17 is Kv's.
+void Stage_BGM(u16 stage, u16 round);
+// Music volume offset; the player clamps `level` to -127..0.
+void SsBgmControl(s16 mode, s16 level);
+// Stops the music.
+void BGM_Stop();

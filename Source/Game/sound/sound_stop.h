@@ -4,5 +4,6 @@
 
 // Every sound effect stops (the music plays on).
 void spu_all_off();
+void SE_All_Off();
 // The decide, cancel and refusal sound of the menus.
 void SE_selected();

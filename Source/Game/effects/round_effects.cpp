@@ -1,0 +1,6 @@
+#include "Source/Game/effects/round_effects.h"
+
+// The pool holds no works yet.
+void eff_hit_flag_clear() {}
+void effect_J4_init(s16) {}
+void effect_work_kill_mod_plcol() {}

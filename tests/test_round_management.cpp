@@ -1,0 +1,140 @@
+// Matches run by the round manager in the real frame loop, the rounds
+// settled by the test as the fighters' settle check would: the decisions,
+// marks and result bits, the scene sequence after a won and a lost match,
+// and the difficulty clock.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Source/Game/Manage.h"
+#include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/conclusion.h"
+#include "Source/Game/flow/entry.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/match_records.h"
+#include "Source/Game/rules/rules.h"
+#include "flow_fixture.h"
+
+namespace {
+
+using namespace flow_fixture;
+
+class RoundManagementTest : public GameFlowTest {
+protected:
+    std::vector<u8> scenes;
+    void note() {
+        if (scenes.empty() || scenes.back() != G_No[1]) scenes.push_back(G_No[1]);
+    }
+    // Frames until `done`, noting the scenes; fast-forwarded when asked.
+    bool runUntil(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            frame();
+            note();
+        }
+        return done();
+    }
+    // Waits for the fight state, then settles the round.
+    void settle(s8 winner, s8 type, s16 vital0 = 100, s16 vital1 = 50) {
+        ASSERT_TRUE(runUntil([] { return G_No[1] == 2 && C_No[0] == 2; }, 600));
+        plw[0].vital_new = vital0;
+        plw[1].vital_new = vital1;
+        Winner_id = winner;
+        Loser_id = static_cast<s8>(winner ^ 1);
+        Conclusion_Type = type;
+        Conclusion_Flag = 1;
+        // One step ends the fight state, the next decides the round.
+        frame();
+        frame();
+        note();
+    }
+    // After the round: the round manager is back at a round start, or the match ended.
+    void roundOver() {
+        ASSERT_TRUE(runUntil([] { return G_No[1] != 2 || (C_No[0] == 1 && C_No[1] >= 2); }, 2000));
+    }
+};
+
+TEST_F(RoundManagementTest, AKnockoutWinsTheRoundWithAnOrdinaryMark) {
+    playToFight(&flowScenes);
+    const s16 clock = Control_Time;
+    settle(0, 0);
+    EXPECT_EQ(C_No[0], 6);
+    EXPECT_EQ(PL_Wins[0], 1);
+    EXPECT_EQ(win_type[0][0], 1);
+    EXPECT_EQ(Round_Result & 0x8401, 0);
+    // The human won: the difficulty clock moves on by 40.
+    EXPECT_EQ(Control_Time, clock + 40);
+    roundOver();
+    EXPECT_EQ(G_No[1], 2);
+    EXPECT_EQ(Round_num, 1);
+}
+
+TEST_F(RoundManagementTest, ArcadeWinTwoNilGoesToTheNextOpponentAndFight) {
+    playToFight(&flowScenes);
+    scenes = {2};
+    settle(0, 0);
+    roundOver();
+    settle(0, 2);  // time over, side 0 ahead
+    EXPECT_EQ(win_type[0][1], 1);
+    EXPECT_NE(Round_Result & 1, 0);
+    ASSERT_TRUE(runUntil([&] { return scenes.size() >= 4; }, 3000));
+    EXPECT_EQ(scenes, (std::vector<u8>{2, 3, 5, 2}));
+    EXPECT_EQ(WINNER, 0);
+    EXPECT_EQ(PL_Wins[0], 0);  // the next fight starts afresh
+}
+
+TEST_F(RoundManagementTest, TimeOverWithEqualVitalityGoesToTheJudges) {
+    playToFight(&flowScenes);
+    settle(1, 2, 80, 80);
+    EXPECT_EQ(C_No[0], 4);
+    ASSERT_TRUE(runUntil([] { return C_No[0] == 6; }, 1000));
+    EXPECT_NE(Round_Result & 0x8000, 0);
+    EXPECT_EQ(Complete_Judgement, 1);
+    EXPECT_EQ(PL_Wins[Winner_id], 1);
+    EXPECT_EQ(win_type[Winner_id][0], 6);
+}
+
+TEST_F(RoundManagementTest, DoubleKnockoutIsADrawOrGoesToTheJudges) {
+    playToFight(&flowScenes);
+    // Neither side is one win short: a draw mark and a win for both.
+    settle(0, 1);
+    EXPECT_EQ(C_No[0], 5);
+    EXPECT_NE(Round_Result & 0x400, 0);
+    EXPECT_EQ(win_type[0][0], 5);
+    EXPECT_EQ(win_type[1][0], 5);
+    EXPECT_EQ(PL_Wins[0], 1);
+    EXPECT_EQ(PL_Wins[1], 1);
+    roundOver();
+    // Both one win short now: the judges decide.
+    settle(0, 1);
+    EXPECT_EQ(C_No[0], 4);
+}
+
+TEST_F(RoundManagementTest, ADrawThatEndsTheMatchMakesSideZeroTheWinner) {
+    playToFight(&flowScenes);
+    settle(0, 0);
+    roundOver();
+    // The draw gives both a win: side 0 has the two it needs.
+    settle(1, 1);
+    EXPECT_EQ(C_No[0], 5);
+    EXPECT_EQ(PL_Wins[0], 2);
+    EXPECT_EQ(PL_Wins[1], 1);
+    EXPECT_EQ(Winner_id, 0);
+    EXPECT_EQ(Loser_id, 1);
+}
+
+TEST_F(RoundManagementTest, LossWithoutContinueEndsInTheAttractLoop) {
+    playToFight(&flowScenes);
+    scenes = {2};
+    settle(1, 0);
+    roundOver();
+    settle(0, 0);
+    roundOver();
+    settle(1, 0);
+    // Loser, continue (the countdown runs out), game over, then the attract loop.
+    ASSERT_TRUE(fastForwardUntil([&] { note(); return G_No[0] == 1; }, 1500));
+    EXPECT_EQ(scenes, (std::vector<u8>{2, 4, 7, 6, 99}));
+    EXPECT_EQ(WINNER, 1);
+}
+
+}  // namespace
