@@ -12,6 +12,9 @@
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/match_records.h"
+#include "Source/Game/flow/reset.h"
+#include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/menu.h"
 #include "Source/Game/rules/rules.h"
 #include "flow_fixture.h"
 
@@ -135,6 +138,30 @@ TEST_F(RoundManagementTest, LossWithoutContinueEndsInTheAttractLoop) {
     ASSERT_TRUE(fastForwardUntil([&] { note(); return G_No[0] == 1; }, 1500));
     EXPECT_EQ(scenes, (std::vector<u8>{2, 4, 7, 6, 99}));
     EXPECT_EQ(WINNER, 1);
+}
+
+TEST_F(RoundManagementTest, GameOverShowsTheNewRankingAndAsksForTheAutomaticSave) {
+    playToFight(&flowScenes, [] { save_w[1].Auto_Save = 1; });
+    // A score that takes the first place of the score ranking, held since
+    // the stage began (a lost stage goes back to it).
+    Score[0][0] = Stage_Stock_Score[0] = 9999900;
+    settle(1, 0);
+    roundOver();
+    settle(1, 0);
+    bool ranking_shown = false, save_asked = false;
+    ASSERT_TRUE(fastForwardUntil(
+        [&] {
+            note();
+            ranking_shown = ranking_shown || (G_No[1] == 6 && G_No[2] == 2);
+            save_asked = save_asked || (task[3].func_adrs == Menu_Task && task[3].r_no[0] == 9 && Forbid_Reset == 1);
+            return G_No[0] == 1;
+        },
+        2000));
+    EXPECT_TRUE(ranking_shown);
+    EXPECT_TRUE(save_asked);
+    EXPECT_EQ(scenes, (std::vector<u8>{2, 4, 7, 6, 99}));
+    EXPECT_EQ(save_w[1].Ranking[0].score, 9999900u);
+    EXPECT_EQ(save_w[1].Ranking[0].player, My_char[0]);
 }
 
 }  // namespace

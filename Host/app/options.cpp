@@ -141,6 +141,10 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 return r;
             }
             o.tests[name] = eq == std::string::npos ? "" : v.substr(eq + 1);
+            if (name == "round-winner" && o.tests[name] != "0" && o.tests[name] != "1") {
+                r.error = "test option round-winner takes 0 or 1, not '" + o.tests[name] + "'";
+                return r;
+            }
             if (name == "mode-menu" && o.tests[name] != "versus" && o.tests[name] != "replay") {
                 r.error = "test option mode-menu takes versus or replay, not '" + o.tests[name] + "'";
                 return r;

@@ -14,6 +14,7 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"input-digest", "  print a digest of every frame's button words and the boot counter"},
         {"show-picture", "  draw the first picture of the title-logo file over the game picture"},
         {"hud", "  draw the fight's head-up display from the score-screen sheet, darkening from frame 30"},
+        {"round-winner", "=0|1  that side wins every round by knockout 300 steps after the fight begins"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };
     return list;

@@ -1,5 +1,6 @@
 #include "Source/Game/fighters/player_control.h"
 
+#include "Host/kernel/host_test_options.h"
 #include "Host/kernel/host_trace.h"
 #include "Source/Game/Manage.h"
 #include "Source/Game/flow/PulPul.h"
@@ -9,6 +10,23 @@
 
 u16 players_timer;
 s16 pcon_rno[4];
+
+namespace {
+// Fight steps before the test option's winner knocks the other side out.
+constexpr s16 kRoundSteps = 300;
+s16 g_fight_steps;
+
+// The settle check as the test option decides it.
+void settleByOption() {
+    const auto winner = hostTestOption("round-winner");
+    if (!winner || ++g_fight_steps < kRoundSteps) return;
+    Winner_id = static_cast<s8>((*winner)[0] - '0');
+    Loser_id = static_cast<s8>(Winner_id ^ 1);
+    Conclusion_Type = 0;
+    Conclusion_Flag = 1;
+    pcon_rno[0] = 2;
+}
+}  // namespace
 
 // The fighters do not move yet: their entrances end at once, and so do
 // their finishing poses once the round is settled.
@@ -21,11 +39,13 @@ void Player_control() {
             // The fight begins.
             pcon_rno[0] = 1;
             pcon_rno[1] = 0;
+            g_fight_steps = 0;
         } else {
             if (pcon_rno[1] == 0) pcon_rno[1] = 1;
             Appear_end = 2;
         }
     }
+    if (pcon_rno[0] == 1 && !Conclusion_Flag) settleByOption();
     if (Conclusion_Flag) complete_victory_pause();
 }
 void reqPlayerDraw() { hostTrace("reqPlayerDraw"); }
