@@ -54,7 +54,13 @@ protected:
         for (u8& s : Suicide) s = 0;
         Score[0][0] = Score[0][2] = 0;
     }
-    void TearDown() override { No_Trans = 0; }
+    // The fight tests that follow start from a clean round manager.
+    void TearDown() override {
+        SetUp();
+        No_Trans = 0;
+        Bonus_Type = 0;
+        C_No[0] = 0;
+    }
 
     // One frame of the bonus stage as the game flow's step runs it: the
     // opening objects report after a few frames, play ends after
