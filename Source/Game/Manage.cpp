@@ -204,17 +204,7 @@ void Game_Manage_2_2() {
     C_No[1] = 3;
     Forbid_Break = 0;
     Extra_Break = 0;
-    Complete_Victory = 0;
-    Conclusion_Flag = 0;
-    Perfect_Flag = 0;
-    Round_Result = 0;
-    Reserve_Cut = 0;
-    Next_Step = 0;
-    judge_flag = 0;
-    Stop_Combo = 0;
-    if (Demo_Flag) Stop_SG = 0;
-    Complete_Judgement = 0;
-    Music_Fade = 0;
+    Clear_Round_Decision();
     Pause_Hit_Marks = 0;
     count_end = 0;
     sag_inc_timer[0] = sag_inc_timer[1] = 0;
@@ -791,6 +781,20 @@ void complete_victory_pause() { Complete_Victory = 1; }
 void request_center_message(s16 Kind_of_Message) {
     request_message = 1;
     message_index = static_cast<s8>(Kind_of_Message);
+}
+
+void Clear_Round_Decision() {
+    Complete_Victory = 0;
+    Conclusion_Flag = 0;
+    Perfect_Flag = 0;
+    Round_Result = 0;
+    Reserve_Cut = 0;
+    Next_Step = 0;
+    judge_flag = 0;
+    Stop_Combo = 0;
+    if (Demo_Flag) Stop_SG = 0;
+    Complete_Judgement = 0;
+    Music_Fade = 0;
 }
 
 void Clear_1Stage_Work() {

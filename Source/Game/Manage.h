@@ -45,5 +45,7 @@ s32 Wait_Seek_Time();
 void complete_victory_pause();
 // The centre message: 2 time over, 3 the judges' call, 4 perfect.
 void request_center_message(s16 Kind_of_Message);
+// Clears the last round's decision before a round or a bonus stage starts.
+void Clear_Round_Decision();
 // Clears the stage's bonuses and counts and the head-up display.
 void Clear_1Stage_Work();

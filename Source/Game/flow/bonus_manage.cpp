@@ -108,17 +108,7 @@ void Game_Manage_12_0() {
     C_No[1] = 1;
     Extra_Break = 0;
     request_message = 0;
-    Complete_Victory = 0;
-    Conclusion_Flag = 0;
-    Perfect_Flag = 0;
-    Round_Result = 0;
-    Reserve_Cut = 0;
-    Next_Step = 0;
-    judge_flag = 0;
-    Stop_Combo = 0;
-    if (Demo_Flag) Stop_SG = 0;
-    Complete_Judgement = 0;
-    Music_Fade = 0;
+    Clear_Round_Decision();
     for (s16 side = 0; side < 2; ++side) Round_Operator[side] = plw[side].wu.operator_ ? 1 : 0;
     CP_No[0][0] = CP_No[1][0] = 0;
     for (u8& m : Message_Suicide) m = 0;
