@@ -29,6 +29,8 @@
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 #include "demo_disc.h"
+#include "Host/kernel/host_fatal.h"
+#include "Host/memcard/card_files.h"
 #include "flow_fixture.h"
 
 namespace {
@@ -272,12 +274,17 @@ TEST_F(GameFlowTest, ReplayChosenInTheMenuPlaysTheLoadedMatchBack) {
     hostSetTestOptions({{"mode-menu", "replay"}});
     std::vector<Scene> scenes;
     playToFight(&scenes, [] {
+        // The card holds a saved replay.
+        REPLAY_WORK saved{};
+        saved.game_infor.player_infor[0].player_type = 1;
+        saved.game_infor.stage = 5;
+        saved.mini_save_w.Time_Limit = 30;
+        saved.mini_save_w.Damage_Level = 2;
+        saved.system_dir.contents[4][1] = 1;
+        std::vector<u8> image(kReplayImageSize);
+        Write_Replay_Image(saved, image.data());
+        ASSERT_TRUE(hostCardWrite("replay.bin", image));
         Replay_w = REPLAY_WORK{};
-        Replay_w.game_infor.player_infor[0].player_type = 1;
-        Replay_w.game_infor.stage = 5;
-        Replay_w.mini_save_w.Time_Limit = 30;
-        Replay_w.mini_save_w.Damage_Level = 2;
-        Replay_w.system_dir.contents[4][1] = 1;
     });
     // No character select: from the menu straight into the recorded fight.
     const std::vector<Scene> expected = {{1, 1}, {2, 0}, {2, 12}, {2, 2}};
@@ -293,6 +300,17 @@ TEST_F(GameFlowTest, ReplayChosenInTheMenuPlaysTheLoadedMatchBack) {
     EXPECT_EQ(save_w[3].Damage_Level, 2);
     EXPECT_EQ(system_dir[3].contents[4][1], 1);
     EXPECT_EQ(task[3].condition, TASK_FREE);
+}
+
+TEST_F(GameFlowTest, ReplayChosenWithoutASavedReplayStopsWithAClearMessage) {
+    hostSetTestOptions({{"mode-menu", "replay"}});
+    std::vector<Scene> scenes;
+    try {
+        playToFight(&scenes);
+        FAIL() << "the flow went on without a replay";
+    } catch (const HostFatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("no whole replay file"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

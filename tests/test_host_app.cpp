@@ -48,7 +48,7 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
         {"--bogus"},          {"--frames"},       {"--frames", "0"},  {"--frames", "-5"}, {"--frames", "12x"},
         {"--frames", "+3"},   {"--scale", "9"},   {"--scale", "0"},   {"--disc"},         {"--disc", ""},
         {"headless"},         {"--input"},        {"--input", ""},    {"--record-input"}, {"--record-input", ""},
-        {"--test", "mode-menu"}, {"--test", "mode-menu=training"}, {"--test", "round-winner=2"},
+        {"--test", "mode-menu"}, {"--test", "mode-menu=training"}, {"--test", "round-winner=2"}, {"--test", "fight-digest=0"}, {"--test", "fight-digest=x"},
     };
     for (const auto& args : bad) {
         HostOptionsResult r = parse(args);

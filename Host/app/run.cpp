@@ -125,6 +125,7 @@ int hostRun(const HostOptions& o, std::string* error) {
             throw HostExit{2};
         if (window && !window->present(picture)) throw HostExit{hostFatalMessage().empty() ? 0 : kExitFatal};
         if (o.frames > 0 && count >= static_cast<u64>(o.frames)) throw HostExit{0};
+        if (hostEndRequested()) throw HostExit{0};
     });
 
     int status = 0;

@@ -4,6 +4,7 @@ namespace {
 std::map<std::string, std::string> g_options;
 std::vector<std::string> g_output;
 std::map<std::string, std::string> g_results;
+bool g_end;
 }  // namespace
 
 const std::vector<HostTestOptionInfo>& hostTestOptionList() {
@@ -15,12 +16,20 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"show-picture", "  draw the first picture of the title-logo file over the game picture"},
         {"hud", "  draw the fight's head-up display from the score-screen sheet, darkening from frame 30"},
         {"round-winner", "=0|1  that side wins every round by knockout 300 steps after the fight begins"},
+        {"fight-digest", "=N  print a digest of both sides' latched words over the N frames after a fight's set-up"},
+        {"fight-end", "  with fight-digest: end the run on the digest's last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };
     return list;
 }
 
-void hostSetTestOptions(std::map<std::string, std::string> options) { g_options = std::move(options); }
+void hostSetTestOptions(std::map<std::string, std::string> options) {
+    g_options = std::move(options);
+    g_end = false;
+}
+
+void hostRequestEnd() { g_end = true; }
+bool hostEndRequested() { return g_end; }
 
 std::optional<std::string> hostTestOption(const std::string& name) {
     auto it = g_options.find(name);

@@ -22,3 +22,6 @@ void hostTestOutput(const std::string& line);
 // lines come out after the others, in key order.
 void hostTestResult(const std::string& key, const std::string& line);
 std::vector<std::string> hostTakeTestOutput();
+// A test option's request to end the run after the current frame.
+void hostRequestEnd();
+bool hostEndRequested();

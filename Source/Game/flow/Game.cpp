@@ -1,5 +1,9 @@
 #include "Source/Game/flow/Game.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "Host/kernel/host_test_options.h"
 #include "Source/Common/PPGFile.h"
 #include "Source/Game/DC_Ghost.h"
 #include "Source/Game/MMTMCNT.h"
@@ -132,6 +136,44 @@ void fightStartValues() {
     player_face_init();
 }
 
+// The fight-digest test option: both sides' latched words, FNV-1a, over
+// the frames after a fight's set-up.
+struct FightDigest {
+    bool on = false;
+    bool done = false;
+    u32 frames = 0;
+    u32 want = 0;
+    u64 hash = 0;
+} g_digest;
+
+void startFightDigest() {
+    // Only the run's first fight.
+    const auto n = hostTestOption("fight-digest");
+    if (!n || g_digest.done) return;
+    g_digest = FightDigest{};
+    g_digest.done = true;
+    g_digest.on = true;
+    g_digest.want = static_cast<u32>(std::strtoul(n->c_str(), nullptr, 10));
+    g_digest.hash = 0xCBF29CE484222325ull;
+}
+
+void stepFightDigest() {
+    if (!g_digest.on) return;
+    for (u16 w : {p1sw_0, p2sw_0}) {
+        for (int b = 0; b < 2; ++b) {
+            g_digest.hash ^= (w >> (8 * b)) & 0xFF;
+            g_digest.hash *= 0x100000001B3ull;
+        }
+    }
+    if (++g_digest.frames < g_digest.want) return;
+    char line[80];
+    std::snprintf(line, sizeof line, "fight-digest %016llx frames %u", static_cast<unsigned long long>(g_digest.hash),
+                  g_digest.frames);
+    hostTestResult("fight-digest", line);
+    g_digest.on = false;
+    if (hostTestOption("fight-end")) hostRequestEnd();
+}
+
 const Step kMainSteps[] = {Wait_Auto_Load, Loop_Demo, Game};
 const Step kGameScenes[] = {Game00, Game01, Game02, Game03, Game04, Game05, Game06,
                             Game07, Game08, Game09, Game10, Game11, Game12};
@@ -142,6 +184,7 @@ const Step kGame02Steps[] = {Game2_0, Game2_1, Game2_2, Game2_3, Game2_4, Game2_
 }  // namespace
 
 void Game_Task(_TASK*) {
+    stepFightDigest();
     init_color_trans_req();
     const s32 steps = sysFF;
     for (s32 i = 0; i < steps; ++i) {
@@ -569,6 +612,7 @@ void Game2_0() {
     }
     fightStartValues();
     setup_pos_remake_key();
+    startFightDigest();
 }
 
 void Game2_1() {

@@ -10,6 +10,8 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/PS2/mc/save_screen.h"
+#include "Host/kernel/host_fatal.h"
 
 u8 M_No[4];
 
@@ -19,6 +21,7 @@ constexpr u8 kReplaySet = 3;
 constexpr u16 kMenuSlot = 3;
 constexpr u16 kEntrySlot = 1;
 constexpr u8 kAutoSave = 9;
+constexpr u8 kVersusResult = 16;
 
 void task_entry_running() {
     if (task[kEntrySlot].func_adrs == Entry_Task) task[kEntrySlot].condition = TASK_RUNNING;
@@ -32,6 +35,7 @@ void setHuman(s16 side, u8 human) {
 void chooseMode(_TASK* task) {
     const std::string mode = hostTestOption("mode-menu").value_or("arcade");
     if (mode == "replay") {
+        if (!load_data_replay()) hostFatalStop("mode menu: no whole replay file on the card to play back");
         Load_Replay_Sub();
         G_No[1] = 2;
         G_No[2] = G_No[3] = 0;
@@ -66,6 +70,11 @@ void Menu_Task(_TASK* task) {
         return;
     }
     if (task->r_no[0] != 0) return;
+    // The versus result offers the replay save: the stand-in saves at once.
+    if (task->r_no[1] == kVersusResult && task->timer == 0) {
+        if (!save_data_store_replay()) hostFatalStop("mode menu: the replay file could not be written to the card");
+        if (hostTestOption("fight-digest")) hostTestOutput("replay saved");
+    }
     Show_Screen_Name("MODE MENU", kModeMenuColour);
     if (++task->timer >= kModeMenuSteps) chooseMode(task);
 }

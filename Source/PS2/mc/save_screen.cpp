@@ -1,10 +1,17 @@
 #include "Source/PS2/mc/save_screen.h"
 
+#include <vector>
+
+#include "Host/memcard/card_files.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
+#include "Source/Game/flow/settings.h"
 #include "Source/Game/flow/task.h"
 
 namespace {
 constexpr u16 kSaverSlot = 6;
+const char* const kReplayFile = "replay.bin";
 }
 
 void SaveInit(s32, s32) { Forbid_Reset = 1; }
@@ -13,4 +20,28 @@ void SaveInit(s32, s32) { Forbid_Reset = 1; }
 s32 SaveMove() {
     task[kSaverSlot].timer = 0;
     return -1;
+}
+
+bool save_data_store_replay() {
+    Replay_w.game_infor = Rep_Game_Infor[10];
+    const _SAVE_W& set = save_w[Present_Mode];
+    _MINI_SAVE_W& mini = Replay_w.mini_save_w;
+    mini.Pad_Infor[0] = set.Pad_Infor[0];
+    mini.Pad_Infor[1] = set.Pad_Infor[1];
+    mini.Time_Limit = set.Time_Limit;
+    mini.Battle_Number[0] = set.Battle_Number[0];
+    mini.Battle_Number[1] = set.Battle_Number[1];
+    mini.Damage_Level = set.Damage_Level;
+    mini.extra_option = set.extra_option;
+    Replay_w.system_dir = system_dir[Present_Mode];
+    std::vector<u8> image(kReplayImageSize);
+    Write_Replay_Image(Replay_w, image.data());
+    return hostCardWrite(kReplayFile, image);
+}
+
+bool load_data_replay() {
+    const auto image = hostCardRead(kReplayFile);
+    if (!image || image->size() != kReplayImageSize) return false;
+    Read_Replay_Image(image->data(), &Replay_w);
+    return true;
 }

@@ -8,3 +8,10 @@ void SaveInit(s32 kind, s32 mode);
 // One frame of the open screen: 1 while running, 0 done, -1 cancelled or
 // failed.
 s32 SaveMove();
+// The replay save's data moves: the match's record, the active set's rule
+// options and its rule set into Replay_w, then the replay file onto the
+// card. False when the card file cannot be written.
+bool save_data_store_replay();
+// Reads the replay file from the card into Replay_w. False (and Replay_w
+// untouched) when there is none or it is not a whole replay.
+bool load_data_replay();

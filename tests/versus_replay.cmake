@@ -1,0 +1,47 @@
+# A versus match recorded with scripted pads and saved to the card, then
+# played back from the card: over the 600 frames after the fight's set-up
+# both sides' words are the recording's, and two playbacks ending on the
+# same fight frame show the same picture.
+file(REMOVE_RECURSE ${WORK})
+file(WRITE ${WORK}/record.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n400 0 press right cross\n460 1 press left square\n700 0 release right\n900 1 release left\n")
+file(WRITE ${WORK}/idle.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
+set(common --headless --test round-winner=0 --test fight-digest=600 --save-dir ${WORK}/save)
+
+# Sets <name> to the digest line and <name>_hash to the picture hash (if any).
+function(run_koval name)
+  execute_process(COMMAND ${KOVAL} ${common} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "run ${ARGN}: exit status ${rc}: ${err}")
+  endif()
+  if(NOT out MATCHES "fight-digest ([0-9a-f]+) frames 600\n")
+    message(FATAL_ERROR "run ${ARGN}: no digest in [${out}]")
+  endif()
+  set(${name} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  string(REGEX MATCH "([0-9a-f]+)\n$" hash "${out}")
+  set(${name}_hash ${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(${name}_out "${out}" PARENT_SCOPE)
+endfunction()
+
+# The match is over and saved by frame 1500, before a second one could be.
+run_koval(recorded --frames 1500 --test mode-menu=versus --input ${WORK}/record.txt)
+if(NOT recorded_out MATCHES "^replay saved\n" OR NOT EXISTS ${WORK}/save/card/replay.bin)
+  message(FATAL_ERROR "the recording was not saved: [${recorded_out}]")
+endif()
+file(SIZE ${WORK}/save/card/replay.bin size)
+if(NOT size EQUAL 29768)
+  message(FATAL_ERROR "replay file of ${size} bytes")
+endif()
+run_koval(played --frames 4000 --test mode-menu=replay --test fight-end --input ${WORK}/idle.txt --hash)
+run_koval(again --frames 4000 --test mode-menu=replay --test fight-end --input ${WORK}/idle.txt --hash)
+if(NOT played STREQUAL recorded OR NOT again STREQUAL recorded)
+  message(FATAL_ERROR "fight words: recorded ${recorded}, played back ${played} and ${again}")
+endif()
+if(NOT played_hash MATCHES "^[0-9a-f]+$" OR NOT played_hash STREQUAL again_hash)
+  message(FATAL_ERROR "pictures at the same fight frame: ${played_hash} and ${again_hash}")
+endif()
+# The words are really the scripted ones: an idle versus fight differs.
+file(REMOVE_RECURSE ${WORK}/save)
+run_koval(idle --frames 1500 --test mode-menu=versus --input ${WORK}/idle.txt)
+if(idle STREQUAL recorded)
+  message(FATAL_ERROR "the scripted fight's words equal an idle fight's: ${idle}")
+endif()
