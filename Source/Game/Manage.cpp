@@ -68,11 +68,8 @@ constexpr u8 kTrainingMenu = 7;
 constexpr u8 kTrainingWait = 10;
 constexpr s8 kSpecialChallenger = 17;
 
-bool training() { return Mode_Type == 3 || Mode_Type == 4; }
-
-// Rounds a side must win to take the match.
-u8 roundsToWin() { return static_cast<u8>(save_w[Present_Mode].Battle_Number[Play_Type & 1] + 1); }
-bool decided(s16 side) { return PL_Wins[side] >= roundsToWin(); }
+bool training() { return Training_Mode(); }
+bool decided(s16 side) { return Match_Decided(side); }
 
 void next() { ++C_No[1]; }
 
@@ -695,15 +692,13 @@ void Game_Manage_10th() {
     G_No[2] = G_No[3] = 0;
     if (Mode_Type != 1 && Mode_Type != 5 && plw[WINNER].wu.operator_ == 0) {
         G_No[1] = 4;
-        E_No[0] = 6;
-        E_No[1] = E_No[2] = E_No[3] = 0;
+        Set_E_No(6);
         E_07_Flag[0] = E_07_Flag[1] = 0;
         Clear_Flash_No();
         return;
     }
     G_No[1] = 3;
-    E_No[0] = 5;
-    E_No[1] = E_No[2] = E_No[3] = 0;
+    Set_E_No(5);
     Check_Ending();
     Continue_Coin2[WINNER & 1] = 0;
     Clear_Flash_No();
@@ -735,8 +730,7 @@ void Game_Manage_11th() {
             if (!Switch_Screen(0)) break;
             G_No[1] = 11;
             G_No[2] = G_No[3] = 0;
-            E_No[0] = 9;
-            E_No[1] = E_No[2] = E_No[3] = 0;
+            Set_E_No(9);
             effect_work_kill_mod_plcol();
             Cover_Timer = 21;
             break;
@@ -766,7 +760,7 @@ s8 Game_Management() {
 }
 
 s32 Wait_Seek_Time() {
-    if (Play_Mode == 3 && !(Mode_Type == 3 || Mode_Type == 4)) {
+    if (Play_Mode == 3 && !Training_Mode()) {
         clearSeparateAreas();
         if (--Lag_Timer != 0) return 0;
         Lag_Timer = static_cast<s8>(Lag_Ptr ? *Lag_Ptr++ : 1);
@@ -782,6 +776,9 @@ void request_center_message(s16 Kind_of_Message) {
     request_message = 1;
     message_index = static_cast<s8>(Kind_of_Message);
 }
+
+u8 Rounds_To_Win() { return static_cast<u8>(save_w[Present_Mode].Battle_Number[Play_Type & 1] + 1); }
+bool Match_Decided(s16 side) { return PL_Wins[side & 1] >= Rounds_To_Win(); }
 
 void Clear_Round_Decision() {
     Complete_Victory = 0;

@@ -15,12 +15,13 @@ namespace {
 // Fight steps before the test option's winner knocks the other side out.
 constexpr s16 kRoundSteps = 300;
 s16 g_fight_steps;
+// The test option's winning side, read when a fight begins; -1 none.
+s8 g_round_winner = -1;
 
 // The settle check as the test option decides it.
 void settleByOption() {
-    const auto winner = hostTestOption("round-winner");
-    if (!winner || ++g_fight_steps < kRoundSteps) return;
-    Winner_id = static_cast<s8>((*winner)[0] - '0');
+    if (g_round_winner < 0 || ++g_fight_steps < kRoundSteps) return;
+    Winner_id = g_round_winner;
     Loser_id = static_cast<s8>(Winner_id ^ 1);
     Conclusion_Type = 0;
     Conclusion_Flag = 1;
@@ -40,6 +41,8 @@ void Player_control() {
             pcon_rno[0] = 1;
             pcon_rno[1] = 0;
             g_fight_steps = 0;
+            const auto winner = hostTestOption("round-winner");
+            g_round_winner = winner ? static_cast<s8>((*winner)[0] - '0') : -1;
         } else {
             if (pcon_rno[1] == 0) pcon_rno[1] = 1;
             Appear_end = 2;

@@ -93,25 +93,7 @@ void runStep(const Step (&table)[N], u8 index) {
 
 bool newStart(u16 now, u16 before) { return (now & kStart) && !(before & kStart); }
 
-void setOperator(s16 side, u8 human) {
-    plw[side].wu.operator_ = human;
-    Operator_Status[side] = static_cast<s8>(human);
-}
-
 void clear4(u8* v) { v[0] = v[1] = v[2] = v[3] = 0; }
-
-void setG_No(u8 scene, u8 sub2, u8 sub3) {
-    G_No[1] = scene;
-    G_No[2] = sub2;
-    G_No[3] = sub3;
-}
-
-void setE_No(u8 e0, u8 e1, u8 e2, u8 e3) {
-    E_No[0] = e0;
-    E_No[1] = e1;
-    E_No[2] = e2;
-    E_No[3] = e3;
-}
 
 // The start values of a fight, shared by the first set-up and the training
 // restart.
@@ -183,6 +165,19 @@ const Step kGame02Steps[] = {Game2_0, Game2_1, Game2_2, Game2_3, Game2_4, Game2_
 
 }  // namespace
 
+void Set_G_No(u8 scene, u8 sub2, u8 sub3) {
+    G_No[1] = scene;
+    G_No[2] = sub2;
+    G_No[3] = sub3;
+}
+
+void Set_E_No(u8 e0, u8 e1, u8 e2, u8 e3) {
+    E_No[0] = e0;
+    E_No[1] = e1;
+    E_No[2] = e2;
+    E_No[3] = e3;
+}
+
 void Game_Task(_TASK*) {
     stepFightDigest();
     init_color_trans_req();
@@ -219,7 +214,7 @@ void Loop_Demo() {
     }
     switch (G_No[1]) {
         case 0:
-            setG_No(1, 0, 0);
+            Set_G_No(1, 0, 0);
             clear4(D_No);
             E_No[1] = 99;
             Demo_PL_Index = Demo_Stage_Index = Select_Demo_Index = 0;
@@ -308,7 +303,7 @@ void Next_Demo_Loop() {
     G_No[1] = 1;
     G_No[2] = 0;
     clear4(D_No);
-    setE_No(0, 99, 0, 0);
+    Set_E_No(0, 99, 0, 0);
     Demo_PL_Index = Demo_Stage_Index = Select_Demo_Index = 0;
     Demo_Flag = 0;
     Present_Mode = 0;
@@ -331,9 +326,9 @@ s32 Ck_Coin() {
     ToneDown(255, 0);
     Request_LDREQ_Break();
     G_No[3] = 1;
-    setOperator(side, 1);
+    Set_Operator(side, 1);
     Champion = static_cast<s8>(side);
-    setOperator(side ^ 1, 0);
+    Set_Operator(side ^ 1, 0);
     return 0;
 }
 
@@ -450,7 +445,7 @@ void Game0_2() {
         default:
             FadeOut(1, 255, 8);
             BGM_Request(65);
-            setG_No(12, 0, 0);
+            Set_G_No(12, 0, 0);
             cpReadyTask(kMenuSlot, Menu_Task);
             break;
     }
@@ -488,7 +483,7 @@ void Game12_1() {
 
 void Game12_2() {
     if (Switch_Screen(1) == 0) return;
-    setG_No(1, 0, 0);
+    Set_G_No(1, 0, 0);
     Control_Time = 481;
     Cover_Timer = 23;
     effect_work_init();
@@ -535,12 +530,12 @@ void Game01() {
             Purge_texcash_of_list(3);
             Make_texcash_of_list(3);
             if (Demo_Flag) {
-                setG_No(2, 0, 0);
-                setE_No(4, 0, 0, 0);
+                Set_G_No(2, 0, 0);
+                Set_E_No(4, 0, 0, 0);
             } else {
                 Demo_Time_Stop = 1;
-                setOperator(0, 0);
-                setOperator(1, 0);
+                Set_Operator(0, 0);
+                Set_Operator(1, 0);
             }
             for (s16 side = 0; side < 2; ++side)
                 if (plw[side].wu.operator_) Sel_Arts_Complete[side] = 0xFFFF;
@@ -591,7 +586,7 @@ void Game2_0() {
             break;
         case 1:
             for (s16 side = 0; side < 2; ++side)
-                if (save_w[1].Partner_Type[side] != 0) setOperator(side, 0);
+                if (save_w[1].Partner_Type[side] != 0) Set_Operator(side, 0);
             cpExitTask(kEntrySlot);
             Play_Mode = 1;
             All_Clear_Random_ix();

@@ -49,6 +49,9 @@ extern s8 No_Death;
 extern s8 vandel_flag;
 
 void Game_Task(_TASK* task_ptr);
+// The scene and its sub-steps; the entry task's scene and sub-steps.
+void Set_G_No(u8 scene, u8 sub2, u8 sub3);
+void Set_E_No(u8 e0, u8 e1 = 0, u8 e2 = 0, u8 e3 = 0);
 void Wait_Auto_Load();
 void Loop_Demo();
 void Game();

@@ -129,6 +129,11 @@ s32 Check_Count_Cut(s16 pl, s16 limit) {
 
 void Setup_Play_Type() { Play_Type = (Operator_Status[0] & 0x7F) && (Operator_Status[1] & 0x7F) ? 1 : 0; }
 
+void Set_Operator(s16 side, u8 human) {
+    plw[side].wu.operator_ = human;
+    Operator_Status[side] = static_cast<s8>(human);
+}
+
 void Setup_ID() {
     if (Operator_Status[0]) {
         COM_id = 1;

@@ -23,6 +23,8 @@ s32 Button_Cut_EX(s16* timer, s16 threshold);
 s32 Check_Count_Cut(s16 pl, s16 limit);
 
 void Setup_Play_Type();
+// Makes a side's fighter human (1) or computer (0) operated, and its status.
+void Set_Operator(s16 side, u8 human);
 void Setup_ID();
 s32 Check_PL_Load();
 // The menu task is running; in training, only while its steps are 7 and 7.

@@ -28,11 +28,10 @@ constexpr u8 kChallenger = 17;
 constexpr s16 kLevelStep = 40;
 constexpr u16 kRecordMax = 999;
 
-bool isTraining() { return Mode_Type == 3 || Mode_Type == 4; }
 bool isHuman(s16 side) { return plw[side & 1].wu.operator_ != 0; }
 
-u8 battleNumber() { return save_w[Present_Mode].Battle_Number[Play_Type & 1]; }
-bool hasDecided(s16 side) { return PL_Wins[side & 1] >= battleNumber() + 1u; }
+u8 battleNumber() { return static_cast<u8>(Rounds_To_Win() - 1); }
+bool hasDecided(s16 side) { return Match_Decided(side); }
 
 void countRecord(u16& record) {
     if (++record >= 1000) record = kRecordMax;
@@ -158,7 +157,7 @@ s32 Check_Break_Into_CPU(s16 pl) {
 }
 
 s32 Judge_Next_Disposal() {
-    if (isTraining()) return 0;
+    if (Training_Mode()) return 0;
     return PL_Wins[0] == PL_Wins[1] && PL_Wins[0] >= battleNumber();
 }
 

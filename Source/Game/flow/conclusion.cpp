@@ -33,10 +33,8 @@ constexpr u32 kPerfectBonus = 50000;
 constexpr u32 kVersusCompletion = 30000;
 constexpr u8 kStraightMax = 11;
 
-bool training() { return Mode_Type == 3 || Mode_Type == 4; }
-
 // Rounds needed to win the match, minus one.
-u8 battle_number() { return save_w[Present_Mode].Battle_Number[Play_Type & 1]; }
+u8 battle_number() { return static_cast<u8>(Rounds_To_Win() - 1); }
 
 // The mark slot of the side's next won round; a fifth win has no slot.
 void set_next_mark(s32 side, u8 mark) {
@@ -118,7 +116,7 @@ void Setup_Win_Mark() {
 }
 
 void Check_Perfect(s16 PL_id) {
-    if (training()) return;
+    if (Training_Mode()) return;
     s32 side = PL_id & 1;
     if (plw[side].vital_new != plw[side].vitality) return;
     Perfect_Flag = 1;
@@ -176,9 +174,9 @@ u32 Additional_Bonus(s16 PL_id) {
 
 s32 Check_Disp_Winner() {
     s32 shown = 1;
-    if (training()) {
+    if (Training_Mode()) {
         shown = 0;
-    } else if (PL_Wins[Winner_id & 1] < battle_number() + 1 && Conclusion_Type == 0) {
+    } else if (!Match_Decided(Winner_id) && Conclusion_Type == 0) {
         shown = 0;
     }
     Disp_Win_Name = static_cast<s8>(shown);

@@ -56,11 +56,6 @@ bool newStart(u16 sw0, u16 sw1) { return (sw0 & kStart) && !(sw1 & kStart); }
 u16 swNow(s16 side) { return side == 0 ? p1sw_0 : p2sw_0; }
 u16 swLast(s16 side) { return side == 0 ? p1sw_1 : p2sw_1; }
 
-void setHuman(s16 side, u8 on) {
-    plw[side].wu.operator_ = on;
-    Operator_Status[side] = static_cast<s8>(on);
-}
-
 // A side that joins fresh starts its grading; one that continues keeps it.
 void startGrade(s16 side) {
     if (Continue_Coin[side] == 0) grade_check_work_1st_init(side, 0);
@@ -121,8 +116,8 @@ void Entry_00() {
 void Entry_01_Sub(s16 side) {
     E_No[2] = 2;
     Request_G_No = 1;
-    setHuman(side, 1);
-    setHuman(side ^ 1, 0);
+    Set_Operator(side, 1);
+    Set_Operator(side ^ 1, 0);
     Champion = static_cast<s8>(side);
     Ignore_Entry[0] = Ignore_Entry[1] = 0;
     startGrade(side);
@@ -186,7 +181,7 @@ void Entry_03_2nd() {
     if (Switch_Screen(1) == 0) return;
     Cover_Timer = 23;
     toSelect();
-    setHuman(New_Challenger, 1);
+    Set_Operator(New_Challenger, 1);
     Sel_Arts_Complete[Champion] = 0xFFFF;
     startGrade(New_Challenger);
 }
@@ -217,7 +212,7 @@ void Entry_04_2nd() {
             G_No[2] = G_No[3] = 0;
             clearE_No(2);
             Game_pause = 0;
-            setHuman(New_Challenger, 1);
+            Set_Operator(New_Challenger, 1);
             startGrade(New_Challenger);
             break;
         default:
@@ -239,7 +234,7 @@ void handOver(s16 scene) {
     clearE_No(2);
     for (s16 pl = 0; pl < 2; ++pl)
         if (E_07_Flag[pl]) {
-            setHuman(pl, 1);
+            Set_Operator(pl, 1);
             startGrade(pl);
         }
     E_07_Flag[0] = E_07_Flag[1] = 0;
@@ -521,7 +516,7 @@ void Break_Into_Sub(s16 side, s16 kind) {
 }
 
 void Break_Into_02(s16 side) {
-    setHuman(side, 1);
+    Set_Operator(side, 1);
     for (u8& e : E_Number[side]) e = 0;
     startGrade(side);
     Select_Timer = 48;

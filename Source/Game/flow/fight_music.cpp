@@ -111,8 +111,7 @@ void Control_Music_Fade(s16 Time) {
 void Check_Fade_Out_BGM(u16 Time) {
     if (Music_Fade) return;
     if (Winner_id != 0 && Winner_id != 1) return;
-    const u32 to_win = save_w[Present_Mode].Battle_Number[Play_Type & 1] + 1u;
-    if (PL_Wins[Winner_id] < to_win) return;
+    if (!Match_Decided(Winner_id)) return;
     Music_Fade = 1;
     SsBgmFadeOut(Time);
 }

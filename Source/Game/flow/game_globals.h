@@ -7,6 +7,7 @@
 extern u8 Game_pause;
 // 0 arcade, 1 versus, 3 training, 4 parry training, 5 replay playback.
 extern u8 Mode_Type;
+inline bool Training_Mode() { return Mode_Type == 3 || Mode_Type == 4; }
 // Index of the active settings set.
 extern u8 Present_Mode;
 // 0 one side against the computer, 1 two humans.

@@ -49,19 +49,6 @@ constexpr u8 kMenuAutoSave = 9;
 constexpr u8 kMenuVersusResult = 16;
 constexpr u8 kBallBonus = 21;
 
-void setG_No(u8 scene, u8 sub2, u8 sub3) {
-    G_No[1] = scene;
-    G_No[2] = sub2;
-    G_No[3] = sub3;
-}
-
-void setE_No(u8 e0, u8 e1 = 0, u8 e2 = 0, u8 e3 = 0) {
-    E_No[0] = e0;
-    E_No[1] = e1;
-    E_No[2] = e2;
-    E_No[3] = e3;
-}
-
 void startMenu(u8 step) {
     cpReadyTask(kMenuSlot, Menu_Task);
     task[kMenuSlot].r_no[0] = step;
@@ -77,13 +64,13 @@ void offerContinue() {
 // The screens before the next fight hand over to it, or to a bonus stage.
 void toNextFight() {
     if (Bonus_Type) {
-        setG_No(9, 0, 0);
+        Set_G_No(9, 0, 0);
     } else {
         G_No[1] = 2;
         G_No[2] = 0;
         Bonus_Game_Flag = 0;
     }
-    setE_No(4);
+    Set_E_No(4);
 }
 
 void Game09_start() {
@@ -161,11 +148,11 @@ void Game03() {
                 Rep_Game_Infor[10].winner = static_cast<u8>(Winner_id);
                 Switch_Screen_Init();
             } else {
-                setG_No(5, 0, 0);
+                Set_G_No(5, 0, 0);
                 if (Battle_Kv[WINNER & 1])
-                    setE_No(11, 3, 0);
+                    Set_E_No(11, 3, 0);
                 else
-                    setE_No(9);
+                    Set_E_No(9);
                 Cover_Timer = 24;
                 if (Round_Operator[LOSER & 1]) offerContinue();
             }
@@ -173,7 +160,7 @@ void Game03() {
         case 1:
             if (!Switch_Screen(1)) break;
             ++G_No[2];
-            setE_No(1, 2, 2, 0);
+            Set_E_No(1, 2, 2, 0);
             Request_E_No = 0;
             startMenu(0);
             task[kMenuSlot].r_no[1] = kMenuVersusResult;
@@ -184,7 +171,7 @@ void Game03() {
             Switch_Screen(1);
             if (--G_Timer == 0) {
                 Cover_Timer = 10;
-                setG_No(12, 0, 0);
+                Set_G_No(12, 0, 0);
             }
             break;
         default:
@@ -202,8 +189,8 @@ void Game04() {
             G_No[2] = 5;
             startMenu(kMenuAfterReplay);
         } else {
-            setG_No(7, 0, 0);
-            setE_No(7);
+            Set_G_No(7, 0, 0);
+            Set_E_No(7);
             std::memset(Cont_No, 0, sizeof Cont_No);
             offerContinue();
         }
@@ -256,7 +243,7 @@ void Game06() {
             Stock_Com_Arts[Player_id & 1] = 255;
             Last_Player_id = 255;
             Control_Time = 481;
-            setE_No(8);
+            Set_E_No(8);
             std::memset(GO_No, 0, sizeof GO_No);
             make_texcash_work(13);
             break;
@@ -288,8 +275,8 @@ void Game06() {
             if (Request_Break[0] || Request_Break[1]) {
                 Request_Break_Sub(0);
                 Request_Break_Sub(1);
-                setG_No(1, 0, 0);
-                setE_No(2);
+                Set_G_No(1, 0, 0);
+                Set_E_No(2);
                 break;
             }
             _SAVE_W& set = save_w[Present_Mode];
@@ -322,8 +309,8 @@ void Game06() {
         default:
             Switch_Screen(1);
             G_No[0] = 1;
-            setG_No(99, 0, 0);
-            setE_No(0, 99, 0, 0);
+            Set_G_No(99, 0, 0);
+            Set_E_No(0, 99, 0, 0);
             std::memset(D_No, 0, sizeof D_No);
             Get_Demo_Index = 0;
             Combo_Demo_Flag = 0;
@@ -442,7 +429,7 @@ void Game08() {
             if (--G_Timer != 0) break;
             G_No[1] = 6;
             G_No[2] = 0;
-            setE_No(8);
+            Set_E_No(8);
             for (s16 side = 0; side < 2; ++side) {
                 Clear_Personal_Data(side);
                 plw[side].wu.operator_ = 0;
@@ -494,8 +481,8 @@ void Game09() {
             Cover_Timer = 24;
             Suicide[0] = 1;
             System_all_clear_Level_B();
-            setG_No(10, 0, 0);
-            setE_No(9);
+            Set_G_No(10, 0, 0);
+            Set_E_No(9);
             break;
     }
     BG_move();
@@ -544,7 +531,7 @@ void Game10() {
             BGM_Stop();
             G_No[1] = 2;
             G_No[2] = 0;
-            setE_No(4);
+            Set_E_No(4);
             Bonus_Game_Flag = 0;
             Purge_texcash_of_list(3);
             Make_texcash_of_list(3);

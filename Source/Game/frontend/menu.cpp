@@ -4,6 +4,8 @@
 
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/SYS_sub.h"
+#include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/replay.h"
@@ -27,27 +29,20 @@ void task_entry_running() {
     if (task[kEntrySlot].func_adrs == Entry_Task) task[kEntrySlot].condition = TASK_RUNNING;
 }
 
-void setHuman(s16 side, u8 human) {
-    plw[side].wu.operator_ = human;
-    Operator_Status[side] = static_cast<s8>(human);
-}
-
 void chooseMode(_TASK* task) {
     const std::string mode = hostTestOption("mode-menu").value_or("arcade");
     if (mode == "replay") {
         if (!load_data_replay()) hostFatalStop("mode menu: no whole replay file on the card to play back");
         Load_Replay_Sub();
-        G_No[1] = 2;
-        G_No[2] = G_No[3] = 0;
-        E_No[0] = 4;
-        E_No[1] = E_No[2] = E_No[3] = 0;
+        Set_G_No(2, 0, 0);
+        Set_E_No(4);
         cpExitTask(kMenuSlot);
         return;
     }
     if (mode == "versus") {
         Mode_Type = 1;
-        setHuman(0, 1);
-        setHuman(1, 1);
+        Set_Operator(0, 1);
+        Set_Operator(1, 1);
     } else {
         Mode_Type = 0;
     }
@@ -81,7 +76,7 @@ void Menu_Task(_TASK* task) {
 
 void Load_Replay_Sub() {
     Rep_Game_Infor[10] = Replay_w.game_infor;
-    for (s16 side = 0; side < 2; ++side) setHuman(side, Replay_w.game_infor.player_infor[side].player_type);
+    for (s16 side = 0; side < 2; ++side) Set_Operator(side, Replay_w.game_infor.player_infor[side].player_type);
     _SAVE_W& set = save_w[kReplaySet];
     const _MINI_SAVE_W& mini = Replay_w.mini_save_w;
     set.Pad_Infor[0] = mini.Pad_Infor[0];
