@@ -53,6 +53,7 @@ protected:
         Completion_Bonus[0][0] = Completion_Bonus[0][1] = 0;
         for (u8& s : Suicide) s = 0;
         Score[0][0] = Score[0][2] = 0;
+        round_objects_clear();
     }
     // The fight tests that follow start from a clean round manager.
     void TearDown() override {
@@ -64,7 +65,7 @@ protected:
 
     // One frame of the bonus stage as the game flow's step runs it: the
     // opening objects report after a few frames, play ends after
-    // `playFrames`, the message objects clear their requests.
+    // `playFrames`, the objects' list acts on the last frame's requests.
     void frame(bool cut) {
         if ((C_No[1] == 1 || C_No[1] == 6) && ++announce_ > 5) Next_Step = 1;
         Bonus_Game_Complete = 0;
@@ -74,18 +75,18 @@ protected:
             Bonus_Game_ex_result = exResult;
         }
         Scene_Cut = cut ? 1 : 0;
-        request_message = 0;
         MANAGE_X = 0;
+        round_objects_step();
         Game_Manage_12th();
     }
     // Runs to the end; with skipAt >= 0, a button skips on that frame of
-    // the count-up sub-step (4 ball, 8 car).
+    // the count-up sub-step (4 ball, 8 car once its result object is done).
     StageRun runStage(int skipAt = -1) {
         StageRun r;
         int countFrames = 0;
         for (; r.calls < 10000 && !r.ended; ++r.calls) {
             if (r.subSteps.empty() || r.subSteps.back() != C_No[1]) r.subSteps.push_back(C_No[1]);
-            const bool counting = C_No[1] == 4 || C_No[1] == 8;
+            const bool counting = C_No[1] == 4 || (C_No[1] == 8 && (C_No[2] > 0 || C_No[3] >= 2));
             const bool cut = counting && countFrames++ == skipAt;
             frame(cut);
             if (cut) r.skipped = C_No[3] == 99;

@@ -14,8 +14,11 @@
 #include "Source/Game/flow/match_records.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/frontend/menu.h"
+#include "Source/Game/ldreq.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/stages/bg_work.h"
 #include "flow_fixture.h"
 
 namespace {
@@ -84,6 +87,42 @@ TEST_F(RoundManagementTest, ArcadeWinTwoNilGoesToTheNextOpponentAndFight) {
     EXPECT_EQ(scenes, (std::vector<u8>{2, 3, 5, 2}));
     EXPECT_EQ(WINNER, 0);
     EXPECT_EQ(PL_Wins[0], 0);  // the next fight starts afresh
+}
+
+TEST_F(RoundManagementTest, ABonusStageAfterAWinRunsAndHandsBackToTheNextFight) {
+    playToFight(&flowScenes);
+    scenes = {2};
+    settle(0, 0);
+    roundOver();
+    settle(0, 0);
+    u32 score = 0;
+    std::vector<u8> bonusSteps;
+    bool flagged = false;
+    ASSERT_TRUE(fastForwardUntil(
+        [&] {
+            note();
+            // The next-opponent scene picks the ball game, as the bonus
+            // check does: its stage and the stage's load.
+            if (G_No[1] == 5 && G_No[2] == 1 && Bonus_Type == 0) {
+                Bonus_Type = kBonusStageBall;
+                bg_w.stage = kBonusStageBall;
+                Push_LDREQ_Queue_BG(kBonusStageBall);
+            }
+            if (G_No[1] != 9) score = Score[0][0];
+            if (G_No[1] == 9 && C_No[0] == 11 && (bonusSteps.empty() || bonusSteps.back() != C_No[1]))
+                bonusSteps.push_back(C_No[1]);
+            flagged = flagged || (G_No[1] == 9 && Bonus_Game_Flag == kBonusStageBall);
+            return scenes.size() >= 6;
+        },
+        1000));
+    EXPECT_EQ(scenes, (std::vector<u8>{2, 3, 5, 9, 10, 2}));
+    EXPECT_TRUE(flagged);
+    // Waiting on the start objects, play, the count-up of a result of
+    // nothing, the end.
+    EXPECT_EQ(bonusSteps, (std::vector<u8>{1, 2, 4, 5}));
+    // Nothing won, nothing added.
+    EXPECT_EQ(Score[0][0], score);
+    EXPECT_EQ(Bonus_Game_Flag, 0);
 }
 
 TEST_F(RoundManagementTest, TimeOverWithEqualVitalityGoesToTheJudges) {

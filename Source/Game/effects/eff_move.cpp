@@ -7,5 +7,5 @@ void move_effect_work(s16 list) {
     // The stand-in presentation objects live on list 4.
     if (list == 4) round_objects_step();
 }
-void effect_work_init() {}
-void effect_work_quick_init() {}
+void effect_work_init() { round_objects_clear(); }
+void effect_work_quick_init() { round_objects_clear(); }

@@ -47,7 +47,6 @@ constexpr u16 kSaverSlot = 6;
 constexpr u8 kMenuAfterReplay = 8;
 constexpr u8 kMenuAutoSave = 9;
 constexpr u8 kMenuVersusResult = 16;
-constexpr u8 kBallBonus = 21;
 
 void startMenu(u8 step) {
     cpReadyTask(kMenuSlot, Menu_Task);
@@ -97,7 +96,7 @@ void Game09_start() {
     Bonus_Game_result = Bonus_Game_ex_result = 0;
     bg_work_clear();
     win_lose_work_clear();
-    My_char[COM_id & 1] = Bonus_Type == kBallBonus ? 12 : My_char[Player_id & 1];
+    My_char[COM_id & 1] = Bonus_Type == kBonusStageBall ? 12 : My_char[Player_id & 1];
 }
 
 void Game09_load() {
@@ -110,7 +109,7 @@ void Game09_load() {
     }
     ++G_No[2];
     Clear_Flash_No();
-    if (Bonus_Type == kBallBonus) {
+    if (Bonus_Type == kBonusStageBall) {
         makeup_bonus_game_level(COM_id);
         effect_35_init(60, 5);
         effect_J2_init(120);
@@ -495,7 +494,7 @@ s8 Bonus_Sub() {
     if (Game_pause != 0x81) ++Game_timer;
     set_EXE_flag();
     Time_Control();
-    Bonus_Game_Complete = static_cast<s8>(Bonus_Type == kBallBonus ? Player_control_bonus() : Player_control_bonus2());
+    Bonus_Game_Complete = static_cast<s8>(Bonus_Type == kBonusStageBall ? Player_control_bonus() : Player_control_bonus2());
     TATE00();
     const s8 r = Game_Management();
     BG_Draw_System();

@@ -16,7 +16,11 @@ s8 Fade_Half_Flag;
 
 namespace {
 bool g_tally_live[kOrderSlots];
-}
+// The bonus stages' start and result objects: frames left before each
+// reports; 0 is a free slot.
+constexpr int kTimedSlots = 4;
+s16 g_timed_left[kTimedSlots];
+}  // namespace
 
 // The objects are not drawn yet: each does at once what the round manager
 // waits for, so a match runs to its end.
@@ -33,15 +37,26 @@ void effect_58_init(s16, s16, s16) {}
 
 void bbbs_com_initialize() {}
 s16 makeup_bonus_game_level(s16) { return 0; }
-s16 effect_35_init(s16, s16) {
-    Next_Step = 1;
-    return 0;
+s16 effect_35_init(s16 timer, s16) {
+    for (s16& left : g_timed_left) {
+        if (left != 0) continue;
+        left = timer > 0 ? timer : 1;
+        return 0;
+    }
+    return -1;
 }
 void effect_J2_init(s16) {}
 
 void round_objects_step() {
     for (u32 slot = 0; slot < kOrderSlots; ++slot)
         if (g_tally_live[slot]) Order_Dir[slot] = 0;
+    for (s16& left : g_timed_left)
+        if (left != 0 && --left == 0) Next_Step = 1;
     if (request_message) request_message = 0;
     Event_Judge_Gals = 0;
+}
+
+void round_objects_clear() {
+    for (bool& live : g_tally_live) live = false;
+    for (s16& left : g_timed_left) left = 0;
 }

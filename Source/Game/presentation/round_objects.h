@@ -47,5 +47,8 @@ s16 makeup_bonus_game_level(s16 side);
 s16 effect_35_init(s16 timer, s16 kind);
 void effect_J2_init(s16 level);
 
-// Until the objects exist: the live tally lines finish at once.
+// Until the objects exist: the live tally lines finish at once, and the
+// bonus stages' start and result objects report when their timers run out.
 void round_objects_step();
+// The effect works were cleared: no object is live.
+void round_objects_clear();
