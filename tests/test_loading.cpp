@@ -34,6 +34,9 @@ protected:
         LoopTest::SetUp();
         Init_Load_Request_Queue_1st();
         Init_texgrplds_work();
+        // No select-screen file in memory yet, whatever an earlier test loaded.
+        omSelObjNowOnMemoryType = 255;
+        mpp_w.language = 0;
         std::memset(ldreq_result, 0, sizeof ldreq_result);
         std::memset(char_init_data, 0, sizeof char_init_data);
     }

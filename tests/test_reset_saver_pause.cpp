@@ -14,6 +14,7 @@
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/ldreq.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/texcash.h"
 #include "Source/Game/texgroup.h"
 #include "sheet_fixture.h"
 
@@ -49,6 +50,8 @@ protected:
         Decide_ID = 0;
         Round_Operator[0] = Round_Operator[1] = 0;
         std::memset(Menu_Suicide, 0, sizeof Menu_Suicide);
+        // The boot's empty texture cache, whatever an earlier test made in it.
+        init_texcash_1st();
         // The boot loaded the select-screen objects: the reset finds them in memory.
         omSelObjNowOnMemoryType = static_cast<u8>(mpp_w.language);
         // An empty load queue, whatever an earlier test left in it.
