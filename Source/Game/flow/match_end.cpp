@@ -494,7 +494,8 @@ s8 Bonus_Sub() {
     if (Game_pause != 0x81) ++Game_timer;
     set_EXE_flag();
     Time_Control();
-    Bonus_Game_Complete = static_cast<s8>(Bonus_Type == kBonusStageBall ? Player_control_bonus() : Player_control_bonus2());
+    Bonus_Game_Complete =
+        static_cast<s8>(Bonus_Type == kBonusStageBall ? Player_control_bonus() : Player_control_bonus2());
     TATE00();
     const s8 r = Game_Management();
     BG_Draw_System();
