@@ -62,14 +62,7 @@ s16 Kv_Country;
 
 namespace {
 
-constexpr u16 kMenuSlot = 3;
-constexpr u16 kPauseSlot = 4;
-constexpr u8 kTrainingMenu = 7;
-constexpr u8 kTrainingWait = 10;
 constexpr s8 kSpecialChallenger = 17;
-
-bool training() { return Training_Mode(); }
-bool decided(s16 side) { return Match_Decided(side); }
 
 void next() { ++C_No[1]; }
 
@@ -151,9 +144,8 @@ void Game_Manage_1st() {
     vandel_flag = 0;
     grade_check_work_stage_init(0);
     grade_check_work_stage_init(1);
-    if (training()) {
-        cpReadyTask(kMenuSlot, Menu_Task);
-        task[kMenuSlot].r_no[0] = kTrainingMenu;
+    if (Training_Mode()) {
+        Start_Menu(kMenuTraining);
         const s16 dummy = New_Challenger & 1;
         plw[dummy].wu.operator_ = 0;
         Operator_Status[dummy] = 0;
@@ -183,13 +175,13 @@ void Game_Manage_2_0() {
 void Game_Manage_2_1() {
     if (C_No[2] == 0) {
         if (Switch_Screen_Revival(0) == 0) return;
-        if (training())
+        if (Training_Mode())
             C_No[2] = 1;
         else
             C_No[1] = 2;
         return;
     }
-    if (task[kMenuSlot].r_no[0] != kTrainingWait) return;
+    if (task[kMenuSlot].r_no[0] != kMenuTrainingWait) return;
     C_No[1] = 2;
     C_No[2] = 0;
 }
@@ -235,7 +227,7 @@ void Game_Manage_2_4() {
             FadeInit();
             FadeOut(0, 255, 8);
             Disp_Cockpit = 1;
-            if (training()) {
+            if (Training_Mode()) {
                 Score[0][2] = Score[1][2] = 0;
                 Game_pause = 0;
                 clearPcon();
@@ -318,8 +310,8 @@ void Game_Manage_4th() {
                 setMark(side, 5);
                 ++PL_Wins[side];
             }
-            if (decided(0) || decided(1)) {
-                Winner_id = decided(0) ? 0 : 1;
+            if (Match_Decided(0) || Match_Decided(1)) {
+                Winner_id = Match_Decided(0) ? 0 : 1;
                 Loser_id = static_cast<s8>(Winner_id ^ 1);
                 Update_VS_Data();
                 Ck_Win_Record();
@@ -327,7 +319,7 @@ void Game_Manage_4th() {
             break;
         default:
             SsRequest(143);
-            if (plw[0].vital_new == plw[1].vital_new && !training()) {
+            if (plw[0].vital_new == plw[1].vital_new && !Training_Mode()) {
                 toState(4);
                 break;
             }
@@ -425,14 +417,14 @@ void Game_Manage_6th() {
         pcon_rno[1] = 3;
         pcon_rno[2] = 0;
         grade_makeup_round_para_dko();
-        if (!training() && omop_cockpit) {
+        if (!Training_Mode() && omop_cockpit) {
             effect_58_init(6, 1, static_cast<s16>(Winner_id + 100));
             for (s16 side = 0; side < 2; ++side) effect_92_init(side, static_cast<s16>(PL_Wins[side] - 1));
         }
         return;
     }
     if (--C_Timer != 0) return;
-    if (training()) {
+    if (Training_Mode()) {
         toState(12);
         End_Training = 1;
         return;
@@ -449,7 +441,7 @@ void Game_Manage_7th() {
             next();
             C_Timer = 1;
             grade_makeup_round_parameter(Winner_id);
-            if (!training() && omop_cockpit) {
+            if (!Training_Mode() && omop_cockpit) {
                 effect_58_init(6, 1, static_cast<s16>(Winner_id + 100));
                 effect_92_init(Winner_id, static_cast<s16>(PL_Wins[Winner_id] - 1));
             }
@@ -477,7 +469,7 @@ void Game_Manage_7th() {
         case 3:
             if (--C_Timer != 0) break;
             Message_Suicide[1] = 1;
-            if (training()) {
+            if (Training_Mode()) {
                 toState(12);
                 End_Training = 1;
             } else if (Perfect_Flag) {
@@ -585,14 +577,14 @@ void Game_Manage_8th() {
             if (computer && Mode_Type != 1 && Mode_Type != 5) {
                 C_No[1] = 3;
                 C_Timer = 30;
-                if (decided(Winner_id)) {
+                if (Match_Decided(Winner_id)) {
                     grade_makeup_stage_parameter(WINNER);
                     grade_makeup_stage_parameter(LOSER);
                 }
                 break;
             }
             Pool_Score(Winner_id);
-            if (!decided(Winner_id)) {
+            if (!Match_Decided(Winner_id)) {
                 C_No[1] = 3;
                 C_Timer = 1;
                 break;
@@ -641,7 +633,7 @@ void Game_Manage_9_2() {
 void Game_Manage_9th() {
     switch (C_No[1]) {
         case 0:
-            if (decided(Winner_id)) {
+            if (Match_Decided(Winner_id)) {
                 toState(9);
                 C_Timer = 75;
                 cpExitTask(kPauseSlot);

@@ -78,8 +78,6 @@ namespace {
 
 constexpr u16 kStart = 0x4000;
 constexpr u8 kPaused = 0x81;
-constexpr u16 kEntrySlot = 1;
-constexpr u16 kMenuSlot = 3;
 // Logic steps the title after start waits for a mode before going back.
 constexpr s16 kTitleTimeOut = 1800;
 

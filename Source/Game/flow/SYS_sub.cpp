@@ -22,6 +22,7 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/flow/task.h"
+#include "Source/Game/frontend/menu.h"
 #include "Source/Game/ldreq.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/sc_sub.h"
@@ -147,9 +148,9 @@ void Setup_ID() {
 s32 Check_PL_Load() { return Check_LDREQ_Queue_Player(0) && Check_LDREQ_Queue_Player(1) ? 1 : 0; }
 
 s32 Check_Menu_Task() {
-    const _TASK& menu = task[3];
+    const _TASK& menu = task[kMenuSlot];
     if (Mode_Type != 3 && Mode_Type != 4) return menu.condition == TASK_RUNNING ? 1 : 0;
-    return menu.r_no[0] == 7 && menu.r_no[1] == 7 ? 1 : 0;
+    return menu.r_no[0] == kMenuTraining && menu.r_no[1] == 7 ? 1 : 0;
 }
 
 void Setup_BG(s16 layer, s16 x, s16 y) {
@@ -221,8 +222,8 @@ void Soft_Reset_Sub() {
     FadeOut(1, 255, 8);
     sound_all_off();
     SsBgmHalfVolume(0);
-    if (task[5].condition == TASK_FREE) cpReadyTask(5, Game_Task);
-    if (task[9].condition == TASK_FREE) cpReadyTask(9, Debug_Task);
+    if (task[kGameSlot].condition == TASK_FREE) cpReadyTask(kGameSlot, Game_Task);
+    if (task[kDebugSlot].condition == TASK_FREE) cpReadyTask(kDebugSlot, Debug_Task);
     Next_Title_Sub();
     Bg_TexInit();
     Purge_mmtm_area(6);
@@ -231,9 +232,9 @@ void Soft_Reset_Sub() {
     init_pulpul_work();
     pp_operator_check_flag(1);
     Init_Load_Request_Queue_1st();
-    cpExitTask(3);
-    cpExitTask(6);
-    cpExitTask(4);
+    cpExitTask(kMenuSlot);
+    cpExitTask(kSaverSlot);
+    cpExitTask(kPauseSlot);
     Reset_Sub0();
     vm_w.Access = 0;
     vm_w.Request = 0;

@@ -93,7 +93,7 @@ void inputLatch() {
         p4sw_0 = p4sw_buff;
     }
     // Parry training records the dummy from the first pad.
-    if (task[3].condition == TASK_RUNNING && Mode_Type == 4 && Play_Mode == 1) {
+    if (task[kMenuSlot].condition == TASK_RUNNING && Mode_Type == 4 && Play_Mode == 1) {
         u16 w = p1sw_0;
         p1sw_0 = p2sw_0;
         p2sw_0 = w;
@@ -162,7 +162,7 @@ void njUserInit() {
     sndInitialLoad();
 
     cpInitTask();
-    cpReadyTask(0, Probe_Wanted() ? Probe_Task : Init_Task);
+    cpReadyTask(kBootSlot, Probe_Wanted() ? Probe_Task : Init_Task);
 }
 
 s32 njUserMain() {

@@ -40,7 +40,6 @@ namespace {
 
 constexpr u32 kUnitPoints = 1000;
 constexpr s16 kPerfectCount = 20;
-constexpr u16 kPauseTask = 4;
 constexpr u16 kEndFade = 546;
 
 u32& playerScore() { return Score[Player_id & 1][0]; }
@@ -146,7 +145,7 @@ void Game_Manage_12_2() {
         C_Timer = 20;
     else
         C_No[1] = 4;
-    cpExitTask(kPauseTask);
+    cpExitTask(kPauseSlot);
 }
 
 void Game_Manage_12_3() {

@@ -31,11 +31,6 @@ const u8 Difficult_V_Data[2][2] = {{0, 0}, {1, 2}};
 
 namespace {
 
-constexpr u16 kBootSlot = 0;
-constexpr u16 kEntrySlot = 1;
-constexpr u16 kResetSlot = 2;
-constexpr u16 kGameSlot = 5;
-constexpr u16 kDebugSlot = 9;
 
 void startValues() {
     Max_vitality = 160;

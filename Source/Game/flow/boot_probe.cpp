@@ -77,7 +77,7 @@ void Probe_Task(_TASK* task_ptr) {
         task_ptr->r_no[0] = 1;
         bootCounter = 0;
         Game_Data_Init();
-        cpReadyTask(9, Debug_Task);
+        cpReadyTask(kDebugSlot, Debug_Task);
         VX9toPS2DrawOn();
         g_clear.reset();
         if (auto v = hostTestOption("clear-colour")) g_clear = static_cast<u32>(std::strtoul(v->c_str(), nullptr, 0));
@@ -88,7 +88,7 @@ void Probe_Task(_TASK* task_ptr) {
         if (g_show_picture) loadPicture();
         if (hostTestOption("hud")) {
             Scrscreen_Init();
-            cpReadyTask(5, Hud_Test_Task);
+            cpReadyTask(kGameSlot, Hud_Test_Task);
         }
         g_words_hash = 0xCBF29CE484222325ull;
     }

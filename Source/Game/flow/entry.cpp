@@ -318,7 +318,7 @@ void Entry_10_1st() {
 
 void Entry_10() {
     if (E_Number[0][0] == 99 && E_Number[1][0] == 99) {
-        cpExitTask(1);
+        cpExitTask(kEntrySlot);
         return;
     }
     if (E_No[1] == 0)
@@ -394,7 +394,7 @@ void Entry_Task(_TASK*) {
         letter_counter = 0;
         letter_ptr = 0;
         if (E_No[0] < 11) kEntryScenes[E_No[0]]();
-        if (task[1].condition == TASK_FREE) return;
+        if (task[kEntrySlot].condition == TASK_FREE) return;
     }
 }
 
@@ -552,14 +552,14 @@ void Break_Into_05(s16 side) {
         E_Timer = 1;
         E_No[3] = side == LOSER ? 0 : 255;
         Stop_Update_Score = 1;
-        cpExitTask(4);
+        cpExitTask(kPauseSlot);
         return;
     }
     E_Timer = 150;
     if (Conclusion_Flag == 0) Score[champ][0] = Stage_Stock_Score[champ];
     announce();
     Stop_Update_Score = 1;
-    cpExitTask(4);
+    cpExitTask(kPauseSlot);
 }
 
 static void joinAfterFight(s16 side, s16 kind) {

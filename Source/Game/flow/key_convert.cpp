@@ -6,6 +6,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/flow/task.h"
+#include "Source/Game/frontend/menu.h"
 #include "UlmSDK/common/mlPAD.h"
 
 IO_W io_w;
@@ -48,7 +49,7 @@ void keyConvert() {
     u8 repeat_on = save_w[Present_Mode].extra_option.contents[0][4] != 0 && mpp_w.inGame && Game_pause == 0;
     // In a menu the buttons never repeat, except in the wait step of a
     // training fight.
-    if (task[3].condition == TASK_RUNNING && task[3].r_no[0] != 10) repeat_on = 0;
+    if (task[kMenuSlot].condition == TASK_RUNNING && task[kMenuSlot].r_no[0] != kMenuTrainingWait) repeat_on = 0;
     for (int i = 0; i < 2; ++i) {
         flPad* raw = &flpad_adr[0][i];
         flPADSetRepeatSw(raw, 0xFF000F, 15, 3);

@@ -40,18 +40,7 @@
 
 namespace {
 
-constexpr u16 kEntrySlot = 1;
-constexpr u16 kMenuSlot = 3;
-constexpr u16 kPauseSlot = 4;
-constexpr u16 kSaverSlot = 6;
-constexpr u8 kMenuAfterReplay = 8;
-constexpr u8 kMenuAutoSave = 9;
-constexpr u8 kMenuVersusResult = 16;
 
-void startMenu(u8 step) {
-    cpReadyTask(kMenuSlot, Menu_Task);
-    task[kMenuSlot].r_no[0] = step;
-}
 
 // The loser may continue.
 void offerContinue() {
@@ -140,7 +129,7 @@ void Game03() {
             if (!Winner_Scene()) break;
             if (Mode_Type == 5) {
                 G_No[2] = 5;
-                startMenu(kMenuAfterReplay);
+                Start_Menu(kMenuAfterReplay);
             } else if (Mode_Type == 1) {
                 G_No[2] = 1;
                 Rep_Game_Infor[10].play_type = 1;
@@ -161,7 +150,7 @@ void Game03() {
             ++G_No[2];
             Set_E_No(1, 2, 2, 0);
             Request_E_No = 0;
-            startMenu(0);
+            Start_Menu(kMenuModes);
             task[kMenuSlot].r_no[1] = kMenuVersusResult;
             Cursor_Y_Pos[0] = Cursor_Y_Pos[4] = 0;
             G_Timer = 4;
@@ -186,7 +175,7 @@ void Game04() {
     if (G_No[2] == 0 && Loser_Scene()) {
         if (Mode_Type == 5) {
             G_No[2] = 5;
-            startMenu(kMenuAfterReplay);
+            Start_Menu(kMenuAfterReplay);
         } else {
             Set_G_No(7, 0, 0);
             Set_E_No(7);

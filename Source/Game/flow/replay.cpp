@@ -84,9 +84,8 @@ void stream_full(s16 pl) {
 void end_playback() {
     Replay_Status[0] = Replay_Status[1] = 2;
     if (Mode_Type == 5) {
-        cpExitTask(4);
-        cpReadyTask(3, Menu_Task);
-        task[3].r_no[0] = 13;  // the menu after a replay
+        cpExitTask(kPauseSlot);
+        Start_Menu(kMenuReplayEnd);
     }
     Demo_Time_Stop = 1;
 }

@@ -44,6 +44,19 @@ struct _MINI_SAVE_W {
     _EXTRA_OPTION extra_option;
 };
 
+// The settings a replay keeps, copied between a settings set and a
+// replay's mini-save (both name the fields alike), either way.
+template <class To, class From>
+void Copy_Mini_Save(To& to, const From& from) {
+    to.Pad_Infor[0] = from.Pad_Infor[0];
+    to.Pad_Infor[1] = from.Pad_Infor[1];
+    to.Time_Limit = from.Time_Limit;
+    to.Battle_Number[0] = from.Battle_Number[0];
+    to.Battle_Number[1] = from.Battle_Number[1];
+    to.Damage_Level = from.Damage_Level;
+    to.extra_option = from.extra_option;
+}
+
 struct _NET_INFOR {
     u8 Handle_1P[18];
     u8 Id_1P[8];

@@ -182,8 +182,7 @@ void enterPause(_TASK* task, u8 flash_step) {
     task->r_no[0] = 1;
     task->r_no[2] = flash_step;
     task->free[0] = 1;
-    cpReadyTask(3, Menu_Task);
-    ::task[3].r_no[0] = 1;  // the pause menu
+    Start_Menu(kMenuPause);
     Exit_Menu = 0;
     for (u8& f : Menu_Suicide) f = 0;
     Order[138] = 3;
@@ -324,8 +323,8 @@ void Exit_Pause(_TASK* task) {
     for (u8& f : task->free) f = 0;
     for (u8& f : Menu_Suicide) f = 1;
     pulpul_request_again();
-    cpExitTask(6);
-    cpExitTask(3);
+    cpExitTask(kSaverSlot);
+    cpExitTask(kMenuSlot);
     SsBgmHalfVolume(0);
 }
 

@@ -16,6 +16,17 @@ struct _TASK {
 };
 
 constexpr u16 kTaskSlots = 11;
+// The slot each task runs in.
+enum TaskSlot : u16 {
+    kBootSlot = 0,
+    kEntrySlot = 1,
+    kResetSlot = 2,
+    kMenuSlot = 3,
+    kPauseSlot = 4,
+    kGameSlot = 5,
+    kSaverSlot = 6,
+    kDebugSlot = 9,
+};
 enum TaskCondition : u16 { TASK_FREE = 0, TASK_RUNNING = 1, TASK_READY = 2, TASK_SLEEP = 3 };
 
 extern _TASK task[kTaskSlots];

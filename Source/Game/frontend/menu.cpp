@@ -20,10 +20,6 @@ u8 M_No[4];
 namespace {
 
 constexpr u8 kReplaySet = 3;
-constexpr u16 kMenuSlot = 3;
-constexpr u16 kEntrySlot = 1;
-constexpr u8 kAutoSave = 9;
-constexpr u8 kVersusResult = 16;
 
 void task_entry_running() {
     if (task[kEntrySlot].func_adrs == Entry_Task) task[kEntrySlot].condition = TASK_RUNNING;
@@ -53,20 +49,25 @@ void chooseMode(_TASK* task) {
 
 }  // namespace
 
+void Start_Menu(u8 step) {
+    cpReadyTask(kMenuSlot, Menu_Task);
+    task[kMenuSlot].r_no[0] = step;
+}
+
 void Menu_Init(_TASK*) {}
 
 void Menu_Task(_TASK* task) {
     if (nowSoftReset()) return;
-    if (task->r_no[0] == kAutoSave) {
+    if (task->r_no[0] == kMenuAutoSave) {
         // No card yet: the automatic save ends at once and the flow goes on.
         G_No[2] = 6;
         cpExitTask(kMenuSlot);
         task_entry_running();
         return;
     }
-    if (task->r_no[0] != 0) return;
+    if (task->r_no[0] != kMenuModes) return;
     // The versus result offers the replay save: the stand-in saves at once.
-    if (task->r_no[1] == kVersusResult && task->timer == 0) {
+    if (task->r_no[1] == kMenuVersusResult && task->timer == 0) {
         if (!save_data_store_replay()) hostFatalStop("mode menu: the replay file could not be written to the card");
         if (hostTestOption("fight-digest")) hostTestOutput("replay saved");
     }
@@ -77,15 +78,7 @@ void Menu_Task(_TASK* task) {
 void Load_Replay_Sub() {
     Rep_Game_Infor[10] = Replay_w.game_infor;
     for (s16 side = 0; side < 2; ++side) Set_Operator(side, Replay_w.game_infor.player_infor[side].player_type);
-    _SAVE_W& set = save_w[kReplaySet];
-    const _MINI_SAVE_W& mini = Replay_w.mini_save_w;
-    set.Pad_Infor[0] = mini.Pad_Infor[0];
-    set.Pad_Infor[1] = mini.Pad_Infor[1];
-    set.Time_Limit = mini.Time_Limit;
-    set.Battle_Number[0] = mini.Battle_Number[0];
-    set.Battle_Number[1] = mini.Battle_Number[1];
-    set.Damage_Level = mini.Damage_Level;
-    set.extra_option = mini.extra_option;
+    Copy_Mini_Save(save_w[kReplaySet], Replay_w.mini_save_w);
     system_dir[kReplaySet] = Replay_w.system_dir;
     Play_Type = 1;
     Mode_Type = 5;

@@ -10,7 +10,6 @@
 #include "Source/Game/flow/task.h"
 
 namespace {
-constexpr u16 kSaverSlot = 6;
 const char* const kReplayFile = "replay.bin";
 }
 
@@ -24,15 +23,7 @@ s32 SaveMove() {
 
 bool save_data_store_replay() {
     Replay_w.game_infor = Rep_Game_Infor[10];
-    const _SAVE_W& set = save_w[Present_Mode];
-    _MINI_SAVE_W& mini = Replay_w.mini_save_w;
-    mini.Pad_Infor[0] = set.Pad_Infor[0];
-    mini.Pad_Infor[1] = set.Pad_Infor[1];
-    mini.Time_Limit = set.Time_Limit;
-    mini.Battle_Number[0] = set.Battle_Number[0];
-    mini.Battle_Number[1] = set.Battle_Number[1];
-    mini.Damage_Level = set.Damage_Level;
-    mini.extra_option = set.extra_option;
+    Copy_Mini_Save(Replay_w.mini_save_w, save_w[Present_Mode]);
     Replay_w.system_dir = system_dir[Present_Mode];
     std::vector<u8> image(kReplayImageSize);
     Write_Replay_Image(Replay_w, image.data());
