@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "Host/kernel/host_test_options.h"
+
 bool hostParseFrameList(const std::string& text, std::vector<u64>* out) {
     out->clear();
     size_t i = 0;
@@ -71,12 +73,8 @@ bool hostWritePng(const std::string& path, const std::vector<u32>& pixels, u32 w
 }
 
 std::string hostPictureHash(const std::vector<u32>& pixels) {
-    u64 h = 0xcbf29ce484222325ull;
-    for (u32 p : pixels)
-        for (int k = 0; k < 4; ++k) {
-            h ^= (p >> (8 * k)) & 0xFF;
-            h *= 0x100000001b3ull;
-        }
+    u64 h = hostFnvStart;
+    for (u32 p : pixels) hostFnvStep(h, p, 4);
     char buf[17];
     std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(h));
     return buf;

@@ -1,6 +1,7 @@
 #pragma once
 // Test options of a headless run (--test NAME[=VALUE]): what the host
 // program was asked to do for a test, readable by the code that does it.
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,3 +26,14 @@ std::vector<std::string> hostTakeTestOutput();
 // A test option's request to end the run after the current frame.
 void hostRequestEnd();
 bool hostEndRequested();
+
+// The FNV-1a digests the test options print: start from hostFnvStart and
+// step over each word's low `bytes` bytes, low byte first, so the printed
+// digests stay comparable across runs and hosts.
+inline constexpr std::uint64_t hostFnvStart = 0xCBF29CE484222325ull;
+inline void hostFnvStep(std::uint64_t& hash, std::uint32_t word, int bytes) {
+    for (int b = 0; b < bytes; ++b) {
+        hash ^= (word >> (8 * b)) & 0xFF;
+        hash *= 0x100000001B3ull;
+    }
+}

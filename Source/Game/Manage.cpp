@@ -1,6 +1,7 @@
 #include "Source/Game/Manage.h"
 
 #include <initializer_list>
+#include <iterator>
 
 #include "Source/Game/color3rd.h"
 #include "Source/Game/cpu/cpu_modes.h"
@@ -62,8 +63,6 @@ s16 Kv_Country;
 
 namespace {
 
-constexpr s8 kSpecialChallenger = 17;
-
 void next() { ++C_No[1]; }
 
 void toState(u8 state, u8 sub = 0) {
@@ -77,16 +76,8 @@ void clearSeparateAreas() {
         for (s16 i = 0; i < 3; ++i) Separate_Area[side][i] = Shell_Separate_Area[side][i] = 0;
 }
 
-void clearPcon() {
-    for (s16& r : pcon_rno) r = 0;
-}
-
-// The winner's next round mark, and its win.
-void setMark(s16 side, u8 mark) {
-    // Four slots: a side never needs more wins than that.
-    if (PL_Wins[side] < 4) win_type[side][PL_Wins[side]] = mark;
-}
-void markWin(u8 mark) { setMark(Winner_id & 1, mark); }
+// The winner's next round mark.
+void markWin(u8 mark) { Set_Next_Mark(Winner_id & 1, mark); }
 
 void winCounted() {
     ++PL_Wins[Winner_id];
@@ -110,7 +101,7 @@ void tallyValue(u8 slot, u8 delay, u32 value, s16 line) {
 void Game_Manage_1st() {
     Switch_Screen(0);
     EXE_obroll = 0;
-    C_No[0] = bg_w.stage == 20 || bg_w.stage == 21 ? 11 : 1;
+    C_No[0] = bg_w.stage == kBonusStageCar || bg_w.stage == kBonusStageBall ? 11 : 1;
     C_No[1] = C_No[2] = C_No[3] = 0;
     win_pause_go = 0;
     appear_work_clear();
@@ -146,9 +137,7 @@ void Game_Manage_1st() {
     grade_check_work_stage_init(1);
     if (Training_Mode()) {
         Start_Menu(kMenuTraining);
-        const s16 dummy = New_Challenger & 1;
-        plw[dummy].wu.operator_ = 0;
-        Operator_Status[dummy] = 0;
+        Set_Operator(New_Challenger & 1, 0);
         Lever_LR[0] = Lever_LR[1] = 0;
     } else {
         cpReadyTask(kPauseSlot, Pause_Task);
@@ -230,7 +219,7 @@ void Game_Manage_2_4() {
             if (Training_Mode()) {
                 Score[0][2] = Score[1][2] = 0;
                 Game_pause = 0;
-                clearPcon();
+                Clear_Pcon();
                 appear_type = 0;
                 erase_extra_plef_work();
                 compel_bg_init_position();
@@ -256,8 +245,7 @@ void Game_Manage_2_4() {
             vital_dec_timer = 40;
             sag_inc_timer[0] = sag_inc_timer[1] = 0;
             const s16 pl = Player_id & 1;
-            const bool boss = EM_id == 0 || (EM_id == 1 && My_char[pl] == 0);
-            if (Play_Type == 0 && Demo_Flag && boss && !(Introduce_Boss[pl][1] & 0x80)) {
+            if (Play_Type == 0 && Demo_Flag && Final_Boss_Fight() && !Boss_Introduced()) {
                 Introduce_Boss[pl][1] = static_cast<s8>(Introduce_Boss[pl][1] | 0x80);
                 Check_Stage_BGM();
             }
@@ -280,7 +268,7 @@ void Game_Manage_2nd() {
 void Game_Manage_3rd() {
     if (Demo_Flag == 0 || !Conclusion_Flag) return;
     toState(3);
-    Forbid_Break = -1;  // 255: no break-in until the round is settled
+    Forbid_Break = kNoBreakIn;  // until the round is settled
     Allow_a_battle_f = 0;
     count_end = 1;
     Check_Conclusion_Type();
@@ -304,10 +292,10 @@ void Game_Manage_4th() {
                 break;
             }
             toState(5);
-            Round_Result |= 0x400;
+            Round_Result |= kResultDrawKo;
             setFinishType();
             for (s16 side = 0; side < 2; ++side) {
-                setMark(side, 5);
+                Set_Next_Mark(side, 5);
                 ++PL_Wins[side];
             }
             if (Match_Decided(0) || Match_Decided(1)) {
@@ -324,7 +312,7 @@ void Game_Manage_4th() {
                 break;
             }
             toState(6);
-            Round_Result |= 1;
+            Round_Result |= kResultTimeWin;
             setFinishType();
             markWin(1);
             Check_Perfect(Winner_id);
@@ -370,7 +358,7 @@ void Game_Manage_5th() {
             judge_flag = 1;
             effect_J4_init(255);
             compel_bg_init_position();
-            clearPcon();
+            Clear_Pcon();
             appear_type = 3;
             break;
         case 5:
@@ -400,7 +388,7 @@ void Game_Manage_5th() {
             C_Timer = 30;
             Fade_Half_Flag = 1;
             Complete_Judgement = 1;
-            Round_Result |= 0x8000;
+            Round_Result |= kResultJudged;
             markWin(6);
             setFinishType();
             Check_Perfect(Winner_id);
@@ -483,9 +471,7 @@ void Game_Manage_7th() {
         case 4:
             if (--C_Timer != 0) break;
             next();
-            request_center_message(4);
-            effect_58_init(6, 1, 155);
-            effect_58_init(6, 60, 156);
+            Request_Perfect_Message();
             break;
         case 5:
             if (request_message) break;
@@ -518,7 +504,7 @@ void Game_Manage_81_0() {
     Check_Fade_Out_BGM(546);
     C_No[2] = 1;
     C_Timer = 20;
-    Forbid_Break = -1;
+    Forbid_Break = kNoBreakIn;
     u8 delay = 1, dir = 0;
     s16 line = 0;
     tallyLabel(74, delay, dir++);
@@ -677,7 +663,7 @@ void Game_Manage_10th() {
     spu_all_off();
     Check_Naming(0);
     Check_Naming(1);
-    clearPcon();
+    Clear_Pcon();
     appear_type = 1;
     Continue_Coin2[WINNER & 1] = 0;
     for (u8& m : M_No) m = 0;
@@ -699,7 +685,7 @@ void Game_Manage_10th() {
 void Game_Manage_11th() {
     switch (C_No[1]) {
         case 0:
-            Forbid_Break = -1;
+            Forbid_Break = kNoBreakIn;
             EM_Rank = 2;
             Kv_Country = Battle_Country;
             C_Timer = 90;
@@ -745,7 +731,7 @@ s8 Game_Management() {
     if (Break_Into) return 0;
     MANAGE_X = 0;
     // The writers only use listed states; an unknown one runs nothing.
-    if (C_No[0] < 13) Management_Jmp_Tbl[C_No[0]]();
+    if (C_No[0] < std::size(Management_Jmp_Tbl)) Management_Jmp_Tbl[C_No[0]]();
     BGM_Fade_Sub();
     BGM_Control();
     return MANAGE_X;
@@ -769,7 +755,14 @@ void request_center_message(s16 Kind_of_Message) {
     message_index = static_cast<s8>(Kind_of_Message);
 }
 
-u8 Rounds_To_Win() { return static_cast<u8>(save_w[Present_Mode].Battle_Number[Play_Type & 1] + 1); }
+void Request_Perfect_Message() {
+    request_center_message(4);
+    effect_58_init(6, 1, 155);
+    effect_58_init(6, 60, 156);
+}
+
+u8 Battle_Number_Now() { return save_w[Present_Mode].Battle_Number[Play_Type & 1]; }
+u8 Rounds_To_Win() { return static_cast<u8>(Battle_Number_Now() + 1); }
 bool Match_Decided(s16 side) { return PL_Wins[side & 1] >= Rounds_To_Win(); }
 
 void Clear_Round_Decision() {

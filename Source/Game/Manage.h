@@ -45,8 +45,11 @@ s32 Wait_Seek_Time();
 void complete_victory_pause();
 // The centre message: 2 time over, 3 the judges' call, 4 perfect.
 void request_center_message(s16 Kind_of_Message);
-// Rounds a side must win to take the match (the active set's rounds
-// setting for the play type, plus one); whether the side has.
+// The perfect message with its two sounds.
+void Request_Perfect_Message();
+// The active set's rounds setting for the play type; a side must win one
+// round more to take the match; whether the side has.
+u8 Battle_Number_Now();
 u8 Rounds_To_Win();
 bool Match_Decided(s16 side);
 // Clears the last round's decision before a round or a bonus stage starts.

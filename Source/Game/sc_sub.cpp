@@ -161,12 +161,24 @@ bool sheetIntact(const u8* src, u32 size) {
     return textures >= 1 && textures <= static_cast<u32>(kSheetTextures) && sections >= kSheetSections;
 }
 
-[[noreturn]] void sheetNotRead(const char* why) {
-    flLogOut("スコアスクリーン用のテクスチャが読み込めませんでした。\n");
+[[noreturn]] void pictureNotRead(const char* log_line, const char* why) {
+    flLogOut("%s", log_line);
     hostFatalStop(why);
 }
 
 }  // namespace
+
+Picture_File Load_Picture_File(u16 file, u8 group, bool (*intact)(const u8* src, u32 size), const char* log_line,
+                               const char* missing, const char* damaged) {
+    if (!fileInArchive(file)) pictureNotRead(log_line, missing);
+    Picture_File f{nullptr, 0, 0};
+    f.size = load_it_use_any_key2(file, &f.adrs, &f.key, 2, group);
+    if (f.size == 0 || !intact(static_cast<const u8*>(f.adrs), f.size)) {
+        if (f.size != 0) Push_ramcnt_key(f.key);
+        pictureNotRead(log_line, damaged);
+    }
+    return f;
+}
 
 void Scrscreen_Init() {
     ppgScrList = PPG_LIST{&ppgScrTex, &ppgScrPal};
@@ -175,14 +187,10 @@ void Scrscreen_Init() {
     ppgScrListOpt = PPG_LIST{&ppgScrTex, &ppgScrPalOpt};
     ppgSetupCurrentDataList(&ppgScrList);
 
-    if (!fileInArchive(kSheetFile)) sheetNotRead("Scrscreen_Init: the archive holds no score-screen sheet (file 10)");
-    void* adrs = nullptr;
-    s16 key = 0;
-    const u32 size = load_it_use_any_key2(kSheetFile, &adrs, &key, 2, 0);
-    if (size == 0 || !sheetIntact(static_cast<const u8*>(adrs), size)) {
-        if (size != 0) Push_ramcnt_key(key);
-        sheetNotRead("Scrscreen_Init: the score-screen sheet (file 10) is damaged");
-    }
+    const auto [adrs, size, key] =
+        Load_Picture_File(kSheetFile, 0, sheetIntact, "スコアスクリーン用のテクスチャが読み込めませんでした。\n",
+                          "Scrscreen_Init: the archive holds no score-screen sheet (file 10)",
+                          "Scrscreen_Init: the score-screen sheet (file 10) is damaged");
 
     PPG_PALETTE* sections[kSheetSections] = {&ppgScrPal, &ppgScrPalFace, &ppgScrPalShot, &ppgScrPalOpt};
     for (s32 s = kSheetSections - 1; s >= 0; --s) ppgSetupPalChunk(sections[s], adrs, size, 0, s);

@@ -52,6 +52,18 @@ extern u8 letter_stack[64];
 
 void Scrscreen_Init();
 
+// A picture file read whole for a set-up: its address, size and memory key.
+struct Picture_File {
+    void* adrs;
+    u32 size;
+    s16 key;
+};
+// Reads picture file `file` into memory group `group`. A file the archive
+// lacks, or one `intact` refuses, writes log_line to the log and is a fatal
+// stop with `missing` or `damaged`: a set-up cannot go on without it.
+Picture_File Load_Picture_File(u16 file, u8 group, bool (*intact)(const u8* src, u32 size), const char* log_line,
+                               const char* missing, const char* damaged);
+
 void SSPutStr(u16 x, u16 y, u8 atr, const char* str);
 void SSPutStr2(u16 x, u16 y, u8 atr, const char* str);
 // With flag set x is the width to centre in; returns the start x.

@@ -7,6 +7,10 @@ extern u16 players_timer;
 // The fighter-control state: [0] 0 at round start, [1] 1 once the
 // entrances are done.
 extern s16 pcon_rno[4];
+// Back to the round's start state.
+inline void Clear_Pcon() {
+    for (s16& r : pcon_rno) r = 0;
+}
 
 // One fight logic step of both fighters.
 void Player_control();

@@ -76,20 +76,10 @@ s8 vandel_flag;
 
 namespace {
 
-constexpr u16 kStart = 0x4000;
-constexpr u8 kPaused = 0x81;
 // Logic steps the title after start waits for a mode before going back.
 constexpr s16 kTitleTimeOut = 1800;
 
 using Step = void (*)();
-
-template <size_t N>
-void runStep(const Step (&table)[N], u8 index) {
-    // The writers only use listed values; an unknown one runs nothing.
-    if (index < N) table[index]();
-}
-
-bool newStart(u16 now, u16 before) { return (now & kStart) && !(before & kStart); }
 
 void clear4(u8* v) { v[0] = v[1] = v[2] = v[3] = 0; }
 
@@ -109,11 +99,18 @@ void fightStartValues() {
     Time_in_Time = 60;
     init_slow_flag();
     clear_hit_queue();
-    for (s16& r : pcon_rno) r = 0;
+    Clear_Pcon();
     ca_check_flag = 1;
     bg_work_clear();
     win_lose_work_clear();
     player_face_init();
+}
+
+// Both fight set-ups: the attract loop's fights neither record nor play back.
+void replayAndStartValues() {
+    Check_Replay();
+    if (Demo_Flag == 0) Clear_Replay_Mode();
+    fightStartValues();
 }
 
 // The fight-digest test option: both sides' latched words, FNV-1a, over
@@ -128,23 +125,19 @@ struct FightDigest {
 
 void startFightDigest() {
     // Only the run's first fight.
+    if (g_digest.done) return;
     const auto n = hostTestOption("fight-digest");
-    if (!n || g_digest.done) return;
+    if (!n) return;
     g_digest = FightDigest{};
     g_digest.done = true;
     g_digest.on = true;
     g_digest.want = static_cast<u32>(std::strtoul(n->c_str(), nullptr, 10));
-    g_digest.hash = 0xCBF29CE484222325ull;
+    g_digest.hash = hostFnvStart;
 }
 
 void stepFightDigest() {
     if (!g_digest.on) return;
-    for (u16 w : {p1sw_0, p2sw_0}) {
-        for (int b = 0; b < 2; ++b) {
-            g_digest.hash ^= (w >> (8 * b)) & 0xFF;
-            g_digest.hash *= 0x100000001B3ull;
-        }
-    }
+    for (u16 w : {p1sw_0, p2sw_0}) hostFnvStep(g_digest.hash, w, 2);
     if (++g_digest.frames < g_digest.want) return;
     char line[80];
     std::snprintf(line, sizeof line, "fight-digest %016llx frames %u", static_cast<unsigned long long>(g_digest.hash),
@@ -184,10 +177,10 @@ void Game_Task(_TASK*) {
         // Only the last step of a fast forward draws.
         No_Trans = i == steps - 1 ? 0 : 1;
         Play_Game = 0;
-        if (Game_pause != kPaused) ++system_timer;
+        if (Game_pause != kGamePaused) ++system_timer;
         init_texcash_before_process();
         seqsBeforeProcess();
-        if (nowSoftReset() == 0) runStep(kMainSteps, G_No[0]);
+        if (nowSoftReset() == 0) Run_Step(kMainSteps, G_No[0]);
         seqsAfterProcess();
         texture_cash_update();
         move_pulpul_work();
@@ -202,7 +195,7 @@ void Wait_Auto_Load() {}
 void Game() {
     if (G_No[1] == 2 || G_No[1] == 9) Play_Game = 1;
     else if (G_No[1] == 8) Play_Game = 2;
-    runStep(kGameScenes, G_No[1]);
+    Run_Step(kGameScenes, G_No[1]);
 }
 
 void Loop_Demo() {
@@ -219,8 +212,7 @@ void Loop_Demo() {
             check_screen_L = check_screen_S = 0;
             Insert_Y = 23;
             Demo_Flag = 0;
-            Play_Mode = 0;
-            Replay_Status[0] = Replay_Status[1] = 0;
+            Clear_Replay_Mode();
             Present_Mode = 0;
             title_tex_flag = 0;
             Reset_Bootrom = 0;
@@ -306,8 +298,7 @@ void Next_Demo_Loop() {
     Demo_Flag = 0;
     Present_Mode = 0;
     Game_pause = 0;
-    Play_Mode = 0;
-    Replay_Status[0] = Replay_Status[1] = 0;
+    Clear_Replay_Mode();
     System_all_clear_Level_B();
     Purge_mmtm_area(6);
 }
@@ -317,10 +308,8 @@ s32 Ck_Coin() {
         ToneDown(255, 0);
         return Check_LDREQ_Break() == 0 ? 1 : 0;
     }
-    s16 side;
-    if (newStart(p1sw_0, p1sw_1)) side = 0;
-    else if (newStart(p2sw_0, p2sw_1)) side = 1;
-    else return 0;
+    const s16 side = New_Start_Side();
+    if (side < 0) return 0;
     ToneDown(255, 0);
     Request_LDREQ_Break();
     G_No[3] = 1;
@@ -390,7 +379,7 @@ void Before_Select_Sub() {
 }
 
 void Game00() {
-    runStep(kGame00Steps, G_No[2]);
+    Run_Step(kGame00Steps, G_No[2]);
     njSetBackColor(0, 0, 0);
     BG_Draw_System();
     Basic_Sub();
@@ -460,7 +449,7 @@ void Check_Back_Demo() {
 }
 
 void Game12() {
-    runStep(kGame12Steps, G_No[2]);
+    Run_Step(kGame12Steps, G_No[2]);
     BG_Draw_System();
     Basic_Sub();
     for (s16 layer = 0; layer < 3; ++layer) {
@@ -568,7 +557,7 @@ void Game01_Sub() {
 
 void Game02() {
     Scene_Cut = static_cast<u8>(Cut_Cut_Cut());
-    runStep(kGame02Steps, G_No[2]);
+    Run_Step(kGame02Steps, G_No[2]);
     BG_move_Ex(3);
 }
 
@@ -592,25 +581,19 @@ void Game2_0() {
             All_Clear_ETC();
             break;
         case 0:
-            Play_Mode = 0;
-            Replay_Status[0] = Replay_Status[1] = 0;
+            Clear_Replay_Mode();
             break;
         default:
             break;
     }
-    Check_Replay();
-    if (Demo_Flag == 0) {
-        Play_Mode = 0;
-        Replay_Status[0] = Replay_Status[1] = 0;
-    }
-    fightStartValues();
+    replayAndStartValues();
     setup_pos_remake_key();
     startFightDigest();
 }
 
 void Game2_1() {
     mpp_w.inGame = 1;
-    if (Game_pause != kPaused) ++Game_timer;
+    if (Game_pause != kGamePaused) ++Game_timer;
     set_EXE_flag();
     ppgPurgeFromVRAM(5);
     Player_control();
@@ -643,12 +626,7 @@ void Game2_2() {
     if (Check_LDREQ_Clear() == 0) return;
     SsBgmHalfVolume(0);
     All_Clear_Timer();
-    Check_Replay();
-    if (Demo_Flag == 0) {
-        Play_Mode = 0;
-        Replay_Status[0] = Replay_Status[1] = 0;
-    }
-    fightStartValues();
+    replayAndStartValues();
     Game_timer = 0;
     effect_work_quick_init();
     Game01_Sub();
@@ -691,7 +669,7 @@ void Game2_5() {
     Score[0][2] = Score[1][2] = 0;
     Suicide[0] = 1;
     Game_pause = 0;
-    for (s16& r : pcon_rno) r = 0;
+    Clear_Pcon();
     appear_type = 0;
     erase_extra_plef_work();
     compel_bg_init_position();
@@ -716,7 +694,7 @@ void Game2_7() {
 
 void Time_Control() {
     count_cont_main();
-    if (!Allow_a_battle_f || Demo_Time_Stop || Bonus_Game_Flag || Game_pause == kPaused) return;
+    if (!Allow_a_battle_f || Demo_Time_Stop || Bonus_Game_Flag || Game_pause == kGamePaused) return;
     if (Control_Time < Limit_Time) {
         if (--Time_in_Time == 0) {
             Time_in_Time = 60;

@@ -49,6 +49,12 @@ s32 switchStep(s32 covered) {
 
 }  // namespace
 
+s16 New_Start_Side() {
+    for (s16 pl = 0; pl < 2; ++pl)
+        if (New_Start(padNow(pl), padBefore(pl))) return pl;
+    return -1;
+}
+
 void Switch_Screen_Init() {
     WipeInit();
     Forbid_Break = 1;

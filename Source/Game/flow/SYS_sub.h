@@ -22,6 +22,13 @@ s16 Setup_Target_PL();
 s32 Button_Cut_EX(s16* timer, s16 threshold);
 s32 Check_Count_Cut(s16 pl, s16 limit);
 
+// The start button on a latched pad word.
+constexpr u16 kStartButton = 0x4000;
+// Start is down now and was up the frame before.
+inline bool New_Start(u16 now, u16 before) { return (now & kStartButton) && !(before & kStartButton); }
+// The side that pressed start this frame, side 0 first; -1 if neither did.
+s16 New_Start_Side();
+
 void Setup_Play_Type();
 // Makes a side's fighter human (1) or computer (0) operated, and its status.
 void Set_Operator(s16 side, u8 human);

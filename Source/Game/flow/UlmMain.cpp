@@ -81,7 +81,7 @@ void debugFrameKeys() {
 }
 
 void inputLatch() {
-    bool paused_replay = (Play_Mode == 1 || Play_Mode == 3) && Game_pause == 0x81;
+    bool paused_replay = (Play_Mode == 1 || Play_Mode == 3) && Game_pause == kGamePaused;
     if (!paused_replay) {
         p1sw_1 = p1sw_0;
         p2sw_1 = p2sw_0;
@@ -180,7 +180,7 @@ s32 njUserMain() {
     // A computer side of a versus recording records a 0 word in the frames
     // its CPU wrote none. Its status is 0 (its CPU records it), so only a
     // full stream stops this; testing for 1 would drop all those frames.
-    if (Game_pause != 0x81 && Mode_Type == 1 && Play_Mode == 1) {
+    if (Game_pause != kGamePaused && Mode_Type == 1 && Play_Mode == 1) {
         for (s16 side = 0; side < 2; ++side) {
             if (plw[side].wu.operator_ == 0 && CPU_Rec[side] == 0 && Replay_Status[side] != 99) {
                 (side == 0 ? p1sw_0 : p2sw_0) = 0;

@@ -1,6 +1,7 @@
 #include "Source/Game/flow/bonus_manage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Source/Game/Manage.h"
 #include "Source/Game/cpu/bonus_exit.h"
@@ -58,6 +59,12 @@ void runClock() {
     if (carStage()) bcount_cont_main();
 }
 
+// Ball game points: a unit for each ball, none for a negative count.
+u32 ballPoints(s16 balls) { return static_cast<u32>(std::max<s16>(balls, 0)) * kUnitPoints; }
+
+// The points of perfect line `kind` (0 all balls, 1 the extra) at this level.
+u32 perfectPoints(s16 kind) { return Ball_Perfect_PTS[kind][level()]; }
+
 void showResultLine(u32 value) {
     effect_08_init(7, 0, 1, 15, 0);
     Disp_Score_Buff[0] = value;
@@ -75,7 +82,7 @@ void playEnded() {
     C_No[2] = C_No[3] = 0;
     C_Timer = 30;
     Allow_a_battle_f = 0;
-    Forbid_Break = static_cast<s8>(255);
+    Forbid_Break = kNoBreakIn;
 }
 
 void toEnd(u8 sub, u8 suicide) {
@@ -97,7 +104,7 @@ const Step Bonus_Jmp_Tbl[10] = {
 }  // namespace
 
 void Game_Manage_12th() {
-    if (C_No[1] < 10) Bonus_Jmp_Tbl[C_No[1]]();
+    if (C_No[1] < std::size(Bonus_Jmp_Tbl)) Bonus_Jmp_Tbl[C_No[1]]();
     if (carStage()) bcounter_write();
 }
 
@@ -154,9 +161,7 @@ void Game_Manage_12_3() {
             if (Cut_Cut_C_Timer() != 0) break;
             C_No[2] = 1;
             C_Timer = 10;
-            request_center_message(4);
-            effect_58_init(6, 1, 155);
-            effect_58_init(6, 60, 156);
+            Request_Perfect_Message();
             break;
         case 1:
             if (request_message) break;
@@ -200,13 +205,13 @@ void Game_Manage_12_4() {
                 C_Timer = 30;
                 break;
             }
-            if (Bonus_Game_result != 0)
+            // The extra perfect alone still shows its lines.
+            if (Bonus_Game_result != 0) {
                 countUnit();
-            else
-                Bonus_Game_result = 1;  // the extra perfect alone still shows its lines
-            if (--Bonus_Game_result > 0) {
-                C_Timer = 3;
-                break;
+                if (--Bonus_Game_result > 0) {
+                    C_Timer = 3;
+                    break;
+                }
             }
             Bonus_Game_result = 0;
             C_No[2] = 3;
@@ -236,8 +241,8 @@ void Game_Manage_12_4() {
                     if (!countDown()) break;
                     C_No[3] = 3;
                     C_Timer = 40;
-                    if (PB_Status & 1) add_capped_score(playerScore(), Ball_Perfect_PTS[0][level()]);
-                    if (PB_Status & 2) add_capped_score(playerScore(), Ball_Perfect_PTS[1][level()]);
+                    if (PB_Status & 1) add_capped_score(playerScore(), perfectPoints(0));
+                    if (PB_Status & 2) add_capped_score(playerScore(), perfectPoints(1));
                     Flash_Bonus_Perfect();
                     break;
                 default:
@@ -370,9 +375,9 @@ void Game_Manage_12_8() {
 u32 Setup_Final_Score(u16 Type) {
     u32 bonus = 0;
     if (Type == kBonusStageBall) {
-        bonus = static_cast<u32>(std::max<s16>(Bonus_Game_result, 0)) * kUnitPoints;
-        if (Stock_Bonus_Game_Result >= kPerfectCount) bonus += Ball_Perfect_PTS[0][level()];
-        if (Bonus_Game_ex_result >= kPerfectCount) bonus += Ball_Perfect_PTS[1][level()];
+        bonus = ballPoints(Bonus_Game_result);
+        if (Stock_Bonus_Game_Result >= kPerfectCount) bonus += perfectPoints(0);
+        if (Bonus_Game_ex_result >= kPerfectCount) bonus += perfectPoints(1);
     } else {
         Bonus_Score = Bonus_Game_result == 3 ? 50000 : Bonus_Game_result == 2 ? 30000 : 0;
         // A result of 0 goes straight to the end wait and counts no seconds.
@@ -393,33 +398,21 @@ u8 Check_Bonus_Perfect() {
 }
 
 void Disp_Bonus_Perfect() {
-    switch (PB_Status) {
-        case 1:
-            effect_08_init(6, 0, 5, 15, 0);
-            Disp_Score_Buff[0] = Ball_Perfect_PTS[0][level()];
-            effect_14_init(0, 35, 15, 15);
-            break;
-        case 2:
-            effect_08_init(6, 0, 5, 26, 1);
-            Disp_Score_Buff[1] = Ball_Perfect_PTS[1][level()];
-            effect_14_init(1, 35, 15, 26);
-            break;
-        case 3:
-            effect_08_init(6, 0, 5, 15, 0);
-            Disp_Score_Buff[0] = Ball_Perfect_PTS[0][level()];
-            effect_14_init(0, 35, 15, 15);
-            effect_08_init(6, 0, 9, 26, 1);
-            Disp_Score_Buff[1] = Ball_Perfect_PTS[1][level()];
-            effect_14_init(1, 35, 19, 26);
-            break;
-        default:
-            break;
+    // Each line has its own colour; a second line sits four rows lower.
+    const s16 colour[2] = {15, 26};
+    s16 row = 5;
+    for (s16 kind = 0; kind < 2; ++kind) {
+        if (!(PB_Status & (1 << kind))) continue;
+        effect_08_init(6, 0, row, colour[kind], kind);
+        Disp_Score_Buff[kind] = perfectPoints(kind);
+        effect_14_init(kind, 35, static_cast<s16>(row + 10), colour[kind]);
+        row = static_cast<s16>(row + 4);
     }
     Sound_SE(static_cast<s16>(102 + Winner_id));
 }
 
 void Flash_Bonus_Perfect() {
-    if (PB_Status >= 1 && PB_Status <= 3) Suicide[5] = 1;
+    if (PB_Status != 0) Suicide[5] = 1;
 }
 
 s32 Bonus_Cut_Sub() {
@@ -428,19 +421,12 @@ s32 Bonus_Cut_Sub() {
     Bonus_Game_result = 0;
     playerScore() = std::min(Final_Bonus_Score, kScoreCap);
     const bool contents = Disp_Bonus_Contents != 0;
-    if (!contents) effect_08_init(7, 0, 1, 15, 0);
     if (carStage()) {
         bcounter_down(1);
-        if (!contents) {
-            Disp_Score_Buff[0] = Bonus_Score_Plus;
-            effect_14_init(0, 35, 11, 15);
-        }
+        if (!contents) showResultLine(Bonus_Score_Plus);
         C_No[2] = 4;
     } else {
-        if (!contents) {
-            Disp_Score_Buff[0] = static_cast<u32>(std::max<s16>(Stock_Bonus_Game_Result, 0)) * kUnitPoints;
-            effect_14_init(0, 35, 11, 15);
-        }
+        if (!contents) showResultLine(ballPoints(Stock_Bonus_Game_Result));
         Disp_Bonus_Perfect();
         Flash_Bonus_Perfect();
         C_No[2] = 3;

@@ -27,10 +27,10 @@
 #include "Source/PS2/mc/save_screen.h"
 #include "Source/PS2/ps2Draw.h"
 
-const u8 Difficult_V_Data[2][2] = {{0, 0}, {1, 2}};
-
 namespace {
 
+// The CPU's difficulty values by region: row 0 for region 1, row 1 for the others.
+const u8 Difficult_V_Data[2][2] = {{0, 0}, {1, 2}};
 
 void startValues() {
     Max_vitality = 160;
@@ -60,7 +60,7 @@ void startValues() {
 void Init_Task(_TASK* task_ptr) {
     static const TaskFunc steps[] = {Init_Task_1st, Init_Task_Aload, Init_Task_2nd, Init_Task_End};
     // After the hand-over the slot is free; nothing runs a fifth step.
-    if (task_ptr->r_no[0] < 4) steps[task_ptr->r_no[0]](task_ptr);
+    Run_Step(steps, task_ptr->r_no[0], task_ptr);
 }
 
 void Init_Task_1st(_TASK* task_ptr) {
@@ -108,8 +108,6 @@ void Init_Task_Aload(_TASK* task_ptr) {
             task_ptr->r_no[1] = 0;
             mpp_w.cutAnalogStickData = 0;
             Forbid_Reset = 1;
-            return;
-        default:
             return;
     }
 }

@@ -3,9 +3,6 @@
 #include "Source/Game/flow/task.h"
 #include "UlmSDK/common/types.h"
 
-// The CPU's difficulty values by region: row 0 for region 1, row 1 for the others.
-extern const u8 Difficult_V_Data[2][2];
-
 void Init_Task(_TASK* task_ptr);
 // Caches, resident data, start values and the default settings (one frame).
 void Init_Task_1st(_TASK* task_ptr);

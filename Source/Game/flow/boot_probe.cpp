@@ -20,9 +20,18 @@
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 
-u32 bootCounter;
-
 namespace {
+// The test options the probe answers; any one of them asks for it.
+constexpr const char* kClearColour = "clear-colour";
+constexpr const char* kPrintText = "print-text";
+constexpr const char* kSystemError = "system-error";
+constexpr const char* kInputDigest = "input-digest";
+constexpr const char* kShowPicture = "show-picture";
+constexpr const char* kHud = "hud";
+constexpr const char* kProbeOptions[] = {kClearColour, kPrintText, kSystemError, kInputDigest, kShowPicture, kHud};
+
+// Frames the probe has counted while the game was not paused.
+u32 bootCounter;
 std::optional<u32> g_clear;
 std::optional<std::string> g_text;
 bool g_stop;
@@ -51,21 +60,16 @@ void drawPicture() {
 // FNV-1a over each frame's pad and latched words.
 void digestWords() {
     const u16 words[4] = {p1sw_buff, p2sw_buff, p1sw_0, p2sw_0};
-    for (u16 w : words) {
-        for (int b = 0; b < 2; ++b) {
-            g_words_hash ^= (w >> (8 * b)) & 0xFF;
-            g_words_hash *= 0x100000001B3ull;
-        }
-    }
+    for (u16 w : words) hostFnvStep(g_words_hash, w, 2);
     char line[80];
     std::snprintf(line, sizeof line, "input-digest %016llx boot %u", static_cast<unsigned long long>(g_words_hash),
                   bootCounter);
-    hostTestResult("input-digest", line);
+    hostTestResult(kInputDigest, line);
 }
 }  // namespace
 
 bool Probe_Wanted() {
-    for (const char* name : {"clear-colour", "print-text", "system-error", "input-digest", "show-picture", "hud"})
+    for (const char* name : kProbeOptions)
         if (hostTestOption(name)) return true;
     return false;
 }
@@ -80,17 +84,17 @@ void Probe_Task(_TASK* task_ptr) {
         cpReadyTask(kDebugSlot, Debug_Task);
         VX9toPS2DrawOn();
         g_clear.reset();
-        if (auto v = hostTestOption("clear-colour")) g_clear = static_cast<u32>(std::strtoul(v->c_str(), nullptr, 0));
-        g_text = hostTestOption("print-text");
-        g_stop = hostTestOption("system-error").has_value();
-        g_digest = hostTestOption("input-digest").has_value();
-        g_show_picture = hostTestOption("show-picture").has_value();
+        if (auto v = hostTestOption(kClearColour)) g_clear = static_cast<u32>(std::strtoul(v->c_str(), nullptr, 0));
+        g_text = hostTestOption(kPrintText);
+        g_stop = hostTestOption(kSystemError).has_value();
+        g_digest = hostTestOption(kInputDigest).has_value();
+        g_show_picture = hostTestOption(kShowPicture).has_value();
         if (g_show_picture) loadPicture();
-        if (hostTestOption("hud")) {
+        if (hostTestOption(kHud)) {
             Scrscreen_Init();
             cpReadyTask(kGameSlot, Hud_Test_Task);
         }
-        g_words_hash = 0xCBF29CE484222325ull;
+        g_words_hash = hostFnvStart;
     }
     if (g_clear) setBackGroundColor(*g_clear);
     if (g_stop && bootCounter == 3) flPS2SystemError(0, "ERROR test stop flps2etc");

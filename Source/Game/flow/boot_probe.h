@@ -4,9 +4,6 @@
 // moving block and what the options ask for, without the game flow.
 #include "Source/Game/flow/task.h"
 
-// Frames the probe has counted while the game was not paused.
-extern u32 bootCounter;
-
 // A test option asks for the probe.
 bool Probe_Wanted();
 void Probe_Task(_TASK* task_ptr);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Source/Game/fighters/random.h"
+#include "Source/Game/flow/challenger.h"
 #include "Source/Game/flow/game_globals.h"
 #include "UlmSDK/ps2/flps2file.h"
 
@@ -62,7 +63,7 @@ void Setup_Candidate_Buff(s16 pl) {
     const u8 boss = mid_boss(pl);
     u32 filled = 0;
     for (u8 n = 1; n < 20 && filled < 16; ++n) {
-        if ((me == 0 && n == 1) || n == me || n == 17 || n == boss || Break_Com[pl][n]) continue;
+        if ((me == 0 && n == 1) || n == me || n == kSpecialChallenger || n == boss || Break_Com[pl][n]) continue;
         Candidate_Buff[filled++] = n;
     }
 }

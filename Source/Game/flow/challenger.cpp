@@ -1,10 +1,13 @@
 #include "Source/Game/flow/challenger.h"
 
+#include <algorithm>
+
 #include "Source/Game/Manage.h"
 #include "Source/Game/endings/challenger_ending.h"
 #include "Source/Game/fighters/challenger_fighter.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/conclusion.h"
 #include "Source/Game/flow/control_time.h"
@@ -24,23 +27,16 @@ const u8 BIC_SA_Data[2][4] = {{3, 5, 7, 9}, {1, 1, 1, 1}};
 
 namespace {
 
-constexpr u8 kChallenger = 17;
 constexpr s16 kLevelStep = 40;
 constexpr u16 kRecordMax = 999;
 
 bool isHuman(s16 side) { return plw[side & 1].wu.operator_ != 0; }
 
-u8 battleNumber() { return static_cast<u8>(Rounds_To_Win() - 1); }
-bool hasDecided(s16 side) { return Match_Decided(side); }
 
 void countRecord(u16& record) {
     if (++record >= 1000) record = kRecordMax;
 }
 
-void setComputer(s16 side) {
-    plw[side].wu.operator_ = 0;
-    Operator_Status[side] = 0;
-}
 
 void countSuperArtFinish(s16 side) {
     ++Super_Arts_Finish[side];
@@ -59,7 +55,7 @@ void Update_Level_Control() {
 }
 
 void Update_VS_Data() {
-    if (!hasDecided(Winner_id)) {
+    if (!Match_Decided(Winner_id)) {
         Score[Loser_id & 1][0] = Stock_Score[Loser_id & 1];
         return;
     }
@@ -78,9 +74,9 @@ void Update_VS_Data() {
         s16& index = VS_Index[WINNER];
         if (index >= 0 && index < 10) EM_History[WINNER][index] = static_cast<u8>(EM_id);
         Result_Timer[WINNER] += 30;
-        if (EM_id == kChallenger) {
+        if (EM_id == kSpecialChallenger) {
             // The challenger is fought between two ladder fights: the index stays.
-            Break_Com[WINNER][kChallenger] = static_cast<s8>(index);
+            Break_Com[WINNER][kSpecialChallenger] = static_cast<s8>(index);
         } else {
             ++index;
             if (EM_id >= 0 && EM_id < 20) Break_Com[WINNER][EM_id] = 1;
@@ -100,7 +96,7 @@ void Update_VS_Data() {
 }
 
 void Ck_Win_Record() {
-    if (!hasDecided(Winner_id)) return;
+    if (!Match_Decided(Winner_id)) return;
     const s16 w = Winner_id & 1;
     if (Mode_Type == 1) {
         countRecord(VS_Win_Record[w]);
@@ -142,9 +138,9 @@ s32 Check_Break_Into_CPU(s16 pl) {
     pl &= 1;
     Break_Into_CPU = 0;
     Battle_Kv[pl] = 0;
-    const u8 rounds = battleNumber() < 4 ? battleNumber() : 3;
+    const u8 rounds = std::min<u8>(Battle_Number_Now(), 3);
     if (Round_Result & kResultJudged) return 0;
-    if (Break_Com[pl][kChallenger] != 0) return 0;
+    if (Break_Com[pl][kSpecialChallenger] != 0) return 0;
     if (Continue_Coin[pl] != 0) return 0;
     if (VS_Index[pl] != 7 && VS_Index[pl] != 8) return 0;
     if (Straight_Flag[pl] != 0) return 0;
@@ -158,7 +154,7 @@ s32 Check_Break_Into_CPU(s16 pl) {
 
 s32 Judge_Next_Disposal() {
     if (Training_Mode()) return 0;
-    return PL_Wins[0] == PL_Wins[1] && PL_Wins[0] >= battleNumber();
+    return PL_Wins[0] == PL_Wins[1] && PL_Wins[0] >= Battle_Number_Now();
 }
 
 s32 Check_Entry_Again() {
@@ -170,7 +166,7 @@ s32 Check_Entry_Again() {
 }
 
 void Loser_Sub() {
-    setComputer(LOSER);
+    Set_Operator(LOSER, 0);
     Sel_PL_Complete[LOSER] = 0;
     Sel_Arts_Complete[LOSER] = 0;
     if (Play_Type == 0) {
@@ -192,12 +188,11 @@ void Quick_Entry() {
         Forbid_Break = 0;
         Extra_Break = 0;
     }
-    if (!hasDecided(Winner_id)) return;
+    if (!Match_Decided(Winner_id)) return;
     if (isHuman(LOSER)) {
         Loser_Sub();
         if (Mode_Type != 0) {
-            plw[LOSER].wu.operator_ = 1;
-            Operator_Status[LOSER] = 1;
+            Set_Operator(LOSER, 1);
         }
         Be_Continue();
     }
@@ -228,7 +223,7 @@ s32 Check_Ending() {
     Extra_Break = 0;
     Pause_ID = static_cast<u8>(w);
     End_PL = static_cast<s8>(chara);
-    setComputer(w);
+    Set_Operator(w, 0);
     SsBgmControl(0, 0);
     Control_Time = 481;
     Ending_init();

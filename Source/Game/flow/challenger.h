@@ -4,6 +4,9 @@
 // continues, win records and the step into the ending.
 #include "UlmSDK/common/types.h"
 
+// The special challenger's character, from outside the ladder.
+inline constexpr u8 kSpecialChallenger = 17;
+
 // Super-art finishes the special challenger asks for, by rounds to win
 // minus one (first row).
 extern const u8 BIC_SA_Data[2][4];

@@ -33,15 +33,11 @@ constexpr u32 kPerfectBonus = 50000;
 constexpr u32 kVersusCompletion = 30000;
 constexpr u8 kStraightMax = 11;
 
-// Rounds needed to win the match, minus one.
-u8 battle_number() { return static_cast<u8>(Rounds_To_Win() - 1); }
+}  // namespace
 
-// The mark slot of the side's next won round; a fifth win has no slot.
-void set_next_mark(s32 side, u8 mark) {
+void Set_Next_Mark(s16 side, u8 mark) {
     if (PL_Wins[side] < 4) win_type[side][PL_Wins[side]] = mark;
 }
-
-}  // namespace
 
 void add_capped_score(u32& score, u32 points) {
     u64 sum = static_cast<u64>(score) + points;
@@ -94,11 +90,11 @@ void Judge_Winner() {
 void Setup_Win_Mark() {
     s32 side = Winner_id & 1;
     if (Round_Result & kResultCheap) {
-        set_next_mark(side, 7);
+        Set_Next_Mark(side, 7);
         SsRequest(121);
     } else if (Round_Result & kResultSuperArt) {
         Control_Music_Fade(150);
-        set_next_mark(side, 4);
+        Set_Next_Mark(side, 4);
     } else if (Round_Result & kResultSuperArtEx) {
         // The settle check may have dropped the music already for this finish.
         if (Shin_Rashe_BGM) {
@@ -106,9 +102,9 @@ void Setup_Win_Mark() {
         } else {
             Control_Music_Fade(150);
         }
-        set_next_mark(side, 4);
+        Set_Next_Mark(side, 4);
     } else {
-        set_next_mark(side, 1);
+        Set_Next_Mark(side, 1);
         SsRequest(121);
     }
     SsRequest(140);
@@ -122,12 +118,12 @@ void Check_Perfect(s16 PL_id) {
     Perfect_Flag = 1;
     Perfect_Counter[Winner_id & 1] += 1;
     Round_Result |= kResultPerfect;
-    set_next_mark(side, 3);
+    Set_Next_Mark(side, 3);
 }
 
 void setFinishType() {
     s32 w = Winner_id & 1;
-    if (Play_Type == 0 && Mode_Type == 0 && PL_Wins[w] >= battle_number() && VS_Index[w] >= 9 &&
+    if (Play_Type == 0 && Mode_Type == 0 && PL_Wins[w] >= Battle_Number_Now() && VS_Index[w] >= 9 &&
         Round_Operator[w] != 0) {
         u8& entry = E_Number[Loser_id & 1][0];
         if (entry != 2) entry = 99;

@@ -34,6 +34,8 @@ extern u32 Complete_Bonus;
 // Completion bonus for 1 to 11 straight perfect matches.
 extern const u32 Comp_Bonus_Data[11];
 
+// The mark slot of the side's next won round; a fifth win has no slot.
+void Set_Next_Mark(s16 side, u8 mark);
 // Adds points to a score, holding it at kScoreCap.
 void add_capped_score(u32& score, u32 points);
 

@@ -38,7 +38,6 @@ u8 end_name_cut[2];
 namespace {
 
 constexpr u8 kPromptPalette = 9;
-constexpr u16 kStart = 0x4000;
 
 const char* const kPressStart[2] = {"   PRESS 1P START", "   PRESS 2P START"};
 const char kContinue[] = "     CONTINUE?";
@@ -50,8 +49,6 @@ bool promptsOn() { return save_w[1].extra_option.contents[3][5] != 0; }
 void prompt(u16 x, u16 y, const char* text) {
     if (promptsOn()) SSPutStr(x, y, kPromptPalette, text);
 }
-
-bool newStart(u16 sw0, u16 sw1) { return (sw0 & kStart) && !(sw1 & kStart); }
 
 u16 swNow(s16 side) { return side == 0 ? p1sw_0 : p2sw_0; }
 u16 swLast(s16 side) { return side == 0 ? p1sw_1 : p2sw_1; }
@@ -132,10 +129,7 @@ void Entry_01() {
             break;
         case 1:
             Entry_00();
-            if (newStart(p1sw_0, p1sw_1))
-                Entry_01_Sub(0);
-            else if (newStart(p2sw_0, p2sw_1))
-                Entry_01_Sub(1);
+            if (const s16 side = New_Start_Side(); side >= 0) Entry_01_Sub(side);
             break;
         case 2:
             if (Request_E_No) E_No[2] = 3;
@@ -222,7 +216,7 @@ void Entry_04_2nd() {
 
 void Entry_04() {
     if (E_No[1] == 0) {
-        if (Game_pause != 0x81) firstHalf(5);
+        if (Game_pause != kGamePaused) firstHalf(5);
     } else {
         Entry_04_2nd();
     }
@@ -364,7 +358,7 @@ void nameEntry(s16 side) {
             break;
         default:
             if (Forbid_Break == 1) break;
-            if (newStart(swNow(side), swLast(side))) {
+            if (New_Start(swNow(side), swLast(side))) {
                 Game_pause = 0;
                 Naming_Cut[side] = 1;
                 Request_Break[side] = 1;
@@ -468,7 +462,7 @@ s32 Ck_Break_Into(u16 Sw_0, u16 Sw_1, s16 PL_id) {
         Request_Break[side] = 0;
         return acceptBreak(side);
     }
-    if (!newStart(Sw_0, Sw_1)) return 0;
+    if (!New_Start(Sw_0, Sw_1)) return 0;
     Continue_Score_Sub(side);
     if (allowed) return acceptBreak(side);
     Request_Break[side] = 1;
@@ -476,7 +470,7 @@ s32 Ck_Break_Into(u16 Sw_0, u16 Sw_1, s16 PL_id) {
 }
 
 s32 Ck_Break_Into_SP(u16 Sw_0, u16 Sw_1, s16 PL_id) {
-    if (!newStart(Sw_0, Sw_1)) return 0;
+    if (!New_Start(Sw_0, Sw_1)) return 0;
     New_Challenger = static_cast<s8>(PL_id);
     Champion = static_cast<s8>(PL_id ^ 1);
     ENTRY_X = 1;

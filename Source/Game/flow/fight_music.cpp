@@ -2,6 +2,7 @@
 
 #include "Source/Game/Manage.h"
 #include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/challenger.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/mode_state.h"
@@ -16,19 +17,18 @@ u8 Shin_Rashe_BGM;
 
 namespace {
 
-// Kv, the challenger from outside the ladder, has its own tune on any stage.
-constexpr s8 kKv = 17;
-
+// The special challenger has its own tune on any stage.
 void stage_music() {
-    if (Play_Type == 0 && EM_id == kKv)
-        Stage_BGM(kKv, Round_num);
+    if (Play_Type == 0 && EM_id == kSpecialChallenger)
+        Stage_BGM(kSpecialChallenger, Round_num);
     else
         Stage_BGM(static_cast<u16>(bg_w.stage), Round_num);
 }
 
-bool boss_introduced() { return (Introduce_Boss[Player_id][1] & 0x80) != 0; }
-
 }  // namespace
+
+bool Final_Boss_Fight() { return EM_id == 0 || (EM_id == 1 && My_char[Player_id & 1] == 0); }
+bool Boss_Introduced() { return (Introduce_Boss[Player_id & 1][1] & 0x80) != 0; }
 
 void BGM_Control() {
     switch (BGM_No[0]) {
@@ -72,25 +72,9 @@ void BGM_Fade_Sub() {
 }
 
 void Check_Stage_BGM() {
-    if (Play_Type == 1) {
-        Stage_BGM(static_cast<u16>(bg_w.stage), Round_num);
-        return;
-    }
-    switch (EM_id) {
-    case kKv:
-        Stage_BGM(kKv, Round_num);
-        break;
-    case 0:
-        if (boss_introduced()) stage_music();
-        break;
-    case 1:
-        // Against character 0 the boss is character 1.
-        if (My_char[Player_id] != 0 || boss_introduced()) stage_music();
-        break;
-    default:
-        stage_music();
-        break;
-    }
+    // The final boss's tune waits for its entrance.
+    if (Play_Type == 0 && Final_Boss_Fight() && !Boss_Introduced()) return;
+    stage_music();
 }
 
 void Setup_BGM_Fade_In(s16 Time) {

@@ -18,6 +18,10 @@ extern u8 Shin_Rashe_BGM;
 // Both run after every round-manager step, the fade first.
 void BGM_Control();
 void BGM_Fade_Sub();
+// A one-player fight against the final boss (character 0, or 1 when the
+// player is character 0), and whether its entrance has been shown.
+bool Final_Boss_Fight();
+bool Boss_Introduced();
 // The stage tune at stage start; held back during the final boss's entrance.
 void Check_Stage_BGM();
 // The volume starts rising after `Time` frames (1..255), unless music is off.

@@ -3,8 +3,9 @@
 // pause, region, zooms and the screen position adjustment.
 #include "UlmSDK/common/types.h"
 
-// 0 running, 0x81 paused; bit 7 alone marks a debug slow or stopped frame.
+// 0 running, kGamePaused paused; bit 7 alone marks a debug slow or stopped frame.
 extern u8 Game_pause;
+constexpr u8 kGamePaused = 0x81;
 // 0 arcade, 1 versus, 3 training, 4 parry training, 5 replay playback.
 extern u8 Mode_Type;
 inline bool Training_Mode() { return Mode_Type == 3 || Mode_Type == 4; }
@@ -70,7 +71,9 @@ extern s8 Exec_Wipe;
 extern s8 Stop_SG;
 extern s8 Escape_SS;
 extern s8 Stop_Combo;
+// 0 break-ins allowed; kNoBreakIn (255 in the game's byte) none.
 extern s8 Forbid_Break;
+constexpr s8 kNoBreakIn = -1;
 extern s8 Extra_Break;
 extern u8 Fade_R_No0;
 extern u8 Fade_R_No1;

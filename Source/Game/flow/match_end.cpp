@@ -40,7 +40,8 @@
 
 namespace {
 
-
+// A ranking page lists five places; Rank_Type is the first place of one.
+constexpr s16 kRankPagePlaces = 5;
 
 // The loser may continue.
 void offerContinue() {
@@ -49,15 +50,19 @@ void offerContinue() {
     e[1] = e[2] = e[3] = 0;
 }
 
+// On to the fight scene, out of any bonus stage.
+void toFight() {
+    G_No[1] = 2;
+    G_No[2] = 0;
+    Bonus_Game_Flag = 0;
+}
+
 // The screens before the next fight hand over to it, or to a bonus stage.
 void toNextFight() {
-    if (Bonus_Type) {
+    if (Bonus_Type)
         Set_G_No(9, 0, 0);
-    } else {
-        G_No[1] = 2;
-        G_No[2] = 0;
-        Bonus_Game_Flag = 0;
-    }
+    else
+        toFight();
     Set_E_No(4);
 }
 
@@ -78,7 +83,7 @@ void Game09_start() {
     Time_in_Time = 60;
     init_slow_flag();
     clear_hit_queue();
-    for (s16& r : pcon_rno) r = 0;
+    Clear_Pcon();
     bbbs_com_initialize();
     ca_check_flag = 1;
     Bonus_Game_Work = 20;
@@ -122,8 +127,7 @@ void Game03() {
     move_effect_work(5);
     // The match is over: a recording keeps the run it had open.
     Flush_Replay_Buff();
-    Play_Mode = 0;
-    Replay_Status[0] = Replay_Status[1] = 0;
+    Clear_Replay_Mode();
     switch (G_No[2]) {
         case 0:
             if (!Winner_Scene()) break;
@@ -277,11 +281,9 @@ void Game06() {
             G_No[3] = 0;
             G_Timer = 4;
             Pause_ID = static_cast<u8>(Player_id);
-            cpReadyTask(kMenuSlot, Menu_Task);
+            Start_Menu(kMenuAutoSave);
             System_all_clear_Level_B();
             Menu_Init(&task[kMenuSlot]);
-            task[kMenuSlot].r_no[0] = kMenuAutoSave;
-            task[kMenuSlot].r_no[1] = 0;
             Forbid_Reset = 1;
             make_texcash_work(12);
             Unsubstantial_BG[0] = 1;
@@ -314,14 +316,12 @@ void Game06() {
 void Request_Break_Sub(s16 side) {
     if (!Request_Break[side]) return;
     if (!Ck_Break_Into(0, 0, side)) return;
-    plw[side].wu.operator_ = 1;
-    Operator_Status[side] = 1;
+    Set_Operator(side, 1);
 }
 
 s16 Disp_Rank_Sub(s16 side) {
-    static const s16 pages[4] = {0, 5, 10, 15};
     for (s16 i = 3; i >= 0; --i)
-        if (Request_Disp_Rank[side][i] >= 0) return pages[i];
+        if (Request_Disp_Rank[side][i] >= 0) return static_cast<s16>(kRankPagePlaces * i);
     return -1;
 }
 
@@ -331,7 +331,7 @@ s32 Check_Disp_Ranking() {
         if (page < 0) continue;
         Rank_Type = static_cast<s8>(page);
         for (s16 s = 0; s < 2; ++s) {
-            const s8 row = Rank_In[s][page / 5];
+            const s8 row = Rank_In[s][page / kRankPagePlaces];
             Present_Rank[s] = row >= 0 ? static_cast<u8>(row) : 255;
         }
         return 1;
@@ -420,8 +420,7 @@ void Game08() {
             Set_E_No(8);
             for (s16 side = 0; side < 2; ++side) {
                 Clear_Personal_Data(side);
-                plw[side].wu.operator_ = 0;
-                Operator_Status[side] = 0;
+                Set_Operator(side, 0);
             }
             Player_Number = Last_Player_id = 255;
             Purge_mmtm_area(6);
@@ -480,7 +479,7 @@ s8 Bonus_Sub() {
     mpp_w.inGame = 1;
     Scene_Cut = static_cast<u8>(Cut_Cut_Cut());
     Bonus_Game_Complete = 0;
-    if (Game_pause != 0x81) ++Game_timer;
+    if (Game_pause != kGamePaused) ++Game_timer;
     set_EXE_flag();
     Time_Control();
     Bonus_Game_Complete =
@@ -518,10 +517,8 @@ void Game10() {
             Cover_Timer = 24;
             Game01_Sub();
             BGM_Stop();
-            G_No[1] = 2;
-            G_No[2] = 0;
+            toFight();
             Set_E_No(4);
-            Bonus_Game_Flag = 0;
             Purge_texcash_of_list(3);
             Make_texcash_of_list(3);
             break;

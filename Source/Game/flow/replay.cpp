@@ -35,7 +35,6 @@ s8 Lag_Timer;
 
 namespace {
 
-constexpr u8 kPaused = 0x81;
 constexpr u16 kNoRun = 0xFFFF;
 
 u16& pad_word(s16 pl) { return pl == 0 ? p1sw_0 : p2sw_0; }
@@ -226,6 +225,11 @@ void Get_Replay_Header() {
     save_w[Present_Mode].Difficulty = Replay_w.Difficulty;
 }
 
+void Clear_Replay_Mode() {
+    Play_Mode = 0;
+    Replay_Status[0] = Replay_Status[1] = 0;
+}
+
 void Check_Replay() {
     if (Demo_Flag == 0) return;
     if (Play_Mode == 1) {
@@ -278,7 +282,7 @@ void Check_Replay_Status(s16 pl, u8 status) {
 }
 
 void Get_Replay(s16 pl) {
-    if (Game_pause == kPaused) return;
+    if (Game_pause == kGamePaused) return;
     // Nothing to record into until a recording has started.
     if (stream_index(pl) > kReplayWords) return;
     u16 w = pad_word(pl);
@@ -313,7 +317,7 @@ void Replay(s16 pl) {
         pad_word(pl) = 0;
         return;
     }
-    if (Game_pause == kPaused) return;
+    if (Game_pause == kGamePaused) return;
     if (Demo_Timer[pl] == 0) {
         u16 word = *Demo_Ptr[pl]++;
         Condense_Buff[pl] = word & 0xFFF;

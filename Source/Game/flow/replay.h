@@ -115,6 +115,8 @@ extern s8 Lag_Timer;
 // At a match start (and the training dummy's): starts the recording
 // (Play_Mode 1) or the playback (Play_Mode 3) of both sides.
 void Check_Replay();
+// Neither records nor plays back: Play_Mode and both statuses to 0.
+void Clear_Replay_Mode();
 void Setup_Replay_Header();
 void Get_Replay_Header();
 // The per-frame step of side pl with its status.

@@ -31,9 +31,8 @@ u8 Exit_Menu;
 
 namespace {
 
-constexpr u16 kStart = 0x4000;
 constexpr u16 kSelect = 0x8000;
-constexpr u16 kChord = kStart | kSelect;
+constexpr u16 kChord = kStartButton | kSelect;
 constexpr u8 kStartFirst = 98;
 constexpr u8 kChordHeld = 99;
 
@@ -74,7 +73,7 @@ void Reset_Wait(_TASK* task) {
 
 void Reset_Sleep(_TASK* task) {
     ToneDown(255, 0);
-    if (latched(Pause_ID) & kStart) return;
+    if (latched(Pause_ID) & kStartButton) return;
     task->r_no[0] = 0;
     checkAdxFileLoaded();
     checkSelObjFileLoaded();
@@ -178,7 +177,7 @@ void Flash_Pause(_TASK* task) {
 void enterPause(_TASK* task, u8 flash_step) {
     SE_selected();
     Pause_Down = 1;
-    Game_pause = 0x81;
+    Game_pause = kGamePaused;
     task->r_no[0] = 1;
     task->r_no[2] = flash_step;
     task->free[0] = 1;
@@ -216,12 +215,12 @@ void Check_Reset_IO(s16 side) {
     }
     switch (status) {
     case kStartFirst:
-        if ((w & kStart) == 0) status = 0;
+        if ((w & kStartButton) == 0) status = 0;
         break;
     case 0:
         if ((w & kChord) == kChord) {
             status = kChordHeld;
-        } else if (w & kStart) {
+        } else if (w & kStartButton) {
             status = kStartFirst;
         }
         break;
@@ -242,7 +241,7 @@ void Check_Reset() {
 
 s32 Check_SoftReset(s16 side) {
     if (Reset_Status[side] == kChordHeld) {
-        Game_pause = 0x81;
+        Game_pause = kGamePaused;
         Pause_ID = static_cast<u8>(side);
         RESET_X = 1;
         return 1;
@@ -281,7 +280,7 @@ s32 Check_Pause_Term(u16 sw, s16 PL_id) {
     if (Exec_Wipe) return 0;
     Pause_ID = static_cast<u8>(PL_id);
     if (!Check_Play_Status(PL_id)) return 0;
-    if (sw & kStart) {
+    if (sw & kStartButton) {
         Pause_Type = 1;
         PAUSE_X = 1;
         return 1;

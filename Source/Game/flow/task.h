@@ -1,6 +1,8 @@
 #pragma once
 // The cooperative task table: eleven fixed slots run once per frame in slot
 // order.
+#include <cstddef>
+
 #include "UlmSDK/common/types.h"
 
 struct _TASK;
@@ -39,3 +41,10 @@ void cpInitTask();
 void cpReadyTask(u16 num, TaskFunc func_adrs);
 void cpExitTask(u16 num);
 void cpLoopTask();
+
+// Runs a step table's entry `index` with args. The writers of a step only
+// use listed values; an unknown one runs nothing.
+template <class F, std::size_t N, class... Args>
+void Run_Step(const F (&table)[N], u8 index, Args... args) {
+    if (index < N) table[index](args...);
+}

@@ -18,11 +18,12 @@ namespace {
 constexpr s32 kColumns = 64;
 constexpr s32 kNameRow = 27;
 
-// D_No[1] 0 starts the screen, 1 counts D_Timer down.
-s32 timedScreen(const char* name, u32 backdrop, s16 steps) {
-    if (D_No[1] == 0) {
-        D_No[1] = 1;
+// step 0 starts the screen (and runs onStart), 1 counts D_Timer down.
+s32 timedScreen(u8& step, const char* name, u32 backdrop, s16 steps, void (*onStart)() = nullptr) {
+    if (step == 0) {
+        step = 1;
         D_Timer = steps;
+        if (onStart) onStart();
     }
     Show_Screen_Name(name, backdrop);
     if (D_Timer > 0) --D_Timer;
@@ -74,31 +75,26 @@ void Show_Screen_Name(const char* name, u32 backdrop) {
     flPrintL(len < kColumns ? (kColumns - len) / 2 : 0, kNameRow, "%s", name);
 }
 
-s32 VORKAN_Logo() { return timedScreen("MAKER LOGO", kLogoColour, kLogoSteps); }
+s32 VORKAN_Logo() { return timedScreen(D_No[1], "MAKER LOGO", kLogoColour, kLogoSteps); }
 
-u8 Title() { return static_cast<u8>(timedScreen("TITLE", kTitleColour, kTitleSteps)); }
+u8 Title() { return static_cast<u8>(timedScreen(D_No[1], "TITLE", kTitleColour, kTitleSteps)); }
 
-s32 Play_Demo() { return timedScreen("DEMONSTRATION", kDemoColour, kDemoSteps); }
+s32 Play_Demo() { return timedScreen(D_No[1], "DEMONSTRATION", kDemoColour, kDemoSteps); }
 
-s32 Ranking() { return timedScreen(Rank_Type == 0 ? "RANKING 1-5" : "RANKING 6-10", kRankingColour, kRankingSteps); }
+s32 Ranking() {
+    return timedScreen(D_No[1], Rank_Type == 0 ? "RANKING 1-5" : "RANKING 6-10", kRankingColour, kRankingSteps);
+}
 
-u8 Title_At_a_Dash() { return static_cast<u8>(timedScreen("TITLE AFTER START", 0xFF000000u, kTitleAtADashSteps)); }
+u8 Title_At_a_Dash() {
+    return static_cast<u8>(timedScreen(D_No[1], "TITLE AFTER START", 0xFF000000u, kTitleAtADashSteps));
+}
 
 s32 TITLE_Move(u16 type) {
     if (type == 1 && !No_Trans) flPrintL((kColumns - 10) / 2, kNameRow - 4, "TITLE LOGO");
     return 0;
 }
 
-s32 Select_Player() {
-    if (S_No[0] == 0) {
-        S_No[0] = 1;
-        D_Timer = kSelectSteps;
-        pickFighters();
-    }
-    Show_Screen_Name("CHARACTER SELECT", kSelectColour);
-    if (D_Timer > 0) --D_Timer;
-    return D_Timer == 0 ? 1 : 0;
-}
+s32 Select_Player() { return timedScreen(S_No[0], "CHARACTER SELECT", kSelectColour, kSelectSteps, pickFighters); }
 
 s32 Winner_Scene() { return sceneScreen("WINNER", kResultColour, kResultSteps); }
 s32 Loser_Scene() { return sceneScreen("LOSER", kResultColour, kResultSteps); }

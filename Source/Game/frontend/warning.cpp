@@ -1,14 +1,11 @@
 #include "Source/Game/frontend/warning.h"
 
-
-#include "Host/kernel/host_fatal.h"
-#include "Source/Game/FileLoad.h"
 #include "Source/Game/RAMCNT.h"
 #include "Source/Game/UlmUtil.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/op_sub.h"
+#include "Source/Game/sc_sub.h"
 #include "UlmSDK/common/plcommon.h"
-#include "UlmSDK/ps2/flps2file.h"
 
 s32 Next_Demo;
 PPG_LIST ppgWarList, ppgAdxList;
@@ -19,11 +16,6 @@ constexpr u16 kNoticeFile = 12;
 constexpr s32 kFirstTexture = 590;
 constexpr s32 kTextures = 4;
 constexpr s32 kPalettes = 2;
-
-[[noreturn]] void noticeNotRead(const char* why) {
-    flLogOut("警告文のテクスチャが読み込めませんでした。\n");
-    hostFatalStop(why);
-}
 
 // The four textures and two palettes the set-up takes; less would stop
 // inside the picture reader with no word of which file was at fault.
@@ -40,14 +32,10 @@ void Warning_Init() {
     ppgAdxList = PPG_LIST{&ppgWarTex, &ppgAdxPal};
     ppgSetupCurrentDataList(&ppgWarList);
 
-    if (!fileInArchive(kNoticeFile)) noticeNotRead("Warning_Init: the archive holds no boot-notice pictures (file 12)");
-    void* adrs = nullptr;
-    s16 key = 0;
-    const u32 size = load_it_use_any_key2(kNoticeFile, &adrs, &key, 2, 1);
-    if (size == 0 || !intact(static_cast<const u8*>(adrs), size)) {
-        if (size != 0) Push_ramcnt_key(key);
-        noticeNotRead("Warning_Init: the boot-notice pictures (file 12) are damaged");
-    }
+    const auto [adrs, size, key] =
+        Load_Picture_File(kNoticeFile, 1, intact, "警告文のテクスチャが読み込めませんでした。\n",
+                          "Warning_Init: the archive holds no boot-notice pictures (file 12)",
+                          "Warning_Init: the boot-notice pictures (file 12) are damaged");
 
     ppgSetupPalChunk(&ppgWarPal, adrs, size, 0, 0);
     ppgSetupPalChunk(&ppgAdxPal, adrs, size, 0, 1);
@@ -72,6 +60,6 @@ s32 Warning() {
         return 0;
     }
     D_No[1] = 0;
-    TexRelease(590);
+    TexRelease(kFirstTexture);
     return 1;
 }
