@@ -6,7 +6,7 @@
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_memory.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"

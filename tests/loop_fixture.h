@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "Source/Game/DC_Ghost.h"
+#include "Source/Game/resources/DC_Ghost.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/fighters/plw.h"

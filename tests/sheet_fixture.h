@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "Source/Common/PPGFile.h"
-#include "Source/Game/DC_Ghost.h"
-#include "Source/Game/FileLoad.h"
-#include "Source/Game/MTRANS.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/FileLoad.h"
+#include "Source/Game/resources/MTRANS.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/task.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 #include "loop_fixture.h"
 #include "tools/afs/afs_writer.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/bonus_manage.h"

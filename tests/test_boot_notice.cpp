@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Source/Common/PPGFile.h"
-#include "Source/Game/DC_Ghost.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/frontend/warning.h"
 #include "UlmSDK/ps2/flps2.h"

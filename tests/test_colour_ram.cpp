@@ -1,11 +1,11 @@
 #include <cstring>
 #include <vector>
 
-#include "Source/Game/MMTMCNT.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/color3rd.h"
-#include "Source/Game/meta_col.h"
-#include "Source/Game/texcash.h"
+#include "Source/Game/resources/MMTMCNT.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/color3rd.h"
+#include "Source/Game/resources/meta_col.h"
+#include "Source/Game/resources/texcash.h"
 #include "UlmSDK/ps2/flps2vram.h"
 #include "loop_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Source/Game/aboutspr.h"
+#include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/effects/eff_work.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "sheet_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Host/kernel/host_trace.h"
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/fight_music.h"
 #include "Source/Game/flow/game_globals.h"

@@ -2,8 +2,8 @@
 
 #include "Source/Common/PPGFile.h"
 #include "Source/Compress/zlibApp.h"
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Host/gs/gs.h"
 #include "Source/Game/flow/settings.h"
 #include "loop_fixture.h"

@@ -14,7 +14,7 @@
 #include "Host/kernel/host_test_options.h"
 #include "Host/kernel/host_trace.h"
 #include "Source/Common/PPGFile.h"
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/flow/Game.h"

@@ -4,12 +4,12 @@
 
 #include "Host/kernel/ee_memory.h"
 #include "Host/middleware/adx.h"
-#include "Source/Game/FileLoad.h"
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/FileLoad.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/anim/charset.h"
-#include "Source/Game/color3rd.h"
-#include "Source/Game/ldreq.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/color3rd.h"
+#include "Source/Game/resources/ldreq.h"
+#include "Source/Game/resources/texgroup.h"
 #include "demo_disc.h"
 #include "loop_fixture.h"
 

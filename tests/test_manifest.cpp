@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "Source/Common/PPGFile.h"
-#include "Source/Game/FileLoad.h"
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/FileLoad.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/flow/score_disp.h"
-#include "Source/Game/ldreq.h"
-#include "Source/Game/sc_sub.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/ldreq.h"
+#include "Source/Game/resources/sc_sub.h"
+#include "Source/Game/resources/texgroup.h"
 #include "UlmSDK/ps2/flps2vram.h"
 #include "demo_disc.h"
 #include "ppg_fixture.h"

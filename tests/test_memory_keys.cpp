@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Source/Common/MemMan.h"
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/debug/debug.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texgroup.h"
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2etc.h"
 #include "console_fixture.h"

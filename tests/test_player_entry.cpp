@@ -15,7 +15,7 @@
 #include "Source/Game/flow/ranking.h"
 #include "Source/Game/flow/score_disp.h"
 #include "Source/Game/flow/settings.h"
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/rules/rules.h"
 #include "sheet_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "Source/Common/PPGWork.h"
 #include "Source/Compress/zlibApp.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2render.h"
 #include "UlmSDK/ps2/flps2vram.h"

@@ -1,8 +1,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "Source/Game/SYS_sub2.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/SYS_sub2.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "UlmSDK/ps2/flps2render.h"
 #include "started_console.h"
 

@@ -12,10 +12,10 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/mode_state.h"
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/texcash.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texcash.h"
+#include "Source/Game/resources/texgroup.h"
 #include "sheet_fixture.h"
 
 namespace {

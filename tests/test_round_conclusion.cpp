@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Host/kernel/host_trace.h"
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/candidates.h"

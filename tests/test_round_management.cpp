@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/conclusion.h"
 #include "Source/Game/flow/entry.h"
@@ -16,7 +16,7 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/frontend/menu.h"
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_work.h"
 #include "flow_fixture.h"

@@ -4,15 +4,15 @@
 #include <sstream>
 #include <vector>
 
-#include "Source/Game/DC_Ghost.h"
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/anim/work.h"
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/stages/bg_family.h"
-#include "Source/Game/texcash.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texcash.h"
+#include "Source/Game/resources/texgroup.h"
 #include "Host/gs/gs.h"
 #include "Source/PS2/ps2Draw.h"
 #include "sprite_fixture.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Source/Game/LzExt.h"
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/LzExt.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/stages/bg_work.h"
-#include "Source/Game/texcash.h"
+#include "Source/Game/resources/texcash.h"
 #include "loop_fixture.h"
 #include "tools/disc/cell_pack.h"
 #include "tools/disc/texgroup_file.h"

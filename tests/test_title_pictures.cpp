@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "Source/Common/PPGWork.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/color3rd.h"
-#include "Source/Game/op_sub.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/color3rd.h"
+#include "Source/Game/resources/op_sub.h"
 #include "Source/Game/stages/bg_zoom.h"
-#include "Source/Game/texcash.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texcash.h"
+#include "Source/Game/resources/texgroup.h"
 #include "sheet_fixture.h"
 
 namespace {

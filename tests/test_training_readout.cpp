@@ -9,7 +9,7 @@
 #include "Source/Game/anim/work.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/frontend/training.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/stages/bg_family.h"
 #include "sheet_fixture.h"
 

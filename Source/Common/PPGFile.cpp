@@ -7,8 +7,8 @@
 
 #include "Host/kernel/host_fatal.h"
 #include "Source/Compress/ppgDecompress.h"
-#include "Source/Game/color3rd.h"
-#include "Source/Game/texcash.h"
+#include "Source/Game/resources/color3rd.h"
+#include "Source/Game/resources/texcash.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "UlmSDK/ps2/flps2vram.h"
 

@@ -2,7 +2,7 @@
 
 #include "Host/kernel/host_test_options.h"
 #include "Host/kernel/host_trace.h"
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/PulPul.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/presentation/round_objects.h"

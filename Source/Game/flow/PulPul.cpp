@@ -1,7 +1,7 @@
 #include "Source/Game/flow/PulPul.h"
 
 #include "Host/pad/libpad2.h"
-#include "Source/Game/FileLoad.h"
+#include "Source/Game/resources/FileLoad.h"
 #include "Source/Game/anim/work.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/SYS_sub.h"

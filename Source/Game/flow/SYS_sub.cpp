@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Host/kernel/host_fatal.h"
-#include "Source/Game/MMTMCNT.h"
+#include "Source/Game/resources/MMTMCNT.h"
 #include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_move.h"
@@ -23,9 +23,9 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/menu.h"
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/win_quote.h"
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/stages/bg_layer.h"

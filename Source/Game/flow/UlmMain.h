@@ -1,6 +1,6 @@
 #pragma once
 // The program's one loop, its system records and the button words.
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "UlmSDK/common/memfound.h"
 #include "UlmSDK/common/types.h"
 

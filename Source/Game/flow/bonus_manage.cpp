@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/cpu/bonus_exit.h"
 #include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/effects/eff_order.h"

@@ -5,9 +5,9 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/score_disp.h"
 #include "Source/Game/flow/settings.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 
 namespace {
 u32 g_frame;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/endings/challenger_ending.h"
 #include "Source/Game/fighters/challenger_fighter.h"
 #include "Source/Game/fighters/plw.h"

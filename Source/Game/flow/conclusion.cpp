@@ -1,6 +1,6 @@
 #include "Source/Game/flow/conclusion.h"
 
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/candidates.h"

@@ -5,7 +5,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 
 s8 Counter_hi;
 s8 Counter_low;

@@ -11,11 +11,11 @@
 #include "Source/Game/flow/score_disp.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/name_input.h"
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/presentation/challenger.h"
 #include "Source/Game/rules/grade_work.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/sound/sound_se.h"
 

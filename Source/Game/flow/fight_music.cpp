@@ -1,6 +1,6 @@
 #include "Source/Game/flow/fight_music.h"
 
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/challenger.h"
 #include "Source/Game/flow/game_globals.h"

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "Source/Game/MMTMCNT.h"
-#include "Source/Game/Manage.h"
+#include "Source/Game/resources/MMTMCNT.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/effects/eff_move.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/round_effects.h"
@@ -26,17 +26,17 @@
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/win_lose.h"
 #include "Source/Game/rules/grade_work.h"
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/stages/bg_work.h"
-#include "Source/Game/texcash.h"
+#include "Source/Game/resources/texcash.h"
 
 namespace {
 

@@ -10,14 +10,14 @@
 #include "Source/Game/flow/key_convert.h"
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/mode_state.h"
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/eff66.h"
 #include "Source/Game/sound/adx_tunes.h"
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/sound/sound_stop.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texgroup.h"
 
 u8 Reset_Status[2];
 u8 RESET_X;

@@ -4,7 +4,7 @@
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 
 u32 Keep_Score[2];
 u8 Stop_Update_Score;

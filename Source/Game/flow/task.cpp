@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/flow/game_globals.h"
 
 _TASK task[kTaskSlots];

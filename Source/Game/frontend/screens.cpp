@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "Source/Game/DC_Ghost.h"
+#include "Source/Game/resources/DC_Ghost.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/SysDir.h"

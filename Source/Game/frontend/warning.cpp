@@ -1,10 +1,10 @@
 #include "Source/Game/frontend/warning.h"
 
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/flow/Game.h"
-#include "Source/Game/op_sub.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/op_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "UlmSDK/common/plcommon.h"
 
 s32 Next_Demo;

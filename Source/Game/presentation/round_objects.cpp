@@ -1,6 +1,6 @@
 #include "Source/Game/presentation/round_objects.h"
 
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/effects/eff_order.h"
 
 s16 Appear_end;

@@ -1,7 +1,7 @@
 #pragma once
 // The matrices of the drawing families, from a family's coordinates (y up)
 // to the 384 x 224 game picture.
-#include "Source/Game/DC_Ghost.h"
+#include "Source/Game/resources/DC_Ghost.h"
 #include "UlmSDK/common/types.h"
 
 constexpr s32 kBgFamilies = 9;

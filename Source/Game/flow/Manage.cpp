@@ -1,9 +1,9 @@
-#include "Source/Game/Manage.h"
+#include "Source/Game/flow/Manage.h"
 
 #include <initializer_list>
 #include <iterator>
 
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/effects/eff_move.h"
 #include "Source/Game/effects/eff_order.h"
@@ -36,7 +36,7 @@
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/grade_work.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/sound/sound_se.h"
 #include "Source/Game/sound/sound_stop.h"

@@ -1,4 +1,4 @@
-#include "Source/Game/texcash.h"
+#include "Source/Game/resources/texcash.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,8 +6,8 @@
 
 #include "Host/kernel/ee_memory.h"
 #include "Source/Common/PPGWork.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2file.h"

@@ -1,4 +1,4 @@
-#include "Source/Game/LzExt.h"
+#include "Source/Game/resources/LzExt.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Source/Game/SYS_sub2.h"
+#include "Source/Game/resources/SYS_sub2.h"
 
 s16 Correct_X[4];
 s16 Correct_Y[4];

@@ -1,9 +1,9 @@
-#include "Source/Game/MMTMCNT.h"
+#include "Source/Game/resources/MMTMCNT.h"
 
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/fighters/plw.h"
-#include "Source/Game/texcash.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texcash.h"
+#include "Source/Game/resources/texgroup.h"
 
 const u8 TM_num[24] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 const u8 MM_num[32] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,

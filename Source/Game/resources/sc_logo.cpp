@@ -1,8 +1,8 @@
 #include "Source/Common/PPGWork.h"
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/name_rule.h"
 
 // Sheet cx, cy, width, height, screen x, y (cells).

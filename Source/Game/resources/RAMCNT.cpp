@@ -1,4 +1,4 @@
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/RAMCNT.h"
 
 #include <cstring>
 #include <string>
@@ -6,7 +6,7 @@
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/host_fatal.h"
 #include "Source/Game/debug/debug.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texgroup.h"
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2file.h"
 

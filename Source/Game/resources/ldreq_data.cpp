@@ -1,4 +1,4 @@
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 
 // Every request row: kind, target, key placement, key kind.
 const LDREQ_DATA ldreq_tbl[kLdreqRows] = {

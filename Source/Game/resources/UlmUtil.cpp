@@ -1,4 +1,4 @@
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/UlmUtil.h"
 
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2render.h"

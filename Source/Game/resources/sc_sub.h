@@ -6,7 +6,7 @@
 // Cell routines take 8-pixel cells of the 384 x 224 picture; every position
 // is multiplied by the frame zoom, and depths are PrioBase[priority].
 #include "Source/Common/PPGFile.h"
-#include "Source/Game/DC_Ghost.h"
+#include "Source/Game/resources/DC_Ghost.h"
 #include "UlmSDK/common/types.h"
 
 struct WORK;

@@ -1,13 +1,13 @@
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/color3rd.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Source/Game/DC_Ghost.h"
-#include "Source/Game/FileLoad.h"
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/FileLoad.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/meta_col.h"
+#include "Source/Game/resources/meta_col.h"
 #include "Source/Game/sound/sound.h"
 #include "Source/PS2/vseDataFiles/vseDataTable.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"

@@ -5,11 +5,11 @@
 
 #include "Host/kernel/host_fatal.h"
 #include "Source/Common/PPGFile.h"
-#include "Source/Game/DC_Ghost.h"
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 
 u8 FadeLimit;
 u8 WipeLimit;

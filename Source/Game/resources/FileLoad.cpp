@@ -1,9 +1,9 @@
-#include "Source/Game/FileLoad.h"
+#include "Source/Game/resources/FileLoad.h"
 
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/host_fatal.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/ldreq.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 #include "UlmSDK/ps2/flps2file.h"
 

@@ -1,16 +1,16 @@
-#include "Source/Game/ldreq.h"
+#include "Source/Game/resources/ldreq.h"
 
 #include <cstring>
 #include <string>
 
 #include "Host/kernel/host_fatal.h"
-#include "Source/Game/FileLoad.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/FileLoad.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/sound/sound.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texgroup.h"
 #include "Source/PS2/vseDataFiles/vseDataTable.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 #include "UlmSDK/ps2/flps2debug.h"

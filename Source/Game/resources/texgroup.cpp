@@ -1,4 +1,4 @@
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texgroup.h"
 
 #include <cstddef>
 #include <cstring>
@@ -6,12 +6,12 @@
 
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/host_fatal.h"
-#include "Source/Game/FileLoad.h"
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/FileLoad.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/flow/UlmMain.h"
-#include "Source/Game/ldreq.h"
-#include "Source/Game/texcash.h"
+#include "Source/Game/resources/ldreq.h"
+#include "Source/Game/resources/texcash.h"
 #include "UlmSDK/ps2/flps2file.h"
 
 TEXGRP_LDS texgrplds[kTexGroups];

@@ -1,12 +1,12 @@
 #include <algorithm>
 
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/ranking.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/name_rule.h"
 
 const u8 Player_Name_Pos_TBL[21][2] = {

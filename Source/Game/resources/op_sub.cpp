@@ -1,14 +1,14 @@
-#include "Source/Game/op_sub.h"
+#include "Source/Game/resources/op_sub.h"
 
 #include "Source/Common/PPGWork.h"
-#include "Source/Game/DC_Ghost.h"
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/aboutspr.h"
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/aboutspr.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/stages/bg_zoom.h"
-#include "Source/Game/texcash.h"
+#include "Source/Game/resources/texcash.h"
 
 u8 title_tex_flag;
 // The palette record is the ghost set the opening's start-up hands it.

@@ -1,8 +1,8 @@
-#include "Source/Game/meta_col.h"
+#include "Source/Game/resources/meta_col.h"
 
 #include <cstring>
 
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/color3rd.h"
 
 u16 hi_meta[2][2][64];
 u16 metamor_original[2][5][64];

@@ -1,12 +1,12 @@
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 
 #include <cstring>
 
 #include "Host/kernel/host_fatal.h"
-#include "Source/Game/FileLoad.h"
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/RAMCNT.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/FileLoad.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/RAMCNT.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/game_globals.h"
 #include "UlmSDK/common/plcommon.h"

@@ -1,4 +1,4 @@
-#include "Source/Game/MTRANS.h"
+#include "Source/Game/resources/MTRANS.h"
 
 #include <cstring>
 #include <string>
@@ -7,14 +7,14 @@
 #include "Host/kernel/host_fatal.h"
 #include "Source/Common/PPGFile.h"
 #include "Source/Common/PPGWork.h"
-#include "Source/Game/DC_Ghost.h"
-#include "Source/Game/LzExt.h"
-#include "Source/Game/RAMCNT.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/LzExt.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/anim/work.h"
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/stages/bg_family.h"
-#include "Source/Game/texcash.h"
-#include "Source/Game/texgroup.h"
+#include "Source/Game/resources/texcash.h"
+#include "Source/Game/resources/texgroup.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "UlmSDK/ps2/flps2render.h"
 

@@ -1,13 +1,13 @@
-#include "Source/Game/DC_Ghost.h"
+#include "Source/Game/resources/DC_Ghost.h"
 
 #include <cstring>
 
 #include "Host/vu0/libvu0.h"
 #include "Source/Common/PPGFile.h"
 #include "Source/Common/PPGWork.h"
-#include "Source/Game/UlmUtil.h"
-#include "Source/Game/aboutspr.h"
-#include "Source/Game/color3rd.h"
+#include "Source/Game/resources/UlmUtil.h"
+#include "Source/Game/resources/aboutspr.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "UlmSDK/ps2/flps2render.h"

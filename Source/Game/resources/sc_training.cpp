@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "Source/Common/PPGFile.h"
-#include "Source/Game/DC_Ghost.h"
-#include "Source/Game/MTRANS.h"
-#include "Source/Game/UlmUtil.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/anim/work.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/frontend/training.h"
-#include "Source/Game/sc_sub.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "UlmSDK/ps2/flps2render.h"
 #include "UlmSDK/ps2/flps2vram.h"
 #include "UlmSDK/ps2/ps2Quad.h"
