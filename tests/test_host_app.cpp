@@ -149,6 +149,27 @@ TEST(HostFatalTest, HeadlessStopEndsWhenTheErrorScreenShowsWithStatusThree) {
     EXPECT_EQ(err, "ERROR something flps2etc\n");
 }
 
+TEST(HostFatalTest, ASecondStopWhileTheFirstIsShownEndsTheRunWithBoth) {
+    eeTimeReset();
+    hostFatalReset();
+    hostSetFatalMode(HostFatalMode::Headless);
+    hostFatal("ERROR first flps2etc");
+    testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+        hostFatal("ERROR second flps2render");
+    } catch (const HostExit& e) {
+        status = e.status;
+    }
+    std::string err = testing::internal::GetCapturedStderr();
+    const std::string message = hostFatalMessage();
+    hostSetFatalMode(HostFatalMode::Throw);
+    hostFatalReset();
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(err, "ERROR first flps2etc\nERROR second flps2render\n");
+    EXPECT_EQ(message, "ERROR first flps2etc\nERROR second flps2render");
+}
+
 TEST(HostFatalTest, TestsSeeAThrowCarryingTheMessage) {
     hostSetFatalMode(HostFatalMode::Throw);
     try {

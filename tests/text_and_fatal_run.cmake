@@ -31,3 +31,25 @@ execute_process(COMMAND ${PROBE} ${last} 0 0 RESULT_VARIABLE rc OUTPUT_VARIABLE 
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nfe0000\n")
   message(FATAL_ERROR "red screen: [${probe}]")
 endif()
+# Stopped by the frame's packet buffer running out: the error screen still
+# shows, red with its message, and the run ends with status 3.
+execute_process(COMMAND ${KOVAL} --headless --test system-error=full-buffer --dump-frames 0-60
+  --dump-dir ${WORK}/full --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "\nERROR flPS2GetSystemTmpBuff flps2etc\n$")
+  message(FATAL_ERROR "full-buffer run: exit status ${rc}: [${err}]")
+endif()
+file(GLOB shown ${WORK}/full/frame-*.png)
+list(SORT shown)
+list(GET shown -1 last)
+# Red, and the left stroke of the message's first letter E at column 10, row 20 (x 81, y 160).
+execute_process(COMMAND ${PROBE} ${last} 0 0 81 161 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nfe0000\nfcfdfd\n")
+  message(FATAL_ERROR "full-buffer red screen: [${probe}]")
+endif()
+# A second stop from the error screen's own drawing ends the run at once
+# with both messages.
+execute_process(COMMAND ${KOVAL} --headless --test system-error=twice --save-dir ${WORK}/save
+  RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 3 OR NOT err MATCHES "\nERROR test stop flps2etc\nERROR flPS2SetTextureRegister flps2render 1\n$")
+  message(FATAL_ERROR "twice run: exit status ${rc}: [${err}]")
+endif()

@@ -17,7 +17,17 @@ const std::string& hostFatalMessage() { return g_message; }
 
 void hostFatal(const char* message) {
     if (g_mode == HostFatalMode::Throw) throw HostFatalError(message);
-    if (g_stopped) return;  // a fault while stopping: keep the first message
+    if (g_stopped) {
+        // A fault while the stopped program shows its error screen: that
+        // screen cannot be trusted to draw, so the run ends here with both.
+        const bool first_printed = g_mode == HostFatalMode::Window;
+        if (!first_printed) std::fprintf(stderr, "%s\n", g_message.c_str());
+        std::fprintf(stderr, "%s\n", message);
+        std::fflush(stderr);
+        g_message += "\n";
+        g_message += message;
+        throw HostExit{kExitFatal};
+    }
     g_stopped = true;
     g_message = message;
     g_frames_left = kHeadlessFatalFrames;

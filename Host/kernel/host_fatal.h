@@ -29,15 +29,18 @@ HostFatalMode hostFatalMode();
 
 // Reports a fatal stop. Returns in Headless and Window mode: the caller then
 // runs its endless loop, which waits for VSyncs, and the host ends the run
-// there. Throws in Throw mode.
+// there. Throws in Throw mode. A second stop while the first is being shown
+// prints both messages and ends the run at once (HostExit, status 3).
 void hostFatal(const char* message);
 
 // hostFatal, then the endless loop of a stopped program (VSync waits only).
 [[noreturn]] void hostFatalStop(const char* message);
 
-// The message of the fatal stop of this run, empty while none happened.
+// The message of the fatal stop of this run (both, a line each, after a
+// second stop), empty while none happened.
 const std::string& hostFatalMessage();
 
-// Called by the VSync wait: ends a headless run two frames after a stop.
+// Called by the VSync wait: ends a headless run kHeadlessFatalFrames VSyncs
+// after a stop.
 void hostFatalOnVSync();
 void hostFatalReset();

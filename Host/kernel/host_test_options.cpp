@@ -11,7 +11,9 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
     static const std::vector<HostTestOptionInfo> list = {
         {"clear-colour", "=0xAARRGGBB  the colour every frame is cleared to"},
         {"print-text", "=TEXT  print TEXT with the debug font at column 4, row 25 of every frame"},
-        {"system-error", "  stop on the fatal error screen in the boot task's fourth frame"},
+        {"system-error", "[=full-buffer|twice]  stop on the fatal error screen in the boot task's fourth frame;\n"
+                         "                   full-buffer: stopped by the frame's full packet buffer; twice: the\n"
+                         "                   error screen's own text stops the program again"},
         {"input-digest", "  print a digest of every frame's button words and the boot counter"},
         {"show-picture", "  draw the first picture of the title-logo file over the game picture"},
         {"hud", "  draw the fight's head-up display from the score-screen sheet, darkening from frame 30"},

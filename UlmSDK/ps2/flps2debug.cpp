@@ -32,12 +32,21 @@ namespace {
 
 flDebugStrCell* cells() { return static_cast<flDebugStrCell*>(flPS2GetSystemBuffAdrs(flDebugStrHan)); }
 
-
-
-
 u64 fullScissor() { return static_cast<u64>(flWidth - 1) << 16 | static_cast<u64>(flHeight - 1) << 48; }
 
 u32 timer0() { return eeTimerReadCount(0); }
+
+// Bytes of the frame's temporary buffer left from the next 16-byte boundary.
+u32 tmpBuffRoom() {
+    const FL_PS2_STATE& st = flPs2State;
+    const u32 start = (st.SystemTmpBuffNow + 15) & ~15u;
+    return st.SystemTmpBuffEndAdrs > start ? st.SystemTmpBuffEndAdrs - start : 0;
+}
+
+constexpr u32 kTex1PacketBytes = 3 * 16;   // one context register
+constexpr u32 kOverlayHeadBytes = 9 * 16;  // DMA tag, register tag and six registers, the list's tag
+constexpr u32 kOverlayCellBytes = 3 * 16;
+constexpr u32 kProbarBytes = 9 * 16;
 
 }  // namespace
 
@@ -90,14 +99,19 @@ s32 flPS2DebugStrDisp() {
         flPS2DebugStrClear();
         return 0;
     }
+    // Too little room for the filter's packet and the overlay's head: the
+    // overlay is dropped, as it is when the cells do not fit. Asking for the
+    // room anyway would stop the program from inside its own error screen.
+    if (tmpBuffRoom() < kTex1PacketBytes + kOverlayHeadBytes) {
+        flPS2DebugStrClear();
+        return 0;
+    }
     flReloadTexture(1, &flhDebugStr);
     flPS2SendRenderState_TEX1(0x10000, 1);
-    u32 start = (st.SystemTmpBuffNow + 15) & ~15u;
-    u32 room = st.SystemTmpBuffEndAdrs > start ? st.SystemTmpBuffEndAdrs - start : 0;
+    const u32 room = tmpBuffRoom();
     u64 texA, tex1, tex0, clamp, mip1, mip2;
-    // The packet's head takes 144 bytes, each cell 48 more.
-    if (room >= 144 && flPS2SetTextureRegister(flhDebugStr, &texA, &tex1, &tex0, &clamp, &mip1, &mip2, 0x20000)) {
-        u32 n = (room - 144) / 48;
+    if (room >= kOverlayHeadBytes && flPS2SetTextureRegister(flhDebugStr, &texA, &tex1, &tex0, &clamp, &mip1, &mip2, 0x20000)) {
+        u32 n = (room - kOverlayHeadBytes) / kOverlayCellBytes;
         if (n > flDebugStrCtr) n = flDebugStrCtr;
         u32 qwc = 7 + 1 + n * 3;
         auto* q = static_cast<u128*>(flPS2GetSystemTmpBuff(static_cast<s32>((qwc + 1) * 16), 16));
@@ -167,7 +181,8 @@ void flPS2DispSystemInfo(s32 x, s32 y) {
 
 void flPS2DrawProbar() {
     const FL_PS2_STATE& st = flPs2State;
-    auto* q = static_cast<u128*>(flPS2GetSystemTmpBuff(9 * 16, 16));
+    if (tmpBuffRoom() < kProbarBytes) return;
+    auto* q = static_cast<u128*>(flPS2GetSystemTmpBuff(static_cast<s32>(kProbarBytes), 16));
     flPS2DmaAddEndTag(q, 8, 1);
     flPS2DmaSetVifCodes(q, kVifFlushA, kVifDirectHL | 8);
     q[1].lo = gsGifTagLo(2, 1, 0, 0, kGifPacked, 1);

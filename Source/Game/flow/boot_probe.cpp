@@ -17,7 +17,10 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/PS2/ps2Draw.h"
+#include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2debug.h"
+#include "UlmSDK/ps2/flps2etc.h"
+#include "UlmSDK/ps2/flps2vram.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 
 namespace {
@@ -34,7 +37,7 @@ constexpr const char* kProbeOptions[] = {kClearColour, kPrintText, kSystemError,
 u32 bootCounter;
 std::optional<u32> g_clear;
 std::optional<std::string> g_text;
-bool g_stop;
+std::optional<std::string> g_stop;
 bool g_digest;
 u64 g_words_hash;
 // The picture of the show-picture test option: file 78's first texture.
@@ -55,6 +58,20 @@ void drawPicture() {
     const f32 z = PrioBase[20];
     const VERTEX_ST v[4] = {{0, 0, z, 0, 0}, {384, 0, z, 1, 0}, {0, 224, z, 0, 1}, {384, 224, z, 1, 1}};
     ppgWriteQuadWithST_B(v, 0xFFFFFFFF, &g_picture_list, 0, -1);
+}
+
+// The fatal stop of the system-error option: a plain one; one raised by the
+// frame's packet buffer running out with less than a register's packet
+// left; or one whose error screen cannot draw its text and stops again.
+void stopTheProgram(const std::string& how) {
+    if (how == "full-buffer") {
+        const FL_PS2_STATE& st = flPs2State;
+        const u32 left = st.SystemTmpBuffEndAdrs - st.SystemTmpBuffNow;
+        flPS2GetSystemTmpBuff(static_cast<s32>(left - 32), 1);
+        flPS2GetSystemTmpBuff(64, 16);
+    }
+    if (how == "twice") flhDebugStr = kTextureHandles + 1;
+    flPS2SystemError(0, "ERROR test stop flps2etc");
 }
 
 // FNV-1a over each frame's pad and latched words.
@@ -86,7 +103,7 @@ void Probe_Task(_TASK* task_ptr) {
         g_clear.reset();
         if (auto v = hostTestOption(kClearColour)) g_clear = static_cast<u32>(std::strtoul(v->c_str(), nullptr, 0));
         g_text = hostTestOption(kPrintText);
-        g_stop = hostTestOption(kSystemError).has_value();
+        g_stop = hostTestOption(kSystemError);
         g_digest = hostTestOption(kInputDigest).has_value();
         g_show_picture = hostTestOption(kShowPicture).has_value();
         if (g_show_picture) loadPicture();
@@ -97,7 +114,7 @@ void Probe_Task(_TASK* task_ptr) {
         g_words_hash = hostFnvStart;
     }
     if (g_clear) setBackGroundColor(*g_clear);
-    if (g_stop && bootCounter == 3) flPS2SystemError(0, "ERROR test stop flps2etc");
+    if (g_stop && bootCounter == 3) stopTheProgram(*g_stop);
     if (g_text) flPrintL(4, 25, "%s", g_text->c_str());
     if (g_show_picture) drawPicture();
     flPrintL(2, 2, "BOOT %6u  FRAME %6u", bootCounter, Interrupt_Timer);
