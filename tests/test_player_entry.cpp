@@ -7,6 +7,8 @@
 #include <string>
 
 #include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/Manage.h"
+#include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/entry.h"
@@ -177,8 +179,8 @@ TEST_F(PlayerEntryTest, ChallengerAfterTheComputerWonLetsTheLoserContinue) {
     // The human on side 0 lost to the computer on side 1.
     E_No[0] = 4;
     Conclusion_Flag = 1;
-    WINNER = 1;
-    LOSER = 0;
+    Winner_id = 1;
+    Loser_id = 0;
     Score[0][0] = 5000;
     Stage_Stock_Score[0] = 1200;
     step(0, kStart);
@@ -188,6 +190,25 @@ TEST_F(PlayerEntryTest, ChallengerAfterTheComputerWonLetsTheLoserContinue) {
     ASSERT_TRUE(runUntil([] { return E_No[0] == 2; }, 400));
     EXPECT_EQ(E_Number[0][0], 1);
     EXPECT_EQ(plw[1].wu.operator_, 1);
+}
+
+TEST_F(PlayerEntryTest, ChallengerAfterARoundTheHumanWonIsAnnounced) {
+    // The human on side 1 won a round of an open match against the computer
+    // on side 0; the last match's WINNER still names side 0.
+    Set_Operator(0, 0);
+    Set_Operator(1, 1);
+    E_No[0] = 4;
+    Conclusion_Flag = 1;
+    Winner_id = 1;
+    Loser_id = 0;
+    WINNER = 0;
+    LOSER = 1;
+    Score[1][0] = 5000;
+    Stage_Stock_Score[1] = 1200;
+    step(kStart, 0);
+    EXPECT_EQ(Break_Into, 1);
+    EXPECT_EQ(E_Timer, 150);
+    EXPECT_EQ(Score[1][0], 5000u);  // a settled round keeps the champion's score
 }
 
 TEST_F(PlayerEntryTest, BreakInBetweenFightsHandsOverToSelect) {

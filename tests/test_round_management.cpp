@@ -89,6 +89,27 @@ TEST_F(RoundManagementTest, ArcadeWinTwoNilGoesToTheNextOpponentAndFight) {
     EXPECT_EQ(PL_Wins[0], 0);  // the next fight starts afresh
 }
 
+TEST_F(RoundManagementTest, AWinWithTheSpecialChallengerDueGoesToItsSceneAndFight) {
+    playToFight(&flowScenes);
+    scenes = {2};
+    settle(0, 0);
+    roundOver();
+    settle(0, 0);
+    std::vector<u8> steps;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (G_No[1] == 3) Battle_Kv[0] = 1;  // due, as the level control finds it
+            if (G_No[1] == 11 && (steps.empty() || steps.back() != G_No[2])) steps.push_back(G_No[2]);
+            return scenes.size() >= 4;
+        },
+        3000));
+    EXPECT_EQ(scenes, (std::vector<u8>{2, 3, 11, 2}));
+    // Entered at step 3, which covers the screen and hands over to the
+    // challenger's screen at step 1.
+    EXPECT_EQ(steps, (std::vector<u8>{3, 4, 1, 2}));
+    EXPECT_EQ(E_No[0], 4);
+}
+
 TEST_F(RoundManagementTest, ABonusStageAfterAWinRunsAndHandsBackToTheNextFight) {
     playToFight(&flowScenes);
     scenes = {2};

@@ -1,6 +1,7 @@
 #include "Source/Game/flow/entry.h"
 
 #include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/candidates.h"
@@ -198,8 +199,8 @@ void Entry_04_2nd() {
         case 1:
             if (Switch_Screen(0) == 0) break;
             Cover_Timer = 23;
-            if (E_No[3] == 255)
-                setState(LOSER, 1, 0);
+            if (E_No[3] == 255)  // the human beaten in the match in play may continue
+                setState(Loser_id, 1, 0);
             else
                 Correct_BI_Data();
             G_No[1] = 1;
@@ -540,11 +541,12 @@ void Break_Into_05(s16 side) {
     E_No[2] = 0;
     for (u8& e : E_Number[side]) e = 0;
     const s16 champ = Champion & 1;
-    // Champion now names the challenger's opponent, so the match's winner tells whether the
-    // computer already beat the human: then no announcement, and the loser may continue.
-    if (Play_Type == 0 && Conclusion_Flag && plw[WINNER & 1].wu.operator_ == 0) {
+    // Champion now names the challenger's opponent, so the decision of the match in play
+    // tells whether the computer already beat the human: then no announcement, and the
+    // loser may continue. WINNER and LOSER are only written once a match is over.
+    if (Play_Type == 0 && Conclusion_Flag && plw[Winner_id & 1].wu.operator_ == 0) {
         E_Timer = 1;
-        E_No[3] = side == LOSER ? 0 : 255;
+        E_No[3] = side == Loser_id ? 0 : 255;
         Stop_Update_Score = 1;
         cpExitTask(kPauseSlot);
         return;

@@ -140,11 +140,12 @@ void Game03() {
                 Rep_Game_Infor[10].winner = static_cast<u8>(Winner_id);
                 Switch_Screen_Init();
             } else {
-                Set_G_No(5, 0, 0);
+                // The special challenger's scene is entered at its step 3.
                 if (Battle_Kv[WINNER & 1])
-                    Set_E_No(11, 3, 0);
+                    Set_G_No(11, 3, 0);
                 else
-                    Set_E_No(9);
+                    Set_G_No(5, 0, 0);
+                Set_E_No(9);
                 Cover_Timer = 24;
                 if (Round_Operator[LOSER & 1]) offerContinue();
             }
