@@ -92,8 +92,9 @@ protected:
         }
         return done();
     }
-    // From boot through the title and the mode menu into the fight's first fight step.
-    void playToFight(std::vector<Scene>* scenes, const std::function<void()>& afterBoot = {}) {
+    // From boot through the title and the mode menu into the fight's first
+    // fight step, started on `pad`.
+    void playToFight(std::vector<Scene>* scenes, const std::function<void()>& afterBoot = {}, int pad = 0) {
         boot();
         if (afterBoot) afterBoot();
         auto note = [&] {
@@ -101,12 +102,12 @@ protected:
         };
         ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
         note();
-        pressStart(0);
+        pressStart(pad);
         ASSERT_TRUE(until([] { return G_No[0] == 2; }, 5));
         note();
         // The title after start shows, then waits for the player to confirm.
         ASSERT_TRUE(until([] { return G_No[2] == 1; }, kTitleAtADashSteps + 5));
-        pressStart(0);
+        pressStart(pad);
         for (int i = 0; i < 400 && !(G_No[1] == 2 && G_No[2] == 1); ++i) {
             frame();
             note();

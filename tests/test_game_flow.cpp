@@ -19,6 +19,7 @@
 #include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/boot.h"
+#include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/control_time.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/reset.h"
@@ -224,6 +225,35 @@ TEST_F(GameFlowTest, StartOnBothPadsAtOnceMakesTheFirstPadThePlayer) {
     EXPECT_EQ(Round_Level, 3);
 }
 
+TEST_F(GameFlowTest, AHumanOnTheSecondPadIsThePlayerSide) {
+    std::vector<Scene> scenes;
+    playToFight(&scenes, {}, 1);
+    EXPECT_EQ(plw[1].wu.operator_, 1);
+    EXPECT_EQ(plw[0].wu.operator_, 0);
+    EXPECT_EQ(Player_id, 1);
+    EXPECT_EQ(COM_id, 0);
+    EXPECT_EQ(EM_id, static_cast<s8>(My_char[0]));
+    // A new run drew the player's opponents: the last fight of each list
+    // is the final boss's slot, 1 unless the player is that character.
+    EXPECT_EQ(EM_Candidate[1][0][9], My_char[1] == 0 ? 1 : 0);
+    EXPECT_NE(EM_Candidate[1][0][0], 0);
+}
+
+TEST_F(GameFlowTest, StartPausesTheFightAndTheNextStartResumesIt) {
+    std::vector<Scene> scenes;
+    playToFight(&scenes);
+    ASSERT_TRUE(until([] { return C_No[0] == 2 && Allow_a_battle_f; }, 600));  // the round under way
+    pressStart(0);
+    ASSERT_TRUE(until([] { return task[3].condition == TASK_RUNNING; }, 5));
+    EXPECT_EQ(Game_pause, kGamePaused);
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(Game_pause, kGamePaused);  // paused until start again
+    pressStart(0);
+    ASSERT_TRUE(until([] { return Game_pause == 0; }, 5));
+    EXPECT_EQ(task[3].condition, TASK_FREE);
+    EXPECT_EQ(Pause_Down, 0);
+}
+
 TEST_F(GameFlowTest, BreakInDuringTheFightGoesBackToSelectWithTwoPlayers) {
     std::vector<Scene> scenes;
     playToFight(&scenes);
@@ -270,20 +300,28 @@ TEST_F(GameFlowTest, VersusChosenInTheMenuFightsTheComputerPartner) {
     EXPECT_EQ(Play_Mode, 1);
 }
 
+// The card's replay for the playback tests: side 0 human.
+void saveReplay(const std::function<void(REPLAY_WORK&)>& change = {}) {
+    REPLAY_WORK saved{};
+    saved.game_infor.player_infor[0] = {11, 2, 1, 1};
+    saved.game_infor.player_infor[1] = {2, 1, 0, 0};
+    saved.game_infor.stage = 5;
+    if (change) change(saved);
+    std::vector<u8> image(kReplayImageSize);
+    Write_Replay_Image(saved, image.data());
+    ASSERT_TRUE(hostCardWrite("replay.bin", image));
+}
+
 TEST_F(GameFlowTest, ReplayChosenInTheMenuPlaysTheLoadedMatchBack) {
     hostSetTestOptions({{"mode-menu", "replay"}});
     std::vector<Scene> scenes;
     playToFight(&scenes, [] {
         // The card holds a saved replay.
-        REPLAY_WORK saved{};
-        saved.game_infor.player_infor[0].player_type = 1;
-        saved.game_infor.stage = 5;
-        saved.mini_save_w.Time_Limit = 30;
-        saved.mini_save_w.Damage_Level = 2;
-        saved.system_dir.contents[4][1] = 1;
-        std::vector<u8> image(kReplayImageSize);
-        Write_Replay_Image(saved, image.data());
-        ASSERT_TRUE(hostCardWrite("replay.bin", image));
+        saveReplay([](REPLAY_WORK& r) {
+            r.mini_save_w.Time_Limit = 30;
+            r.mini_save_w.Damage_Level = 2;
+            r.system_dir.contents[4][1] = 1;
+        });
         Replay_w = REPLAY_WORK{};
     });
     // No character select: from the menu straight into the recorded fight.
@@ -296,10 +334,44 @@ TEST_F(GameFlowTest, ReplayChosenInTheMenuPlaysTheLoadedMatchBack) {
     EXPECT_EQ(plw[0].wu.operator_, 1);
     EXPECT_EQ(plw[1].wu.operator_, 0);
     EXPECT_EQ(Rep_Game_Infor[10].stage, 5);
+    // The recorded match's fighters and stage, not the last ones chosen.
+    EXPECT_EQ(My_char[0], 11);
+    EXPECT_EQ(My_char[1], 2);
+    EXPECT_EQ(Super_Arts[0], 2);
+    EXPECT_EQ(Player_Color[0], 1);
+    EXPECT_EQ(Super_Arts[1], 1);
+    EXPECT_EQ(bg_w.stage, 5);
+    EXPECT_EQ(task[1].condition, TASK_FREE);  // nobody breaks in during playback
     EXPECT_EQ(save_w[3].Time_Limit, 30);
     EXPECT_EQ(save_w[3].Damage_Level, 2);
     EXPECT_EQ(system_dir[3].contents[4][1], 1);
     EXPECT_EQ(task[3].condition, TASK_FREE);
+}
+
+TEST_F(GameFlowTest, AfterAReplayedMatchTheFlowGoesBackToTheModeMenu) {
+    hostSetTestOptions({{"mode-menu", "replay"}, {"round-winner", "0"}});
+    std::vector<Scene> scenes;
+    playToFight(&scenes, [] { saveReplay(); });
+    ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 3; }, 2000));
+    ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 12; }, 600));
+    EXPECT_EQ(G_No[0], 2);
+    EXPECT_EQ(task[3].r_no[0], 0);  // the mode menu, which starts the entry task again
+    frame();
+    frame();
+    EXPECT_EQ(task[1].condition, TASK_RUNNING);
+    EXPECT_EQ(E_No[0], 1);
+}
+
+TEST_F(GameFlowTest, ACorruptReplayOnTheCardIsRefused) {
+    hostSetTestOptions({{"mode-menu", "replay"}});
+    std::vector<Scene> scenes;
+    try {
+        playToFight(&scenes, [] { saveReplay([](REPLAY_WORK& r) { r.game_infor.player_infor[1].my_char = 25; }); });
+        FAIL() << "the flow played a corrupt replay";
+    } catch (const HostFatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("no whole replay file"), std::string::npos) << e.what();
+    }
+    EXPECT_NE(Replay_w.game_infor.player_infor[1].my_char, 25);
 }
 
 TEST_F(GameFlowTest, ReplayChosenWithoutASavedReplayStopsWithAClearMessage) {

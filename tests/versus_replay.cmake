@@ -1,7 +1,7 @@
 # A versus match recorded with scripted pads and saved to the card, then
 # played back from the card: over the 600 frames after the fight's set-up
-# both sides' words are the recording's, and two playbacks ending on the
-# same fight frame show the same picture.
+# both sides' words are the recording's, and the playbacks show the
+# recording's picture at the same fight frame.
 file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/record.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n400 0 press right cross\n460 1 press left square\n700 0 release right\n900 1 release left\n")
 file(WRITE ${WORK}/idle.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
@@ -36,8 +36,11 @@ run_koval(again --frames 4000 --test mode-menu=replay --test fight-end --input $
 if(NOT played STREQUAL recorded OR NOT again STREQUAL recorded)
   message(FATAL_ERROR "fight words: recorded ${recorded}, played back ${played} and ${again}")
 endif()
-if(NOT played_hash MATCHES "^[0-9a-f]+$" OR NOT played_hash STREQUAL again_hash)
-  message(FATAL_ERROR "pictures at the same fight frame: ${played_hash} and ${again_hash}")
+# The recording, run again to the same fight frame: the playback shows the
+# recorded match (its fighters, stage and rules), not another one.
+run_koval(shown --frames 4000 --test mode-menu=versus --test fight-end --input ${WORK}/record.txt --hash)
+if(NOT played_hash MATCHES "^[0-9a-f]+$" OR NOT played_hash STREQUAL again_hash OR NOT played_hash STREQUAL shown_hash)
+  message(FATAL_ERROR "pictures at the same fight frame: recorded ${shown_hash}, played back ${played_hash} and ${again_hash}")
 endif()
 # The words are really the scripted ones: an idle versus fight differs.
 file(REMOVE_RECURSE ${WORK}/save)

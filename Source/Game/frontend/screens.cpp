@@ -5,7 +5,9 @@
 #include "Source/Game/resources/DC_Ghost.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/SysDir.h"
+#include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/frontend/mode_state.h"
@@ -44,9 +46,20 @@ void pickFighters() {
         Player_Color[side] = kColours[side];
     }
     bg_w.stage = kStage;
+    // Confirmed: a new run draws its opponents, a continuing player keeps
+    // the rest of its ladder.
+    for (s16 side = 0; side < 2; ++side) {
+        if (!plw[side].wu.operator_) continue;
+        if (Continue_Coin[side] == 0) {
+            Clear_Break_Com(side);
+            Initialize_EM_Candidate(side);
+        } else {
+            Check_Same_CPU(side);
+        }
+    }
+    Setup_ID();
     // The opponent of a one-player game is the computer side's fighter.
-    const s16 com = plw[0].wu.operator_ ? 1 : 0;
-    EM_id = static_cast<s8>(My_char[com]);
+    EM_id = static_cast<s8>(My_char[COM_id & 1]);
     init_omop();
 }
 

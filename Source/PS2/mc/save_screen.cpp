@@ -31,8 +31,9 @@ bool save_data_store_replay() {
 }
 
 bool load_data_replay() {
+    // Checked like any replay taken in: a short or corrupt file is refused
+    // (the reason goes to the log) and the replay in memory is kept.
     const auto image = hostCardRead(kReplayFile);
-    if (!image || image->size() != kReplayImageSize) return false;
-    Read_Replay_Image(image->data(), &Replay_w);
-    return true;
+    if (!image) return false;
+    return Take_In_Replay(image->data(), static_cast<u32>(image->size()), &Replay_w) != 0;
 }
