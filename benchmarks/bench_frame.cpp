@@ -2,7 +2,6 @@
 // 32 x 32 sprites, the frame clear and the full-screen picture copy.
 #include <benchmark/benchmark.h>
 
-#include "Host/gs/gs.h"
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_memory.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Host/gs/gs.h"
+#include "Host/gs/gs_probe.h"
 #include "Host/kernel/ee_memory.h"
 #include "Source/Game/resources/DC_Ghost.h"
 #include "Source/Game/resources/MTRANS.h"

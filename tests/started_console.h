@@ -1,7 +1,8 @@
 #pragma once
 // A console that has been through start-up, with helpers to look at the
 // packet lists and the chip.
-#include "Host/gs/gs.h"
+#include "Host/gs/gs_probe.h"
+#include "Host/gs/libgraph.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"

@@ -4,7 +4,7 @@
 #include "Source/Compress/zlibApp.h"
 #include "Source/Game/resources/MTRANS.h"
 #include "Source/Game/resources/RAMCNT.h"
-#include "Host/gs/gs.h"
+#include "Host/gs/gs_probe.h"
 #include "Source/Game/flow/settings.h"
 #include "loop_fixture.h"
 

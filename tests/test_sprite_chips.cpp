@@ -13,7 +13,7 @@
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/resources/texgroup.h"
-#include "Host/gs/gs.h"
+#include "Host/gs/gs_probe.h"
 #include "Source/PS2/ps2Draw.h"
 #include "sprite_fixture.h"
 

@@ -12,7 +12,7 @@
 #include "Host/app/picture.h"
 #include "Host/app/sdl_pads.h"
 #include "Host/app/window.h"
-#include "Host/gs/gs.h"
+#include "Host/gs/gs_probe.h"
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"

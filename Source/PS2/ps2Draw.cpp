@@ -1,6 +1,6 @@
 #include "Source/PS2/ps2Draw.h"
 
-#include "Host/gs/gs.h"
+#include "Host/gs/libgraph.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "Host/gs/gs.h"
+#include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "Host/dma/libdma.h"
-#include "Host/gs/gs.h"
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/ee_time.h"

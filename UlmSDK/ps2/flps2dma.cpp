@@ -2,7 +2,7 @@
 #include "UlmSDK/ps2/flps2packet.h"
 
 #include "Host/dma/libdma.h"
-#include "Host/gs/gs.h"
+#include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/eekernel.h"

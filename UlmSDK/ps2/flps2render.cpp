@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "Host/gs/gs.h"
+#include "Host/gs/libgraph.h"
 #include "UlmSDK/common/flmatrix.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2debug.h"

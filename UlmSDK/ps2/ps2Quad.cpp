@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "Host/gs/gs.h"
+#include "Host/gs/libgraph.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2packet.h"
