@@ -24,6 +24,7 @@
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/rules/rules.h"
@@ -360,6 +361,25 @@ TEST_F(GameFlowTest, AfterAReplayedMatchTheFlowGoesBackToTheModeMenu) {
     frame();
     EXPECT_EQ(task[1].condition, TASK_RUNNING);
     EXPECT_EQ(E_No[0], 1);
+}
+
+TEST_F(GameFlowTest, WhenTheReplayRunsOutTheFightFreezesAndQuitsToTheTitle) {
+    hostSetTestOptions({{"mode-menu", "replay"}});
+    std::vector<Scene> scenes;
+    playToFight(&scenes, [] { saveReplay(); });
+    ASSERT_TRUE(until([] { return C_No[0] == 2 && Allow_a_battle_f; }, 600));
+    // As the playback does when the recorded words are used up.
+    cpExitTask(kPauseSlot);
+    Start_Menu(kMenuReplayEnd);
+    frame();
+    frame();
+    EXPECT_EQ(Game_pause, kGamePaused);
+    const u16 timer = Game_timer;
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(Game_timer, timer);  // frozen
+    ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[1] == 0; }, 300));
+    EXPECT_EQ(Game_pause, 0);
+    EXPECT_EQ(task[3].condition, TASK_FREE);
 }
 
 TEST_F(GameFlowTest, ACorruptReplayOnTheCardIsRefused) {
