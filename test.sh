@@ -4,11 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVAL_SANITIZE=ON
+# run.memcheck runs the game under valgrind, which needs the build without
+# sanitizers: build/bench's koval, built below.
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVAL_SANITIZE=ON \
+  -DKOVAL_MEMCHECK_BINARY="$PWD/build/bench/koval"
 cmake --build build/test -j"$(nproc)"
 # The benchmarks are built (optimised, no sanitizers) so they keep compiling;
 # run them with build/bench/benchmarks/koval_benchmarks.
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKOVAL_TESTS=OFF -DKOVAL_BENCHMARKS=ON >/dev/null
-cmake --build build/bench --target koval_benchmarks -j"$(nproc)" >/dev/null
+cmake --build build/bench --target koval_benchmarks koval -j"$(nproc)" >/dev/null
 cd build/test
 ctest --output-on-failure -j"$(nproc)"

@@ -132,6 +132,41 @@ TEST_F(HostPadTest, StateAndProfilesFollowThePort) {
     EXPECT_LT(scePad2CreateSocket(&bad, nullptr), 0);
 }
 
+TEST_F(HostPadTest, APadChangingKindIsBusyForTheFrameOfTheChange) {
+    HostPadInput digital, sticks, gone;
+    digital.kind = HostPadKind::Digital;
+    sticks.kind = HostPadKind::Sticks;
+    gone.connected = false;
+    gone.kind = HostPadKind::Sticks;
+    const struct {
+        HostPadInput in;
+        int state;
+        u32 profile;  // 0: the profile read fails
+    } steps[] = {
+        {HostPadInput{}, kPad2StateReady, kPad2ProfilePressure},
+        {digital, kPad2StateBusy, 0},
+        {digital, kPad2StateReady, kPad2ProfileDigital},
+        {sticks, kPad2StateBusy, 0},
+        // Pulled out, then back as another kind: the pad is new anyway.
+        {gone, kPad2StateNoPad, 0},
+        {HostPadInput{}, kPad2StateReady, kPad2ProfilePressure},
+    };
+    int frame = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << "frame " << frame++);
+        eeVSyncWait();
+        hostPadSetInput(0, step.in);
+        EXPECT_EQ(scePad2GetState(socket(0)), step.state);
+        EXPECT_EQ(scePad2GetState(socket(1)), kPad2StateReady);
+        u8 p[4] = {};
+        u32 profile = 0;
+        if (scePad2GetButtonProfile(socket(0), p) == 4)
+            profile = p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24;
+        EXPECT_EQ(profile, step.profile);
+        EXPECT_EQ(read(0).empty(), step.state != kPad2StateReady);
+    }
+}
+
 TEST_F(HostPadTest, TheSourceIsSampledOnceAFrameAtTheFirstCall) {
     CountingSource src;
     hostPadSetSource(&src);

@@ -137,6 +137,54 @@ TEST_F(PadTest, DigitalPadHasNoSticksAndFullPressures) {
     EXPECT_EQ(pad(0).stick[0].pow, 0);
 }
 
+// A pad of another kind in the same port: the frame of the change resets
+// the port, the next reads the new profiles, and from then on the record
+// follows the new kind alone.
+TEST_F(PadTest, APadThatChangesKindIsReadByItsNewProfile) {
+    struct Case {
+        HostPadKind from, to;
+        u8 anstate;
+        u8 cross;  // pressure of the pressed cross
+        s16 left_x;
+        u32 lever;
+    } cases[] = {
+        {HostPadKind::Pressure, HostPadKind::Digital, 0, 127, 0, 0},
+        {HostPadKind::Digital, HostPadKind::Pressure, 0x73, 100, 100, 0x80000},
+        {HostPadKind::Pressure, HostPadKind::Sticks, 0x60, 127, 100, 0x80000},
+        {HostPadKind::Sticks, HostPadKind::Pressure, 0x73, 100, 100, 0x80000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << int(c.from) << " to " << int(c.to));
+        HostPadInput gone;
+        gone.connected = false;
+        HostPadInput was = buttons(kHostPadStart);
+        was.kind = c.from;
+        frame(gone);
+        frame(was);
+        frame(was);
+        ASSERT_EQ(pad(0).sw, 0x8000u);
+        HostPadInput now = buttons(kHostPadCross | kHostPadL1);
+        now.kind = c.to;
+        now.stick[2] = 228;     // left stick at x 100
+        now.pressure[6] = 200;  // cross
+        frame(now);
+        EXPECT_EQ(pad(0).kind, 0);
+        EXPECT_EQ(pad(0).sw_off, 0x8000u);
+        frame(now);
+        EXPECT_EQ(pad(0).kind, 1);
+        EXPECT_EQ(pad(0).sw, 0u);
+        frame(now);
+        EXPECT_EQ(pad(0).anstate, c.anstate);
+        EXPECT_EQ(pad(0).sw, 0x810u | c.lever);
+        for (int n = 0; n < 16; ++n)
+            EXPECT_EQ(pad(0).anshot[n], n == 4 ? c.cross : n == 11 ? 127 : 0) << "pressure " << n;
+        EXPECT_EQ(pad(0).stick[0].x, c.left_x);
+        EXPECT_EQ(pad(0).stick[0].y, 0);
+        EXPECT_EQ(pad(0).stick[1].x, 0);
+        EXPECT_EQ(pad(0).stick[1].y, 0);
+    }
+}
+
 TEST_F(PadTest, PulledOutPadReleasesEverythingAndComesBackClean) {
     frame(buttons(0x110), buttons(0x8000));
     ASSERT_EQ(pad(0).sw, 0x110u);

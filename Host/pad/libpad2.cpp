@@ -16,6 +16,11 @@ bool g_pad = false;
 HostPadInput g_input[2];
 HostPadSource* g_source = nullptr;
 u64 g_sampled_frame = kNeverSampled;
+// What each port held at the last sample (none before the first), and
+// whether a pad in it changed kind at this one.
+bool g_seen = false;
+HostPadInput g_seen_input[2];
+bool g_busy[2] = {};
 int g_fail_reads[2] = {};
 int g_fail_profiles[2] = {};
 std::vector<HostVibCall> g_vib_calls;
@@ -35,7 +40,20 @@ void sampleFrame() {
     if (frame == g_sampled_frame) return;
     g_sampled_frame = frame;
     if (g_source) g_source->sample(frame, g_input);
+    // A pad swapped for one of another kind without the port going empty
+    // in a sample: the driver must read the profiles again, so the socket
+    // is busy for this frame.
+    for (int port = 0; port < 2; ++port) {
+        const HostPadInput& was = g_seen_input[port];
+        const HostPadInput& now = g_input[port];
+        g_busy[port] = g_seen && was.connected && now.connected && was.kind != now.kind;
+        g_seen_input[port] = now;
+    }
+    g_seen = true;
 }
+
+// No pad, or a busy socket: nothing to read.
+bool unreadable(int port) { return !g_input[port].connected || g_busy[port]; }
 
 // The port of a socket, or -1 for a socket that is not open.
 int portOf(int socket_id) {
@@ -87,14 +105,15 @@ int scePad2GetState(int socket_id) {
     int port = portOf(socket_id);
     if (port < 0) return -1;
     sampleFrame();
-    return g_input[port].connected ? kPad2StateReady : kPad2StateNoPad;
+    if (!g_input[port].connected) return kPad2StateNoPad;
+    return g_busy[port] ? kPad2StateBusy : kPad2StateReady;
 }
 
 int scePad2GetButtonProfile(int socket_id, u8* profile) {
     int port = portOf(socket_id);
     if (port < 0 || !profile) return -1;
     sampleFrame();
-    if (takeFailure(&g_fail_profiles[port]) || !g_input[port].connected) return -1;
+    if (takeFailure(&g_fail_profiles[port]) || unreadable(port)) return -1;
     u32 p = hostPadButtonProfile(g_input[port].kind);
     for (int i = 0; i < 4; ++i) profile[i] = static_cast<u8>(p >> (8 * i));
     return 4;
@@ -104,7 +123,7 @@ int scePad2Read(int socket_id, u8* data) {
     int port = portOf(socket_id);
     if (port < 0 || !data) return -1;
     sampleFrame();
-    if (takeFailure(&g_fail_reads[port]) || !g_input[port].connected) return -1;
+    if (takeFailure(&g_fail_reads[port]) || unreadable(port)) return -1;
     return hostPadEncode(g_input[port], data);
 }
 
@@ -112,7 +131,7 @@ int sceVibGetProfile(int socket_id, u8* profile) {
     int port = portOf(socket_id);
     if (port < 0 || !profile) return -1;
     sampleFrame();
-    if (takeFailure(&g_fail_profiles[port]) || !g_input[port].connected) return -1;
+    if (takeFailure(&g_fail_profiles[port]) || unreadable(port)) return -1;
     *profile = g_input[port].vibration;
     return 1;
 }
@@ -204,6 +223,8 @@ void hostPadReset() {
     g_input[0] = g_input[1] = HostPadInput{};
     g_source = nullptr;
     g_sampled_frame = kNeverSampled;
+    g_seen = false;
+    g_busy[0] = g_busy[1] = false;
     g_fail_reads[0] = g_fail_reads[1] = 0;
     g_fail_profiles[0] = g_fail_profiles[1] = 0;
     g_vib_calls.clear();

@@ -33,7 +33,10 @@ int scePad2End();
 int scePad2CreateSocket(scePad2SocketParam* param, void* dma_buff);
 int scePad2DeleteSocket(int socket_id);
 // kPad2StateNoPad, kPad2StateReady, or kPad2StateBusy; negative for an
-// unknown socket.
+// unknown socket. Busy for the one sampled frame in which a pad that stays
+// connected turns into one of another kind (its profile changes), so that
+// the driver reads the profiles again; reads and profile reads fail in it.
+// The first sample after a reset has nothing to compare with.
 int scePad2GetState(int socket_id);
 // Writes the 4-byte button profile; returns 4, or negative on failure.
 int scePad2GetButtonProfile(int socket_id, u8* profile);

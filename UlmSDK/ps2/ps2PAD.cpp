@@ -84,7 +84,8 @@ void PADReadSub(s32 port) {
         ps.phase = static_cast<u8>(ps.phase + 1);
     } else if (st == kPad2StateReady) {
         ps.state = 2;
-        u8 data[32];
+        // Cleared: bytes the pad did not send must not carry stack leftovers.
+        u8 data[32] = {};
         if (scePad2Read(ps.socket_id, data) < 0) {
             rec.state = ps.state;
             return;
@@ -102,6 +103,8 @@ void PADReadSub(s32 port) {
             raw = ps2pad_clear;
         }
     } else {
+        // Busy or in error (the stand-in's report of a pad of another kind):
+        // the profiles are read again when the port is ready.
         ps.state = 2;
         ps.phase = 0;
         clearSlotPad(port);

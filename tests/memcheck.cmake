@@ -1,0 +1,35 @@
+# A versus fight under valgrind's memcheck, with pads that change kind and
+# are pulled out (memcheck_input.txt): any use of memory that was never
+# written, or any bad read or write, fails the run. Leaks at exit do not
+# count. The same input gives the same fight words as the native run.
+
+# A work folder of this run's own; kept after a failure for valgrind's log.
+string(RANDOM LENGTH 12 ALPHABET 0123456789abcdefghijklmnopqrstuvwxyz id)
+set(WORK ${WORK_BASE}/memcheck-${id})
+file(MAKE_DIRECTORY ${WORK})
+if(NOT EXISTS ${KOVAL_PLAIN})
+  message(FATAL_ERROR "no koval built without sanitizers at ${KOVAL_PLAIN} (./test.sh builds build/bench/koval)")
+endif()
+set(run --headless --disc ${DISC} --frames 600 --input ${INPUT} --test mode-menu=versus --test fight-digest=200)
+
+execute_process(
+  COMMAND ${VALGRIND} --tool=memcheck --error-exitcode=99 --leak-check=no --track-origins=yes
+    --log-file=${WORK}/valgrind.txt ${KOVAL_PLAIN} ${run} --save-dir ${WORK}/checked
+  RESULT_VARIABLE rc OUTPUT_VARIABLE checked ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  # The first reports and the summary, as valgrind wrote them.
+  file(READ ${WORK}/valgrind.txt log LIMIT 12000)
+  file(STRINGS ${WORK}/valgrind.txt summary REGEX "ERROR SUMMARY")
+  message("${log}\n...\n${summary}\n${err}")
+  message(FATAL_ERROR "run under memcheck: exit status ${rc} (99: memcheck found errors, all in ${WORK}/valgrind.txt)")
+endif()
+if(NOT checked MATCHES "fight-digest [0-9a-f]+ frames 200\n")
+  message(FATAL_ERROR "run under memcheck did not reach 200 frames of the fight: [${checked}]")
+endif()
+
+execute_process(COMMAND ${KOVAL} ${run} --save-dir ${WORK}/native
+  RESULT_VARIABLE rc OUTPUT_VARIABLE native ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT native STREQUAL checked)
+  message(FATAL_ERROR "the same input natively: exit status ${rc}, [${native}]; under memcheck [${checked}]")
+endif()
+file(REMOVE_RECURSE ${WORK})
