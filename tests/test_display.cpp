@@ -1,8 +1,10 @@
+#include <bit>
 #include <vector>
 
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2render.h"
+#include "UlmSDK/ps2/ps2Quad.h"
 #include "started_console.h"
 
 namespace {
@@ -22,6 +24,12 @@ void expectAdRegisters(const u128* q, const std::vector<Reg>& regs) {
 }
 
 TEST_F(DisplayTest, FrameStartPacketClearsToTheClearColour) {
+    // Context 1 moves away from the start-up values; context 2 keeps them.
+    flSetRenderState(FLRENDER_ALPHATEST, 4);
+    flSetRenderState(FLRENDER_ALPHAREF, 200);
+    flSetRenderState(FLRENDER_ZOPE, 1);
+    flSetRenderState(FLRENDER_ZWRITE, 0);
+    flPS2SendRenderState_SCISSOR(-10, 20, 600, 500, 0);
     flPS2SetClearColor(0xFF102030);
     flFlip(0);
     ASSERT_EQ(queuedEntries(), 1u);
@@ -31,7 +39,14 @@ TEST_F(DisplayTest, FrameStartPacketClearsToTheClearColour) {
     EXPECT_EQ(q[0].hi, 0x5100001313000000ull);
     EXPECT_EQ(q[1].lo, gsGifTagLo(18, 1, 0, 0, kGifPacked, 1));
     EXPECT_EQ(q[1].hi, static_cast<u64>(GIF_AD));
-    const FL_PS2_STATE& s = flPs2State;
+    // TEST: ATE | ATST << 1 | AREF << 4 | ZTE << 16 | ZTST << 17. Context 1:
+    // alpha greater (ATST 6), reference 200 halved, depth code 1 (ZTST 3);
+    // context 2 from the start word: alpha always (1), reference 0, depth
+    // code 3 (ZTST 2).
+    constexpr u64 kTest1 = 1 | 6 << 1 | 100 << 4 | 1 << 16 | 3 << 17;
+    constexpr u64 kTest2 = 1 | 1 << 1 | 1 << 16 | 2 << 17;
+    // ZBUF: the depth buffer at block 7168, format 0x3A's low bits, ZMSK.
+    constexpr u64 kZbuf = 7168 / 32 | 0xAull << 24;
     expectAdRegisters(q + 2, {
                                  {GS_FBA_1, 0},
                                  {GS_SCISSOR_1, 511ull << 16 | 447ull << 48},
@@ -40,12 +55,12 @@ TEST_F(DisplayTest, FrameStartPacketClearsToTheClearColour) {
                                  {GS_RGBAQ, 0xFF302010},
                                  {GS_XYZ2, 1792 * 16 | static_cast<u64>(1824 * 16) << 16},
                                  {GS_XYZ2, 2304 * 16 | static_cast<u64>(2272 * 16) << 16},
-                                 {GS_SCISSOR_1, s.RenderSCISSORStatus1},
-                                 {GS_SCISSOR_2, s.RenderSCISSORStatus2},
-                                 {GS_TEST_1, s.RenderTESTStatus1},
-                                 {GS_TEST_2, s.RenderTESTStatus2},
-                                 {GS_ZBUF_1, s.RenderZBUFStatus1},
-                                 {GS_ZBUF_2, s.RenderZBUFStatus2},
+                                 {GS_SCISSOR_1, 511ull << 16 | 20ull << 32 | 447ull << 48},
+                                 {GS_SCISSOR_2, 511ull << 16 | 447ull << 48},
+                                 {GS_TEST_1, kTest1},
+                                 {GS_TEST_2, kTest2},
+                                 {GS_ZBUF_1, kZbuf | 1ull << 32},
+                                 {GS_ZBUF_2, kZbuf},
                                  {GS_FBA_1, 0},
                                  {GS_FBA_2, 0},
                                  {GS_PABE, 0},
@@ -220,6 +235,120 @@ TEST_F(DisplayTest, CopyEdgesSampleTheFirstAndLastTexels) {
     }
     VX9toPS2DrawOff();
     eeFree(px);
+}
+
+// Strips: five vertices with fractional positions and their own depths,
+// colours and divisors.
+const flVertex kStrip[5] = {
+    {{10.3f, 20.6f, 0.5f, 1.0f}, 0xFF804020, {0.25f, 0.5f}},
+    {{40.5f, 21.4f, -1.0f, 0.5f}, 0x10FFFFFF, {1.0f, 0.5f}},
+    {{10.7f, 50.5f, 1.0f, 2.0f}, 0x00000000, {0.25f, 1.0f}},
+    {{40.0f, 50.0f, 0.0f, 1.0f}, 0x80808080, {1.0f, 1.0f}},
+    {{70.49f, 20.0f, 0.25f, 1.0f}, 0x12345678, {2.0f, 0.0f}},
+};
+// Per vertex in 1/16 pixel: the textured strip's X and Y ((1792 or 1824 +
+// the integer part of the coordinate + 0.5) x 16), the solid strip's (the
+// integer part of (1792 or 1824 + the coordinate) x 16) and the solid
+// strip's own depth ((1 - z) x 65535 / 2).
+struct StripVertex {
+    u32 tx, ty, sx, sy, sz;
+};
+const StripVertex kStripWant[5] = {
+    {28832, 29520, 28836, 29513, 16383}, {29328, 29520, 29320, 29526, 65535}, {28848, 30000, 28843, 29992, 0},
+    {29312, 29984, 29312, 29984, 32767}, {29792, 29504, 29799, 29504, 24575},
+};
+
+u32 lo32(u64 v) { return static_cast<u32>(v); }
+u32 hi32(u64 v) { return static_cast<u32>(v >> 32); }
+
+// The last packet queued, its kind and the temporary-buffer bytes it took.
+struct Queued {
+    const u128* q;
+    u32 kind, bytes;
+};
+template <typename F>
+Queued queue(F f) {
+    u32 before = flPs2State.SystemTmpBuffNow;
+    f();
+    u32 word = flPs2VIF1Control.old_queue_data;
+    return {static_cast<const u128*>(eePtr(word & 0x0FFFFFFF)), word >> 28, flPs2State.SystemTmpBuffNow - before};
+}
+
+TEST_F(DisplayTest, TexturedStripTakesTheFirstVertexsColourAndDepth) {
+    flFlip(0);
+    // Vertex data: 3 registers of 8 bytes each, padded to whole quadwords.
+    struct Case {
+        u32 num, data_qw;
+    };
+    for (Case c : {Case{3, 5}, Case{4, 6}, Case{5, 8}}) {
+        SCOPED_TRACE(c.num);
+        Queued p = queue([&] { EXPECT_EQ(ps2QuadTexture(kStrip, c.num), 1); });
+        const u128* q = p.q;
+        EXPECT_EQ(p.kind, 4u);
+        EXPECT_EQ(p.bytes, (4 + c.data_qw) * 16);
+        EXPECT_EQ(lo32(q[0].lo), 0xF0000000u | (c.data_qw + 3));
+        EXPECT_EQ(q[0].hi, static_cast<u64>(0x51000000u | (c.data_qw + 3)) << 32 | 0x13000000u);
+        EXPECT_EQ(q[2].lo, 0x54u);
+        EXPECT_EQ(q[2].hi, static_cast<u64>(GS_PRIM));
+        EXPECT_EQ(q[3].lo, gsGifTagLo(c.num, 1, 0, 0, kGifReglist, 3));
+        EXPECT_EQ(q[3].hi, GS_RGBAQ | GS_ST << 4 | static_cast<u64>(GS_XYZ2) << 8);
+        const u64* w = reinterpret_cast<const u64*>(q + 4);
+        for (u32 i = 0; i < c.num; ++i) {
+            const flVertex& v = kStrip[i];
+            // 0xFF804020 with every channel halved, as R, G, B, A bytes.
+            EXPECT_EQ(lo32(w[3 * i]), 0x80102040u) << i;
+            EXPECT_EQ(hi32(w[3 * i]), std::bit_cast<u32>(v.vec[3])) << i;
+            EXPECT_EQ(lo32(w[3 * i + 1]), std::bit_cast<u32>(v.t[0])) << i;
+            EXPECT_EQ(hi32(w[3 * i + 1]), std::bit_cast<u32>(v.t[1])) << i;
+            EXPECT_EQ(w[3 * i + 2] & 0xFFFF, kStripWant[i].tx) << i;
+            EXPECT_EQ((w[3 * i + 2] >> 16) & 0xFFFF, kStripWant[i].ty) << i;
+            EXPECT_EQ(hi32(w[3 * i + 2]), 16383u) << i;  // the first vertex's z 0.5
+        }
+    }
+}
+
+TEST_F(DisplayTest, SolidStripTakesTheFirstColourAndEachVertexsDepth) {
+    flFlip(0);
+    for (u32 num : {3u, 4u, 5u}) {
+        SCOPED_TRACE(num);
+        Queued p = queue([&] { EXPECT_EQ(ps2QuadSolid(kStrip, num), 1); });
+        const u128* q = p.q;
+        EXPECT_EQ(p.kind, 4u);
+        EXPECT_EQ(p.bytes, (4 + num) * 16);
+        EXPECT_EQ(lo32(q[0].lo), 0xF0000000u | (num + 3));
+        EXPECT_EQ(q[0].hi, static_cast<u64>(0x51000000u | (num + 3)) << 32 | 0x13000000u);
+        EXPECT_EQ(q[2].lo, 0x44u);
+        EXPECT_EQ(q[3].lo, gsGifTagLo(num, 1, 0, 0, kGifReglist, 2));
+        EXPECT_EQ(q[3].hi, GS_RGBAQ | static_cast<u64>(GS_XYZ2) << 4);
+        const u64* w = reinterpret_cast<const u64*>(q + 4);
+        for (u32 i = 0; i < num; ++i) {
+            // 0xFF804020 with only alpha halved.
+            EXPECT_EQ(lo32(w[2 * i]), 0x80204080u) << i;
+            EXPECT_EQ(hi32(w[2 * i]), std::bit_cast<u32>(kStrip[i].vec[3])) << i;
+            EXPECT_EQ(w[2 * i + 1] & 0xFFFF, kStripWant[i].sx) << i;
+            EXPECT_EQ((w[2 * i + 1] >> 16) & 0xFFFF, kStripWant[i].sy) << i;
+            EXPECT_EQ(hi32(w[2 * i + 1]), kStripWant[i].sz) << i;
+        }
+    }
+}
+
+// The quads pass their corners on as strips with divisor 1.0.
+TEST_F(DisplayTest, QuadsAreFourVertexStrips) {
+    flFlip(0);
+    seqsQuad quad{};
+    for (int i = 0; i < 4; ++i) {
+        quad.v[i] = {kStrip[i].vec[0], kStrip[i].vec[1], kStrip[i].vec[2]};
+        quad.t[i][0] = kStrip[i].t[0];
+        quad.t[i][1] = kStrip[i].t[1];
+    }
+    const u64* tex = reinterpret_cast<const u64*>(queue([&] { ps2SeqsRenderQuad_A(&quad, 0xFF804020); }).q + 4);
+    const u64* solid = reinterpret_cast<const u64*>(queue([&] { ps2SeqsRenderQuad_B(&quad, 0xFF804020); }).q + 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tex[3 * i], 0x80102040u | static_cast<u64>(std::bit_cast<u32>(1.0f)) << 32) << i;
+        EXPECT_EQ(hi32(tex[3 * i + 2]), 16383u) << i;
+        EXPECT_EQ(solid[2 * i], 0x80204080u | static_cast<u64>(std::bit_cast<u32>(1.0f)) << 32) << i;
+        EXPECT_EQ(hi32(solid[2 * i + 1]), kStripWant[i].sz) << i;
+    }
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ TEST_F(PacketListTest, ConsecutivePacketsJoinIntoOneEntry) {
 TEST_F(PacketListTest, ImageLoadJoinsItsEndPacketAsRefThenEnd) {
     flFlip(0);
     u32 before = queuedEntries();
+    ASSERT_EQ(before, 1u);  // the frame-start packet
     auto* pixels = static_cast<u8*>(eeMemalign(16, 64 * 4 * 4));
     s32 bytes = flPS2VIF1CalcLoadImageSize(64 * 4 * 4) + flPS2VIF1CalcEndLoadImageSize();
     EXPECT_EQ(bytes, 128 + 64);
@@ -71,11 +72,16 @@ TEST_F(PacketListTest, ImageLoadJoinsItsEndPacketAsRefThenEnd) {
     u128* last = flPS2VIF1MakeLoadImage(q, 1, pixels, 64 * 4 * 4, 8960, 1, 0, 0, 0, 64, 4);
     ASSERT_EQ(last, q + 7);
     flPS2VIF1MakeEndLoadImage(q + 8, 1);
-    // A new entry: the frame-start packet's END cannot join a load.
+    // The frame-start packet's END becomes NEXT to the load, the load's
+    // REFE becomes REF into the end packet: no new entry.
     flPS2DmaAddQueue2(0, (1u << 28) | eePhys(q), eePhys(last), &flPs2VIF1Control);
     flPS2DmaAddQueue2(0, eePhys(q + 8), eePhys(q + 8), &flPs2VIF1Control);
-    EXPECT_EQ(queuedEntries(), before);  // joined behind the frame-start packet, then the load
-    EXPECT_EQ(tagId(*last), 3u);         // REFE became REF, flag dropped
+    EXPECT_EQ(queuedEntries(), before);
+    const u128& start = packetOf(entry(0))[0];
+    EXPECT_EQ(tagId(start), 2u);
+    EXPECT_FALSE(tagIrq(start));
+    EXPECT_EQ(tagAddr(start), eePhys(q));
+    EXPECT_EQ(tagId(*last), 3u);  // REFE became REF, flag dropped
     EXPECT_FALSE(tagIrq(*last));
     EXPECT_EQ(tagQwc(*last), 64u);
     EXPECT_EQ(tagId(q[8]), 7u);
@@ -122,14 +128,32 @@ TEST_F(PacketListTest, ZeroPacketWordIsFatal) {
 TEST_F(PacketListTest, EmptyListIsNotStarted) {
     flFlip(0);
     flFlip(0);
+    FLPS2DmaControl& d = flPs2VIF1Control;
     sceDmaChan* c = flPs2State.DmaChan[1];
-    u32 sends = c->sends;
-    // Take this frame's list away: the flip has nothing to start.
-    flPs2VIF1Control.queue_ctr[flPs2State.SystemIndex] = 0;
-    flPs2VIF1Control.queue_ptr0[flPs2State.SystemIndex] = flPs2VIF1Control.queue_ptr1[flPs2State.SystemIndex];
+    const u32 sends = c->sends;
+    const u64 gif = hostDmaGifQuadwords();
+    const s32 k = flPs2State.SystemIndex;
+    // Take this frame's list away: the send has nothing to start.
+    d.queue_ctr[k] = 0;
+    d.queue_ptr0[k] = d.queue_ptr1[k];
     flPS2DmaSend();
     EXPECT_EQ(c->sends, sends);
-    EXPECT_EQ(flPS2DmaWait(), 1);
+    EXPECT_EQ(hostDmaGifQuadwords(), gif);
+    // It still hands over to the other list, with nothing left to join.
+    EXPECT_EQ(flPs2State.SystemIndex, k ^ 1);
+    EXPECT_EQ(d.old_queue_data, 0u);
+    EXPECT_EQ(d.old_endtag, 0u);
+    // The wait returns at once, without a VSync, and leaves the list now
+    // being filled alone.
+    u128* p = smallPacket();
+    ASSERT_EQ(flPS2DmaQueuePacket(4, p, p), 0);
+    ASSERT_EQ(queuedEntries(), 1u);
+    const u64 vsyncs = eeVSyncCount();
+    flPS2DmaWait();
+    EXPECT_EQ(eeVSyncCount(), vsyncs);
+    EXPECT_EQ(c->sends, sends);
+    EXPECT_EQ(queuedEntries(), 1u);
+    EXPECT_EQ(d.queue_ctr[k], 0u);
 }
 
 TEST_F(PacketListTest, LargeImageLoadsInTwoSlices) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -539,9 +540,38 @@ TEST_F(SpriteTest, DiscPatternDrawsItsChips) {
     EXPECT_EQ(log().find("トランスデータが不正です"), std::string::npos);
 }
 
+// Cells held by texture-cache slot `ix`.
+s32 cachedCells(s16 ix) {
+    const MTS_WORK& m = mts[ix];
+    s32 n = 0;
+    for (s32 i = 0; i < m.mltnum16; ++i) n += m.mltcsh16[i].cs != kTexcashFreeCell;
+    for (s32 i = 0; i < m.mltnum32; ++i) n += m.mltcsh32[i].cs != kTexcashFreeCell;
+    return n;
+}
+
 TEST_F(SpriteTest, ExtraSuperArtCellsNeedAFreeEffectWork) {
-    // No effect runs yet, so no work is free.
-    EXPECT_EQ(setup_TORV_exsa_obj(), -1);
+    const u16 patterns[18] = {36896, 36897, 36898, 36899, 36900, 36901, 36902, 36903, 36905,
+                              36906, 36907, 36908, 36909, 36910, 36912, 36914, 36916, 36918};
+    EXPECT_TRUE(std::equal(patterns, patterns + 18, effk8k9_pattern));
+    loadGroup(patterns[0]);
+    make_texcash_work(6);
+    // No effect runs yet, so the pool has no work to lend: nothing is
+    // submitted and slot 6 stays empty.
+    s32 result = 0;
+    step([&] { result = setup_TORV_exsa_obj(); });
+    EXPECT_EQ(result, -1);
+    EXPECT_TRUE(stepChips.empty());
+    EXPECT_EQ(cachedCells(6), 0);
+    // The first pattern drawn through slot 6 does fill it.
+    WORK wk = work(patterns[0], 6, 100, 116, 10);
+    wk.my_col_code = 2;
+    step([&] { result = sort_push_request(&wk); });
+    EXPECT_EQ(result, 2);
+    EXPECT_FALSE(stepChips.empty());
+    EXPECT_GT(cachedCells(6), 0);
+    // Unmade again: a later fixture that does not start the cache afresh
+    // would meet the slot with keys of this test's memory.
+    purge_texcash_work(6);
 }
 
 }  // namespace

@@ -300,12 +300,11 @@ TEST_F(ImageReaderApxTest, LevelsFollowOneAnotherAndTablesStayLinear) {
     EXPECT_EQ(pal.bitdepth, 4);
     EXPECT_EQ(pal.pitch, 1024);
     EXPECT_TRUE(pal.pixelformat == kGs32);
-    // The tables stay in the file's linear order; the CLUT reorder is the
-    // texture path's, and entry 8 of table 1 is what lands at position 16.
+    // The reader hands out the tables in the file's linear order; putting
+    // them into CLUT order is the texture path's work.
     const u8* t1 = static_cast<u8*>(plAPXGetPaletteAddressFromImage(f.data(), 1, f.len));
     ASSERT_EQ(t1, f.data() + 32 + 2688 + 1024);
     EXPECT_EQ(std::memcmp(t1, img.tables[1].data(), 1024), 0);
-    EXPECT_EQ(plCLUTIndex(8), 16u);
     EXPECT_EQ(plAPXGetPaletteAddressFromImage(f.data(), 2, f.len), nullptr);
 }
 
