@@ -22,3 +22,7 @@ void hostGsReadImage(u128* dst, u32 qwc);
 void hostGsSetInterruptHook(void (*hook)());
 
 void hostGsChipReset();
+
+// Draws with the per-pixel reference rasteriser instead of the span
+// kernels (until the next chip reset), for the tests that compare them.
+void hostGsUseReference(bool on);

@@ -1,0 +1,294 @@
+// The chip's fast paths against plain ones. Random primitives in random
+// drawing states over random local memory are drawn by the span kernels and
+// by the per-pixel reference rasteriser from the same start; local memory
+// must come out identical. The transfers' block-row runs are held to the
+// pixel-at-a-time reads and writes of the pixel probe the same way.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Host/gs/gs.h"
+
+namespace {
+
+struct Rng {
+    u64 s;
+    u32 next() {
+        s = s * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<u32>(s >> 32);
+    }
+    u32 below(u32 n) { return next() % n; }
+    bool chance(u32 percent) { return below(100) < percent; }
+    u32 pick(std::initializer_list<u32> v) { return v.begin()[below(static_cast<u32>(v.size()))]; }
+};
+
+// A+D writes, sent as one packet.
+struct Packet {
+    std::vector<u128> regs;
+    void ad(u32 reg, u64 v) { regs.push_back({v, reg}); }
+    void send() const {
+        const u128 tag{gsGifTagLo(static_cast<u32>(regs.size()), 1, 0, 0, kGifPacked, 1), GIF_AD};
+        hostGsGifWrite(&tag, 1);
+        hostGsGifWrite(regs.data(), static_cast<u32>(regs.size()));
+    }
+};
+
+// Noise with runs of zeros (transparent 16-bit and 24-bit texels, depth 0).
+std::vector<u8> noise(u64 seed) {
+    Rng r{seed};
+    std::vector<u8> m(kGsLocalMemorySize);
+    for (size_t i = 0; i < m.size(); i += 4) {
+        const u32 v = r.chance(12) ? 0 : r.next();
+        std::memcpy(&m[i], &v, 4);
+    }
+    return m;
+}
+
+// The frame (256 x 128) at page 0, depth at page 16, textures from 2 MiB,
+// palettes from 3.5 MiB: texture reads never see what the primitive writes.
+constexpr u32 kFbw = 4, kZbp = 16, kTbp = 8192, kCbp = 14336;
+constexpr u32 kOfs = 1024 * 16;
+
+u64 xyzf(Rng& r, s32 x16, s32 y16) {
+    const u32 z = r.pick({r.next(), r.next() & 0xFFFF, r.next() & 0xFFFFFF, 0, 0xFFFFFFFF});
+    return u64(static_cast<u32>(kOfs + x16) & 0xFFFF) | u64(static_cast<u32>(kOfs + y16) & 0xFFFF) << 16 | u64(z) << 32;
+}
+
+// One drawing state for context `ctx` (registers 0x..._1 + ctx).
+void randomContext(Rng& r, Packet& p, u32 ctx) {
+    const u32 fpsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMCT24, GS_PSMCT16, GS_PSMCT16S});
+    const u32 fbmsk = r.chance(75) ? 0 : r.pick({r.next(), 0xFF000000, 0x00FFFFFF, r.next() & 0x80808080});
+    p.ad(GS_FRAME_1 + ctx, u64(kFbw) << 16 | u64(fpsm) << 24 | u64(fbmsk) << 32);
+    const u32 zpsm = r.pick({0, 1, 2, 0xA});
+    p.ad(GS_ZBUF_1 + ctx, kZbp | u64(zpsm) << 24 | u64(r.chance(20)) << 32);
+    const u64 test = u64(r.chance(50)) | u64(r.below(8)) << 1 | u64(r.pick({r.below(256), 0x80, 0, 0xFF})) << 4 |
+                     u64(r.below(4)) << 12 | u64(r.chance(20)) << 14 | u64(r.below(2)) << 15 |
+                     u64(r.chance(80)) << 16 | u64(r.below(4)) << 17;
+    p.ad(GS_TEST_1 + ctx, test);
+    const u64 alpha = r.chance(40) ? 0x44 : r.below(256);
+    p.ad(GS_ALPHA_1 + ctx, alpha | u64(r.pick({r.below(256), 0x80, 0})) << 32);
+    p.ad(GS_FBA_1 + ctx, r.chance(20));
+    p.ad(GS_XYOFFSET_1 + ctx, u64(kOfs) | u64(kOfs) << 32);
+    const u32 x0 = r.chance(70) ? 0 : r.below(200), y0 = r.chance(70) ? 0 : r.below(100);
+    const u32 x1 = r.chance(70) ? 255 : x0 + r.below(256 - x0), y1 = r.chance(70) ? 127 : y0 + r.below(128 - y0);
+    p.ad(GS_SCISSOR_1 + ctx, x0 | u64(x1) << 16 | u64(y0) << 32 | u64(y1) << 48);
+
+    const u32 tpsm = r.pick({GS_PSMCT32, GS_PSMCT24, GS_PSMCT16, GS_PSMCT16S, GS_PSMT8, GS_PSMT4});
+    const u32 tbw = 1 + r.below(4), tw = r.below(9), th = r.below(8);
+    const u32 cpsm = r.pick({GS_PSMCT32, GS_PSMCT16});
+    const u64 tex0 = u64(kTbp) | u64(tbw) << 14 | u64(tpsm) << 20 | u64(tw) << 26 | u64(th) << 30 |
+                     u64(r.below(2)) << 34 | u64(r.below(4)) << 35 | u64(kCbp) << 37 | u64(cpsm) << 51 |
+                     u64(r.below(2)) << 55 | u64(r.below(32)) << 56 | u64(1) << 61;
+    p.ad(GS_TEX0_1 + ctx, tex0);
+    const u64 clamp = r.below(4) | u64(r.below(4)) << 2 | u64(r.below(64)) << 4 | u64(r.below(300)) << 14 |
+                      u64(r.below(64)) << 24 | u64(r.below(300)) << 34;
+    p.ad(GS_CLAMP_1 + ctx, clamp);
+    const u64 tex1 = r.below(2) | u64(r.below(2)) << 5 | u64(r.below(6)) << 6 | u64(r.below(4)) << 19 |
+                     u64(r.pick({0, 0, 16, 0xFF0, r.below(4096)})) << 32;
+    p.ad(GS_TEX1_1 + ctx, tex1);
+}
+
+u64 rgbaq(Rng& r) {
+    const u32 rgba = r.pick({r.next(), 0x80808080, (r.next() & 0x00FFFFFF) | 0x80000000, r.next() & 0x7FFFFFFF});
+    const float q = r.chance(50) ? 1.0f : 0.25f + static_cast<float>(r.below(1000)) / 256.0f;
+    return rgba | u64(std::bit_cast<u32>(q)) << 32;
+}
+
+// A primitive: 1 to 4 vertices, mostly small, some far outside the frame.
+void randomPrimitive(Rng& r, Packet& p) {
+    const u32 type = r.pick({0, 3, 4, 5, 6, 6, 6});
+    const u32 prim = type | r.below(2) << 3 | r.chance(70) << 4 | r.chance(50) << 6 | r.below(2) << 8 | r.below(2) << 9;
+    p.ad(GS_PRIM, prim);
+    const s32 cx = static_cast<s32>(r.below(300)) - 20, cy = static_cast<s32>(r.below(170)) - 20;
+    const s32 size = r.chance(10) ? 300 : r.chance(30) ? 70 : 24;
+    const u32 vertices = type == 0 ? 1 : type == 6 ? 2 : 3 + r.below(2);
+    for (u32 k = 0; k < vertices; ++k) {
+        p.ad(GS_RGBAQ, rgbaq(r));
+        const float s = static_cast<float>(static_cast<s32>(r.below(3000)) - 1000) / 1000.0f;
+        const float t = static_cast<float>(static_cast<s32>(r.below(3000)) - 1000) / 1000.0f;
+        p.ad(GS_ST, u64(std::bit_cast<u32>(s)) | u64(std::bit_cast<u32>(t)) << 32);
+        p.ad(GS_UV, r.pick({r.below(0x4000), r.below(4096), k * 16 * 24 + 8}) |
+                        u64(r.pick({r.below(0x4000), r.below(2048), k * 16 * 24 + 8})) << 16);
+        const s32 x16 = cx * 16 + static_cast<s32>(r.below(static_cast<u32>(size) * 16)) - size * 8;
+        const s32 y16 = cy * 16 + static_cast<s32>(r.below(static_cast<u32>(size) * 16)) - size * 8;
+        // Whole and half pixels are the common corners.
+        const s32 snap = r.pick({1, 8, 16});
+        p.ad(GS_XYZ2, xyzf(r, x16 / snap * snap, y16 / snap * snap));
+    }
+}
+
+class GsDifferentialTest : public ::testing::Test {
+protected:
+    void SetUp() override { hostGsChipReset(); }
+    void TearDown() override { hostGsChipReset(); }
+
+    // Draws `draw` from `start` by the kernels or the reference; local
+    // memory holds the result.
+    static void drawFrom(const std::vector<u8>& start, const Packet& draw, bool reference) {
+        hostGsChipReset();
+        std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+        hostGsUseReference(reference);
+        draw.send();
+    }
+};
+
+TEST_F(GsDifferentialTest, KernelsDrawWhatTheReferenceDraws) {
+    const std::vector<u8> start = noise(7);
+    std::vector<u8> fast(kGsLocalMemorySize);
+    Rng r{2024};
+    for (u32 c = 0; c < 800; ++c) {
+        Packet p;
+        p.ad(GS_PRMODECONT, 1);
+        p.ad(GS_PABE, r.chance(20));
+        p.ad(GS_COLCLAMP, r.chance(70));
+        p.ad(GS_TEXA, r.below(256) | u64(r.below(2)) << 15 | u64(r.below(256)) << 32);
+        p.ad(GS_TEXCLUT, r.below(4) | r.below(4) << 6 | r.below(64) << 12);
+        randomContext(r, p, 0);
+        randomContext(r, p, 1);
+        for (u32 k = 1 + r.below(3); k > 0; --k) randomPrimitive(r, p);
+        drawFrom(start, p, false);
+        std::memcpy(fast.data(), hostGsLocalMemory(), fast.size());
+        drawFrom(start, p, true);
+        const u8* ref = hostGsLocalMemory();
+        if (std::memcmp(fast.data(), ref, fast.size()) == 0) continue;
+        size_t at = 0;
+        while (fast[at] == ref[at]) ++at;
+        std::string regs;
+        for (const u128& q : p.regs) regs += std::to_string(q.hi) + ":" + std::to_string(q.lo) + " ";
+        FAIL() << "case " << c << ": byte " << at << " is " << int(fast[at]) << ", the reference wrote "
+               << int(ref[at]) << "\nregisters " << regs;
+    }
+}
+
+// ---- transfers -------------------------------------------------------------
+
+u32 bitsOf(u32 psm) {
+    switch (psm) {
+        case GS_PSMCT24: case GS_PSMZ24: return 24;
+        case GS_PSMCT16: case GS_PSMCT16S: case GS_PSMZ16: case GS_PSMZ16S: return 16;
+        case GS_PSMT8: return 8;
+        case GS_PSMT4: return 4;
+        default: return 32;
+    }
+}
+
+struct Rect {
+    u32 bp, bw, psm, x, y;
+};
+
+Rect randomRect(Rng& r, u32 psm) {
+    // Some at the end of memory, so that addresses wrap.
+    const u32 bp = r.chance(20) ? 16384 - 1 - r.below(64) : r.below(12000);
+    return Rect{bp, 1 + r.below(10), psm, r.chance(30) ? 2048 - r.below(40) : r.below(300), r.below(300)};
+}
+
+TEST_F(GsDifferentialTest, TransfersMoveWhatThePixelProbeMoves) {
+    const std::vector<u8> start = noise(11);
+    std::vector<u8> expected(kGsLocalMemorySize);
+    const u32 formats[] = {GS_PSMCT32, GS_PSMCT24, GS_PSMCT16, GS_PSMCT16S, GS_PSMT8, GS_PSMT4, GS_PSMZ32, GS_PSMZ16};
+    Rng r{99};
+    for (u32 c = 0; c < 150; ++c) {
+        SCOPED_TRACE("case " + std::to_string(c));
+        const u32 spsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMT8, formats[r.below(8)]});
+        const u32 dpsm = r.chance(70) ? spsm : formats[r.below(8)];
+        const Rect src = randomRect(r, spsm), dst = r.chance(20) ? Rect{src.bp, src.bw, dpsm, src.x + 1, src.y}
+                                                                  : randomRect(r, dpsm);
+        const u32 w = 1 + r.below(r.chance(50) ? 20 : 200), h = 1 + r.below(40);
+        Packet p;
+        p.ad(GS_BITBLTBUF, src.bp | u64(src.bw) << 16 | u64(spsm) << 24 | u64(dst.bp) << 32 | u64(dst.bw) << 48 |
+                               u64(dpsm) << 56);
+        p.ad(GS_TRXPOS, src.x | u64(src.y) << 16 | u64(dst.x) << 32 | u64(dst.y) << 48);
+        p.ad(GS_TRXREG, w | u64(h) << 32);
+
+        // Local to local, in the order of the rows and the pixels.
+        std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+        for (u32 y = 0; y < h; ++y)
+            for (u32 x = 0; x < w; ++x)
+                hostGsWritePixel(dst.bp, dst.bw, dpsm, (dst.x + x) & 2047, (dst.y + y) & 2047,
+                                 hostGsReadPixel(src.bp, src.bw, spsm, (src.x + x) & 2047, (src.y + y) & 2047));
+        std::memcpy(expected.data(), hostGsLocalMemory(), expected.size());
+        std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+        Packet copy = p;
+        copy.ad(GS_TRXDIR, 2);
+        copy.send();
+        ASSERT_TRUE(std::memcmp(hostGsLocalMemory(), expected.data(), expected.size()) == 0) << "local copy";
+
+        // Host to local: the pixels of a byte stream, split across calls
+        // at an odd quadword.
+        const u32 bits = bitsOf(dpsm), bytes = (w * h * bits + 7) / 8;
+        std::vector<u8> data((bytes + 15) / 16 * 16);
+        for (u8& b : data) b = static_cast<u8>(r.next());
+        std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+        for (u32 i = 0; i < w * h; ++i) {
+            const u32 bit = i * bits;
+            u32 v = 0;
+            std::memcpy(&v, &data[bit / 8], bits >= 8 ? bits / 8 : 1);
+            if (bits == 4) v = (v >> (bit % 8)) & 15;
+            hostGsWritePixel(dst.bp, dst.bw, dpsm, (dst.x + i % w) & 2047, (dst.y + i / w) & 2047, v);
+        }
+        std::memcpy(expected.data(), hostGsLocalMemory(), expected.size());
+        std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+        Packet up = p;
+        up.ad(GS_TRXDIR, 0);
+        up.send();
+        const u32 qwc = static_cast<u32>(data.size() / 16), split = qwc / 2 + (qwc > 2);
+        const std::vector<u128> q = [&] {
+            std::vector<u128> v(qwc);
+            std::memcpy(v.data(), data.data(), data.size());
+            return v;
+        }();
+        const u128 tag{gsGifTagLo(qwc, 1, 0, 0, kGifImage, 0), 0};
+        hostGsGifWrite(&tag, 1);
+        hostGsGifWrite(q.data(), split);
+        hostGsGifWrite(q.data() + split, qwc - split);
+        ASSERT_TRUE(std::memcmp(hostGsLocalMemory(), expected.data(), expected.size()) == 0) << "upload";
+
+        // Local to host: the rectangle's pixels as the probe reads them,
+        // packed as they were sent (4-bit pixels low nibble first).
+        std::vector<u8> stream(data.size());
+        for (u32 i = 0; i < w * h; ++i) {
+            const u32 v = hostGsReadPixel(dst.bp, dst.bw, dpsm, (dst.x + i % w) & 2047, (dst.y + i / w) & 2047);
+            const u32 bit = i * bits;
+            if (bits == 4) stream[bit / 8] |= static_cast<u8>(v << (bit % 8));
+            else std::memcpy(&stream[bit / 8], &v, bits / 8);
+        }
+        Packet down = p;
+        down.ad(GS_BITBLTBUF, dst.bp | u64(dst.bw) << 16 | u64(dpsm) << 24);
+        down.ad(GS_TRXPOS, dst.x | u64(dst.y) << 16);
+        down.ad(GS_TRXDIR, 1);
+        down.send();
+        std::vector<u128> back(qwc);
+        hostGsReadImage(back.data(), qwc);
+        ASSERT_TRUE(std::memcmp(back.data(), stream.data(), bytes) == 0) << "read back";
+    }
+}
+
+TEST_F(GsDifferentialTest, ShownPictureIsTheDisplayBuffersPixels) {
+    const std::vector<u8> start = noise(5);
+    std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+    struct Case {
+        u32 fbp, fbw, psm, dbx, dby;
+    } cases[] = {{0, 10, GS_PSMCT32, 0, 0}, {300, 8, GS_PSMCT32, 3, 17}, {511, 9, GS_PSMCT16, 5, 2000},
+                 {64, 8, GS_PSMCT24, 1900, 1}};
+    for (const Case& c : cases) {
+        hostGsPrivWrite(GS_DISPFB2, c.fbp | u64(c.fbw) << 9 | u64(c.psm) << 15 | u64(c.dbx) << 32 | u64(c.dby) << 43);
+        std::vector<u32> shown;
+        hostGsShownPicture(&shown);
+        for (u32 y = 0; y < kGsShownHeight; ++y)
+            for (u32 x = 0; x < kGsShownWidth; ++x) {
+                // Every format but 16-bit reads as the 32-bit word it is stored in.
+                const bool is16 = c.psm == GS_PSMCT16;
+                const u32 raw = hostGsReadPixel(c.fbp * 32, c.fbw, is16 ? GS_PSMCT16 : GS_PSMCT32, (c.dbx + x) & 2047,
+                                                (c.dby + y) & 2047);
+                const u32 want = !is16 ? raw
+                                       : ((raw & 0x1F) << 3) | ((raw & 0x3E0) << 6) | ((raw & 0x7C00) << 9) |
+                                             ((raw & 0x8000) ? 0x80000000u : 0);
+                ASSERT_EQ(shown[y * kGsShownWidth + x], want) << c.fbp << " at " << x << "," << y;
+            }
+    }
+}
+
+}  // namespace
