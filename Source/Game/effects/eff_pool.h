@@ -1,12 +1,13 @@
 #pragma once
-// The effect pool: 128 works of 1,792 bytes with a free stack and eight
+// The effect pool: 128 works of 1,984 bytes with a free stack and eight
 // run lists.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
 
 constexpr u32 kEffectWorks = 128;
-constexpr u32 kEffectWorkBytes = 1792;
+// Grown to the largest layout, EFF_WORK_CONN (checked in eff_work.h).
+constexpr u32 kEffectWorkBytes = 1984;
 
 extern u8 frw[kEffectWorks][kEffectWorkBytes];
 

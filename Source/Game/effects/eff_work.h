@@ -32,3 +32,8 @@ struct EFF_WORK_CONN {
     s16 num_of_conn;
     EFF_WORK_CONN_PART conn[kEffConnParts];
 };
+
+// The pool's slot holds the largest effect layout.
+#include "Source/Game/effects/eff_pool.h"
+static_assert(sizeof(EFF_WORK_CONN) <= kEffectWorkBytes && kEffectWorkBytes - sizeof(EFF_WORK_CONN) < 16);
+static_assert(sizeof(EFF_WORK) <= kEffectWorkBytes);
