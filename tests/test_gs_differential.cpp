@@ -57,8 +57,9 @@ u64 xyzf(Rng& r, s32 x16, s32 y16) {
     return u64(static_cast<u32>(kOfs + x16) & 0xFFFF) | u64(static_cast<u32>(kOfs + y16) & 0xFFFF) << 16 | u64(z) << 32;
 }
 
-// One drawing state for context `ctx` (registers 0x..._1 + ctx).
-void randomContext(Rng& r, Packet& p, u32 ctx) {
+// One drawing state for context `ctx` (registers 0x..._1 + ctx); `plain`:
+// no alpha, destination or depth test, as the frame clears are drawn.
+void randomContext(Rng& r, Packet& p, u32 ctx, bool plain) {
     const u32 fpsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMCT24, GS_PSMCT16, GS_PSMCT16S});
     const u32 fbmsk = r.chance(75) ? 0 : r.pick({r.next(), 0xFF000000, 0x00FFFFFF, r.next() & 0x80808080});
     p.ad(GS_FRAME_1 + ctx, u64(kFbw) << 16 | u64(fpsm) << 24 | u64(fbmsk) << 32);
@@ -67,7 +68,7 @@ void randomContext(Rng& r, Packet& p, u32 ctx) {
     const u64 test = u64(r.chance(50)) | u64(r.below(8)) << 1 | u64(r.pick({r.below(256), 0x80, 0, 0xFF})) << 4 |
                      u64(r.below(4)) << 12 | u64(r.chance(20)) << 14 | u64(r.below(2)) << 15 |
                      u64(r.chance(80)) << 16 | u64(r.below(4)) << 17;
-    p.ad(GS_TEST_1 + ctx, test);
+    p.ad(GS_TEST_1 + ctx, plain ? u64(r.below(2)) << 16 | u64(1) << 17 : test);
     const u64 alpha = r.chance(40) ? 0x44 : r.below(256);
     p.ad(GS_ALPHA_1 + ctx, alpha | u64(r.pick({r.below(256), 0x80, 0})) << 32);
     p.ad(GS_FBA_1 + ctx, r.chance(20));
@@ -97,13 +98,16 @@ u64 rgbaq(Rng& r) {
     return rgba | u64(std::bit_cast<u32>(q)) << 32;
 }
 
-// A primitive: 1 to 4 vertices, mostly small, some far outside the frame.
-void randomPrimitive(Rng& r, Packet& p) {
-    const u32 type = r.pick({0, 3, 4, 5, 6, 6, 6});
-    const u32 prim = type | r.below(2) << 3 | r.chance(70) << 4 | r.chance(50) << 6 | r.below(2) << 8 | r.below(2) << 9;
+// A primitive: 1 to 4 vertices, mostly small, some far outside the frame;
+// `plain`: a large untextured, unblended sprite.
+void randomPrimitive(Rng& r, Packet& p, bool plain) {
+    const u32 type = plain ? 6 : r.pick({0, 3, 4, 5, 6, 6, 6});
+    const u32 prim = plain ? 6 | r.below(2) << 9
+                           : type | r.below(2) << 3 | r.chance(70) << 4 | r.chance(50) << 6 | r.below(2) << 8 |
+                                 r.below(2) << 9;
     p.ad(GS_PRIM, prim);
     const s32 cx = static_cast<s32>(r.below(300)) - 20, cy = static_cast<s32>(r.below(170)) - 20;
-    const s32 size = r.chance(10) ? 300 : r.chance(30) ? 70 : 24;
+    const s32 size = r.chance(plain ? 60 : 10) ? 300 : r.chance(30) ? 70 : 24;
     const u32 vertices = type == 0 ? 1 : type == 6 ? 2 : 3 + r.below(2);
     for (u32 k = 0; k < vertices; ++k) {
         p.ad(GS_RGBAQ, rgbaq(r));
@@ -146,9 +150,10 @@ TEST_F(GsDifferentialTest, KernelsDrawWhatTheReferenceDraws) {
         p.ad(GS_COLCLAMP, r.chance(70));
         p.ad(GS_TEXA, r.below(256) | u64(r.below(2)) << 15 | u64(r.below(256)) << 32);
         p.ad(GS_TEXCLUT, r.below(4) | r.below(4) << 6 | r.below(64) << 12);
-        randomContext(r, p, 0);
-        randomContext(r, p, 1);
-        for (u32 k = 1 + r.below(3); k > 0; --k) randomPrimitive(r, p);
+        const bool plain = r.chance(25);
+        randomContext(r, p, 0, plain);
+        randomContext(r, p, 1, plain);
+        for (u32 k = 1 + r.below(3); k > 0; --k) randomPrimitive(r, p, plain);
         drawFrom(start, p, false);
         std::memcpy(fast.data(), hostGsLocalMemory(), fast.size());
         drawFrom(start, p, true);

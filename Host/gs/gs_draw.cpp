@@ -89,12 +89,12 @@ u32* const s_col = s_colBuf + kPad;
 u32* const s_z = s_zBuf + kPad;
 alignas(16) u32 s_vcol[kSpan + kPad];
 s32 s_tu[kSpan + kPad], s_tv[kSpan + kPad];
-u32 s_ucol0[kSpan + kPad], s_ucol1[kSpan + kPad];
-// Per group of four columns: their texels lie side by side in memory.
-bool s_run[kSpan / 4 + 1];
+u32 s_ucol0[kSpan + 2 * kPad], s_ucol1[kSpan + 2 * kPad];
+// Per column: the texels of it and the next three lie side by side in memory.
+bool s_run[kSpan + 2 * kPad];
 // Bilinear weights (sixteenths) towards the second column and row, one
 // per colour channel.
-alignas(16) u64 s_wu[kSpan + kPad];
+alignas(16) u64 s_wu[kSpan + 2 * kPad];
 constexpr u64 kLanes = 0x0001000100010001;
 
 // ---- bilinear filter ---------------------------------------------------
@@ -124,9 +124,11 @@ constexpr bool loadsRuns(TexKind k) { return k == kT32 || k == kT24 || k == kT8;
 template <TexKind K>
 void spriteNearest(const Tex& t, u32 n, u32 rb, u32* out) {
     const u32 mask = t.buf.mask;
+    const u32* cols = s_ucol0;
+    const bool* runs = s_run;
     for (u32 i = 0; i < n; i += 4) {
-        const u32 a = (rb + s_ucol0[i]) & mask;
-        if (loadsRuns(K) && s_run[i / 4]) {
+        const u32 a = (rb + cols[i]) & mask;
+        if (loadsRuns(K) && i + 4 <= n && runs[i]) {
             // Four texels of one block row, so no wrap inside.
             if constexpr (K == kT8) {
                 const u8* p = g_mem + a;
@@ -141,24 +143,26 @@ void spriteNearest(const Tex& t, u32 n, u32 rb, u32* out) {
             }
             continue;
         }
-        for (u32 k = 0; k < 4; ++k) out[i + k] = texelAt<K>(t, (rb + s_ucol0[i + k]) & mask);
+        for (u32 k = 0; k < 4; ++k) out[i + k] = texelAt<K>(t, (rb + cols[i + k]) & mask);
     }
 }
 
 template <TexKind K>
 void spriteBilinear(const Tex& t, u32 n, u32 rb0, u32 rb1, u32 fv, u32* out) {
     const u32 mask = t.buf.mask;
+    const u32 *cols0 = s_ucol0, *cols1 = s_ucol1;
+    const u64* wu = s_wu;
     const v8u16 wv = v8u16{} + static_cast<u16>(fv);
     for (u32 i = 0; i < n; i += 4) {
         v4u c00, c10, c01, c11;
         for (u32 k = 0; k < 4; ++k) {
-            const u32 a = s_ucol0[i + k], b = s_ucol1[i + k];
+            const u32 a = cols0[i + k], b = cols1[i + k];
             c00[k] = texelAt<K>(t, (rb0 + a) & mask);
             c10[k] = texelAt<K>(t, (rb0 + b) & mask);
             c01[k] = texelAt<K>(t, (rb1 + a) & mask);
             c11[k] = texelAt<K>(t, (rb1 + b) & mask);
         }
-        store4(out + i, lerp4(c00, c10, c01, c11, load8(s_wu + i), load8(s_wu + i + 2), wv, wv));
+        store4(out + i, lerp4(c00, c10, c01, c11, load8(wu + i), load8(wu + i + 2), wv, wv));
     }
 }
 
@@ -476,6 +480,69 @@ FrameFn pickFrame(const Draw& d) {
                   blendKind(d)];
 }
 
+// ---- fills -------------------------------------------------------------
+
+// Bytes [lo, hi) that rows y0..y1 - 1 of a buffer can reach, by whole
+// pages; hi past 4 MiB when they wrap.
+void pageSpan(const Buf& b, u32 y0, u32 y1, u32* lo, u32* hi) {
+    *lo = b.base + (y0 >> b.hShift) * b.pageRow;
+    *hi = b.base + ((y1 - 1) >> b.hShift) * b.pageRow + b.pageRow;
+}
+
+// A flat sprite that sets its pixels whatever they hold: no test and no
+// blend, and depth (if written) in memory of its own.
+bool setsPixels(const Draw& d, const SpriteCover& s) {
+    if (d.tme || d.abe || d.ate || d.date || d.ztest) return false;
+    if (d.zk == kZNone) return true;
+    u32 flo, fhi, zlo, zhi;
+    pageSpan(d.fb, static_cast<u32>(s.py0), static_cast<u32>(s.py1), &flo, &fhi);
+    pageSpan(d.zb, static_cast<u32>(s.py0), static_cast<u32>(s.py1), &zlo, &zhi);
+    return fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize && (fhi <= zlo || zhi <= flo);
+}
+
+// Sets every pixel of [x0, x1) x [y0, y1) of a 32- or 16-bit buffer to
+// value, but for the bits in keep, a page at a time: a whole page is
+// 8 KiB in a row, and in the others a block row (8 or 16 pixels) is 32
+// bytes in a row.
+void fillRect(const Buf& b, bool is16, u32 x0, u32 x1, u32 y0, u32 y1, u32 value, u32 keep) {
+    const u32 blockW = is16 ? 16 : 8, pageW = 64, pageH = 1u << b.hShift;
+    const u32 rep = is16 ? 0x10001u : 1u;
+    const v4u pattern = v4u{} + (value & ~keep) * rep, kept = v4u{} + keep * rep;
+    auto put = [&](u8* p) {
+        if (keep == 0) store4(p, pattern);
+        else store4(p, (load4(p) & kept) | pattern);
+    };
+    auto one = [&](u32 rb, u32 x) {
+        const u32 a = b.at(rb, x);
+        if (is16) st16(a, (value & ~keep) | (ld16(a) & keep));
+        else st32(a, (value & ~keep) | (ld32(a) & keep));
+    };
+    for (u32 py = y0 & ~(pageH - 1); py < y1; py += pageH) {
+        const u32 ya = py > y0 ? py : y0, yb = py + pageH < y1 ? py + pageH : y1;
+        for (u32 px = x0 & ~(pageW - 1); px < x1; px += pageW) {
+            const u32 xa = px > x0 ? px : x0, xb = px + pageW < x1 ? px + pageW : x1;
+            if (xa == px && xb == px + pageW && ya == py && yb == py + pageH && px + pageW <= 2048) {
+                const u32 a = b.at(b.rowBase(py), px);
+                if (a + 8192 <= kGsLocalMemorySize) {
+                    for (u32 k = 0; k < 8192; k += 16) put(g_mem + a + k);
+                    continue;
+                }
+            }
+            for (u32 y = ya; y < yb; ++y) {
+                const u32 rb = b.rowBase(y);
+                u32 x = xa;
+                for (; x < xb && (x & (blockW - 1)) != 0; ++x) one(rb, x);
+                for (; x + blockW <= xb; x += blockW) {
+                    u8* p = g_mem + b.at(rb, x);
+                    put(p);
+                    put(p + 16);
+                }
+                for (; x < xb; ++x) one(rb, x);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 // ---- sprites -----------------------------------------------------------
@@ -487,9 +554,21 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     const u32 z = b.z < d.zmax ? b.z : d.zmax;
     for (u32 i = 0; i < n; ++i) s_z[i] = z;
 
+    if (setsPixels(d, s)) {
+        const u32 x0 = static_cast<u32>(s.px0), x1 = static_cast<u32>(s.px1);
+        const u32 y0 = static_cast<u32>(s.py0), y1 = static_cast<u32>(s.py1);
+        const u32 c = fcol | d.fba << 24;
+        const bool is16 = d.fk == kFb16;
+        fillRect(d.fb, is16, x0, x1, y0, y1,
+                 is16 ? ((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00) | ((c >> 16) & 0x8000) : c,
+                 d.keep);
+        if (d.zk != kZNone) fillRect(d.zb, d.zk == kZ16, x0, x1, y0, y1, z, d.zk == kZ24 ? 0xFF000000 : 0);
+        return;
+    }
+    const u32 px0 = static_cast<u32>(s.px0);
     if (!d.tme) {
         for (u32 i = 0; i < n; ++i) s_col[i] = fcol;
-        for (s32 py = s.py0; py < s.py1; ++py) frame(d, static_cast<u32>(py), static_cast<u32>(s.px0), n, s_col, s_z);
+        for (s32 py = s.py0; py < s.py1; ++py) frame(d, static_cast<u32>(py), px0, n, s_col, s_z);
         return;
     }
 
@@ -507,13 +586,12 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
             s_ucol0[i] = t.buf.col[wrapc(t.wu, u >> 4)];
         }
     }
-    // Groups of four texels side by side in memory: offsets one texel
-    // apart (so in one block row).
+    // Columns whose texels and the next three's lie side by side in
+    // memory: offsets one texel apart (so in one block row).
     const u32 step = t.kind == kT8 ? 1 : 4;
-    for (u32 i = 0; i < n; i += 4) {
+    for (u32 i = 0; i + 4 <= n; ++i) {
         const u32 c = s_ucol0[i];
-        s_run[i / 4] = i + 4 <= n && s_ucol0[i + 1] == c + step && s_ucol0[i + 2] == c + 2 * step &&
-                       s_ucol0[i + 3] == c + 3 * step;
+        s_run[i] = s_ucol0[i + 1] == c + step && s_ucol0[i + 2] == c + 2 * step && s_ucol0[i + 3] == c + 3 * step;
     }
     // Modulating by 0x80 is the decal; decal with the texture's alpha is the texel itself.
     const u32 tfx = (d.tfx == 0 && fcol == 0x80808080) ? 1 : d.tfx;
@@ -531,7 +609,7 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
             nearest(t, n, t.buf.rowBase(static_cast<u32>(wrapc(t.wv, v >> 4))), s_tex);
         }
         if (combine) combine(n, s_tex, nullptr, fcol, s_col);
-        frame(d, static_cast<u32>(py), static_cast<u32>(s.px0), n, combine ? s_col : s_tex, s_z);
+        frame(d, static_cast<u32>(py), px0, n, combine ? s_col : s_tex, s_z);
     }
 }
 
