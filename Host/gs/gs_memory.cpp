@@ -2,6 +2,8 @@
 // buffer width; inside a page the blocks follow a Z-order of (block x,
 // block y), so block-aligned rectangles fill the lowest block numbers;
 // pixels inside a block are row-major.
+#include <algorithm>
+
 #include "Host/gs/gs_internal.h"
 
 namespace gsi {
@@ -129,7 +131,13 @@ void hostGsShownPicture(std::vector<u32>* out) {
     for (u32 y = 0; y < kGsShownHeight; ++y) {
         const u32 rb = b.rowBase((dby + y) & 2047);
         if (!is16) {
-            for (u32 x = 0; x < kGsShownWidth; ++x) *o++ = ld32(b.at(rb, dbx + x));
+            // A block row's 8 pixels are 32 bytes in a row.
+            for (u32 x = 0; x < kGsShownWidth;) {
+                const u32 run = std::min(8 - ((dbx + x) & 7), kGsShownWidth - x);
+                std::memcpy(o, g_mem + b.at(rb, dbx + x), size_t{run} * 4);
+                o += run;
+                x += run;
+            }
         } else {
             for (u32 x = 0; x < kGsShownWidth; ++x) {
                 const u32 c = ld16(b.at(rb, dbx + x));

@@ -1,5 +1,7 @@
 // Image transfers: host to local (IMAGE data or HWREG), local to host
 // (hostGsReadImage) and local to local (done at once).
+#include <algorithm>
+
 #include "Host/gs/gs_internal.h"
 
 namespace gsi {
@@ -64,7 +66,14 @@ void copyLocal() {
     for (u32 y = 0; y < h; ++y) {
         const u32 srb = src.rowBase((sy + y) & 2047), drb = dst.rowBase((dy + y) & 2047);
         if (fast32) {
-            for (u32 x = 0; x < w; ++x) st32(dst.at(drb, dx + x), ld32(src.at(srb, sx + x)));
+            // By runs that stay in one block row on both sides; pixel by
+            // pixel inside, as the copy goes when the rectangles overlap.
+            for (u32 x = 0; x < w;) {
+                const u32 run = std::min({8 - ((sx + x) & 7), 8 - ((dx + x) & 7), w - x});
+                const u32 sa = src.at(srb, sx + x), da = dst.at(drb, dx + x);
+                for (u32 k = 0; k < run; ++k) st32(da + 4 * k, ld32(sa + 4 * k));
+                x += run;
+            }
         } else {
             for (u32 x = 0; x < w; ++x) writeRaw(dst, dpsm, drb, dx + x, readRaw(src, spsm, srb, sx + x));
         }
@@ -97,13 +106,16 @@ void transferFeed(const u8* p, size_t n) {
     }
     const u32 bpp = t.bytes;
     size_t i = 0;
-    if (bpp == 4) {
-        // Whole 32-bit pixels: straight stores.
-        while (t.npend == 0 && n - i >= 4 && t.active) {
-            u32 v;
-            std::memcpy(&v, p + i, 4);
-            i += 4;
-            st32(t.buf.at(t.rb, (t.sx + t.x) & 2047), v);
+    if (bpp != 3) {
+        // Whole pixels, a block row's run (32 bytes, 16 for 8-bit) at a time:
+        // a run is bytes in a row on both sides.
+        const u32 blockW = bpp == 4 ? 8 : 16;
+        while (t.npend == 0 && n - i >= bpp && t.active) {
+            const u32 x = (t.sx + t.x) & 2047;
+            const u32 run = std::min({blockW - (x & (blockW - 1)), t.w - t.x, static_cast<u32>((n - i) / bpp)});
+            std::memcpy(g_mem + t.buf.at(t.rb, x), p + i, size_t{run} * bpp);
+            i += size_t{run} * bpp;
+            t.x += run - 1;
             advance(t);
         }
     }
