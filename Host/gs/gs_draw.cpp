@@ -69,6 +69,23 @@ inline V alphas(V v) {
     return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
 }
 
+// Four pixels of 32-bit channels, each clamped to 0-255, as bytes.
+inline v4u packBytes(v4s a, v4s b, v4s c, v4s d) {
+#if defined(__SSE2__)
+    return reinterpret_cast<v4u>(
+        __builtin_ia32_packuswb128(__builtin_ia32_packssdw128(a, b), __builtin_ia32_packssdw128(c, d)));
+#else
+    const v4s px[4] = {a, b, c, d};
+    v4u out;
+    for (int p = 0; p < 4; ++p) {
+        u32 w = 0;
+        for (int k = 0; k < 4; ++k) w |= static_cast<u32>(px[p][k] < 0 ? 0 : px[p][k] > 255 ? 255 : px[p][k]) << (8 * k);
+        out[p] = w;
+    }
+    return out;
+#endif
+}
+
 // floor(a b / 65536) per lane.
 inline v8s16 mulhi(v8s16 a, v8s16 b) {
 #if defined(__SSE2__)
@@ -89,6 +106,7 @@ u32* const s_col = s_colBuf + kPad;
 u32* const s_z = s_zBuf + kPad;
 alignas(16) u32 s_vcol[kSpan + kPad];
 s32 s_tu[kSpan + kPad], s_tv[kSpan + kPad];
+alignas(16) double s_su[kSpan], s_sv[kSpan];  // S/Q and T/Q in 1/16 texels
 u32 s_ucol0[kSpan + 2 * kPad], s_ucol1[kSpan + 2 * kPad];
 // Per column: the texels of it and the next three lie side by side in memory.
 bool s_run[kSpan + 2 * kPad];
@@ -270,9 +288,10 @@ struct Blender {
 
     // Four source colours over four destination colours (32-bit);
     // RGB from the blend, alpha from the source.
-    template <BlendKind K>
+    // Plain: COLCLAMP on, no PABE, a frame with alpha.
+    template <BlendKind K, bool Plain = false>
     v4u blend(v4u c, v4u dst) const {
-        const v4u cd32 = (dst & adKeep) | ad80;
+        const v4u cd32 = Plain ? dst : (dst & adKeep) | ad80;
         auto half = [&](v8s16 cs, v8s16 cd) {
             v8s16 a, b, dv, cc;
             if constexpr (K == kAlphaBlend) {
@@ -289,8 +308,8 @@ struct Blender {
         const v8s16 lo = half(reinterpret_cast<v8s16>(widenLo(c)), reinterpret_cast<v8s16>(widenLo(cd32)));
         const v8s16 hi = half(reinterpret_cast<v8s16>(widenHi(c)), reinterpret_cast<v8s16>(widenHi(cd32)));
         // Without COLCLAMP each channel keeps its low 8 bits.
-        v4u r = ((clamp ? packSat(lo, hi) : narrow(lo, hi)) & 0xFFFFFF) | (c & 0xFF000000);
-        if (pabe) {
+        v4u r = ((Plain || clamp ? packSat(lo, hi) : narrow(lo, hi)) & 0xFFFFFF) | (c & 0xFF000000);
+        if (!Plain && pabe) {
             const v4u plain = mask4(reinterpret_cast<v4s>(c) >= 0);  // alpha below 0x80: not blended
             r = (r & ~plain) | (c & plain);
         }
@@ -400,7 +419,9 @@ inline v4u depthPass(v4u z, v4u zd, bool greater) {
 // a multiple of four lies in one block row in every layout, so its frame
 // and depth values are one contiguous load and store; lanes outside the
 // span keep what memory holds.
-template <ZKind Z, bool Ate, bool ZTest, BlendKind B>
+// Plain: no destination alpha test, FBA, PABE or 24-bit frame, and
+// COLCLAMP on, as the program draws nearly everything.
+template <ZKind Z, bool Ate, bool ZTest, BlendKind B, bool Plain>
 void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
     const Buf fb = d.fb, zb = d.zb;
     const u32 fbRow = fb.rowBase(y);
@@ -435,7 +456,7 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
         }
         const u32 fa = fb.at(fbRow, x);
         const v4u dst = load4(g_mem + fa);
-        if (date) ok &= mask4((dst >> 31) == datm);
+        if (!Plain && date) ok &= mask4((dst >> 31) == datm);
         v4u cur = dst;
         if constexpr (Z != kZNone) {
             const u32 za = zb.at(zRow, x);
@@ -448,36 +469,38 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
             cur = load4(g_mem + fa);  // the depth buffer may be the frame's memory
         }
         const v4u fw = ok & (ap | failFb);
-        const v4u keep = keep0 | (~ap & failRgb);
         v4u src = c;
-        if constexpr (B != kNoBlend) src = blender.blend<B>(c, dst);
-        store4(g_mem + fa, ((((src | fbaBits) & ~keep) | (dst & keep)) & fw) | (cur & ~fw));
+        if constexpr (B != kNoBlend) src = blender.blend<B, Plain>(c, dst);
+        const v4u keep = keep0 | (~ap & failRgb);
+        if constexpr (!Plain) src |= fbaBits;
+        store4(g_mem + fa, (((src & ~keep) | (dst & keep)) & fw) | (cur & ~fw));
     }
 }
 
 template <size_t I>
 constexpr FrameFn frameAt() {
-    constexpr bool F16 = I >= 48;
+    constexpr u32 Kind = I / 48;  // 0 32-bit, 1 32-bit plain, 2 16-bit
     constexpr size_t J = I % 48;
     constexpr ZKind Z = static_cast<ZKind>(J / 12);
     constexpr bool Ate = (J / 6) % 2 != 0, ZTest = (J / 3) % 2 != 0;
     constexpr BlendKind B = static_cast<BlendKind>(J % 3);
-    if constexpr (F16)
+    if constexpr (Kind == 2)
         return frame16<Z, Ate, ZTest, B != kNoBlend>;
     else
-        return frame32<Z, Ate, ZTest, B>;
+        return frame32<Z, Ate, ZTest, B, Kind == 1>;
 }
 template <size_t... I>
 constexpr std::array<FrameFn, sizeof...(I)> frameTable(std::index_sequence<I...>) {
     return {frameAt<I>()...};
 }
-// Index: 16-bit frame * 48 + Z kind * 12 + alpha test * 6 + depth test * 3 + blend kind.
-constexpr std::array<FrameFn, 96> kFrame = frameTable(std::make_index_sequence<96>{});
+// Index: frame kind * 48 + Z kind * 12 + alpha test * 6 + depth test * 3 + blend kind.
+constexpr std::array<FrameFn, 144> kFrame = frameTable(std::make_index_sequence<144>{});
 
 FrameFn pickFrame(const Draw& d) {
     const bool zt = d.zk != kZNone && d.ztest;
-    return kFrame[(d.fk == kFb16 ? 48u : 0u) + static_cast<u32>(d.zk) * 12 + (d.ate ? 6u : 0u) + (zt ? 3u : 0u) +
-                  blendKind(d)];
+    const bool plain = d.fk == kFb32 && !d.date && d.fba == 0 && (!d.abe || (d.clamp && !d.pabe));
+    const u32 kind = d.fk == kFb16 ? 2 : plain ? 1 : 0;
+    return kFrame[kind * 48 + static_cast<u32>(d.zk) * 12 + (d.ate ? 6u : 0u) + (zt ? 3u : 0u) + blendKind(d)];
 }
 
 // ---- fills -------------------------------------------------------------
@@ -636,11 +659,34 @@ void drawTriangleFast(const Draw& d, const Triangle& t) {
         }
         if (d.gouraud) {
             s64 ch[4];
-            for (int k = 0; k < 4; ++k) ch[k] = rowStart(t.pc[k], dx0, dy);
-            for (u32 i = 0; i < n; ++i) {
-                s_vcol[i] = clampCh(ch[0] >> 16) | (clampCh(ch[1] >> 16) << 8) | (clampCh(ch[2] >> 16) << 16) |
-                            (clampCh(ch[3] >> 16) << 24);
-                for (int k = 0; k < 4; ++k) ch[k] += t.pc[k].gx;
+            bool fits = true;  // every value of the row in 32 bits
+            for (int k = 0; k < 4; ++k) {
+                ch[k] = rowStart(t.pc[k], dx0, dy);
+                const s64 last = ch[k] + static_cast<s64>(n + 4) * t.pc[k].gx;  // the loop's last group runs past n
+                fits = fits && ch[k] > -(s64{1} << 30) && ch[k] < (s64{1} << 30) && last > -(s64{1} << 30) &&
+                       last < (s64{1} << 30);
+            }
+            if (fits) {
+                // Four channels a pixel in 32-bit lanes; the saturating packs
+                // clamp to 0-255.
+                v4s acc = {static_cast<s32>(ch[0]), static_cast<s32>(ch[1]), static_cast<s32>(ch[2]),
+                           static_cast<s32>(ch[3])};
+                const v4s step = {static_cast<s32>(t.pc[0].gx), static_cast<s32>(t.pc[1].gx),
+                                  static_cast<s32>(t.pc[2].gx), static_cast<s32>(t.pc[3].gx)};
+                for (u32 i = 0; i < n; i += 4) {
+                    v4s px[4];
+                    for (v4s& v : px) {
+                        v = acc >> 16;
+                        acc += step;
+                    }
+                    store4(s_vcol + i, packBytes(px[0], px[1], px[2], px[3]));
+                }
+            } else {
+                for (u32 i = 0; i < n; ++i) {
+                    s_vcol[i] = clampCh(ch[0] >> 16) | (clampCh(ch[1] >> 16) << 8) | (clampCh(ch[2] >> 16) << 16) |
+                                (clampCh(ch[3] >> 16) << 24);
+                    for (int k = 0; k < 4; ++k) ch[k] += t.pc[k].gx;
+                }
             }
         }
         const u32* vcol = d.gouraud ? s_vcol : nullptr;
@@ -652,11 +698,17 @@ void drawTriangleFast(const Draw& d, const Triangle& t) {
                     s_tv[i] = Triangle::clampUv((va >> 16) - 8);
                 }
             } else {
+                // The divisions first, in a loop of their own that runs two
+                // lanes at a time.
                 const Triangle::StRow row = t.stRow(dx0, dy);
                 for (u32 i = 0; i < n; ++i) {
                     const double fi = static_cast<double>(i), q = t.qAt(row, fi);
-                    s_tu[i] = t.sAt(row, fi, q);
-                    s_tv[i] = t.tAt(row, fi, q);
+                    s_su[i] = t.sOverQ(row, fi, q);
+                    s_sv[i] = t.tOverQ(row, fi, q);
+                }
+                for (u32 i = 0; i < n; ++i) {
+                    s_tu[i] = fix16(s_su[i]);
+                    s_tv[i] = fix16(s_sv[i]);
                 }
             }
             fetch(d.tex, n, s_tex);

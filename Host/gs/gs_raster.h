@@ -173,8 +173,10 @@ struct Triangle {
                      pq.ref + fdy * pq.gy + fdx * pq.gx};
     }
     double qAt(const StRow& r, double fi) const { return r.q + fi * pq.gx; }
-    s32 sAt(const StRow& r, double fi, double q) const { return fix16((r.s + fi * ps.gx) / q * uScale - 8.0); }
-    s32 tAt(const StRow& r, double fi, double q) const { return fix16((r.t + fi * pt.gx) / q * vScale - 8.0); }
+    double sOverQ(const StRow& r, double fi, double q) const { return (r.s + fi * ps.gx) / q * uScale - 8.0; }
+    double tOverQ(const StRow& r, double fi, double q) const { return (r.t + fi * pt.gx) / q * vScale - 8.0; }
+    s32 sAt(const StRow& r, double fi, double q) const { return fix16(sOverQ(r, fi, q)); }
+    s32 tAt(const StRow& r, double fi, double q) const { return fix16(tOverQ(r, fi, q)); }
 };
 // False when the triangle has no area or no pixel inside the scissor.
 bool setupTriangle(const Draw& d, const Vertex& va, const Vertex& vb, const Vertex& vc, Triangle* t);
