@@ -47,7 +47,12 @@ void clutLoad(u64 tex0) {
     }
     if (!load || !isIndexed(psm)) return;
     const u32 entries = psm == GS_PSMT8 ? 256 : 16;
-    const u32 palPsm = (cpsm == GS_PSMCT16 || cpsm == GS_PSMCT16S) ? cpsm : GS_PSMCT32;
+    const bool is16 = cpsm == GS_PSMCT16 || cpsm == GS_PSMCT16S;
+    const u32 palPsm = is16 ? cpsm : GS_PSMCT32;
+    auto entry = [is16](const Buf& b, u32 rb, u32 x) {
+        const u32 a = b.at(rb, x);
+        return is16 ? ld16(a) : ld32(a);
+    };
     if (csm == 0) {
         const Buf b = makeBuf(cbp, 1, palPsm);
         for (u32 e = 0; e < entries; ++e) {
@@ -61,7 +66,7 @@ void clutLoad(u64 tex0) {
                 x = e & 7;
                 y = e >> 3;
             }
-            g.clut[(csa * 16 + e) & 511] = readRaw(b, palPsm, b.rowBase(y), x);
+            g.clut[(csa * 16 + e) & 511] = entry(b, b.rowBase(y), x);
         }
     } else {
         // CSM2: a plain line at (COU*16, COV) of a buffer CBW wide.
@@ -69,7 +74,7 @@ void clutLoad(u64 tex0) {
         const u32 cbw = tc & 0x3F, cou = (tc >> 6) & 0x3F, cov = (tc >> 12) & 0x3FF;
         const Buf b = makeBuf(cbp, cbw, palPsm);
         const u32 rb = b.rowBase(cov);
-        for (u32 e = 0; e < entries; ++e) g.clut[(csa * 16 + e) & 511] = readRaw(b, palPsm, rb, cou * 16 + e);
+        for (u32 e = 0; e < entries; ++e) g.clut[(csa * 16 + e) & 511] = entry(b, rb, cou * 16 + e);
     }
     ++g.clutVersion;
 }

@@ -21,6 +21,7 @@ typedef u8 v16u8 __attribute__((vector_size(16)));
 typedef s16 v8s16 __attribute__((vector_size(16)));
 typedef u16 v8u16 __attribute__((vector_size(16)));
 typedef s32 v8s32 __attribute__((vector_size(32)));
+typedef u64 v2u64 __attribute__((vector_size(16)));
 
 inline v4u load4(const void* p) {
     v4u v;
@@ -385,9 +386,10 @@ void frame16(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
 template <ZKind Z>
 inline v4u loadZ(u32 za) {
     if constexpr (Z == kZ16) {
-        v8u16 h{};
-        std::memcpy(&h, g_mem + za, 8);
-        return reinterpret_cast<v4u>(__builtin_shufflevector(h, v8u16{}, 0, 8, 1, 8, 2, 8, 3, 8));
+        u64 q;
+        std::memcpy(&q, g_mem + za, 8);
+        const v8u16 h = reinterpret_cast<v8u16>(v2u64{q, 0});
+        return reinterpret_cast<v4u>(__builtin_shufflevector(h, v8u16{}, 0, 8, 1, 9, 2, 10, 3, 11));
     } else {
         return load4(g_mem + za);
     }
@@ -396,9 +398,16 @@ inline v4u loadZ(u32 za) {
 template <ZKind Z>
 inline void storeZ(u32 za, v4u v) {
     if constexpr (Z == kZ16) {
+        // Values up to 0xFFFF: biased into the signed pack's range and back.
+#if defined(__SSE2__)
+        const v4s b = reinterpret_cast<v4s>(v) - 0x8000;
+        const v8s16 p = __builtin_ia32_packssdw128(b, b) ^ static_cast<s16>(-0x8000);
+#else
         const v8u16 h = reinterpret_cast<v8u16>(v);
         const v8u16 p = __builtin_shufflevector(h, h, 0, 2, 4, 6, 0, 2, 4, 6);
-        std::memcpy(g_mem + za, &p, 8);
+#endif
+        const u64 q = reinterpret_cast<v2u64>(p)[0];
+        std::memcpy(g_mem + za, &q, 8);
     } else {
         store4(g_mem + za, v);
     }
