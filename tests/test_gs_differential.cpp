@@ -62,7 +62,8 @@ u64 xyzf(Rng& r, s32 x16, s32 y16) {
 void randomContext(Rng& r, Packet& p, u32 ctx, bool plain) {
     const u32 fpsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMCT24, GS_PSMCT16, GS_PSMCT16S});
     const u32 fbmsk = r.chance(75) ? 0 : r.pick({r.next(), 0xFF000000, 0x00FFFFFF, r.next() & 0x80808080});
-    p.ad(GS_FRAME_1 + ctx, u64(kFbw) << 16 | u64(fpsm) << 24 | u64(fbmsk) << 32);
+    // Half the width: columns past it run into later pages.
+    p.ad(GS_FRAME_1 + ctx, u64(r.chance(20) ? kFbw / 2 : kFbw) << 16 | u64(fpsm) << 24 | u64(fbmsk) << 32);
     const u32 zpsm = r.pick({0, 1, 2, 0xA});
     p.ad(GS_ZBUF_1 + ctx, kZbp | u64(zpsm) << 24 | u64(r.chance(20)) << 32);
     const u64 test = u64(r.chance(50)) | u64(r.below(8)) << 1 | u64(r.pick({r.below(256), 0x80, 0, 0xFF})) << 4 |

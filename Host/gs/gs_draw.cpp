@@ -5,6 +5,7 @@
 // picks its variant per primitive, so the per-pixel loops carry only
 // well-predicted branches. gs_reference.cpp is the per-pixel yardstick
 // these must match bit for bit.
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -114,6 +115,8 @@ bool s_run[kSpan + 2 * kPad];
 // Bilinear weights (sixteenths) towards the second column and row, one
 // per colour channel.
 alignas(16) u64 s_wu[kSpan + 2 * kPad];
+// The second texel row of the last bilinear sprite row, filtered or not.
+alignas(16) u32 s_keep0[kSpan + kPad], s_keep1[kSpan + kPad];
 constexpr u64 kLanes = 0x0001000100010001;
 
 // ---- bilinear filter ---------------------------------------------------
@@ -134,7 +137,8 @@ inline v4u lerp4(v4u c00, v4u c10, v4u c01, v4u c11, v8u16 wuLo, v8u16 wuHi, v8u
 // Sprites: u depends only on x, v only on the row, so column offsets are
 // made once per sprite and row bases once per row.
 using SpriteNearestFn = void (*)(const Tex&, u32 n, u32 rb, u32* out);
-using SpriteBilinearFn = void (*)(const Tex&, u32 n, u32 rb0, u32 rb1, u32 fv, u32* out);
+// topKept: the first texel row is the one the last call took second.
+using SpriteBilinearFn = void (*)(const Tex&, u32 n, u32 rb0, u32 rb1, u32 fv, bool topKept, u32* out);
 using GenericFn = void (*)(const Tex&, u32 n, u32* out);  // from s_tu / s_tv
 
 // Texel formats whose groups of side-by-side texels load at once.
@@ -167,21 +171,27 @@ void spriteNearest(const Tex& t, u32 n, u32 rb, u32* out) {
 }
 
 template <TexKind K>
-void spriteBilinear(const Tex& t, u32 n, u32 rb0, u32 rb1, u32 fv, u32* out) {
+void spriteBilinear(const Tex& t, u32 n, u32 rb0, u32 rb1, u32 fv, bool topKept, u32* out) {
     const u32 mask = t.buf.mask;
-    const u32 *cols0 = s_ucol0, *cols1 = s_ucol1;
-    const u64* wu = s_wu;
     const v8u16 wv = v8u16{} + static_cast<u16>(fv);
     for (u32 i = 0; i < n; i += 4) {
         v4u c00, c10, c01, c11;
+        if (topKept) {
+            c00 = load4(s_keep0 + i);
+            c10 = load4(s_keep1 + i);
+        }
         for (u32 k = 0; k < 4; ++k) {
-            const u32 a = cols0[i + k], b = cols1[i + k];
-            c00[k] = texelAt<K>(t, (rb0 + a) & mask);
-            c10[k] = texelAt<K>(t, (rb0 + b) & mask);
+            const u32 a = s_ucol0[i + k], b = s_ucol1[i + k];
+            if (!topKept) {
+                c00[k] = texelAt<K>(t, (rb0 + a) & mask);
+                c10[k] = texelAt<K>(t, (rb0 + b) & mask);
+            }
             c01[k] = texelAt<K>(t, (rb1 + a) & mask);
             c11[k] = texelAt<K>(t, (rb1 + b) & mask);
         }
-        store4(out + i, lerp4(c00, c10, c01, c11, load8(wu + i), load8(wu + i + 2), wv, wv));
+        store4(s_keep0 + i, c01);
+        store4(s_keep1 + i, c11);
+        store4(out + i, lerp4(c00, c10, c01, c11, load8(s_wu + i), load8(s_wu + i + 2), wv, wv));
     }
 }
 
@@ -514,22 +524,47 @@ FrameFn pickFrame(const Draw& d) {
 
 // ---- fills -------------------------------------------------------------
 
-// Bytes [lo, hi) that rows y0..y1 - 1 of a buffer can reach, by whole
-// pages; hi past 4 MiB when they wrap.
-void pageSpan(const Buf& b, u32 y0, u32 y1, u32* lo, u32* hi) {
-    *lo = b.base + (y0 >> b.hShift) * b.pageRow;
-    *hi = b.base + ((y1 - 1) >> b.hShift) * b.pageRow + b.pageRow;
+// Bytes [lo, hi) that pixels [0, x1) x [y0, y1) of a buffer can reach, by
+// whole pages (columns past the buffer's width run into later pages); hi
+// past 4 MiB when they wrap.
+void reach(const Buf& b, u32 x1, u32 y0, u32 y1, u32* lo, u32* hi) {
+    const u32 lastRow = b.base + ((y1 - 1) >> b.hShift) * b.pageRow;
+    const u32 end = std::max(lastRow + b.pageRow, lastRow + (((x1 - 1) >> b.wShift) + 1) * b.pageUnits);
+    const u32 nibbles = b.mask == kMemMask ? 0 : 1;  // 4-bit buffers count in nibbles
+    *lo = (b.base + (y0 >> b.hShift) * b.pageRow) >> nibbles;
+    *hi = (end + nibbles) >> nibbles;
+}
+
+bool apart(u32 alo, u32 ahi, u32 blo, u32 bhi) { return ahi <= blo || bhi <= alo; }
+
+// What the sprite can write: frame, and depth unless kZNone.
+void writeReach(const Draw& d, const SpriteCover& s, u32* flo, u32* fhi, u32* zlo, u32* zhi) {
+    const u32 x1 = static_cast<u32>(s.px1), y0 = static_cast<u32>(s.py0), y1 = static_cast<u32>(s.py1);
+    reach(d.fb, x1, y0, y1, flo, fhi);
+    *zlo = *zhi = 0;
+    if (d.zk != kZNone) reach(d.zb, x1, y0, y1, zlo, zhi);
+}
+
+// Whether the sprite's writes cannot reach its texture, so that texels
+// fetched for one row still hold for the next.
+bool textureStays(const Draw& d, const SpriteCover& s) {
+    const Tex& t = d.tex;
+    // The last column and row a coordinate can wrap to: clamps end at hi, repeats at the mask.
+    auto last = [](const Wrap& w) { return static_cast<u32>(w.andm == 2047 ? w.hi : (w.andm | w.orm)); };
+    u32 tlo, thi, flo, fhi, zlo, zhi;
+    reach(t.buf, last(t.wu) + 1, 0, last(t.wv) + 1, &tlo, &thi);
+    writeReach(d, s, &flo, &fhi, &zlo, &zhi);
+    return thi <= kGsLocalMemorySize && fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize &&
+           apart(tlo, thi, flo, fhi) && apart(tlo, thi, zlo, zhi);
 }
 
 // A flat sprite that sets its pixels whatever they hold: no test and no
 // blend, and depth (if written) in memory of its own.
 bool setsPixels(const Draw& d, const SpriteCover& s) {
     if (d.tme || d.abe || d.ate || d.date || d.ztest) return false;
-    if (d.zk == kZNone) return true;
     u32 flo, fhi, zlo, zhi;
-    pageSpan(d.fb, static_cast<u32>(s.py0), static_cast<u32>(s.py1), &flo, &fhi);
-    pageSpan(d.zb, static_cast<u32>(s.py0), static_cast<u32>(s.py1), &zlo, &zhi);
-    return fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize && (fhi <= zlo || zhi <= flo);
+    writeReach(d, s, &flo, &fhi, &zlo, &zhi);
+    return d.zk == kZNone || (fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize && apart(flo, fhi, zlo, zhi));
 }
 
 // Sets every pixel of [x0, x1) x [y0, y1) of a 32- or 16-bit buffer to
@@ -630,13 +665,19 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     const CombineFn combine = (tfx == 1 && d.tcc) ? nullptr : kCombine[tfx][d.tcc];
     const SpriteNearestFn nearest = kSpriteNearest[t.kind];
     const SpriteBilinearFn bilinear = kSpriteBilinear[t.kind];
+    // Rows one texel row apart share one: the second of a row is the next one's first.
+    const bool keepRows = t.bilinear && s.py1 - s.py0 > 1 && textureStays(d, s);
+    u32 kept = ~0u;  // row base of the texel row kept, none
     for (s32 py = s.py0; py < s.py1; ++py) {
         const s32 v = static_cast<s32>((s.vs + static_cast<s64>(py - s.py0) * s.dv) >> 32);
         if (t.bilinear && (fuAny != 0 || ((v - 8) & 15) != 0)) {
             const s32 vv = v - 8;
-            bilinear(t, n, t.buf.rowBase(static_cast<u32>(wrapc(t.wv, vv >> 4))),
-                     t.buf.rowBase(static_cast<u32>(wrapc(t.wv, (vv >> 4) + 1))), static_cast<u32>(vv & 15), s_tex);
+            const u32 rb0 = t.buf.rowBase(static_cast<u32>(wrapc(t.wv, vv >> 4)));
+            const u32 rb1 = t.buf.rowBase(static_cast<u32>(wrapc(t.wv, (vv >> 4) + 1)));
+            bilinear(t, n, rb0, rb1, static_cast<u32>(vv & 15), keepRows && rb0 == kept, s_tex);
+            kept = rb1;
         } else {
+            kept = ~0u;
             // Here floor(v / 16) is also the bilinear first row.
             nearest(t, n, t.buf.rowBase(static_cast<u32>(wrapc(t.wv, v >> 4))), s_tex);
         }

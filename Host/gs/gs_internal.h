@@ -28,6 +28,7 @@ struct Buf {
     u32 base = 0;
     u32 pageRow = 0;  // one row of pages
     u32 hShift = 0, hMask = 0;
+    u32 wShift = 0, pageUnits = 0;  // page width and size
     u32 mask = 0;
     const u32* col = nullptr;
     const u32* row = nullptr;

@@ -76,6 +76,8 @@ Buf makeBuf(u32 bp, u32 bw, u32 psm) {
     b.pageRow = pagesPerRow * blockUnits * 32;
     b.hShift = g.pageH;
     b.hMask = (1u << g.pageH) - 1;
+    b.wShift = g.pageW;
+    b.pageUnits = blockUnits * 32;
     b.mask = l == kL4 ? kGsLocalMemorySize * 2 - 1 : kMemMask;
     b.col = kLayout.col[l];
     b.row = kLayout.row[l];
