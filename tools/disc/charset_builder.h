@@ -1,0 +1,39 @@
+#pragma once
+// The character-set builder: a text description in, the stored bytes of the
+// set out (header offsets from its first byte, little-endian). It resolves
+// names, labels and sprite numbers but does not judge the result; the game
+// checks the set when it installs it.
+//
+//   table N | table NAME      a header word: animation table N (0-9) or a
+//                             table by header name (stxy, hiit, ...)
+//   anim [A-B] WORDS [status=.. kind=.. range=.. paring=.. attset=.. tech=..]
+//                             an animation (entries A-B share it)
+//   label NAME                the step of the next record
+//   frame field=value ...     a frame record, other fields 0
+//   cmd NAME p ...            a command record by opcode name
+//   row N[-M] v ...           row N (to M) of the current table
+//   raw v ...                 32-bit words appended as they stand
+// Sprites `+k` count from `sprite_base`; targets are labels, `+n`/`-n`
+// relative records or `@name` special actions; addresses are table,
+// animation name or index, label or step.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "UlmSDK/common/types.h"
+
+namespace disc {
+
+struct CharsetBuild {
+    std::vector<u8> bytes;
+    std::map<std::string, u32> table_offset;  // "table 0", "hiit", ...
+    std::map<std::string, u32> anim_offset;   // "table.name" -> first record
+};
+
+// False with `error` naming the line when the text cannot be built.
+bool buildCharset(const std::string& text, u32 sprite_base, CharsetBuild* out, std::string* error);
+
+// The report of offsets, one line per table and animation.
+std::string charsetReport(const CharsetBuild& b);
+
+}  // namespace disc
