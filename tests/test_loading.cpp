@@ -7,6 +7,7 @@
 #include "Source/Game/resources/FileLoad.h"
 #include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/anim/charset.h"
+#include "Source/Game/anim/work.h"
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/texgroup.h"
@@ -39,6 +40,7 @@ protected:
         mpp_w.language = 0;
         std::memset(ldreq_result, 0, sizeof ldreq_result);
         std::memset(char_init_data, 0, sizeof char_init_data);
+        for (u32 s = 0; s < kCharsetSlots; ++s) charset_summary[s] = CharsetSummary{}, charset_refused[s] = false;
     }
     virtual void alter(std::vector<std::vector<u8>>&) {}
     // Logic steps with the middleware's time between them, until the queue
@@ -224,7 +226,9 @@ TEST_F(LoadingTest, FighterMainGroupIsRelocatedAndSharedBetweenSides) {
     const u32* row = &char_init_data[plid_data[0]].nmca;
     const std::vector<u8>& original = file(1460);
     for (u32 w = 0; w < kCharsetHeaderWords; ++w) {
-        EXPECT_EQ(row[w], head + rd32(original.data() + 0x2CF158 + 4 * w)) << "word " << w;
+        // A zero word is no table and stays 0.
+        u32 ofs = rd32(original.data() + 0x2CF158 + 4 * w);
+        EXPECT_EQ(row[w], ofs == 0 ? 0 : head + ofs) << "word " << w;
         EXPECT_EQ(rd32(f + 0x2CF158 + 4 * w), row[w]);
     }
     EXPECT_EQ(parabora_own_table[0], row[24]);
@@ -266,10 +270,15 @@ TEST_F(LoadingTest, InstallFixesTheTwoCharactersData) {
     Push_LDREQ_Queue_Player(0, 17);
     Push_LDREQ_Queue_Player(1, 14);
     runQueue();
-    // Character 17: entry 37 of its cbca table takes entry 3.
+    // Character 17: entry 37 of its cbca table takes entry 3, after the
+    // check (the stored entry 37 names another animation).
     const u32* cbca = eePtrT<u32>(char_init_data[plid_data[17]].cbca);
-    EXPECT_EQ(cbca[37], 0xCB000003u);
-    EXPECT_EQ(cbca[36], 0xCB000024u);
+    const std::vector<u8>& stored = file(texgrpdat[18].apfn);
+    const u8* storedCbca = stored.data() + texgrpdat[18].to_chd + rd32(stored.data() + texgrpdat[18].to_chd + 8 * 4);
+    EXPECT_NE(rd32(storedCbca + 37 * 4), rd32(storedCbca + 3 * 4));
+    EXPECT_EQ(cbca[37], cbca[3]);
+    EXPECT_EQ(cbca[36], rd32(storedCbca + 36 * 4));
+    EXPECT_EQ(charset_summary[plid_data[17]].rows[8], 38u);
     // Character 14: pattern 166's first chip takes the second's offsets.
     const u8* f = eePtrT<u8>(texgrplds[15].trans_table);
     const u8* rec = f + rd32(f + 166 * 4);
@@ -315,14 +324,23 @@ void put32(std::vector<u8>& f, size_t at, u32 v) {
     for (int i = 0; i < 4; ++i) f[at + i] = static_cast<u8>(v >> (8 * i));
 }
 
-const BadGroup kBadGroups[] = {
-    {"header word outside the file", 1, [](std::vector<u8>& f, const TEXGRP_DATA& d) { put32(f, d.to_chd + 12, 0xFFFFFFFF); }},
-    {"random header", 1,
+// Main-group files whose character set the installer must refuse.
+const BadGroup kBadSets[] = {
+    {"header word 3 (12345678) past the set", 1,
+     [](std::vector<u8>& f, const TEXGRP_DATA& d) { put32(f, d.to_chd + 12, 12345678); }},
+    {"cgd_type", 1,
      [](std::vector<u8>& f, const TEXGRP_DATA& d) {
-         for (u32 i = 0; i < 100; ++i) f[d.to_chd + i] = static_cast<u8>(i * 97 + 13);
+         u32 t0 = d.to_chd + rd32(f.data() + d.to_chd);
+         f[t0 + rd32(f.data() + t0) - 8] = 5;
      }},
-    {"cbca table cut short", 17,
-     [](std::vector<u8>& f, const TEXGRP_DATA& d) { put32(f, d.to_chd + 8 * 4, d.use - d.to_chd - 16); }},
+    {"38 entries needed", 17,
+     [](std::vector<u8>& f, const TEXGRP_DATA& d) {
+         u32 t8 = d.to_chd + rd32(f.data() + d.to_chd + 8 * 4);
+         put32(f, t8 + 20 * 4, 0);
+     }},
+};
+
+const BadGroup kBadGroups[] = {
     {"pattern 166 outside the file", 14, [](std::vector<u8>& f, const TEXGRP_DATA&) { put32(f, 166 * 4, 0x7FFFFFFF); }},
     {"pattern 166 with one chip", 14,
      [](std::vector<u8>& f, const TEXGRP_DATA&) {
@@ -351,6 +369,44 @@ TEST_P(BadGroupFileTest, IsRefusedAndLeftUnloaded) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadGroupFileTest, testing::ValuesIn(kBadGroups),
+                         [](const testing::TestParamInfo<BadGroup>& i) { return "case" + std::to_string(i.index); });
+
+class BadSetTest : public LoadingTest, public testing::WithParamInterface<BadGroup> {
+protected:
+    void alter(std::vector<std::vector<u8>>& files) override {
+        const TEXGRP_DATA& d = texgrpdat[GetParam().character + 1];
+        GetParam().alter(files[d.apfn], d);
+    }
+};
+
+// One log line; the slot is refused and its row cleared, the group stays
+// loaded, and a work on the slot gets no tables and is not drawn.
+TEST_P(BadSetTest, IsRefusedWithItsGroupLoaded) {
+    const s16 character = GetParam().character;
+    const u16 row = static_cast<u16>(character + 1);
+    const u32 slot = static_cast<u32>(plid_data[character]);
+    Push_LDREQ_Queue_Player(0, character);
+    runQueue();
+    EXPECT_EQ(texgrplds[row].ok, 1);
+    EXPECT_TRUE(charset_refused[slot]);
+    EXPECT_FALSE(charset_summary[slot].accepted);
+    const u32* words = &char_init_data[slot].nmca;
+    for (u32 w = 0; w < kCharsetHeaderWords; ++w) EXPECT_EQ(words[w], 0u) << w;
+    const std::string text = log();
+    const std::string start = "data error: charset " + std::to_string(slot) + ": ";
+    ASSERT_NE(text.find(start), std::string::npos) << text;
+    EXPECT_NE(text.find(GetParam().what, text.find(start)), std::string::npos) << text;
+    WORK wk{};
+    wk.charset_id = static_cast<u8>(slot);
+    wk.disp_flag = 1;
+    set_char_base_data(&wk);
+    EXPECT_EQ(wk.char_table[0], nullptr);
+    EXPECT_EQ(wk.hit_ix_table, nullptr);
+    EXPECT_EQ(wk.charset_summary, nullptr);
+    EXPECT_EQ(wk.disp_flag, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, BadSetTest, testing::ValuesIn(kBadSets),
                          [](const testing::TestParamInfo<BadGroup>& i) { return "case" + std::to_string(i.index); });
 
 // An archive that lacks the files the size table names.

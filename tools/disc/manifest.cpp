@@ -1,5 +1,8 @@
 #include "tools/disc/manifest.h"
 
+#include "tools/disc/charset_builder.h"
+#include "tools/disc/charset_demo.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <sstream>
@@ -384,8 +387,15 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 plan.first = m.groups[owner].first;
                 plan.to_tex = number(f.args, "to_tex", false);
                 plan.to_chd = number(f.args, "to_chd", false);
-                plan.header = number(f.args, "header", false) != 0;
-                plan.cbca_entries = number(f.args, "cbca", false, 4);
+                if (auto cs = f.args.find("charset"); cs != f.args.end()) {
+                    const char* text = demoCharset(cs->second);
+                    if (!text) throw LineError{"no character set named " + cs->second};
+                    // Sprites count from the group's first pattern.
+                    CharsetBuild set;
+                    std::string why;
+                    if (!buildCharset(text, plan.first, &set, &why)) throw LineError{"charset " + cs->second + ": " + why};
+                    plan.charset = std::move(set.bytes);
+                }
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {
                     std::vector<TrsChip> chips;
@@ -461,6 +471,21 @@ std::string tablesSource(const Manifest& m, const DiscImage& img) {
         s += buf;
     }
     s += "};\n";
+    // The two built-in character sets, as stored bytes.
+    s += "\n#include \"Source/Game/anim/charset.h\"\n";
+    for (const char* name : {"builtin_a", "builtin_b"}) {
+        CharsetBuild set;
+        std::string why;
+        buildCharset(demoCharset(name), 0, &set, &why);
+        std::snprintf(buf, sizeof buf, "\nconst u32 %s_size = %u;\nconst u8 %s[] = {\n", name,
+                      static_cast<unsigned>(set.bytes.size()), name);
+        s += buf;
+        for (size_t i = 0; i < set.bytes.size(); ++i) {
+            std::snprintf(buf, sizeof buf, "%s%u,%s", i % 16 == 0 ? "    " : " ", set.bytes[i], i % 16 == 15 ? "\n" : "");
+            s += buf;
+        }
+        s += "\n};\n";
+    }
     s += sheetTablesSource();
     return s;
 }

@@ -135,10 +135,12 @@ bool texGroupFile(const TexGroupPlan& plan, TexGroupFile* out, std::string* erro
     const auto& cells = texGroupCells();
     u64 cellsBytes = 4 * cells.size();
     for (const auto& c : cells) cellsBytes += c.size();
-    const bool header = plan.header || plan.to_chd != 0;
-    // The header, then one table per word; word 8's table has
-    // `cbca_entries` entries, the others one.
-    const u64 headerBytes = header ? 25 * 4 + 24 * 4 + static_cast<u64>(plan.cbca_entries) * 4 : 0;
+    const bool header = !plan.charset.empty();
+    if (plan.to_chd && !header) {
+        *error = "to_chd without a character set";
+        return false;
+    }
+    const u64 headerBytes = plan.charset.size();
 
     // Where the chip lists must end: a pinned table offset, or the room a
     // pinned size leaves (with slack for alignment).
@@ -214,17 +216,7 @@ bool texGroupFile(const TexGroupPlan& plan, TexGroupFile* out, std::string* erro
         std::copy(cells[i].begin(), cells[i].end(), b.begin() + tex + at);
         at += static_cast<u32>(cells[i].size());
     }
-    if (header) {
-        u32 chd = static_cast<u32>(to_chd);
-        u32 table = 25 * 4;
-        for (u32 w = 0; w < 25; ++w) {
-            put32(b, chd + w * 4, table);
-            table += w == 8 ? plan.cbca_entries * 4 : 4;
-        }
-        // Word 8's entries are numbered, so a copied entry shows.
-        u32 cbca = chd + 25 * 4 + 8 * 4;
-        for (u32 e = 0; e < plan.cbca_entries; ++e) put32(b, cbca + e * 4, 0xCB000000u + e);
-    }
+    if (header) std::copy(plan.charset.begin(), plan.charset.end(), b.begin() + static_cast<std::ptrdiff_t>(to_chd));
     out->bytes = std::move(b);
     out->to_tex = static_cast<u32>(to_tex);
     out->to_chd = static_cast<u32>(to_chd);

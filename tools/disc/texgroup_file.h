@@ -1,7 +1,7 @@
 #pragma once
 // Texture-group files: the cell-list (trans) table with one chip list per
 // pattern, the texture table with its packed cells, and for a fighter's
-// main group the character-set header. Every pattern shows an outlined box
+// main group its character set. Every pattern shows an outlined box
 // with its own number; patterns that do not fit a pinned size share a box
 // without number.
 #include <map>
@@ -22,9 +22,8 @@ struct TexGroupPlan {
     u32 patterns = 1;  // chip lists, one per pattern of the group
     u32 first = 0;     // the pattern number of the first list
     u32 to_tex = 0;    // 0: right after the chip lists
-    u32 to_chd = 0;    // 0: no header unless `header` (then right after the cells)
-    bool header = false;
-    u32 cbca_entries = 4;  // entries of the table of header word 8
+    u32 to_chd = 0;    // 0: right after the cells, when there is a set
+    std::vector<u8> charset;  // the character set stored at to_chd, if any
     // Chip lists other than the picture's, by pattern index.
     std::map<u32, std::vector<TrsChip>> lists;
 };

@@ -1,23 +1,53 @@
 #pragma once
-// Character-set headers: the tables of a fighter's animation data, one row
-// per character-set slot.
+// Character-set slots: the tables of an object's animation data, one row
+// per slot, and their installation into a work.
+#include "Source/Game/anim/charset_check.h"
 #include "UlmSDK/common/types.h"
 
-// 25 words; in memory each is the physical address of its table.
+struct WORK;
+
+// 25 words; in memory each is the physical address of its table, 0 for
+// none.
 struct CHARSET_HEADER {
     u32 nmca, dmca, btca, caca, cuca, atca, saca, exca, cbca, yuca;
     u32 stxy, mvxy, sernd, ovct, ovix, rict, hiit, boda, hana, cata, caua, atta, hosa, atit, prot;
 };
 static_assert(sizeof(CHARSET_HEADER) == 25 * 4);
 constexpr u32 kCharsetHeaderWords = 25;
+constexpr u32 kCharsetSlots = 23;
 
-extern CHARSET_HEADER char_init_data[23];
+struct CHARSET_COLOR {
+    s16 my_cm, my_cc, my_pr, my_fm;
+};
+
+extern CHARSET_HEADER char_init_data[kCharsetSlots];
+extern const CHARSET_COLOR char_init_data2[kCharsetSlots];
+// Per slot the summary of its accepted set (accepted false: none, or
+// refused) and whether the set was refused.
+extern CharsetSummary charset_summary[kCharsetSlots];
+extern bool charset_refused[kCharsetSlots];
 // Character number -> row of char_init_data.
 extern const s8 plid_data[20];
 // Per character the physical address of its knock-back motion rows.
 extern u32 parabora_own_table[20];
 
+// Checks the set at `head` (its words offsets from `head`, `len` bytes to
+// the set's end) and installs it into `slot`: row 18's fix-up, then the
+// words made absolute (0 stays 0, no table). A refused set logs one line,
+// marks the slot refused and clears its row; the result says which.
+bool charset_install(u8* head, u32 len, u32 slot);
+
+// Points the work at the tables and colour row of its `charset_id`; a slot
+// without an accepted set gives it no tables and hides it.
+void set_char_base_data(WORK* wk);
+// Installs the built-in sets A and B into slots 11 and 17 (copied into
+// the arena, checked: a refusal is a build fault and stops).
 void copy_char_base_data();
+// The built-in sets as stored (generated with the disc tables).
+extern const u8 builtin_a[];
+extern const u32 builtin_a_size;
+extern const u8 builtin_b[];
+extern const u32 builtin_b_size;
 
 // A fighter's full vitality.
 extern s16 Max_vitality;

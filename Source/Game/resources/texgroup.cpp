@@ -44,31 +44,18 @@ void markLoaded(u16 grp, s16 key, u16 row) {
     lds.ok = 1;
 }
 
-// The header words are offsets from the header's start; each becomes the
-// physical address of its table and must lie inside the file.
-void relocateHeader(u16 row, u8* file, u32 size, s16 character) {
+// The set at the header's offset is checked and installed into the
+// character's slot; a refused set leaves the group loaded and its slot
+// empty.
+void installCharset(u16 row, u8* file, u32 size, s16 character) {
     const TEXGRP_DATA& d = texgrpdat[row];
-    if (d.to_chd > size || size - d.to_chd < sizeof(CHARSET_HEADER)) refuseGroupFile(row, "header outside the file");
-    u8* head = file + d.to_chd;
-    u32 base = eePhys(head);
-    u32 words[kCharsetHeaderWords];
-    for (u32 i = 0; i < kCharsetHeaderWords; ++i) {
-        u32 ofs = readU32(head + 4 * i);
-        if (ofs >= size - d.to_chd) refuseGroupFile(row, "header word outside the file");
-        words[i] = base + ofs;
-        writeU32(head + 4 * i, words[i]);
-    }
+    if (d.to_chd > size) refuseGroupFile(row, "header outside the file");
     if (character < 0 || character >= 20) refuseGroupFile(row, "no character queued for the side");
-    std::memcpy(&char_init_data[plid_data[character]], words, sizeof words);
-    parabora_own_table[character] = words[24];
-}
-
-// Character 17: entry 37 of the table of header word 8 takes entry 3.
-void fixCbca(u16 row, u8* file, u32 size) {
-    u32 cbca = readU32(file + texgrpdat[row].to_chd + offsetof(CHARSET_HEADER, cbca));
-    u32 ofs = cbca - eePhys(file);
-    if (ofs > size || size - ofs < 38 * 4) refuseGroupFile(row, "cbca table too short");
-    std::memcpy(file + ofs + 37 * 4, file + ofs + 3 * 4, 4);
+    const u32 slot = static_cast<u32>(plid_data[character]);
+    if (charset_install(file + d.to_chd, size - d.to_chd, slot))
+        parabora_own_table[character] = char_init_data[slot].prot;
+    else
+        parabora_own_table[character] = 0;
 }
 
 // Character 14: the list of pattern 166 drops its first chip, which passes
@@ -105,8 +92,7 @@ void q_ldreq_texture_group_install(LDREQ_WORK* req) {
     // A file refused here stops the program with its group still unloaded.
     if (texgrpdat[row].ix1st == 1) {
         s16 id = req->id < 2 ? req->id : 0;
-        relocateHeader(row, file, size, plt_req[id]);
-        if (row == 18) fixCbca(row, file, size);
+        installCharset(row, file, size, plt_req[id]);
         if (row == 15) fixPattern166(row, file, size);
     }
     markLoaded(req->group, req->key, row);

@@ -1,0 +1,117 @@
+// Installing character sets into their slots, and the demo disc's sets.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Host/kernel/ee_memory.h"
+#include "Source/Game/anim/charset.h"
+#include "Source/Game/anim/work.h"
+#include "Source/Game/resources/texgroup.h"
+#include "demo_disc.h"
+#include "tools/disc/charset_builder.h"
+#include "tools/disc/charset_demo.h"
+
+namespace {
+
+u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
+
+TEST(DemoCharsets, EveryFighterSetIsAcceptedWithItsStandingLoop) {
+    for (s16 c = 0; c < 20; ++c) {
+        const TEXGRP_DATA& d = texgrpdat[c + 1];
+        const std::vector<u8>& f = demoDisc().files[d.apfn];
+        ASSERT_LT(d.to_chd, f.size()) << c;
+        const u32 slot = static_cast<u32>(plid_data[c]);
+        CharsetCheck chk = charset_check(f.data() + d.to_chd, static_cast<u32>(f.size() - d.to_chd), slot);
+        ASSERT_EQ(chk.message, "") << "character " << c;
+        const CharsetSummary& s = chk.summary;
+        EXPECT_EQ(s.records[0][0], 5u);
+        EXPECT_EQ(s.record_words[0][0], 4u);
+        EXPECT_EQ(s.rows[8], 38u);
+        // The first frame shows the group's first pattern and box-set row 1.
+        const u8* frame = f.data() + d.to_chd + s.start[0][0];
+        EXPECT_EQ(frame[6] | frame[7] << 8, d.num_of_1st);
+        EXPECT_EQ((rd32(frame + 8) >> 13) & 0x1FF, 1u);
+    }
+}
+
+class CharsetInstall : public testing::Test {
+protected:
+    void TearDown() override {
+        for (u32 s = 0; s < kCharsetSlots; ++s) {
+            charset_summary[s] = CharsetSummary{};
+            charset_refused[s] = false;
+        }
+        std::memset(char_init_data, 0, sizeof char_init_data);
+        for (void* p : blocks_) eeFree(p);
+    }
+    u8* placed(const std::vector<u8>& bytes) {
+        u8* p = static_cast<u8*>(eeMalloc(bytes.size()));
+        std::memcpy(p, bytes.data(), bytes.size());
+        blocks_.push_back(p);
+        return p;
+    }
+    std::vector<void*> blocks_;
+};
+
+TEST_F(CharsetInstall, WordsBecomeAbsoluteAndTheWorkPointsAtThem) {
+    // The standing set with a table 6 (header word 2).
+    std::string text = std::string(disc::demoCharset("standing")) + "table 6\nanim d 2\nframe ctr=1\ncmd comm_end 0 0 1\n";
+    disc::CharsetBuild b;
+    std::string error;
+    ASSERT_TRUE(disc::buildCharset(text, 0, &b, &error)) << error;
+    const struct {
+        u32 slot;
+        s16 priority;
+    } kSlots[] = {{1, 38}, {11, 28}, {17, 28}, {22, 40}};
+    for (const auto& k : kSlots) {
+        SCOPED_TRACE(k.slot);
+        u8* head = placed(b.bytes);
+        ASSERT_TRUE(charset_install(head, static_cast<u32>(b.bytes.size()), k.slot));
+        const u32* words = &char_init_data[k.slot].nmca;
+        for (u32 w = 0; w < kCharsetHeaderWords; ++w) {
+            u32 ofs = rd32(b.bytes.data() + 4 * w);
+            EXPECT_EQ(words[w], ofs == 0 ? 0u : eePhys(head) + ofs) << w;
+        }
+        WORK wk{};
+        wk.charset_id = static_cast<u8>(k.slot);
+        set_char_base_data(&wk);
+        EXPECT_EQ(wk.char_table[0], eePtr(words[0]));
+        EXPECT_EQ(wk.char_table[6], eePtr(words[2]));
+        EXPECT_EQ(wk.char_table[2], nullptr);  // word 3: no table
+        EXPECT_EQ(reinterpret_cast<void*>(wk.hosei_adrs), eePtr(words[22]));
+        EXPECT_EQ(reinterpret_cast<void*>(wk.att_ix_table), eePtr(words[23]));
+        EXPECT_EQ(wk.my_col_mode, 0x4200);
+        EXPECT_EQ(wk.my_col_code, 0x2000);
+        EXPECT_EQ(wk.my_priority, k.priority);
+        EXPECT_EQ(wk.position_z, k.priority);
+        EXPECT_EQ(wk.my_family, 2);
+        EXPECT_EQ(wk.charset_summary, &charset_summary[k.slot]);
+    }
+}
+
+TEST_F(CharsetInstall, BuiltInSetsHaveTheirCountsInSlots11And17) {
+    copy_char_base_data();
+    const struct {
+        u32 slot, animations, four_word;
+    } kSets[] = {{11, 226, 104}, {17, 145, 67}};
+    for (const auto& k : kSets) {
+        SCOPED_TRACE(k.slot);
+        const CharsetSummary& s = charset_summary[k.slot];
+        ASSERT_TRUE(s.accepted);
+        EXPECT_EQ(s.rows[0], k.animations);
+        u32 four = 0, two = 0;
+        for (u8 w : s.record_words[0]) (w == 4 ? four : two) += 1;
+        EXPECT_EQ(four, k.four_word);
+        EXPECT_EQ(two, k.animations - k.four_word);
+        // Set in the arena like a loaded one; dmca to yuca, sernd, ovct,
+        // ovix, rict and prot are null.
+        const CHARSET_HEADER& h = char_init_data[k.slot];
+        EXPECT_TRUE(eeIsConsoleAddress(eePtr(h.nmca)));
+        for (u32 w : {h.dmca, h.btca, h.caca, h.cuca, h.atca, h.saca, h.exca, h.cbca, h.yuca, h.sernd, h.ovct, h.ovix,
+                      h.rict, h.prot})
+            EXPECT_EQ(w, 0u);
+        for (u32 w : {h.stxy, h.mvxy, h.hiit, h.boda, h.hana, h.cata, h.caua, h.atta, h.hosa, h.atit}) EXPECT_NE(w, 0u);
+    }
+}
+
+}  // namespace
