@@ -49,24 +49,22 @@ void clutLoad(u64 tex0) {
     const u32 entries = psm == GS_PSMT8 ? 256 : 16;
     const bool is16 = cpsm == GS_PSMCT16 || cpsm == GS_PSMCT16S;
     const u32 palPsm = is16 ? cpsm : GS_PSMCT32;
-    auto entry = [is16](const Buf& b, u32 rb, u32 x) {
-        const u32 a = b.at(rb, x);
-        return is16 ? ld16(a) : ld32(a);
-    };
+    auto entry = [is16](u32 a) { return is16 ? ld16(a) : ld32(a); };
+    u32 fresh[256];
     if (csm == 0) {
+        // Runs of 8 entries lie side by side in one block row.
         const Buf b = makeBuf(cbp, 1, palPsm);
-        for (u32 e = 0; e < entries; ++e) {
-            u32 x, y;
+        for (u32 r = 0; r < entries / 8; ++r) {
+            u32 e0 = r * 8, x = 0, y = r;
             if (entries == 256) {
                 // Within every 32 entries, 8-15 and 16-23 are stored swapped.
-                const u32 p = ((e & 0x18) == 0x08 || (e & 0x18) == 0x10) ? e ^ 0x18 : e;
+                const u32 p = r * 8;
+                e0 = ((p & 0x18) == 0x08 || (p & 0x18) == 0x10) ? p ^ 0x18 : p;
                 x = p & 15;
                 y = p >> 4;
-            } else {
-                x = e & 7;
-                y = e >> 3;
             }
-            g.clut[(csa * 16 + e) & 511] = entry(b, b.rowBase(y), x);
+            const u32 a = b.at(b.rowBase(y), x);
+            for (u32 k = 0; k < 8; ++k) fresh[e0 + k] = entry(a + (is16 ? 2 : 4) * k);
         }
     } else {
         // CSM2: a plain line at (COU*16, COV) of a buffer CBW wide.
@@ -74,9 +72,16 @@ void clutLoad(u64 tex0) {
         const u32 cbw = tc & 0x3F, cou = (tc >> 6) & 0x3F, cov = (tc >> 12) & 0x3FF;
         const Buf b = makeBuf(cbp, cbw, palPsm);
         const u32 rb = b.rowBase(cov);
-        for (u32 e = 0; e < entries; ++e) g.clut[(csa * 16 + e) & 511] = entry(b, rb, cou * 16 + e);
+        for (u32 e = 0; e < entries; ++e) fresh[e] = entry(b.at(rb, cou * 16 + e));
     }
-    ++g.clutVersion;
+    // A palette loaded again unchanged leaves the decoded one valid.
+    bool changed = false;
+    for (u32 e = 0; e < entries; ++e) {
+        u32& slot = g.clut[(csa * 16 + e) & 511];
+        changed = changed || slot != fresh[e];
+        slot = fresh[e];
+    }
+    if (changed) ++g.clutVersion;
 }
 
 void vertexKick(u64 v, bool withFog, bool kick) {

@@ -225,6 +225,7 @@ bool coverSprite(const Draw& d, const Vertex& a, const Vertex& b, SpriteCover* s
     s->px1 = std::min((std::max(x0, x1) + 7) >> 4, d.scx1 + 1);
     s->py0 = std::max((std::min(y0, y1) + 7) >> 4, d.scy0);
     s->py1 = std::min((std::max(y0, y1) + 7) >> 4, d.scy1 + 1);
+    s->us = s->du = s->vs = s->dv = 0;
     if (s->px0 >= s->px1 || s->py0 >= s->py1) return false;
     if (!d.tme) return true;
 
@@ -395,7 +396,7 @@ void drawPrimitive(u32 type) {
             break;
         case 6: b = g.vq[1]; break;
         case 3: case 4: case 5: {
-            Triangle t;
+            Triangle t{};
             if (!setupTriangle(d, g.vq[0], g.vq[1], g.vq[2], &t)) return;
             (s_reference ? drawTriangleReference : drawTriangleFast)(d, t);
             return;
