@@ -17,6 +17,7 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"input-digest", "  print a digest of every frame's button words and the boot counter"},
         {"show-picture", "  draw the first picture of the title-logo file over the game picture"},
         {"hud", "  draw the fight's head-up display from the score-screen sheet, darkening from frame 30"},
+        {"charsets", "  load the twenty main groups one by one and print each character set's check, then the built-in sets'"},
         {"round-winner", "=0|1  that side wins every round by knockout 300 steps after the fight begins"},
         {"fight-digest", "=N  print a digest of both sides' latched words over the N frames after a fight's set-up"},
         {"fight-end", "  with fight-digest: end the run on the digest's last frame"},

@@ -11,6 +11,7 @@
 #include "Source/Game/resources/MTRANS.h"
 #include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/flow/boot_charsets.h"
 #include "Source/Game/flow/boot_hud.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/debug/debug.h"
@@ -31,7 +32,9 @@ constexpr const char* kSystemError = "system-error";
 constexpr const char* kInputDigest = "input-digest";
 constexpr const char* kShowPicture = "show-picture";
 constexpr const char* kHud = "hud";
-constexpr const char* kProbeOptions[] = {kClearColour, kPrintText, kSystemError, kInputDigest, kShowPicture, kHud};
+constexpr const char* kCharsets = "charsets";
+constexpr const char* kProbeOptions[] = {kClearColour, kPrintText, kSystemError, kInputDigest,
+                                         kShowPicture, kHud,       kCharsets};
 
 // Frames the probe has counted while the game was not paused.
 u32 bootCounter;
@@ -111,6 +114,7 @@ void Probe_Task(_TASK* task_ptr) {
             Scrscreen_Init();
             cpReadyTask(kGameSlot, Hud_Test_Task);
         }
+        if (hostTestOption(kCharsets)) cpReadyTask(kGameSlot, Charsets_Test_Task);
         g_words_hash = hostFnvStart;
     }
     if (g_clear) setBackGroundColor(*g_clear);
