@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "tools/afs/afs_writer.h"
+#include "tools/disc/charset_builder.h"
+#include "tools/disc/charset_demo.h"
 #include "tools/disc/manifest.h"
 
 namespace {
@@ -33,8 +35,8 @@ bool writeIfChanged(const std::filesystem::path& p, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: koval_mkdisc MANIFEST DISC_DIR TABLES_CPP\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: koval_mkdisc MANIFEST DISC_DIR TABLES_CPP [SEEDS_DIR]\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -59,5 +61,25 @@ int main(int argc, char** argv) {
     for (const auto& [path, bytes] : image.loose)
         if (!writeFile(root / path, std::string(bytes.begin(), bytes.end()))) return 1;
     if (!writeIfChanged(argv[3], disc::tablesSource(manifest, image))) return 1;
+    // The fuzzer's seeds: every main group's set (from its header to the
+    // file's end) and the two built-in sets.
+    if (argc == 5) {
+        std::filesystem::path seeds(argv[4]);
+        std::filesystem::create_directories(seeds);
+        for (const auto& [file, chd] : image.to_chd) {
+            if (chd == 0) continue;
+            const std::vector<u8>& f = image.files[file];
+            if (!writeFile(seeds / ("set-" + std::to_string(file) + ".bin"), std::string(f.begin() + chd, f.end())))
+                return 1;
+        }
+        for (const char* name : {"builtin_a", "builtin_b"}) {
+            disc::CharsetBuild set;
+            if (!disc::buildCharset(disc::demoCharset(name), 0, &set, &error)) {
+                std::fprintf(stderr, "koval_mkdisc: %s: %s\n", name, error.c_str());
+                return 1;
+            }
+            if (!writeFile(seeds / (std::string(name) + ".bin"), std::string(set.bytes.begin(), set.bytes.end()))) return 1;
+        }
+    }
     return 0;
 }
