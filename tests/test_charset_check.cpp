@@ -151,6 +151,12 @@ TEST(CharsetCheck, RefusesLayoutFaults) {
     EXPECT_NE(charset_check(past.data(), static_cast<u32>(past.size()), 1).message.find("mvxy: header word 11"),
               std::string::npos);
     EXPECT_NE(charset_check(set.data(), 60, 1).message.find("shorter than its header"), std::string::npos);
+    // A table inside the header would change when the header is relocated.
+    std::vector<u8> inHeader = set;
+    put32(inHeader, 4 * 10, 8);
+    EXPECT_NE(charset_check(inHeader.data(), static_cast<u32>(inHeader.size()), 1).message.find(
+                  "stxy: header word 10 (8) inside the header"),
+              std::string::npos);
     // Character 17's slot (20) needs 38 entries in table 8.
     std::vector<u8> short8 = build(edited(base, "anim spare 2\n", ""));
     EXPECT_EQ(charset_check(short8.data(), static_cast<u32>(short8.size()), 2).message, "");

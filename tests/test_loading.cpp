@@ -278,7 +278,9 @@ TEST_F(LoadingTest, InstallFixesTheTwoCharactersData) {
     EXPECT_NE(rd32(storedCbca + 37 * 4), rd32(storedCbca + 3 * 4));
     EXPECT_EQ(cbca[37], cbca[3]);
     EXPECT_EQ(cbca[36], rd32(storedCbca + 36 * 4));
-    EXPECT_EQ(charset_summary[plid_data[17]].rows[8], 38u);
+    const CharsetSummary& summary = charset_summary[plid_data[17]];
+    EXPECT_EQ(summary.rows[8], 38u);
+    EXPECT_EQ(summary.start[8][37], summary.start[8][3]);
     // Character 14: pattern 166's first chip takes the second's offsets.
     const u8* f = eePtrT<u8>(texgrplds[15].trans_table);
     const u8* rec = f + rd32(f + 166 * 4);

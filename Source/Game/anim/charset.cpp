@@ -56,6 +56,10 @@ bool charset_install(u8* head, u32 len, u32 slot) {
     if (slot == 20) {
         u8* cbca = head + rd32(head + 8 * 4);
         std::memcpy(cbca + 37 * 4, cbca + 3 * 4, 4);
+        CharsetSummary& s = c.summary;
+        s.start[8][37] = s.start[8][3];
+        s.records[8][37] = s.records[8][3];
+        s.record_words[8][37] = s.record_words[8][3];
     }
     u32 base = eePhys(head);
     u32 words[kCharsetHeaderWords];

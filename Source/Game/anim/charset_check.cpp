@@ -73,6 +73,8 @@ private:
             u32 o = rd32(d_ + 4 * w);
             if (o == 0) continue;
             if (o > n_) fail(place(w) + "header word " + num(w) + " (" + num(o) + ") past the set of " + num(n_) + " bytes");
+            // The header is rewritten when the set is installed.
+            if (o < kCharsetWords * 4) fail(place(w) + "header word " + num(w) + " (" + num(o) + ") inside the header");
             s_.offset[w] = o;
         }
         for (u32 w = 0; w < kCharsetWords; ++w) {
