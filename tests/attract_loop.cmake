@@ -1,7 +1,6 @@
 # The program boots on the demo disc and, left alone, runs the attract loop:
 # frames dumped in the maker logo, the title, the first demonstration and
 # the second ranking differ, each on its own screen's backdrop.
-file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${KOVAL} --headless --frames 3000 --dump-frames 60,600,1200,2400 --dump-dir ${WORK}
   --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh console for every test: memory, time, stand-in records and the
-// disc and save folders (temporary directories of the test's own).
+// disc and save folders (in a temporary folder of the test's own).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,6 +24,7 @@
 #include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "tools/afs/afs_writer.h"
+#include "temp_folder.h"
 #include "tools/imagewriters/debug_font.h"
 
 // The message of the fatal stop `f` ends in, empty when it returns.
@@ -57,10 +58,6 @@ protected:
         flPs2State = FL_PS2_STATE{};
         flPs2VIF1Control = FLPS2DmaControl{};
         flPS2FlipCancelFlag = 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        root_ = std::filesystem::temp_directory_path() /
-                ("koval-test-" + std::string(info->test_suite_name()) + "-" + info->name());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(disc() / "KOVAL" / "IOP");
         std::filesystem::create_directories(save());
         // Start-up reads the debug font from the disc.
@@ -76,11 +73,10 @@ protected:
     void TearDown() override {
         hostFilesReset();
         eeSetFrameHook(nullptr);
-        std::filesystem::remove_all(root_);
     }
-    std::filesystem::path disc() const { return root_ / "disc"; }
-    std::filesystem::path save() const { return root_ / "save"; }
+    std::filesystem::path disc() const { return root_.path() / "disc"; }
+    std::filesystem::path save() const { return root_.path() / "save"; }
 
 private:
-    std::filesystem::path root_;
+    TempFolder root_;
 };

@@ -45,7 +45,6 @@ protected:
         // Records an earlier test left behind; the boot sets the rest.
         std::memset(permission_player, 0, sizeof permission_player);
         Control_Time = 0;
-        RESET_X = 0;
         cpReadyTask(0, Init_Task);
     }
     void TearDown() override {

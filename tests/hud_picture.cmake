@@ -1,7 +1,6 @@
 # The head-up display drawn from the demo disc's score-screen sheet by the
 # real frame loop, then a black fade closing in front of it: the gauges
 # show at known pixels and darken by the same share as the backdrop.
-file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${KOVAL} --headless --frames 70 --test hud --dump-frames 20,62 --dump-dir ${WORK}
   --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

@@ -4,7 +4,6 @@
 # and the same recording. A recording
 # is whole at a fatal stop too, and a bad input file ends the run with
 # status 2 and one line naming its line.
-file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/script.txt "koval-input 1\n# freeze the game for a while\n40 1 press r3\n41 1 release r3\n50 0 press up cross\n70 0 release up\n")
 set(common --headless --frames 120 --save-dir ${WORK}/save --test input-digest --hash)
 

@@ -2,7 +2,6 @@
 # it (the lowest red bit is never written), two runs print the same picture
 # hash and a run one frame longer prints another.
 set(args --headless --test clear-colour=0xFF2141C1 --dump-dir ${WORK}/dump --save-dir ${WORK}/save --hash)
-file(REMOVE_RECURSE ${WORK})
 foreach(run 600 600 601)
   execute_process(COMMAND ${KOVAL} ${args} --frames ${run} --dump-frames 599
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

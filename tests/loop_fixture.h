@@ -9,13 +9,16 @@
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/pad/libpad2.h"
 #include "Host/pad/pad_script.h"
 #include "Source/Game/flow/replay.h"
+#include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
+#include "Source/Game/resources/texcash.h"
 #include "Source/PS2/ps2Draw.h"
 #include "console_fixture.h"
 
@@ -25,6 +28,9 @@ protected:
         ConsoleTest::SetUp();
         // Game records that an earlier test left behind.
         Game_pause = Mode_Type = Play_Mode = 0;
+        Pause = RESET_X = 0;  // a pause or a reset under way stops the entry task
+        std::memset(D_No, 0, sizeof D_No);  // the notice's and screens' steps
+        init_texcash_1st();  // the boot's empty cache: its memory keys went with the reset
         std::memset(Replay_Status, 0, sizeof Replay_Status);
         std::memset(plw, 0, sizeof plw);
         std::memset(CPU_Rec, 0, sizeof CPU_Rec);

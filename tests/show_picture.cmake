@@ -1,6 +1,5 @@
 # A picture file of the demo disc, decoded from its chunk stream and drawn
 # over the whole game picture: its colour bars show at known pixels.
-file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${KOVAL} --headless --frames 10 --test show-picture --dump-frames 9 --dump-dir ${WORK}
   --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

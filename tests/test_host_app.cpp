@@ -8,6 +8,7 @@
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
+#include "console_fixture.h"
 
 namespace {
 
@@ -58,18 +59,12 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
 }
 
 // Input files are read before the game starts: a bad one ends the run at
-// once with one line naming the problem.
-class HostRunInputTest : public ::testing::Test {
+// once with one line naming the problem. Each run starts on a fresh
+// console, as the program's own process would.
+class HostRunInputTest : public ConsoleTest {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("koval-test-run-input-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
     std::string file(const std::string& name, const char* text = nullptr) const {
-        std::string p = (dir_ / name).string();
+        std::string p = (dir_.path() / name).string();
         if (text) std::ofstream(p) << text;
         return p;
     }
@@ -81,7 +76,7 @@ protected:
     }
 
 private:
-    std::filesystem::path dir_;
+    TempFolder dir_;
 };
 
 TEST_F(HostRunInputTest, ABadInputFileNamesTheLine) {

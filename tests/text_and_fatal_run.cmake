@@ -1,6 +1,5 @@
 # Debug text drawn with the font shows at known pixels; a fatal stop shows
 # the red screen, prints its message and exits with status 3.
-file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${KOVAL} --headless --frames 6 --test print-text=HI --dump-frames 5 --dump-dir ${WORK}
   --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

@@ -2,7 +2,6 @@
 # played back from the card: over the 600 frames after the fight's set-up
 # both sides' words are the recording's, and the playbacks show the
 # recording's picture at the same fight frame.
-file(REMOVE_RECURSE ${WORK})
 file(WRITE ${WORK}/record.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n400 0 press right cross\n460 1 press left square\n700 0 release right\n900 1 release left\n")
 file(WRITE ${WORK}/idle.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
 set(common --headless --test round-winner=0 --test fight-digest=600 --save-dir ${WORK}/save)
