@@ -14,6 +14,8 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/flow/key_convert.h"
+#include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/stages/bg_work.h"
@@ -35,6 +37,9 @@ void chooseMode(_TASK* task) {
     const std::string mode = hostTestOption("mode-menu").value_or("arcade");
     if (mode == "replay") {
         if (!load_data_replay()) hostFatalStop("mode menu: no whole replay file on the card to play back");
+        // The pad that works the replay's menus: the first, or the second
+        // when the first port is empty.
+        Decide_ID = Interface_Type[0] == 0 ? 1 : 0;
         Load_Replay_Sub();
         Set_G_No(2, 0, 0);
         Set_E_No(4);
@@ -109,7 +114,7 @@ void replayEnd(_TASK* task) {
     if (task->r_no[1] == 0) {
         if (!Allow_a_battle_f) return;
         task->r_no[1] = 1;
-        Pause_ID = 0;  // the first pad works the menu
+        Pause_ID = static_cast<u8>(Decide_ID);
         Pause_Down = 1;
         Game_pause = kGamePaused;
     }
