@@ -1,6 +1,5 @@
 # A short deterministic fuzzing run of the character-set check, on a fresh
 # copy of the demo disc's sets.
-file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus)
 file(GLOB seeds ${SEEDS}/*.bin)
 list(LENGTH seeds n)

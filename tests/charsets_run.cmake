@@ -1,6 +1,5 @@
 # The twenty main groups loaded one by one and the two built-in sets: every
 # character set is accepted.
-file(REMOVE_RECURSE ${WORK})
 execute_process(COMMAND ${KOVAL} --headless --frames 600 --test charsets --save-dir ${WORK}/save
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

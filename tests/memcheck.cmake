@@ -2,11 +2,6 @@
 # are pulled out (memcheck_input.txt): any use of memory that was never
 # written, or any bad read or write, fails the run. Leaks at exit do not
 # count. The same input gives the same fight words as the native run.
-
-# A work folder of this run's own; kept after a failure for valgrind's log.
-string(RANDOM LENGTH 12 ALPHABET 0123456789abcdefghijklmnopqrstuvwxyz id)
-set(WORK ${WORK_BASE}/memcheck-${id})
-file(MAKE_DIRECTORY ${WORK})
 if(NOT EXISTS ${KOVAL_PLAIN})
   message(FATAL_ERROR "no koval built without sanitizers at ${KOVAL_PLAIN} (./test.sh builds build/bench/koval)")
 endif()
