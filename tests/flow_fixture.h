@@ -17,7 +17,6 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/screens.h"
-#include "Source/Game/resources/texcash.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 #include "demo_disc.h"
 #include "loop_fixture.h"
@@ -46,8 +45,6 @@ protected:
         // Records an earlier test left behind; the boot sets the rest.
         std::memset(permission_player, 0, sizeof permission_player);
         Control_Time = 0;
-        // The boot's empty texture cache, whatever an earlier test made in it.
-        init_texcash_1st();
         cpReadyTask(0, Init_Task);
     }
     void TearDown() override {

@@ -20,19 +20,12 @@
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/PS2/mc/vm_work.h"
 #include "console_fixture.h"
-#include "Source/Game/resources/texcash.h"
 #include "sheet_fixture.h"
 
 namespace {
 
 // Services that draw (wipes, fades) need the console and the sheet.
-class FlowServicesDrawTest : public SheetTest {
-protected:
-    void SetUp() override {
-        SheetTest::SetUp();
-        init_texcash_1st();  // the boot's empty texture cache, whatever an earlier test made in it
-    }
-};
+class FlowServicesDrawTest : public SheetTest {};
 
 // The rest only read and write the game's state.
 class FlowServicesTest : public ::testing::Test {

@@ -2,26 +2,26 @@
 
 #include <string>
 
+#include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/fighters/plw.h"
-#include "Source/Game/flow/SYS_sub.h"
-#include "Source/Game/flow/UlmMain.h"
-#include "Source/Game/rules/rules.h"
-#include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/SYS_sub.h"
+#include "Source/Game/flow/SysDir.h"
+#include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/key_convert.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
-#include "Source/Game/flow/key_convert.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/sc_sub.h"
+#include "Source/Game/rules/rules.h"
+#include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/stages/bg_work.h"
-#include "Source/Game/flow/SysDir.h"
 #include "Source/PS2/mc/save_screen.h"
-#include "Host/kernel/host_fatal.h"
 
 u8 M_No[4];
 
