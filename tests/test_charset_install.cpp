@@ -10,6 +10,7 @@
 #include "demo_disc.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
+#include "tools/disc/texgroup_file.h"
 
 namespace {
 
@@ -31,6 +32,37 @@ TEST(DemoCharsets, EveryFighterSetIsAcceptedWithItsStandingLoop) {
         const u8* frame = f.data() + d.to_chd + s.start[0][0];
         EXPECT_EQ(frame[6] | frame[7] << 8, d.num_of_1st);
         EXPECT_EQ((rd32(frame + 8) >> 13) & 0x1FF, 1u);
+    }
+}
+
+TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
+    disc::CharsetBuild b;
+    std::string error;
+    ASSERT_TRUE(disc::buildCharset(disc::demoCharset("standing"), 500, &b, &error)) << error;
+    ASSERT_EQ(b.pictures.size(), 4u);
+    // Box-set row 1: body row 1 and push row 1.
+    const std::vector<std::array<s16, 4>> boxes{{-16, 32, 0, 80}, {-12, 24, 0, 70}};
+    for (u32 k = 0; k < 4; ++k) {
+        EXPECT_EQ(b.pictures[k].sprite, 500 + k);
+        EXPECT_EQ(b.pictures[k].boxes, boxes);
+    }
+    // Every fighter's main group holds them on its first four patterns.
+    for (s16 c = 0; c < 20; ++c) {
+        const TEXGRP_DATA& d = texgrpdat[c + 1];
+        const std::vector<u8>& f = demoDisc().files[d.apfn];
+        for (u32 k = 0; k < 4; ++k) {
+            SCOPED_TRACE(testing::Message() << "character " << c << " sprite +" << k);
+            const std::vector<disc::TrsChip> want = disc::fighterPicture(d.num_of_1st + k, "stand", k, boxes);
+            const u32 at = rd32(f.data() + 4 * k);
+            ASSERT_LE(at + 2 + 8 * want.size(), f.size());
+            ASSERT_EQ(f[at] | f[at + 1] << 8, static_cast<int>(want.size()));
+            for (size_t i = 0; i < want.size(); ++i) {
+                const u8* e = f.data() + at + 2 + 8 * i;
+                EXPECT_EQ(static_cast<s16>(e[0] | e[1] << 8), want[i].x);
+                EXPECT_EQ(static_cast<s16>(e[2] | e[3] << 8), want[i].y);
+                EXPECT_EQ(e[6] | e[7] << 8, want[i].code);
+            }
+        }
     }
 }
 

@@ -279,7 +279,7 @@ TEST_F(DrawRequestTest, ShadowShrinksAsTheObjectRises) {
         wk.kage_hy = 60;
         wk.kage_prio = 30;
         wk.kage_char = s.kage_char;
-        wk.xyz[1].disp.pos = static_cast<s16>(60 + s.height);
+        xy_set_pos(wk.xyz[1], static_cast<s16>(60 + s.height));
         NJDP2D_W queued{};
         WORK* linked = nullptr;
         std::vector<WORK> works{wk};

@@ -15,6 +15,7 @@
 #include "demo_disc.h"
 #include "ppg_fixture.h"
 #include "tools/disc/sheet.h"
+#include "tools/disc/texgroup_file.h"
 
 namespace {
 
@@ -173,6 +174,17 @@ TEST(ManifestTest, BadManifestsAreRefusedWithTheirLine) {
         EXPECT_FALSE(disc::parseManifest(c.text, &m, &error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
+}
+
+TEST(ManifestTest, APatternTakesOnePicture) {
+    disc::TexGroupPlan plan;
+    plan.first = 100;
+    std::string error;
+    ASSERT_TRUE(disc::addPicture(&plan, 3, {{0, 0, 0, 1}}, "charset standing line 1", &error));
+    EXPECT_FALSE(disc::addPicture(&plan, 3, {{0, 0, 0, 2}}, "list166", &error));
+    EXPECT_EQ(error, "two pictures on pattern 103: charset standing line 1 and list166");
+    EXPECT_EQ(plan.lists[3][0].code, 1);  // the first stays
+    EXPECT_TRUE(disc::addPicture(&plan, 4, {}, "list166", &error));
 }
 
 // A picture file built alone from its manifest arguments.

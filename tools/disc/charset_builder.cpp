@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "Source/Game/anim/charset_opcodes.h"
+#include "tools/disc/texgroup_file.h"
 
 namespace disc {
 
@@ -51,6 +52,8 @@ struct Table {
 struct Builder {
     u32 base;
     std::vector<Table> tables;
+    std::vector<CharsetPicture> pictures;
+    std::vector<u32> picture_rows;  // box-set row of each picture
     int line = 0;
 
     [[noreturn]] void fail(const std::string& s) const { throw LineError{"line " + std::to_string(line) + ": " + s}; }
@@ -99,6 +102,18 @@ struct Builder {
                     t.word = kTableWord[n];
                 }
                 tables.push_back(t);
+                continue;
+            }
+            if (k == "picture") {
+                if (tk.size() != 5 || tk[4].rfind("hit=", 0) != 0) fail("picture +k POSE PHASE hit=R");
+                if (!knownPose(tk[2])) fail("unknown posture " + tk[2]);
+                CharsetPicture pic;
+                pic.sprite = static_cast<u32>(number(tk[1]));
+                pic.pose = tk[2];
+                pic.phase = static_cast<u32>(number(tk[3]));
+                pic.line = line;
+                pictures.push_back(pic);
+                picture_rows.push_back(static_cast<u32>(number(tk[4].substr(4))));
                 continue;
             }
             if (tables.empty()) fail("'" + k + "' before any table");
@@ -337,7 +352,37 @@ struct Builder {
                 put(b, at, static_cast<u64>(number(v)), 4);
             }
         }
+        for (size_t i = 0; i < pictures.size(); ++i) pictures[i].boxes = pictureBoxes(out, picture_rows[i]);
+        out.pictures = pictures;
         return out;
+    }
+
+    // The body boxes (x 0 is no box) and the push box of a box-set row;
+    // what the set lacks is not drawn (the builder does not judge the set).
+    static std::vector<std::array<s16, 4>> pictureBoxes(const CharsetBuild& out, u32 row) {
+        std::vector<std::array<s16, 4>> boxes;
+        auto at = [&](const char* name) -> s64 {
+            auto it = out.table_offset.find(name);
+            return it == out.table_offset.end() ? -1 : it->second;
+        };
+        const std::vector<u8>& b = out.bytes;
+        auto rd16 = [&](s64 off, s16* v) {
+            if (off < 0 || static_cast<u64>(off) + 2 > b.size()) return false;
+            *v = static_cast<s16>(b[off] | b[off + 1] << 8);
+            return true;
+        };
+        auto box = [&](s64 off) {
+            std::array<s16, 4> r{};
+            for (int i = 0; i < 4; ++i)
+                if (!rd16(off + 2 * i, &r[i])) return;
+            if (r[0] != 0) boxes.push_back(r);
+        };
+        const s64 hiit = at("hiit"), boda = at("boda"), hosa = at("hosa");
+        s16 boix = 0, hoix = 0;
+        if (hiit >= 0 && boda >= 0 && rd16(hiit + 16ll * row, &boix))
+            for (u32 k = 0; k < 4; ++k) box(boda + 32ll * static_cast<u16>(boix) + 8 * k);
+        if (hiit >= 0 && hosa >= 0 && rd16(hiit + 16ll * row + 14, &hoix)) box(hosa + 8ll * static_cast<u16>(hoix));
+        return boxes;
     }
 };
 
@@ -345,7 +390,8 @@ struct Builder {
 
 bool buildCharset(const std::string& text, u32 sprite_base, CharsetBuild* out, std::string* error) {
     try {
-        Builder b{sprite_base, {}};
+        Builder b;
+        b.base = sprite_base;
         b.parse(text);
         *out = b.build();
         return true;

@@ -13,9 +13,13 @@
 //   cmd NAME p ...            a command record by opcode name
 //   row N[-M] v ...           row N (to M) of the current table
 //   raw v ...                 32-bit words appended as they stand
+//   picture +k POSE PHASE hit=R
+//                             the drawing of sprite +k: a posture and the
+//                             body and push boxes of box-set row R
 // Sprites `+k` count from `sprite_base`; targets are labels, `+n`/`-n`
 // relative records or `@name` special actions; addresses are table,
 // animation name or index, label or step.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,8 +28,18 @@
 
 namespace disc {
 
+// A sprite's drawing: the posture and the boxes {x, w, y, h} it shows.
+struct CharsetPicture {
+    u32 sprite = 0;  // pattern number
+    std::string pose;
+    u32 phase = 0;
+    std::vector<std::array<s16, 4>> boxes;
+    int line = 0;
+};
+
 struct CharsetBuild {
     std::vector<u8> bytes;
+    std::vector<CharsetPicture> pictures;
     std::map<std::string, u32> table_offset;  // "table 0", "hiit", ...
     std::map<std::string, u32> anim_offset;   // "table.name" -> first record
 };

@@ -6,8 +6,13 @@ namespace {
 
 // A fighter set with the standing loop, one attack frame and row 0 of
 // every table: every demo fighter's set, placeholders the fight items
-// complete. Box x is never 0, since several readers take x 0 as no box.
-const char* const kStanding = R"(table 0
+// complete. Its four sprites show the standing posture and the boxes.
+// Box x is never 0, since several readers take x 0 as no box.
+const char* const kStanding = R"(picture +0 stand 0 hit=1
+picture +1 stand 1 hit=1
+picture +2 stand 2 hit=1
+picture +3 stand 3 hit=1
+table 0
 anim stand 4
 label loop
 frame ctr=8 cg=+0 hit=1

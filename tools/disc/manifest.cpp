@@ -387,6 +387,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 plan.first = m.groups[owner].first;
                 plan.to_tex = number(f.args, "to_tex", false);
                 plan.to_chd = number(f.args, "to_chd", false);
+                auto claim = [&plan](u32 index, std::vector<TrsChip> chips, const std::string& who) {
+                    std::string clash;
+                    if (!addPicture(&plan, index, std::move(chips), who, &clash)) throw LineError{clash};
+                };
                 if (auto cs = f.args.find("charset"); cs != f.args.end()) {
                     const char* text = demoCharset(cs->second);
                     if (!text) throw LineError{"no character set named " + cs->second};
@@ -395,6 +399,13 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                     std::string why;
                     if (!buildCharset(text, plan.first, &set, &why)) throw LineError{"charset " + cs->second + ": " + why};
                     plan.charset = std::move(set.bytes);
+                    img.charset_report[num] = charsetReport(set);
+                    for (const CharsetPicture& pic : set.pictures) {
+                        const std::string name = "charset " + cs->second + " line " + std::to_string(pic.line);
+                        if (pic.sprite < plan.first || pic.sprite - plan.first >= plan.patterns)
+                            throw LineError{name + ": pattern " + std::to_string(pic.sprite) + " is not the group's"};
+                        claim(pic.sprite - plan.first, fighterPicture(pic.sprite, pic.pose, pic.phase, pic.boxes), name);
+                    }
                 }
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {
@@ -402,7 +413,7 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                     for (u32 i = 0; i < list166; ++i)
                         chips.push_back({static_cast<s16>(8 * (i + 1)), static_cast<s16>(-4 * (i + 1)),
                                          static_cast<u16>(i), static_cast<u16>(i)});
-                    plan.lists[166] = chips;
+                    claim(166, std::move(chips), "list166");
                 }
                 if (f.args.count("patterns") && number(f.args, "patterns") != plan.patterns)
                     throw LineError{"patterns= disagrees with the group's " + std::to_string(plan.patterns)};

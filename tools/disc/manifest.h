@@ -58,6 +58,8 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error);
 struct DiscImage {
     std::vector<std::vector<u8>> files;  // by number
     std::map<u32, u32> to_tex, to_chd;   // texture-group files
+    // Where each character set's tables and animations lie (from its header).
+    std::map<u32, std::string> charset_report;
     std::vector<std::pair<std::string, std::vector<u8>>> loose;
 };
 bool buildDisc(const Manifest& m, DiscImage* out, std::string* error);

@@ -127,6 +127,57 @@ std::vector<TrsChip> patternPicture(u32 number) {
     return steps(chips);
 }
 
+bool addPicture(TexGroupPlan* plan, u32 index, std::vector<TrsChip> chips, const std::string& who,
+                std::string* error) {
+    auto [it, fresh] = plan->drawn_by.emplace(index, who);
+    if (!fresh) {
+        *error = "two pictures on pattern " + std::to_string(plan->first + index) + ": " + it->second + " and " + who;
+        return false;
+    }
+    plan->lists[index] = std::move(chips);
+    return true;
+}
+
+bool knownPose(const std::string& pose) { return pose == "stand"; }
+
+std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
+                                    const std::vector<std::array<s16, 4>>& boxes) {
+    std::vector<Placed> chips;
+    // The number first: the first chip is drawn in front.
+    std::string digits = std::to_string(number);
+    const s32 left = -4 * static_cast<s32>(digits.size());
+    for (size_t i = 0; i < digits.size(); ++i)
+        chips.push_back({left + 8 * static_cast<s32>(i), 104, static_cast<u16>(kCellDigit0 + (digits[i] - '0'))});
+    if (pose == "stand") {
+        // Breathing: the upper body rises and falls by a pixel a phase.
+        static const s32 kRise[4] = {0, 1, 2, 1};
+        const s32 up = kRise[phase & 3];
+        for (s32 top : {80, 72})  // head
+            for (s32 x : {-8, 0}) chips.push_back({x, top + up, kCellMark});
+        for (s32 top : {64, 56, 48, 40})  // torso
+            for (s32 x : {-8, 0}) chips.push_back({x, top + up, kCellMark});
+        for (s32 top : {60, 52, 44})  // arms hanging at the sides
+            for (s32 x : {-16, 8}) chips.push_back({x, top + up, kCellMark});
+        for (s32 top : {32, 24, 16, 8})  // legs apart
+            for (s32 x : {-12, 4}) chips.push_back({x, top, kCellMark});
+    }
+    // Boxes as dashed outlines of marks along their edges.
+    for (const auto& b : boxes) {
+        const s32 x0 = b[0], x1 = b[0] + b[1] - 8, y0 = b[2] + 8, y1 = b[2] + b[3];
+        for (s32 x = x0;; x += 8) {
+            const s32 cx = x < x1 ? x : x1;
+            chips.push_back({cx, y1, kCellMark});
+            chips.push_back({cx, y0, kCellMark});
+            if (x >= x1) break;
+        }
+        for (s32 y = y1 - 8; y > y0; y -= 8) {
+            chips.push_back({x0, y, kCellMark});
+            chips.push_back({x1, y, kCellMark});
+        }
+    }
+    return steps(chips);
+}
+
 bool texGroupFile(const TexGroupPlan& plan, TexGroupFile* out, std::string* error) {
     if (plan.patterns == 0) {
         *error = "a texture group needs at least one pattern";

@@ -4,6 +4,7 @@
 // main group its character set. Every pattern shows an outlined box
 // with its own number; patterns that do not fit a pinned size share a box
 // without number.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,9 +25,16 @@ struct TexGroupPlan {
     u32 to_tex = 0;    // 0: right after the chip lists
     u32 to_chd = 0;    // 0: right after the cells, when there is a set
     std::vector<u8> charset;  // the character set stored at to_chd, if any
-    // Chip lists other than the picture's, by pattern index.
+    // Chip lists other than the numbered box, by pattern index, and who
+    // drew each.
     std::map<u32, std::vector<TrsChip>> lists;
+    std::map<u32, std::string> drawn_by;
 };
+
+// Gives pattern `index` of the plan its picture; false, naming both, when
+// `who` would replace another's.
+bool addPicture(TexGroupPlan* plan, u32 index, std::vector<TrsChip> chips, const std::string& who,
+                std::string* error);
 
 struct TexGroupFile {
     std::vector<u8> bytes;
@@ -51,6 +59,11 @@ constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).
 std::vector<TrsChip> patternPicture(u32 number);
+// A fighter's frame: its posture (phase 0-3 of the pose), its boxes
+// {x, w, y, h} as dashed outlines and its number above the head.
+bool knownPose(const std::string& pose);
+std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
+                                    const std::vector<std::array<s16, 4>>& boxes);
 // The packed cells, each its `wh` byte and packed texels.
 const std::vector<std::vector<u8>>& texGroupCells();
 

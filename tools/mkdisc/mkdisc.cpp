@@ -1,6 +1,7 @@
 // Writes the demo disc that stands in for the original one, and the C++
 // source of the game's built-in tables that name its archive files, both
-// from one manifest so they always agree.
+// from one manifest so they always agree; beside the tables, the offsets
+// of every character set (charset_offsets.txt).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
     for (const auto& [path, bytes] : image.loose)
         if (!writeFile(root / path, std::string(bytes.begin(), bytes.end()))) return 1;
     if (!writeIfChanged(argv[3], disc::tablesSource(manifest, image))) return 1;
+    // Beside the tables: every set's offsets, for reading a set by hand.
+    std::string report;
+    for (const auto& [file, text] : image.charset_report)
+        report += "file " + std::to_string(file) + " at " + std::to_string(image.to_chd[file]) + "\n" + text;
+    if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("charset_offsets.txt"), report)) return 1;
     // The fuzzer's seeds: every main group's set (from its header to the
     // file's end) and the two built-in sets.
     if (argc == 5) {

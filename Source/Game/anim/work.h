@@ -7,20 +7,17 @@
 #include "Source/Game/fighters/mvxy.h"
 #include "UlmSDK/common/types.h"
 
-// A 16.16 fixed-point coordinate; `disp.pos` is its integer half. New code
-// reads the halves through pos()/low().
-union WORK_XY {
+// A 16.16 fixed-point coordinate; its integer and fraction halves are
+// read and written through the accessors below.
+struct WORK_XY {
     s32 cal;
-    struct {
-        u16 low;
-        s16 pos;
-    } disp;
 };
 inline s16 xy_pos(const WORK_XY& v) { return static_cast<s16>(v.cal >> 16); }
 inline u16 xy_low(const WORK_XY& v) { return static_cast<u16>(v.cal); }
 inline void xy_set_pos(WORK_XY& v, s16 p) {
     v.cal = static_cast<s32>((static_cast<u32>(static_cast<u16>(p)) << 16) | xy_low(v));
 }
+inline void xy_set_low(WORK_XY& v, u16 l) { v.cal = static_cast<s32>((static_cast<u32>(v.cal) & 0xFFFF0000u) | l); }
 
 struct WORK_MR {
     s16 x, y;  // zoom steps, 63 = full size

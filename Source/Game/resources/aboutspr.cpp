@@ -239,7 +239,7 @@ void shadow_drawing(WORK* wk, s16 bsy) {
     d.position_y = wk->kage_hy;
     d.position_z = kagePriority(wk);
     d.my_family = wk->my_family;
-    const s16 h = static_cast<s16>(wk->xyz[1].disp.pos - wk->kage_hy);
+    const s16 h = static_cast<s16>(xy_pos(wk->xyz[1]) - wk->kage_hy);
     s32 size = wk->kage_char - get_kage_width(h);
     if (size < 0) size = 0;
     if (size > kKageMaxSize) size = kKageMaxSize;
