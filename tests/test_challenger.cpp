@@ -235,8 +235,8 @@ TEST_F(RunRecords, FinishCountersTakeTheFirstMatchingKind) {
     for (const FinishCase& c : cases) {
         SetUp();
         Fighter_SA_Healing[0] = c.healing;
-        plw[0].vitality = 160;
-        plw[0].vital_new = c.perfect ? 160 : 40;
+        plw[0].wu.vitality = 160;
+        plw[0].wu.vital_new = c.perfect ? 160 : 40;
         Round_Result = c.result;
         Update_BI_Term();
         EXPECT_EQ(Super_Arts_Finish[0], c.sa) << c.result;

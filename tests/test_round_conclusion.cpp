@@ -56,7 +56,7 @@ protected:
         Shin_Rashe_BGM = 0;
         Max_vitality = 160;
         for (PLW& p : plw) {
-            p.vitality = p.vital_new = 160;
+            p.wu.vitality = p.wu.vital_new = 160;
             p.player_number = 0;
         }
         std::memset(PL_Wins, 0, sizeof PL_Wins);
@@ -112,7 +112,7 @@ TEST_F(RoundConclusion, KnockoutMarkFollowsTheFinish) {
         PL_Wins[1] = 1;
         Round_Result = c.result;
         Shin_Rashe_BGM = c.rashe;
-        if (!c.perfect) plw[1].vital_new = 40;
+        if (!c.perfect) plw[1].wu.vital_new = 40;
         Setup_Win_Mark();
         Check_Perfect(Winner_id);
         std::vector<std::string> calls = hostTraceTake();
@@ -173,8 +173,8 @@ TEST_F(RoundConclusion, EndOfFightCountsTheHumansLosses) {
         Conclusion_Type = c.type;
         Winner_id = c.winner;
         Loser_id = static_cast<s8>(c.winner ^ 1);
-        plw[0].vital_new = c.vital0;
-        plw[1].vital_new = c.vital1;
+        plw[0].wu.vital_new = c.vital0;
+        plw[1].wu.vital_new = c.vital1;
         Check_Conclusion_Type();
         EXPECT_EQ(Lost_Round[0], c.lost_human) << c.name;
         EXPECT_EQ(Lost_Round[1], 0) << c.name;
@@ -256,7 +256,7 @@ TEST_F(RoundConclusion, PoolScoreAddsTheRoundsBonuses) {
 
     // The percentage is cut before it is scaled: 81/160 is 50 %, not 50.6 %.
     Perfect_Flag = 0;
-    plw[0].vital_new = 81;
+    plw[0].wu.vital_new = 81;
     Counter_hi = 10;
     Pool_Score(0);
     EXPECT_EQ(Perfect_Bonus[0], 50000u);
@@ -275,7 +275,7 @@ TEST_F(RoundConclusion, NoTimeLimitResetsTheTimeBonus) {
 
 // A side that takes the match through a double knockout has no vitality left.
 TEST_F(RoundConclusion, KnockedOutWinnerEarnsNoVitalBonus) {
-    plw[0].vital_new = -12;
+    plw[0].wu.vital_new = -12;
     Vital_Bonus[0] = 1000;
     Pool_Score(0);
     EXPECT_EQ(Vital_Bonus[0], 1000u);

@@ -43,8 +43,8 @@ protected:
     // Waits for the fight state, then settles the round.
     void settle(s8 winner, s8 type, s16 vital0 = 100, s16 vital1 = 50) {
         ASSERT_TRUE(runUntil([] { return G_No[1] == 2 && C_No[0] == 2; }, 600));
-        plw[0].vital_new = vital0;
-        plw[1].vital_new = vital1;
+        plw[0].wu.vital_new = vital0;
+        plw[1].wu.vital_new = vital1;
         Winner_id = winner;
         Loser_id = static_cast<s8>(winner ^ 1);
         Conclusion_Type = type;

@@ -10,6 +10,7 @@
 
 u16 players_timer;
 s16 pcon_rno[4];
+u8 pcon_dp_flag;
 
 namespace {
 // Fight steps before the test option's winner knocks the other side out.

@@ -7,6 +7,8 @@ extern u16 players_timer;
 // The fighter-control state: [0] 0 at round start, [1] 1 once the
 // entrances are done.
 extern s16 pcon_rno[4];
+// 1 from the moment the round is decided until the next round start.
+extern u8 pcon_dp_flag;
 // Back to the round's start state.
 inline void Clear_Pcon() {
     for (s16& r : pcon_rno) r = 0;

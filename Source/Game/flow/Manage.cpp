@@ -307,7 +307,7 @@ void Game_Manage_4th() {
             break;
         default:
             SsRequest(143);
-            if (plw[0].vital_new == plw[1].vital_new && !Training_Mode()) {
+            if (plw[0].wu.vital_new == plw[1].wu.vital_new && !Training_Mode()) {
                 toState(4);
                 break;
             }

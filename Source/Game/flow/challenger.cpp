@@ -114,7 +114,7 @@ void Update_BI_Term() {
     const s16 w = Winner_id & 1;
     if (Fighter_SA_Healing[w]) {
         countSuperArtFinish(w);
-    } else if (plw[w].vital_new == plw[w].vitality) {
+    } else if (plw[w].wu.vital_new == plw[w].wu.vitality) {
         ++Perfect_Finish[w];
         ++Stage_Perfect_Finish;
         if (Round_Result & (kResultSuperArt | kResultSuperArtEx)) countSuperArtFinish(w);

@@ -55,7 +55,7 @@ void Check_Conclusion_Type() {
         Stage_Lost_Round += 1;
         break;
     case 2:
-        if (plw[0].vital_new != plw[1].vital_new) {
+        if (plw[0].wu.vital_new != plw[1].wu.vital_new) {
             Stage_Time_Finish[Winner_id & 1] += 1;
             chkComWins();
         }
@@ -114,7 +114,7 @@ void Setup_Win_Mark() {
 void Check_Perfect(s16 PL_id) {
     if (Training_Mode()) return;
     s32 side = PL_id & 1;
-    if (plw[side].vital_new != plw[side].vitality) return;
+    if (plw[side].wu.vital_new != plw[side].wu.vitality) return;
     Perfect_Flag = 1;
     Perfect_Counter[Winner_id & 1] += 1;
     Round_Result |= kResultPerfect;
@@ -136,7 +136,7 @@ void Pool_Score(s16 PL_id) {
     if (Perfect_Flag) Perfect_Bonus[w] += kPerfectBonus;
     // A side that won a double knockout has vitality below 0; it earns nothing
     // rather than wrapping the unsigned bonus.
-    s32 vital = plw[PL_id & 1].vital_new;
+    s32 vital = plw[PL_id & 1].wu.vital_new;
     if (vital > 0 && Max_vitality > 0) Vital_Bonus[w] += static_cast<u32>(vital * 100 / Max_vitality) * 500;
     if (save_w[Present_Mode].Time_Limit == -1) {
         Time_Bonus[w] = 0;

@@ -1,6 +1,8 @@
 #include "Source/Game/stages/bg_layer.h"
 
-BG_LAYER bg_layer[kBgLayers];
+#include "Source/Game/stages/bg_work.h"
+
+BG_LAYER (&bg_layer)[kBgLayers] = bg_w.bgw;
 
 // Nothing is drawn from the layers yet; these keep the callers' order of steps.
 void Bg_Family_Set_Ex(s16) {}

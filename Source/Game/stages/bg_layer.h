@@ -18,10 +18,12 @@ struct BG_LAYER {
     s16 position_x;
     s16 position_y;
     s16 old_pos_x;
+    s16 pos_x_work;  // horizontal position the facing condition reads (layer 1)
 };
 
 constexpr s32 kBgLayers = 4;
-extern BG_LAYER bg_layer[kBgLayers];
+// The layers of the stage work bg_w.
+extern BG_LAYER (&bg_layer)[kBgLayers];
 
 void Bg_Family_Set_Ex(s16 layer);
 void Bg_Family_Set_appoint(s16 layer);

@@ -1,9 +1,14 @@
 #pragma once
 // The stage work and the stage routine the fight steps run.
+#include "Source/Game/stages/bg_layer.h"
 #include "UlmSDK/common/types.h"
 
 struct BG_WORK {
     s8 stage;  // 0 to 21; 20 and 21 the bonus stages
+    // Written by the quake commands; a wall bounce sets quake_x_index 6.
+    s16 quake_x_index;
+    s16 quake_y_index;
+    BG_LAYER bgw[kBgLayers];  // 1 is the base layer
 };
 extern BG_WORK bg_w;
 

@@ -1,0 +1,13 @@
+#pragma once
+// Loading a work's motion record from the rows of its move table.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// Loads motion row `row` of the work's move table (6 s16: speed,
+// acceleration and mode of x, then of y; speeds and accelerations in
+// 1/256 pixel) and sets `index`. A row the work's set does not have logs a
+// data error and stops the motion instead.
+void setup_mvxy_data(WORK* wk, u32 row);
+// Speeds, accelerations and modes to 0; `index` stays.
+void reset_mvxy_data(WORK* wk);

@@ -1,0 +1,8 @@
+#include "Source/Game/fighters/sa_gauge.h"
+
+AddSpArtsGaugeInitCalls add_sp_arts_gauge_init_calls;
+
+void add_sp_arts_gauge_init(WORK* wk) {
+    ++add_sp_arts_gauge_init_calls.count;
+    add_sp_arts_gauge_init_calls.wk = wk;
+}

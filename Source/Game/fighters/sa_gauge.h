@@ -1,0 +1,14 @@
+#pragma once
+// Super-art gauge gain.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// Gain at an attack's start (fighter or its projectile); the gauge does not
+// fill yet, so only the call is kept.
+void add_sp_arts_gauge_init(WORK* wk);
+struct AddSpArtsGaugeInitCalls {
+    u32 count;
+    WORK* wk;
+};
+extern AddSpArtsGaugeInitCalls add_sp_arts_gauge_init_calls;

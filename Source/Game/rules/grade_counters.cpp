@@ -1,0 +1,14 @@
+#include "Source/Game/rules/grade_counters.h"
+
+GradeAddOnajiWazaCalls grade_add_onaji_waza_calls;
+GradeAddAttRenewCalls grade_add_att_renew_calls;
+
+void grade_add_onaji_waza(s16 id) {
+    ++grade_add_onaji_waza_calls.count;
+    grade_add_onaji_waza_calls.id = id;
+}
+
+void grade_add_att_renew(WORK* wk) {
+    ++grade_add_att_renew_calls.count;
+    grade_add_att_renew_calls.wk = wk;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The fight grading's counters that the animation engine feeds. The grading
+// does not count yet, so only the calls are kept.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// An attack animation of side `id` started (the same-move tally).
+void grade_add_onaji_waza(s16 id);
+struct GradeAddOnajiWazaCalls {
+    u32 count;
+    s16 id;
+};
+extern GradeAddOnajiWazaCalls grade_add_onaji_waza_calls;
+
+// The work (a fighter or a projectile) took a new attack number.
+void grade_add_att_renew(WORK* wk);
+struct GradeAddAttRenewCalls {
+    u32 count;
+    WORK* wk;
+};
+extern GradeAddAttRenewCalls grade_add_att_renew_calls;

@@ -1,0 +1,4 @@
+#include "Source/Game/rules/plw_combo.h"
+
+PLW_COMBO combo_type[2];
+PLW_COMBO remake_power[2];

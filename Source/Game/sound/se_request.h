@@ -1,0 +1,22 @@
+#pragma once
+// The sound handlers of the frames and scripts: entry n issues sound n for
+// a work, panned by its position; `code` is n, or n + 1536 for a
+// transformed fighter. Callers ignore the result.
+#include <array>
+
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+using SoundRequestFn = s32 (*)(WORK* wk, u16 code);
+constexpr s32 kSoundEffects = 1024;
+extern const std::array<SoundRequestFn, kSoundEffects> sound_effect_request;
+
+// No handler plays yet; each keeps its call.
+struct SoundRequestCalls {
+    u32 count;
+    u16 number;
+    WORK* wk;
+    u16 code;
+};
+extern SoundRequestCalls sound_request_calls;
