@@ -24,6 +24,7 @@
 #include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "tools/afs/afs_writer.h"
+#include "fresh_boot.h"
 #include "temp_folder.h"
 #include "tools/imagewriters/debug_font.h"
 
@@ -40,24 +41,8 @@ inline std::string fatalMessage(const std::function<void()>& f) {
 class ConsoleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        eeHeapSetLimit(0);
-        eeMemoryReset();
-        eeTimeReset();
-        eeSetFrameHook(nullptr);
-        hostKernelReset();
-        hostFilesReset();
-        hostGsReset();
-        hostDmaReset();
-        hostPadReset();
-        hostAdxReset();
-        hostFatalReset();
+        resetStandIns();
         hostSetFatalMode(HostFatalMode::Throw);
-        hostTraceEnable(false);
-        bflLogOutFirst = 1;
-        // Platform records that a start-up in an earlier test filled.
-        flPs2State = FL_PS2_STATE{};
-        flPs2VIF1Control = FLPS2DmaControl{};
-        flPS2FlipCancelFlag = 0;
         std::filesystem::create_directories(disc() / "KOVAL" / "IOP");
         std::filesystem::create_directories(save());
         // Start-up reads the debug font from the disc.

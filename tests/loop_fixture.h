@@ -21,29 +21,13 @@
 #include "Source/Game/resources/texcash.h"
 #include "Source/PS2/ps2Draw.h"
 #include "console_fixture.h"
+#include "fresh_boot.h"
 
 class LoopTest : public ConsoleTest {
 protected:
     void SetUp() override {
         ConsoleTest::SetUp();
-        // Game records that an earlier test left behind.
-        Game_pause = Mode_Type = Play_Mode = 0;
-        Pause = RESET_X = 0;  // a pause or a reset under way stops the entry task
-        std::memset(D_No, 0, sizeof D_No);  // the notice's and screens' steps
-        init_texcash_1st();  // the boot's empty cache: its memory keys went with the reset
-        std::memset(Replay_Status, 0, sizeof Replay_Status);
-        std::memset(plw, 0, sizeof plw);
-        std::memset(CPU_Rec, 0, sizeof CPU_Rec);
-        p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;
-        p1sw_0 = p2sw_0 = p3sw_0 = p4sw_0 = 0;
-        p1sw_1 = p2sw_1 = p3sw_1 = p4sw_1 = 0;
-        std::memset(PLsw, 0, sizeof PLsw);
-        mpp_w = MPP_WORK{};
-        sys_w = _SYSTEM_W{};
-        sysSLOW = 0;
-        Slow_Timer = 0;
-        std::memset(Debug_w, 0, sizeof Debug_w);
-        VX9toPS2DrawOff();
+        resetGameRecords();
         prepareDisc();
         UlmStartUp();
         Debug_w[0] = 8;

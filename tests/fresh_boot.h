@@ -1,0 +1,72 @@
+#pragma once
+// What a process starts with, for the fixtures and the benchmarks that boot
+// the console more than once in one process.
+#include <cstring>
+
+#include "Host/dma/libdma.h"
+#include "Host/gs/libgraph.h"
+#include "Host/kernel/ee_file.h"
+#include "Host/kernel/ee_memory.h"
+#include "Host/kernel/ee_time.h"
+#include "Host/kernel/eekernel.h"
+#include "Host/kernel/host_fatal.h"
+#include "Host/kernel/host_trace.h"
+#include "Host/middleware/adx.h"
+#include "Host/pad/libpad2.h"
+#include "Source/Game/cpu/cpu.h"
+#include "Source/Game/debug/debug.h"
+#include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/replay.h"
+#include "Source/Game/flow/reset.h"
+#include "Source/Game/flow/task.h"
+#include "Source/Game/resources/texcash.h"
+#include "Source/PS2/ps2Draw.h"
+#include "UlmSDK/ps2/flps2.h"
+#include "UlmSDK/ps2/flps2disp.h"
+#include "UlmSDK/ps2/flps2dma.h"
+#include "UlmSDK/ps2/flps2file.h"
+
+// Memory, time and every stand-in's records; the fatal mode is the caller's.
+inline void resetStandIns() {
+    eeHeapSetLimit(0);
+    eeMemoryReset();
+    eeTimeReset();
+    eeSetFrameHook(nullptr);
+    hostKernelReset();
+    hostFilesReset();
+    hostGsReset();
+    hostDmaReset();
+    hostPadReset();
+    hostAdxReset();
+    hostFatalReset();
+    hostTraceEnable(false);
+    bflLogOutFirst = 1;
+    // Platform records that a start-up before filled.
+    flPs2State = FL_PS2_STATE{};
+    flPs2VIF1Control = FLPS2DmaControl{};
+    flPS2FlipCancelFlag = 0;
+}
+
+// Game records that a run before left behind.
+inline void resetGameRecords() {
+    Game_pause = Mode_Type = Play_Mode = 0;
+    Pause = RESET_X = 0;  // a pause or a reset under way stops the entry task
+    std::memset(D_No, 0, sizeof D_No);  // the notice's and screens' steps
+    init_texcash_1st();  // the boot's empty cache: its memory keys went with the reset
+    std::memset(Replay_Status, 0, sizeof Replay_Status);
+    std::memset(plw, 0, sizeof plw);
+    std::memset(CPU_Rec, 0, sizeof CPU_Rec);
+    p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;
+    p1sw_0 = p2sw_0 = p3sw_0 = p4sw_0 = 0;
+    p1sw_1 = p2sw_1 = p3sw_1 = p4sw_1 = 0;
+    std::memset(PLsw, 0, sizeof PLsw);
+    mpp_w = MPP_WORK{};
+    sys_w = _SYSTEM_W{};
+    sysSLOW = 0;
+    Slow_Timer = 0;
+    std::memset(Debug_w, 0, sizeof Debug_w);
+    VX9toPS2DrawOff();
+}
