@@ -200,9 +200,18 @@ TEST_F(GsDifferentialTest, TransfersMoveWhatThePixelProbeMoves) {
         SCOPED_TRACE("case " + std::to_string(c));
         const u32 spsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMT8, formats[r.below(8)]});
         const u32 dpsm = r.chance(70) ? spsm : formats[r.below(8)];
-        const Rect src = randomRect(r, spsm), dst = r.chance(20) ? Rect{src.bp, src.bw, dpsm, src.x + 1, src.y}
-                                                                  : randomRect(r, dpsm);
-        const u32 w = 1 + r.below(r.chance(50) ? 20 : 200), h = 1 + r.below(40);
+        Rect src = randomRect(r, spsm), dst = r.chance(20) ? Rect{src.bp, src.bw, dpsm, src.x + 1, src.y}
+                                                            : randomRect(r, dpsm);
+        u32 w = 1 + r.below(r.chance(50) ? 20 : 200), h = 1 + r.below(40);
+        if (r.chance(20)) {
+            // Whole pages on both sides, as the picture copy moves them.
+            for (Rect* q : {&src, &dst}) {
+                q->x = 64 * r.below(4);
+                q->y = 32 * r.below(4);
+            }
+            w = 64 * (1 + r.below(3));
+            h = 32 * (1 + r.below(2));
+        }
         Packet p;
         p.ad(GS_BITBLTBUF, src.bp | u64(src.bw) << 16 | u64(spsm) << 24 | u64(dst.bp) << 32 | u64(dst.bw) << 48 |
                                u64(dpsm) << 56);

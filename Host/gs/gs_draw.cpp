@@ -115,8 +115,16 @@ bool s_run[kSpan + 2 * kPad];
 // Bilinear weights (sixteenths) towards the second column and row, one
 // per colour channel.
 alignas(16) u64 s_wu[kSpan + 2 * kPad];
-// The second texel row of the last bilinear sprite row, filtered or not.
-alignas(16) u32 s_keep0[kSpan + kPad], s_keep1[kSpan + kPad];
+// Bilinear sprites filter along u once per texel row: the distinct texel
+// columns of the sprite in the order its pixels use them (s_lcol, offsets
+// in the row), each pixel's two of them (s_j0, s_j1), a texel row's texels
+// at those columns (s_lrow) and two rows filtered along u, unshifted, four
+// 16-bit channels a pixel (s_h).
+u32 s_lcol[2 * kSpan + 2 * kPad];
+bool s_lrun[2 * kSpan + 2 * kPad];
+u16 s_j0[kSpan + kPad], s_j1[kSpan + kPad];
+alignas(16) u32 s_lrow[2 * kSpan + 2 * kPad];
+alignas(16) u64 s_h[2][kSpan + kPad];
 constexpr u64 kLanes = 0x0001000100010001;
 
 // ---- bilinear filter ---------------------------------------------------
@@ -137,18 +145,17 @@ inline v4u lerp4(v4u c00, v4u c10, v4u c01, v4u c11, v8u16 wuLo, v8u16 wuHi, v8u
 // Sprites: u depends only on x, v only on the row, so column offsets are
 // made once per sprite and row bases once per row.
 using SpriteNearestFn = void (*)(const Tex&, u32 n, u32 rb, u32* out);
-// topKept: the first texel row is the one the last call took second.
-using SpriteBilinearFn = void (*)(const Tex&, u32 n, u32 rb0, u32 rb1, u32 fv, bool topKept, u32* out);
+using FilterRowFn = void (*)(const Tex&, u32 n, u32 m, bool linear, u32 rb, u64* h);
 using GenericFn = void (*)(const Tex&, u32 n, u32* out);  // from s_tu / s_tv
 
 // Texel formats whose groups of side-by-side texels load at once.
 constexpr bool loadsRuns(TexKind k) { return k == kT32 || k == kT24 || k == kT8; }
 
+// The texels at column offsets cols[0, n) of the row at rb; runs[i]: the
+// texels of columns i to i + 3 lie side by side.
 template <TexKind K>
-void spriteNearest(const Tex& t, u32 n, u32 rb, u32* out) {
+inline void fetchRow(const Tex& t, u32 n, u32 rb, const u32* cols, const bool* runs, u32* out) {
     const u32 mask = t.buf.mask;
-    const u32* cols = s_ucol0;
-    const bool* runs = s_run;
     for (u32 i = 0; i < n; i += 4) {
         const u32 a = (rb + cols[i]) & mask;
         if (loadsRuns(K) && i + 4 <= n && runs[i]) {
@@ -171,27 +178,41 @@ void spriteNearest(const Tex& t, u32 n, u32 rb, u32* out) {
 }
 
 template <TexKind K>
-void spriteBilinear(const Tex& t, u32 n, u32 rb0, u32 rb1, u32 fv, bool topKept, u32* out) {
-    const u32 mask = t.buf.mask;
+void spriteNearest(const Tex& t, u32 n, u32 rb, u32* out) {
+    fetchRow<K>(t, n, rb, s_ucol0, s_run, out);
+}
+
+// One texel row (row base rb) filtered along u into h: for pixel i,
+// texel j0 (16 - fu) + texel j1 fu per channel. `m` columns are fetched;
+// `linear`: pixel i takes columns i and i + 1.
+template <TexKind K>
+void filterRow(const Tex& t, u32 n, u32 m, bool linear, u32 rb, u64* h) {
+    fetchRow<K>(t, m, rb, s_lcol, s_lrun, s_lrow);
+    for (u32 i = 0; i < n; i += 4) {
+        v4u c0, c1;
+        if (linear) {
+            c0 = load4(s_lrow + i);
+            c1 = load4(s_lrow + i + 1);
+        } else {
+            c0 = v4u{s_lrow[s_j0[i]], s_lrow[s_j0[i + 1]], s_lrow[s_j0[i + 2]], s_lrow[s_j0[i + 3]]};
+            c1 = v4u{s_lrow[s_j1[i]], s_lrow[s_j1[i + 1]], s_lrow[s_j1[i + 2]], s_lrow[s_j1[i + 3]]};
+        }
+        const v8u16 wuLo = load8(s_wu + i), wuHi = load8(s_wu + i + 2);
+        const v8u16 lo = widenLo(c0) * (16 - wuLo) + widenLo(c1) * wuLo;
+        const v8u16 hi = widenHi(c0) * (16 - wuHi) + widenHi(c1) * wuHi;
+        std::memcpy(h + i, &lo, sizeof lo);
+        std::memcpy(h + i + 2, &hi, sizeof hi);
+    }
+}
+
+// Two filtered rows blended along v: (h0 (16 - fv) + h1 fv) >> 8, the
+// sums of the 2-D weights, which total 256.
+void blendRows(u32 n, const u64* h0, const u64* h1, u32 fv, u32* out) {
     const v8u16 wv = v8u16{} + static_cast<u16>(fv);
     for (u32 i = 0; i < n; i += 4) {
-        v4u c00, c10, c01, c11;
-        if (topKept) {
-            c00 = load4(s_keep0 + i);
-            c10 = load4(s_keep1 + i);
-        }
-        for (u32 k = 0; k < 4; ++k) {
-            const u32 a = s_ucol0[i + k], b = s_ucol1[i + k];
-            if (!topKept) {
-                c00[k] = texelAt<K>(t, (rb0 + a) & mask);
-                c10[k] = texelAt<K>(t, (rb0 + b) & mask);
-            }
-            c01[k] = texelAt<K>(t, (rb1 + a) & mask);
-            c11[k] = texelAt<K>(t, (rb1 + b) & mask);
-        }
-        store4(s_keep0 + i, c01);
-        store4(s_keep1 + i, c11);
-        store4(out + i, lerp4(c00, c10, c01, c11, load8(s_wu + i), load8(s_wu + i + 2), wv, wv));
+        const v8u16 lo = (load8(h0 + i) * (16 - wv) + load8(h1 + i) * wv) >> 8;
+        const v8u16 hi = (load8(h0 + i + 2) * (16 - wv) + load8(h1 + i + 2) * wv) >> 8;
+        store4(out + i, narrow(lo, hi));
     }
 }
 
@@ -228,8 +249,8 @@ void genericBilinear(const Tex& t, u32 n, u32* out) {
 
 constexpr SpriteNearestFn kSpriteNearest[5] = {spriteNearest<kT32>, spriteNearest<kT24>, spriteNearest<kT16>,
                                                spriteNearest<kT8>, spriteNearest<kT4>};
-constexpr SpriteBilinearFn kSpriteBilinear[5] = {spriteBilinear<kT32>, spriteBilinear<kT24>,
-                                                 spriteBilinear<kT16>, spriteBilinear<kT8>, spriteBilinear<kT4>};
+constexpr FilterRowFn kFilterRow[5] = {filterRow<kT32>, filterRow<kT24>, filterRow<kT16>, filterRow<kT8>,
+                                       filterRow<kT4>};
 constexpr GenericFn kGenericNearest[5] = {genericNearest<kT32>, genericNearest<kT24>, genericNearest<kT16>,
                                           genericNearest<kT8>, genericNearest<kT4>};
 constexpr GenericFn kGenericBilinear[5] = {genericBilinear<kT32>, genericBilinear<kT24>, genericBilinear<kT16>,
@@ -275,9 +296,12 @@ constexpr CombineFn kCombine[4][2] = {{combineT<0, false>, combineT<0, true>},
 
 enum BlendKind : u32 { kNoBlend, kAnyBlend, kAlphaBlend };  // kAlphaBlend: (Cs - Cd) As >> 7 + Cd
 
-BlendKind blendKind(const Draw& d) {
+// alpha80: every source alpha of the primitive is 0x80, where the alpha
+// blend (Cs - Cd) 0x80 >> 7 + Cd is the source itself.
+BlendKind blendKind(const Draw& d, bool alpha80) {
     if (!d.abe) return kNoBlend;
-    return d.sa == 0 && d.sb == 1 && d.sc == 0 && d.sd == 1 ? kAlphaBlend : kAnyBlend;
+    if (d.sa == 0 && d.sb == 1 && d.sc == 0 && d.sd == 1) return alpha80 ? kNoBlend : kAlphaBlend;
+    return kAnyBlend;
 }
 
 // The operand selectors as lane masks, made once per row.
@@ -460,8 +484,15 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
     const Blender blender(d);
     const v4s lane = {0, 1, 2, 3};
     const s32 first = static_cast<s32>(s), end = static_cast<s32>(s + n);
+    // Nothing tested, blended or kept: whole groups are the colours themselves.
+    constexpr bool kSets = Plain && B == kNoBlend && Z == kZNone && !Ate;
+    const bool setsAll = kSets && d.keep == 0;
     for (u32 j = 0; j < m; j += 4) {
         const u32 x = g0 + j;
+        if (setsAll && j >= s && j + 4 <= s + n) {
+            store4(g_mem + fb.at(fbRow, x), load4(colJ + j));
+            continue;
+        }
         v4u ok = ~v4u{};
         if (j == 0 || j + 4 > s + n) {
             const v4s jj = lane + static_cast<s32>(j);
@@ -515,27 +546,15 @@ constexpr std::array<FrameFn, sizeof...(I)> frameTable(std::index_sequence<I...>
 // Index: frame kind * 48 + Z kind * 12 + alpha test * 6 + depth test * 3 + blend kind.
 constexpr std::array<FrameFn, 144> kFrame = frameTable(std::make_index_sequence<144>{});
 
-FrameFn pickFrame(const Draw& d) {
+FrameFn pickFrame(const Draw& d, bool alpha80) {
     const bool zt = d.zk != kZNone && d.ztest;
-    const bool plain = d.fk == kFb32 && !d.date && d.fba == 0 && (!d.abe || (d.clamp && !d.pabe));
+    const BlendKind blend = blendKind(d, alpha80);
+    const bool plain = d.fk == kFb32 && !d.date && d.fba == 0 && (blend == kNoBlend || (d.clamp && !d.pabe));
     const u32 kind = d.fk == kFb16 ? 2 : plain ? 1 : 0;
-    return kFrame[kind * 48 + static_cast<u32>(d.zk) * 12 + (d.ate ? 6u : 0u) + (zt ? 3u : 0u) + blendKind(d)];
+    return kFrame[kind * 48 + static_cast<u32>(d.zk) * 12 + (d.ate ? 6u : 0u) + (zt ? 3u : 0u) + blend];
 }
 
 // ---- fills -------------------------------------------------------------
-
-// Bytes [lo, hi) that pixels [0, x1) x [y0, y1) of a buffer can reach, by
-// whole pages (columns past the buffer's width run into later pages); hi
-// past 4 MiB when they wrap.
-void reach(const Buf& b, u32 x1, u32 y0, u32 y1, u32* lo, u32* hi) {
-    const u32 lastRow = b.base + ((y1 - 1) >> b.hShift) * b.pageRow;
-    const u32 end = std::max(lastRow + b.pageRow, lastRow + (((x1 - 1) >> b.wShift) + 1) * b.pageUnits);
-    const u32 nibbles = b.mask == kMemMask ? 0 : 1;  // 4-bit buffers count in nibbles
-    *lo = (b.base + (y0 >> b.hShift) * b.pageRow) >> nibbles;
-    *hi = (end + nibbles) >> nibbles;
-}
-
-bool apart(u32 alo, u32 ahi, u32 blo, u32 bhi) { return ahi <= blo || bhi <= alo; }
 
 // What the sprite can write: frame, and depth unless kZNone.
 void writeReach(const Draw& d, const SpriteCover& s, u32* flo, u32* fhi, u32* zlo, u32* zhi) {
@@ -560,8 +579,8 @@ bool textureStays(const Draw& d, const SpriteCover& s) {
 
 // A flat sprite that sets its pixels whatever they hold: no test and no
 // blend, and depth (if written) in memory of its own.
-bool setsPixels(const Draw& d, const SpriteCover& s) {
-    if (d.tme || d.abe || d.ate || d.date || d.ztest) return false;
+bool setsPixels(const Draw& d, const SpriteCover& s, bool alpha80) {
+    if (d.tme || blendKind(d, alpha80) != kNoBlend || d.ate || d.date || d.ztest) return false;
     u32 flo, fhi, zlo, zhi;
     writeReach(d, s, &flo, &fhi, &zlo, &zhi);
     return d.zk == kZNone || (fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize && apart(flo, fhi, zlo, zhi));
@@ -616,12 +635,14 @@ void fillRect(const Buf& b, bool is16, u32 x0, u32 x1, u32 y0, u32 y1, u32 value
 
 void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     const u32 n = static_cast<u32>(s.px1 - s.px0);
-    const FrameFn frame = pickFrame(d);
     const u32 fcol = b.rgba;
+    // Without the texture's alpha every pixel takes the vertex's.
+    const bool alpha80 = (!d.tme || !d.tcc) && (fcol >> 24) == 0x80;
+    const FrameFn frame = pickFrame(d, alpha80);
     const u32 z = b.z < d.zmax ? b.z : d.zmax;
     for (u32 i = 0; i < n; ++i) s_z[i] = z;
 
-    if (setsPixels(d, s)) {
+    if (setsPixels(d, s, alpha80)) {
         const u32 x0 = static_cast<u32>(s.px0), x1 = static_cast<u32>(s.px1);
         const u32 y0 = static_cast<u32>(s.py0), y1 = static_cast<u32>(s.py1);
         const u32 c = fcol | d.fba << 24;
@@ -653,35 +674,89 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
             s_ucol0[i] = t.buf.col[wrapc(t.wu, u >> 4)];
         }
     }
+    const u32 step = t.kind == kT8 ? 1 : 4;
     // Columns whose texels and the next three's lie side by side in
     // memory: offsets one texel apart (so in one block row).
-    const u32 step = t.kind == kT8 ? 1 : 4;
-    for (u32 i = 0; i + 4 <= n; ++i) {
-        const u32 c = s_ucol0[i];
-        s_run[i] = s_ucol0[i + 1] == c + step && s_ucol0[i + 2] == c + 2 * step && s_ucol0[i + 3] == c + 3 * step;
+    auto runs = [step](const u32* cols, u32 count, bool* run) {
+        for (u32 i = 0; i + 4 <= count; ++i) {
+            const u32 c = cols[i];
+            run[i] = cols[i + 1] == c + step && cols[i + 2] == c + 2 * step && cols[i + 3] == c + 3 * step;
+        }
+    };
+    runs(s_ucol0, n, s_run);
+    // The bilinear columns, each once: a pixel's two are mostly those of
+    // the pixel before or the next ones along.
+    u32 m = 0;
+    bool linear = true;
+    if (t.bilinear) {
+        auto index = [&m](u32 c) -> u16 {
+            if (m > 0 && s_lcol[m - 1] == c) return static_cast<u16>(m - 1);
+            if (m > 1 && s_lcol[m - 2] == c) return static_cast<u16>(m - 2);
+            s_lcol[m] = c;
+            return static_cast<u16>(m++);
+        };
+        for (u32 i = 0; i < n; ++i) {
+            s_j0[i] = index(s_ucol0[i]);
+            s_j1[i] = index(s_ucol1[i]);
+            linear = linear && s_j0[i] == i && s_j1[i] == i + 1;
+        }
+        for (u32 i = n; i < n + kPad; ++i) s_j0[i] = s_j1[i] = 0;
+        for (u32 j = m; j < m + kPad; ++j) s_lcol[j] = s_lcol[0];
+        runs(s_lcol, m, s_lrun);
     }
     // Modulating by 0x80 is the decal; decal with the texture's alpha is the texel itself.
     const u32 tfx = (d.tfx == 0 && fcol == 0x80808080) ? 1 : d.tfx;
     const CombineFn combine = (tfx == 1 && d.tcc) ? nullptr : kCombine[tfx][d.tcc];
     const SpriteNearestFn nearest = kSpriteNearest[t.kind];
-    const SpriteBilinearFn bilinear = kSpriteBilinear[t.kind];
-    // Rows one texel row apart share one: the second of a row is the next one's first.
-    const bool keepRows = t.bilinear && s.py1 - s.py0 > 1 && textureStays(d, s);
-    u32 kept = ~0u;  // row base of the texel row kept, none
+    const FilterRowFn filter = kFilterRow[t.kind];
+    // While the sprite's writes cannot reach its texture, texel rows
+    // fetched (and filtered) for one row hold for the next.
+    const bool stays = s.py1 - s.py0 > 1 && textureStays(d, s);
+    u64 key[2] = {~0ull, ~0ull};  // the row base each of s_h holds
+    // What s_tex holds: the row bases and the weight it was made of.
+    struct RowKey {
+        u64 rb0, rb1, fv;
+        bool operator==(const RowKey&) const = default;
+    };
+    constexpr RowKey kNone{~0ull, ~0ull, ~0ull};
+    RowKey last = kNone;
     for (s32 py = s.py0; py < s.py1; ++py) {
+        if (!stays) {
+            key[0] = key[1] = ~0ull;
+            last = kNone;
+        }
         const s32 v = static_cast<s32>((s.vs + static_cast<s64>(py - s.py0) * s.dv) >> 32);
+        RowKey row;
         if (t.bilinear && (fuAny != 0 || ((v - 8) & 15) != 0)) {
             const s32 vv = v - 8;
             const u32 rb0 = t.buf.rowBase(static_cast<u32>(wrapc(t.wv, vv >> 4)));
             const u32 rb1 = t.buf.rowBase(static_cast<u32>(wrapc(t.wv, (vv >> 4) + 1)));
-            bilinear(t, n, rb0, rb1, static_cast<u32>(vv & 15), keepRows && rb0 == kept, s_tex);
-            kept = rb1;
+            const u32 fv = static_cast<u32>(vv & 15);
+            row = RowKey{rb0, rb1, fv};
+            if (row != last) {
+                // The filtered row of rb0, then (when it weighs) that of rb1, in the other buffer.
+                const int a = key[0] == rb0 ? 0 : key[1] == rb0 ? 1 : key[0] == rb1 ? 1 : 0;
+                if (key[a] != rb0) {
+                    filter(t, n, m, linear, rb0, s_h[a]);
+                    key[a] = rb0;
+                }
+                if (fv != 0 && key[1 - a] != rb1) {
+                    filter(t, n, m, linear, rb1, s_h[1 - a]);
+                    key[1 - a] = rb1;
+                }
+                blendRows(n, s_h[a], s_h[fv != 0 ? 1 - a : a], fv, s_tex);
+                if (combine) combine(n, s_tex, nullptr, fcol, s_col);
+            }
         } else {
-            kept = ~0u;
             // Here floor(v / 16) is also the bilinear first row.
-            nearest(t, n, t.buf.rowBase(static_cast<u32>(wrapc(t.wv, v >> 4))), s_tex);
+            const u32 rb = t.buf.rowBase(static_cast<u32>(wrapc(t.wv, v >> 4)));
+            row = RowKey{rb, ~0ull, ~0ull};
+            if (row != last) {
+                nearest(t, n, rb, s_tex);
+                if (combine) combine(n, s_tex, nullptr, fcol, s_col);
+            }
         }
-        if (combine) combine(n, s_tex, nullptr, fcol, s_col);
+        last = row;
         frame(d, static_cast<u32>(py), px0, n, combine ? s_col : s_tex, s_z);
     }
 }
@@ -689,7 +764,7 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
 // ---- triangles ---------------------------------------------------------
 
 void drawTriangleFast(const Draw& d, const Triangle& t) {
-    const FrameFn frame = pickFrame(d);
+    const FrameFn frame = pickFrame(d, !d.gouraud && (!d.tme || !d.tcc) && (t.flat >> 24) == 0x80);
     const CombineFn combine = d.tme ? kCombine[d.tfx][d.tcc] : nullptr;
     const GenericFn fetch = d.tme ? (d.tex.bilinear ? kGenericBilinear : kGenericNearest)[d.tex.kind] : nullptr;
     const s64 zmax = d.zmax;

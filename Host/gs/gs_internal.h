@@ -37,6 +37,12 @@ struct Buf {
 };
 Buf makeBuf(u32 bp, u32 bw, u32 psm);
 
+// Bytes [lo, hi) that pixels [0, x1) x [y0, y1) of a buffer can reach, by
+// whole pages (columns past the buffer's width run into later pages); hi
+// past 4 MiB when they wrap.
+void reach(const Buf& b, u32 x1, u32 y0, u32 y1, u32* lo, u32* hi);
+inline bool apart(u32 alo, u32 ahi, u32 blo, u32 bhi) { return ahi <= blo || bhi <= alo; }
+
 alignas(64) extern u8 g_mem[kGsLocalMemorySize];
 
 inline u32 ld32(u32 a) {

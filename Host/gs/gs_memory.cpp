@@ -84,6 +84,14 @@ Buf makeBuf(u32 bp, u32 bw, u32 psm) {
     return b;
 }
 
+void reach(const Buf& b, u32 x1, u32 y0, u32 y1, u32* lo, u32* hi) {
+    const u32 lastRow = b.base + ((y1 - 1) >> b.hShift) * b.pageRow;
+    const u32 end = std::max(lastRow + b.pageRow, lastRow + (((x1 - 1) >> b.wShift) + 1) * b.pageUnits);
+    const u32 nibbles = b.mask == kMemMask ? 0 : 1;  // 4-bit buffers count in nibbles
+    *lo = (b.base + (y0 >> b.hShift) * b.pageRow) >> nibbles;
+    *hi = (end + nibbles) >> nibbles;
+}
+
 u32 readRaw(const Buf& b, u32 psm, u32 rb, u32 x) {
     const u32 a = b.at(rb, x);
     switch (psm) {

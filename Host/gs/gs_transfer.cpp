@@ -63,6 +63,22 @@ void copyLocal() {
     const u32 sx = p & 0x7FF, sy = (p >> 16) & 0x7FF, dx = (p >> 32) & 0x7FF, dy = (p >> 48) & 0x7FF;
     const u32 w = r & 0xFFF, h = (r >> 32) & 0xFFF;
     const bool fast32 = layoutOf(spsm) == kL32 && spsm == dpsm && spsm != GS_PSMCT24 && spsm != GS_PSMZ24;
+    // Rectangles that neither wrap nor overlap copy in any order: whole
+    // pages (8 KiB in a row) when they start and end on pages, else runs.
+    bool apartRects = false;
+    if (fast32 && w && h && sx + w <= 2048 && dx + w <= 2048 && sy + h <= 2048 && dy + h <= 2048) {
+        u32 slo, shi, dlo, dhi;
+        reach(src, sx + w, sy, sy + h, &slo, &shi);
+        reach(dst, dx + w, dy, dy + h, &dlo, &dhi);
+        apartRects = shi <= kGsLocalMemorySize && dhi <= kGsLocalMemorySize && apart(slo, shi, dlo, dhi);
+    }
+    if (apartRects && ((sx | dx | w) & 63) == 0 && ((sy | dy | h) & 31) == 0) {
+        for (u32 y = 0; y < h; y += 32) {
+            const u32 srb = src.rowBase(sy + y), drb = dst.rowBase(dy + y);
+            for (u32 x = 0; x < w; x += 64) std::memcpy(g_mem + dst.at(drb, dx + x), g_mem + src.at(srb, sx + x), 8192);
+        }
+        return;
+    }
     for (u32 y = 0; y < h; ++y) {
         const u32 srb = src.rowBase((sy + y) & 2047), drb = dst.rowBase((dy + y) & 2047);
         if (fast32) {
@@ -71,7 +87,8 @@ void copyLocal() {
             for (u32 x = 0; x < w;) {
                 const u32 run = std::min({8 - ((sx + x) & 7), 8 - ((dx + x) & 7), w - x});
                 const u32 sa = src.at(srb, sx + x), da = dst.at(drb, dx + x);
-                for (u32 k = 0; k < run; ++k) st32(da + 4 * k, ld32(sa + 4 * k));
+                if (apartRects) std::memcpy(g_mem + da, g_mem + sa, size_t{run} * 4);
+                else for (u32 k = 0; k < run; ++k) st32(da + 4 * k, ld32(sa + 4 * k));
                 x += run;
             }
         } else {
