@@ -145,7 +145,10 @@ inline v4u lerp4(v4u c00, v4u c10, v4u c01, v4u c11, v8u16 wuLo, v8u16 wuHi, v8u
 // Sprites: u depends only on x, v only on the row, so column offsets are
 // made once per sprite and row bases once per row.
 using SpriteNearestFn = void (*)(const Tex&, u32 n, u32 rb, u32* out);
-using FilterRowFn = void (*)(const Tex&, u32 n, u32 m, bool linear, u32 rb, u64* h);
+// How a bilinear sprite's pixels take their two columns: any two, the
+// next two along (pixel i: i and i + 1), or two neighbours (j and j + 1).
+enum ColumnPairs { kAnyPair, kLinear, kNeighbours };
+using FilterRowFn = void (*)(const Tex&, u32 n, u32 m, ColumnPairs pairs, u32 rb, u64* h);
 using GenericFn = void (*)(const Tex&, u32 n, u32* out);  // from s_tu / s_tv
 
 // Texel formats whose groups of side-by-side texels load at once.
@@ -183,16 +186,22 @@ void spriteNearest(const Tex& t, u32 n, u32 rb, u32* out) {
 }
 
 // One texel row (row base rb) filtered along u into h: for pixel i,
-// texel j0 (16 - fu) + texel j1 fu per channel. `m` columns are fetched;
-// `linear`: pixel i takes columns i and i + 1.
+// texel j0 (16 - fu) + texel j1 fu per channel. `m` columns are fetched.
 template <TexKind K>
-void filterRow(const Tex& t, u32 n, u32 m, bool linear, u32 rb, u64* h) {
+void filterRow(const Tex& t, u32 n, u32 m, ColumnPairs pairs, u32 rb, u64* h) {
     fetchRow<K>(t, m, rb, s_lcol, s_lrun, s_lrow);
     for (u32 i = 0; i < n; i += 4) {
         v4u c0, c1;
-        if (linear) {
+        if (pairs == kLinear) {
             c0 = load4(s_lrow + i);
             c1 = load4(s_lrow + i + 1);
+        } else if (pairs == kNeighbours) {
+            // Each pixel's two texels in one load, then split.
+            u64 p[4];
+            for (u32 k = 0; k < 4; ++k) std::memcpy(&p[k], s_lrow + s_j0[i + k], 8);
+            const v4u a = reinterpret_cast<v4u>(v2u64{p[0], p[1]}), b = reinterpret_cast<v4u>(v2u64{p[2], p[3]});
+            c0 = __builtin_shufflevector(a, b, 0, 2, 4, 6);
+            c1 = __builtin_shufflevector(a, b, 1, 3, 5, 7);
         } else {
             c0 = v4u{s_lrow[s_j0[i]], s_lrow[s_j0[i + 1]], s_lrow[s_j0[i + 2]], s_lrow[s_j0[i + 3]]};
             c1 = v4u{s_lrow[s_j1[i]], s_lrow[s_j1[i + 1]], s_lrow[s_j1[i + 2]], s_lrow[s_j1[i + 3]]};
@@ -207,12 +216,13 @@ void filterRow(const Tex& t, u32 n, u32 m, bool linear, u32 rb, u64* h) {
 
 // Two filtered rows blended along v: (h0 (16 - fv) + h1 fv) >> 8, the
 // sums of the 2-D weights, which total 256.
-void blendRows(u32 n, const u64* h0, const u64* h1, u32 fv, u32* out) {
+// The result's bits outside `keep` are those of `set`.
+void blendRows(u32 n, const u64* h0, const u64* h1, u32 fv, u32 keep, u32 set, u32* out) {
     const v8u16 wv = v8u16{} + static_cast<u16>(fv);
     for (u32 i = 0; i < n; i += 4) {
         const v8u16 lo = (load8(h0 + i) * (16 - wv) + load8(h1 + i) * wv) >> 8;
         const v8u16 hi = (load8(h0 + i + 2) * (16 - wv) + load8(h1 + i + 2) * wv) >> 8;
-        store4(out + i, narrow(lo, hi));
+        store4(out + i, (narrow(lo, hi) & keep) | set);
     }
 }
 
@@ -687,7 +697,7 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     // The bilinear columns, each once: a pixel's two are mostly those of
     // the pixel before or the next ones along.
     u32 m = 0;
-    bool linear = true;
+    bool linear = true, neighbours = true;
     if (t.bilinear) {
         auto index = [&m](u32 c) -> u16 {
             if (m > 0 && s_lcol[m - 1] == c) return static_cast<u16>(m - 1);
@@ -699,14 +709,18 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
             s_j0[i] = index(s_ucol0[i]);
             s_j1[i] = index(s_ucol1[i]);
             linear = linear && s_j0[i] == i && s_j1[i] == i + 1;
+            neighbours = neighbours && s_j1[i] == s_j0[i] + 1;
         }
         for (u32 i = n; i < n + kPad; ++i) s_j0[i] = s_j1[i] = 0;
         for (u32 j = m; j < m + kPad; ++j) s_lcol[j] = s_lcol[0];
         runs(s_lcol, m, s_lrun);
     }
+    const ColumnPairs pairs = linear ? kLinear : neighbours ? kNeighbours : kAnyPair;
     // Modulating by 0x80 is the decal; decal with the texture's alpha is the texel itself.
     const u32 tfx = (d.tfx == 0 && fcol == 0x80808080) ? 1 : d.tfx;
     const CombineFn combine = (tfx == 1 && d.tcc) ? nullptr : kCombine[tfx][d.tcc];
+    // The decal with the vertex's alpha goes with the filter's last pass.
+    const bool decalA = tfx == 1 && !d.tcc;
     const SpriteNearestFn nearest = kSpriteNearest[t.kind];
     const FilterRowFn filter = kFilterRow[t.kind];
     // While the sprite's writes cannot reach its texture, texel rows
@@ -737,15 +751,19 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
                 // The filtered row of rb0, then (when it weighs) that of rb1, in the other buffer.
                 const int a = key[0] == rb0 ? 0 : key[1] == rb0 ? 1 : key[0] == rb1 ? 1 : 0;
                 if (key[a] != rb0) {
-                    filter(t, n, m, linear, rb0, s_h[a]);
+                    filter(t, n, m, pairs, rb0, s_h[a]);
                     key[a] = rb0;
                 }
                 if (fv != 0 && key[1 - a] != rb1) {
-                    filter(t, n, m, linear, rb1, s_h[1 - a]);
+                    filter(t, n, m, pairs, rb1, s_h[1 - a]);
                     key[1 - a] = rb1;
                 }
-                blendRows(n, s_h[a], s_h[fv != 0 ? 1 - a : a], fv, s_tex);
-                if (combine) combine(n, s_tex, nullptr, fcol, s_col);
+                if (decalA) {
+                    blendRows(n, s_h[a], s_h[fv != 0 ? 1 - a : a], fv, 0xFFFFFF, fcol & 0xFF000000, s_col);
+                } else {
+                    blendRows(n, s_h[a], s_h[fv != 0 ? 1 - a : a], fv, ~0u, 0, s_tex);
+                    if (combine) combine(n, s_tex, nullptr, fcol, s_col);
+                }
             }
         } else {
             // Here floor(v / 16) is also the bilinear first row.
