@@ -782,4 +782,23 @@ TEST_F(GsLoadImageTest, ExecLoadImageUploadsThroughTheChip) {
     eeFree(src);
 }
 
+TEST_F(GsLoadImageTest, OnlyTheFirstUploadsAreRecorded) {
+    u32* src = static_cast<u32*>(eeMemalign(16, 16));
+    const u32 last = kHostGsImageLoadRecords + 2;
+    sceGsLoadImage li;
+    for (u32 i = 0; i <= last; ++i) {
+        src[0] = i;
+        sceGsSetDefLoadImage(&li, kTbp, 1, GS_PSMCT32, static_cast<short>(i % 64), 0, 1, 1);
+        sceGsExecLoadImage(&li, reinterpret_cast<const u128*>(src));
+    }
+    const auto& loads = hostGsImageLoads();
+    ASSERT_EQ(loads.size(), kHostGsImageLoadRecords);
+    EXPECT_EQ(loads.back().desc.x, (kHostGsImageLoadRecords - 1) % 64);
+    // Unrecorded uploads still reach the chip.
+    EXPECT_EQ(hostGsReadPixel(kTbp, 1, GS_PSMCT32, last % 64, 0), last);
+    hostGsReset();
+    EXPECT_TRUE(hostGsImageLoads().empty());
+    eeFree(src);
+}
+
 }  // namespace

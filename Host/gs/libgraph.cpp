@@ -54,9 +54,14 @@ int sceGsSetDefLoadImage(sceGsLoadImage* lp, short dbp, short dbw, short dpsm, s
 int sceGsExecLoadImage(sceGsLoadImage* lp, const u128* src) {
     size_t bytes = static_cast<size_t>(lp->w) * lp->h * bytesPerPixelTimes2(lp->dpsm) / 2;
     const u8* p = reinterpret_cast<const u8*>(src);
-    bool zero = true;
-    for (size_t i = 0; i < bytes && zero; ++i) zero = p[i] == 0;
-    g_loads.push_back(HostGsImageLoad{*lp, eePhys(src), zero});
+    // Room for all the records at the first, so that a long run neither
+    // grows them nor allocates per upload.
+    if (g_loads.capacity() < kHostGsImageLoadRecords) g_loads.reserve(kHostGsImageLoadRecords);
+    if (g_loads.size() < kHostGsImageLoadRecords) {
+        bool zero = true;
+        for (size_t i = 0; i < bytes && zero; ++i) zero = p[i] == 0;
+        g_loads.push_back(HostGsImageLoad{*lp, eePhys(src), zero});
+    }
 
     // The upload itself goes through the chip: transfer registers by A+D,
     // then the pixels as IMAGE data.

@@ -76,5 +76,8 @@ struct HostGsImageLoad {
     u32 src_phys;
     bool all_zero;
 };
+// The first kHostGsImageLoadRecords uploads since hostGsReset; later ones
+// go unrecorded.
+constexpr size_t kHostGsImageLoadRecords = 1024;
 const std::vector<HostGsImageLoad>& hostGsImageLoads();
 void hostGsReset();
