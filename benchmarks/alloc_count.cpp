@@ -1,4 +1,4 @@
-// Counts every operator new of the benchmark program.
+// Counts every operator new of the program it is linked into.
 #include "alloc_count.h"
 
 #include <atomic>
