@@ -248,6 +248,9 @@ struct WORK {
     // Our own: the summary of the accepted set of `charset_id`, null when
     // the slot holds none (set_char_base_data).
     const struct CharsetSummary* charset_summary;
+    // Our own: non-zero after a data error ended the animation; the engine
+    // runs nothing until the next good start.
+    u8 cg_stopped;
 };
 
 // The decoded frame is one block in record order, so the engine can copy
