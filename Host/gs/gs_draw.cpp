@@ -558,10 +558,12 @@ constexpr std::array<FrameFn, 144> kFrame = frameTable(std::make_index_sequence<
 
 FrameFn pickFrame(const Draw& d, bool alpha80) {
     const bool zt = d.zk != kZNone && d.ztest;
+    // An alpha test every alpha passes (GEQUAL 0, LEQUAL 255) is none.
+    const bool ate = d.ate && !(d.aLo <= 0 && d.aHi >= 255 && !d.aInvert);
     const BlendKind blend = blendKind(d, alpha80);
     const bool plain = d.fk == kFb32 && !d.date && d.fba == 0 && (blend == kNoBlend || (d.clamp && !d.pabe));
     const u32 kind = d.fk == kFb16 ? 2 : plain ? 1 : 0;
-    return kFrame[kind * 48 + static_cast<u32>(d.zk) * 12 + (d.ate ? 6u : 0u) + (zt ? 3u : 0u) + blend];
+    return kFrame[kind * 48 + static_cast<u32>(d.zk) * 12 + (ate ? 6u : 0u) + (zt ? 3u : 0u) + blend];
 }
 
 // ---- fills -------------------------------------------------------------
