@@ -494,13 +494,16 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
     const Blender blender(d);
     const v4s lane = {0, 1, 2, 3};
     const s32 first = static_cast<s32>(s), end = static_cast<s32>(s + n);
-    // Nothing tested, blended or kept: whole groups are the colours themselves.
+    // Nothing tested or blended: whole groups are the colours themselves
+    // but for the bits kept.
     constexpr bool kSets = Plain && B == kNoBlend && Z == kZNone && !Ate;
-    const bool setsAll = kSets && d.keep == 0;
+    const bool keepsBits = d.keep != 0;
     for (u32 j = 0; j < m; j += 4) {
         const u32 x = g0 + j;
-        if (setsAll && j >= s && j + 4 <= s + n) {
-            store4(g_mem + fb.at(fbRow, x), load4(colJ + j));
+        if (kSets && j >= s && j + 4 <= s + n) {
+            u8* p = g_mem + fb.at(fbRow, x);
+            const v4u c = load4(colJ + j);
+            store4(p, keepsBits ? (c & ~keep0) | (load4(p) & keep0) : c);
             continue;
         }
         v4u ok = ~v4u{};
