@@ -152,7 +152,7 @@ using FilterRowFn = void (*)(const Tex&, u32 n, u32 m, ColumnPairs pairs, u32 rb
 using GenericFn = void (*)(const Tex&, u32 n, u32* out);  // from s_tu / s_tv
 
 // Texel formats whose groups of side-by-side texels load at once.
-constexpr bool loadsRuns(TexKind k) { return k == kT32 || k == kT24 || k == kT8; }
+constexpr bool loadsRuns(TexKind k) { return k == kT32 || k == kT24 || k == kT8 || k == kT4; }
 
 // The texels at column offsets cols[0, n) of the row at rb; runs[i]: the
 // texels of columns i to i + 3 lie side by side.
@@ -163,7 +163,12 @@ inline void fetchRow(const Tex& t, u32 n, u32 rb, const u32* cols, const bool* r
         const u32 a = (rb + cols[i]) & mask;
         if (loadsRuns(K) && i + 4 <= n && runs[i]) {
             // Four texels of one block row, so no wrap inside.
-            if constexpr (K == kT8) {
+            if constexpr (K == kT4) {
+                // Four nibbles from an even or an odd one: two or three bytes.
+                const u8* p = g_mem + (a >> 1);
+                const u32 w = (p[0] | u32{p[1]} << 8 | ((a & 1) ? u32{p[2]} << 16 : 0)) >> ((a & 1) * 4);
+                store4(out + i, v4u{t.pal[w & 15], t.pal[(w >> 4) & 15], t.pal[(w >> 8) & 15], t.pal[(w >> 12) & 15]});
+            } else if constexpr (K == kT8) {
                 const u8* p = g_mem + a;
                 const v4u v = {t.pal[p[0]], t.pal[p[1]], t.pal[p[2]], t.pal[p[3]]};
                 store4(out + i, v);
@@ -689,7 +694,7 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
             s_ucol0[i] = t.buf.col[wrapc(t.wu, u >> 4)];
         }
     }
-    const u32 step = t.kind == kT8 ? 1 : 4;
+    const u32 step = t.kind == kT8 || t.kind == kT4 ? 1 : t.kind == kT16 ? 2 : 4;  // bytes, nibbles for 4-bit
     // Columns whose texels and the next three's lie side by side in
     // memory: offsets one texel apart (so in one block row).
     auto runs = [step](const u32* cols, u32 count, bool* run) {
