@@ -8,6 +8,7 @@
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
+#include "Host/kernel/host_test_options.h"
 #include "console_fixture.h"
 
 namespace {
@@ -56,6 +57,29 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
         EXPECT_NE(r.error, "") << args[0];
         EXPECT_EQ(r.error.find('\n'), std::string::npos);
     }
+}
+
+TEST(HostOptionsTest, TheAnimChoiceNamesWhatIsWrong) {
+    HostAnimChoice c{};
+    std::string error;
+    ASSERT_TRUE(hostParseAnimChoice("19:11:32767", &c, &error)) << error;
+    EXPECT_EQ(c.character, 19);
+    EXPECT_EQ(c.table, 11);
+    EXPECT_EQ(c.animation, 32767);
+    const struct {
+        const char* value;
+        const char* says;
+    } bad[] = {
+        {"20:0:0", "character 20 is outside 0-19"}, {"0:12:0", "table 12 is outside 0-11"},
+        {"0:0:32768", "animation 32768 is outside 0-32767"}, {"0:0", "takes C:T:I"}, {"0:0:0:0", "takes C:T:I"},
+        {"-1:0:0", "takes C:T:I"}, {"0::1", "takes C:T:I"}, {"", "takes C:T:I"},
+    };
+    for (const auto& b : bad) {
+        EXPECT_FALSE(hostParseAnimChoice(b.value, &c, &error)) << b.value;
+        EXPECT_NE(error.find(b.says), std::string::npos) << b.value << ": " << error;
+    }
+    EXPECT_NE(parse({"--headless", "--test", "anim=3:12:0"}).error.find("table 12"), std::string::npos);
+    EXPECT_EQ(parse({"--headless", "--test", "anim=3:1:2"}).error, "");
 }
 
 // Input files are read before the game starts: a bad one ends the run at

@@ -151,6 +151,7 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 r.error = "test option round-winner takes 0 or 1, not '" + o.tests[name] + "'";
                 return r;
             }
+            if (HostAnimChoice anim; name == "anim" && !hostParseAnimChoice(o.tests[name], &anim, &r.error)) return r;
             if (name == "mode-menu" && o.tests[name] != "versus" && o.tests[name] != "replay") {
                 r.error = "test option mode-menu takes versus or replay, not '" + o.tests[name] + "'";
                 return r;

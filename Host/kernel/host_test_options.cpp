@@ -18,12 +18,39 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"show-picture", "  draw the first picture of the title-logo file over the game picture"},
         {"hud", "  draw the fight's head-up display from the score-screen sheet, darkening from frame 30"},
         {"charsets", "  load the twenty main groups one by one and print each character set's check, then the built-in sets'"},
+        {"anim", "=C:T:I  load character C's main group for side 0 and play animation I of table T at the screen\n"
+                 "                   centre, a line per decoded frame, ending after frame 40"},
         {"round-winner", "=0|1  that side wins every round by knockout 300 steps after the fight begins"},
         {"fight-digest", "=N  print a digest of both sides' latched words over the N frames after a fight's set-up"},
         {"fight-end", "  with fight-digest: end the run on the digest's last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };
     return list;
+}
+
+bool hostParseAnimChoice(const std::string& value, HostAnimChoice* out, std::string* error) {
+    int parts[3] = {0, 0, 0};
+    const int limits[3] = {19, 11, 32767};
+    const char* names[3] = {"character", "table", "animation"};
+    size_t at = 0;
+    for (int k = 0; k < 3; ++k) {
+        const size_t end = k < 2 ? value.find(':', at) : value.size();
+        const std::string part = end == std::string::npos ? std::string() : value.substr(at, end - at);
+        if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos ||
+            (k == 2 && value.find(':', at) != std::string::npos)) {
+            *error = "test option anim takes C:T:I (character, table, animation), not '" + value + "'";
+            return false;
+        }
+        parts[k] = std::stoi(part);
+        if (parts[k] > limits[k]) {
+            *error = "test option anim: " + std::string(names[k]) + " " + part + " is outside 0-" +
+                     std::to_string(limits[k]);
+            return false;
+        }
+        at = end + 1;
+    }
+    *out = HostAnimChoice{parts[0], parts[1], parts[2]};
+    return true;
 }
 
 void hostSetTestOptions(std::map<std::string, std::string> options) {

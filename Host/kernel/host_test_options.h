@@ -14,6 +14,15 @@ struct HostTestOptionInfo {
 // Every test option the program knows.
 const std::vector<HostTestOptionInfo>& hostTestOptionList();
 
+// The value of the anim option, "C:T:I": character 0-19, table 0-11 and
+// animation 0-32767; false with the reason in `error`.
+struct HostAnimChoice {
+    int character;
+    int table;
+    int animation;
+};
+bool hostParseAnimChoice(const std::string& value, HostAnimChoice* out, std::string* error);
+
 void hostSetTestOptions(std::map<std::string, std::string> options);
 // The value of a given option ("" when given without one), or nothing.
 std::optional<std::string> hostTestOption(const std::string& name);

@@ -11,6 +11,7 @@
 #include "Source/Game/resources/MTRANS.h"
 #include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/flow/boot_anim.h"
 #include "Source/Game/flow/boot_charsets.h"
 #include "Source/Game/flow/boot_hud.h"
 #include "Source/Game/resources/sc_sub.h"
@@ -33,8 +34,9 @@ constexpr const char* kInputDigest = "input-digest";
 constexpr const char* kShowPicture = "show-picture";
 constexpr const char* kHud = "hud";
 constexpr const char* kCharsets = "charsets";
+constexpr const char* kAnim = "anim";
 constexpr const char* kProbeOptions[] = {kClearColour, kPrintText, kSystemError, kInputDigest,
-                                         kShowPicture, kHud,       kCharsets};
+                                         kShowPicture, kHud,       kCharsets,    kAnim};
 
 // Frames the probe has counted while the game was not paused.
 u32 bootCounter;
@@ -115,6 +117,7 @@ void Probe_Task(_TASK* task_ptr) {
             cpReadyTask(kGameSlot, Hud_Test_Task);
         }
         if (hostTestOption(kCharsets)) cpReadyTask(kGameSlot, Charsets_Test_Task);
+        if (hostTestOption(kAnim)) cpReadyTask(kGameSlot, Anim_Test_Task);
         g_words_hash = hostFnvStart;
     }
     if (g_clear) setBackGroundColor(*g_clear);

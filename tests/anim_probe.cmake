@@ -1,0 +1,56 @@
+# Character 11's standing loop on the demo disc, played on an object work
+# at the screen centre: four frames of 8 on the group's first four
+# patterns, box-set row 1, repeating from frame 32. Two runs print the same
+# lines and dump the same pictures.
+set(expected
+  "anim 0 step 1 sprite 14883 count 8 boxes 1 attack 0 serial 0"
+  "anim 8 step 2 sprite 14884 count 8 boxes 1 attack 0 serial 0"
+  "anim 16 step 3 sprite 14885 count 8 boxes 1 attack 0 serial 0"
+  "anim 24 step 4 sprite 14886 count 8 boxes 1 attack 0 serial 0"
+  "anim 32 step 1 sprite 14883 count 8 boxes 1 attack 0 serial 0"
+  "anim 40 step 2 sprite 14884 count 8 boxes 1 attack 0 serial 0")
+string(JOIN "\n" expected ${expected})
+# The loop starts on frame 13, once the group is loaded; a frame shows
+# what the one before drew, so 33 and 41 show steps 3 and 4.
+foreach(run first second)
+  execute_process(COMMAND ${KOVAL} --headless --frames 600 --test anim=11:0:0 --dump-frames 33,41
+    --dump-dir ${WORK}/${run} --save-dir ${WORK}/save-${run} --hash
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${run} run: exit status ${rc}: ${err}")
+  endif()
+  if(NOT out MATCHES "^${expected}\n[0-9a-f]+\n$")
+    message(FATAL_ERROR "${run} run printed:\n${out}")
+  endif()
+  file(SHA256 ${WORK}/${run}/frame-000033.png ${run}_33)
+  file(SHA256 ${WORK}/${run}/frame-000041.png ${run}_41)
+  set(${run}_out "${out}")
+endforeach()
+if(NOT first_out STREQUAL second_out OR NOT first_33 STREQUAL second_33 OR NOT first_41 STREQUAL second_41)
+  message(FATAL_ERROR "two runs differ: [${first_out}] [${second_out}] ${first_33} ${second_33}")
+endif()
+if(first_33 STREQUAL first_41)
+  message(FATAL_ERROR "steps 3 and 4 show the same picture")
+endif()
+# A leg, the gap between the legs, the pattern's number above the head and
+# the backdrop beside the figure, in character 11's palette.
+execute_process(COMMAND ${PROBE} ${WORK}/first/frame-000033.png 240 180 256 190 256 30 200 180
+  RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\n802820\n000000\n903024\n000000\n")
+  message(FATAL_ERROR "frame 33: [${probe}]")
+endif()
+
+# Bad choices: a character or table out of range is refused before the
+# run; an animation the set lacks ends the run with a line saying so.
+foreach(bad 20:0:0 11:12:0 11:0 x:0:0)
+  execute_process(COMMAND ${KOVAL} --headless --frames 10 --test anim=${bad} --save-dir ${WORK}/save
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "test option anim")
+    message(FATAL_ERROR "anim=${bad}: exit status ${rc}: [${out}] [${err}]")
+  endif()
+endforeach()
+execute_process(COMMAND ${KOVAL} --headless --frames 600 --test anim=11:0:99 --save-dir ${WORK}/save
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "anim: character 11 has no animation 99 in table 0\n")
+  message(FATAL_ERROR "anim=11:0:99: exit status ${rc}: [${out}] [${err}]")
+endif()
