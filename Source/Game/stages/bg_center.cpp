@@ -1,0 +1,18 @@
+#include "Source/Game/stages/bg_center.h"
+
+s16 scrr;
+s16 scrl;
+s8 bg_app_stop;
+
+namespace {
+constexpr s16 kNeutralCentre = 192;
+constexpr s16 kHalfView = 192;
+}  // namespace
+
+s16 get_center_position() { return kNeutralCentre; }
+
+void set_scrrrl() {
+    const s16 c = get_center_position();
+    scrr = static_cast<s16>(c + kHalfView);
+    scrl = static_cast<s16>(c - kHalfView);
+}
