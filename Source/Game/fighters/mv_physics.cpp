@@ -93,22 +93,16 @@ void read_adrs_store_mvxy(WORK* wk, const s16* row) {
 }
 
 void add_to_mvxy_data(WORK* wk, u32 row) {
-    const u32 rows = wk->charset_summary && wk->move_xy_table ? wk->charset_summary->rows[kMvxyWord] : 0;
-    if (row >= rows) {
-        flLogOut("data error: charset %u: motion row %u past mvxy (%u rows)\n", wk->charset_id, row, rows);
-        reset_mvxy_data(wk);
-        return;
-    }
-    s16 v[kRowValues];
-    std::memcpy(v, wk->move_xy_table + row * kRowValues, sizeof v);
+    const bool ok = wk->charset_summary && wk->move_xy_table && row < wk->charset_summary->rows[kMvxyWord];
+    const WORK_MVXY was = wk->mvxy;
+    // Loads the row (modes and index), or logs and stops the motion.
+    setup_mvxy_data(wk, row);
+    if (!ok) return;
     WORK_MVXY& m = wk->mvxy;
-    m.index = static_cast<u16>(row);
-    m.a[0].sp = wadd(m.a[0].sp, toFixed(v[0]));
-    m.d[0].sp = wadd(m.d[0].sp, toFixed(v[1]));
-    m.kop[0] = v[2];
-    m.a[1].sp = wadd(m.a[1].sp, toFixed(v[3]));
-    m.d[1].sp = wadd(m.d[1].sp, toFixed(v[4]));
-    m.kop[1] = v[5];
+    for (int i = 0; i < 2; ++i) {
+        m.a[i].sp = wadd(m.a[i].sp, was.a[i].sp);
+        m.d[i].sp = wadd(m.d[i].sp, was.d[i].sp);
+    }
 }
 
 void setup_move_data_easy(WORK* wk, const s16* adrs, s16 prx, s16 pry) {
