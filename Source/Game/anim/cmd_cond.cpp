@@ -84,7 +84,8 @@ s32 comm_ifs3(WORK* wk, const CHCMD* cmd) {
 
 s32 comm_rngc(WORK* wk, const CHCMD* cmd) {
     WORK* who = comm_fighter(wk) ? wk : comm_master(wk);
-    return two_way(wk, cmd, who && cmd->koc >= get_em_body_range(who));
+    // No opponent to measure against reads as out of range.
+    return two_way(wk, cmd, who && who->target_adrs && cmd->koc >= get_em_body_range(who));
 }
 
 s32 comm_pjmp(WORK* wk, const CHCMD* cmd) { return two_way(wk, cmd, random_32() < cmd->koc); }
