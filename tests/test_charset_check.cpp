@@ -120,7 +120,7 @@ const Refusal kRefusals[] = {
     {"ssty divisor", kEnd, "cmd comm_ssty 2 6 0\ncmd comm_end 0 0 loop", "comm_ssty: division by 0"},
     {"quake", kEnd, "cmd comm_quay -1\ncmd comm_end 0 0 loop", "comm_quay: negative quake index -1"},
     {"runs off", kEnd, "cmd comm_sps 0", "step 5: next record 6 outside the animation"},
-    {"fighter table", "table hosa\nrow 0-1 -12 24 0 70\n", "", "hosa: a fighter set needs this table with row 0"},
+    {"fighter table", "table hosa\nrow 0-1 -18 36 0 90\n", "", "hosa: a fighter set needs this table with row 0"},
     {"push row 1", "table hosa\nrow 0-1", "table hosa\nrow 0", "hosa: a fighter set needs push row 1"},
 };
 

@@ -41,7 +41,7 @@ TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
     ASSERT_TRUE(disc::buildCharset(disc::demoCharset("standing"), 500, &b, &error)) << error;
     ASSERT_EQ(b.pictures.size(), 4u);
     // Box-set row 1: body row 1 and push row 1.
-    const std::vector<std::array<s16, 4>> boxes{{-16, 32, 0, 80}, {-12, 24, 0, 70}};
+    const std::vector<std::array<s16, 4>> boxes{{-24, 48, 0, 100}, {-18, 36, 0, 90}};
     for (u32 k = 0; k < 4; ++k) {
         EXPECT_EQ(b.pictures[k].sprite, 500 + k);
         EXPECT_EQ(b.pictures[k].boxes, boxes);

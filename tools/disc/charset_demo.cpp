@@ -47,17 +47,17 @@ table hiit
 row 0
 row 1 1 0 0 0 0 1 0 1
 table boda
-row 0-1 -16 32 0 80
+row 0-1 -24 48 0 100
 table hana
 row 0
 table cata
 row 0
 table caua
-row 0-1 -16 32 0 80
+row 0-1 -24 48 0 100
 table atta
 row 0
 table hosa
-row 0-1 -12 24 0 70
+row 0-1 -18 36 0 90
 table atit
 row 0
 table prot

@@ -65,6 +65,15 @@ std::vector<u8> mark() {
     return rows;
 }
 
+// Two rows (or columns) of outline across an 8 x 8 cell, at its top (left).
+std::vector<u8> line(bool vertical) {
+    std::vector<u8> rows(8 * 8, 0);
+    for (u32 y = 0; y < 8; ++y)
+        for (u32 x = 0; x < 8; ++x)
+            if ((vertical ? x : y) < 2) rows[y * 8 + x] = kTexelOutline;
+    return rows;
+}
+
 std::vector<u8> large() {
     std::vector<u8> t(24 * 24);
     for (u32 i = 0; i < t.size(); ++i) t[i] = static_cast<u8>(((i / 24) ^ (i % 24)) & 1 ? kTexelMark : 0);
@@ -112,6 +121,8 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         for (u32 d = 0; d < 10; ++d) c[kCellDigit0 + d] = packed(whByte(8, 16, 1), twiddledCell(digit(d), 16));
         c[kCellMark] = packed(whByte(8, 8, 0), twiddledCell(mark(), 8));
         c[kCellLarge] = packed(whByte(24, 24, 2), large());
+        c[kCellLineH] = packed(whByte(8, 8, 0), twiddledCell(line(false), 8));
+        c[kCellLineV] = packed(whByte(8, 8, 0), twiddledCell(line(true), 8));
         return c;
     }();
     return cells;
@@ -147,32 +158,32 @@ std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 pha
     std::string digits = std::to_string(number);
     const s32 left = -4 * static_cast<s32>(digits.size());
     for (size_t i = 0; i < digits.size(); ++i)
-        chips.push_back({left + 8 * static_cast<s32>(i), 104, static_cast<u16>(kCellDigit0 + (digits[i] - '0'))});
+        chips.push_back({left + 8 * static_cast<s32>(i), 118, static_cast<u16>(kCellDigit0 + (digits[i] - '0'))});
     if (pose == "stand") {
-        // Breathing: the upper body rises and falls by a pixel a phase.
+        // A figure of marks inside the push box; breathing raises the
+        // upper body a pixel a phase.
         static const s32 kRise[4] = {0, 1, 2, 1};
         const s32 up = kRise[phase & 3];
-        for (s32 top : {80, 72})  // head
+        for (s32 top : {84, 76})  // head
             for (s32 x : {-8, 0}) chips.push_back({x, top + up, kCellMark});
-        for (s32 top : {64, 56, 48, 40})  // torso
-            for (s32 x : {-8, 0}) chips.push_back({x, top + up, kCellMark});
-        for (s32 top : {60, 52, 44})  // arms hanging at the sides
-            for (s32 x : {-16, 8}) chips.push_back({x, top + up, kCellMark});
+        for (s32 top : {68, 60, 52, 44, 36}) chips.push_back({-4, top + up, kCellMark});  // trunk
+        for (s32 top : {64, 56, 48})  // arms at the sides
+            for (s32 x : {-12, 4}) chips.push_back({x, top + up, kCellMark});
         for (s32 top : {32, 24, 16, 8})  // legs apart
             for (s32 x : {-12, 4}) chips.push_back({x, top, kCellMark});
     }
-    // Boxes as dashed outlines of marks along their edges.
+    // Each box as four lines of outline pieces.
     for (const auto& b : boxes) {
-        const s32 x0 = b[0], x1 = b[0] + b[1] - 8, y0 = b[2] + 8, y1 = b[2] + b[3];
-        for (s32 x = x0;; x += 8) {
-            const s32 cx = x < x1 ? x : x1;
-            chips.push_back({cx, y1, kCellMark});
-            chips.push_back({cx, y0, kCellMark});
-            if (x >= x1) break;
+        const s32 left = b[0], right = b[0] + b[1], bottom = b[2], top = b[2] + b[3];
+        for (s32 x = left; x < right; x += 8) {
+            const s32 at = x + 8 > right ? right - 8 : x;
+            chips.push_back({at, top, kCellLineH});
+            chips.push_back({at, bottom + 2, kCellLineH});
         }
-        for (s32 y = y1 - 8; y > y0; y -= 8) {
-            chips.push_back({x0, y, kCellMark});
-            chips.push_back({x1, y, kCellMark});
+        for (s32 y = top; y > bottom; y -= 8) {
+            const s32 at = y - 8 < bottom ? bottom + 8 : y;
+            chips.push_back({left, at, kCellLineV});
+            chips.push_back({right - 2, at, kCellLineV});
         }
     }
     return steps(chips);

@@ -51,6 +51,8 @@ enum TexGroupCell : u16 {
     kCellDigit0,  // digits 0 to 9 follow
     kCellMark = kCellDigit0 + 10,
     kCellLarge,  // 24 x 24, size code 2: the game never draws it
+    kCellLineH,  // 8 x 8: two rows of outline, a piece of a box's top or bottom
+    kCellLineV,  // 8 x 8: two columns of outline, a piece of a box's side
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
@@ -59,8 +61,9 @@ constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).
 std::vector<TrsChip> patternPicture(u32 number);
-// A fighter's frame: its posture (phase 0-3 of the pose), its boxes
-// {x, w, y, h} as dashed outlines and its number above the head.
+// A fighter's frame: its posture of marks (phase 0-3 of the pose), its
+// boxes {x, w, y, h} outlined in the outline colour and its number above
+// the head.
 bool knownPose(const std::string& pose);
 std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
                                     const std::vector<std::array<s16, 4>>& boxes);
