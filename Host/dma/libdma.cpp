@@ -1,6 +1,6 @@
 #include "Host/dma/libdma.h"
 
-#include <deque>
+#include <array>
 
 #include "Host/gs/gs.h"
 #include "Host/kernel/ee_memory.h"
@@ -17,7 +17,24 @@ struct Pending {
     sceDmaChan* chan;
     u32 tag;
 };
-std::deque<Pending> g_pending;
+// Transfers started while one runs (by its handler), in order; a fixed
+// ring, so a send never allocates.
+struct PendingRing {
+    std::array<Pending, 64> slot{};
+    u32 head = 0, count = 0;
+    bool empty() const { return count == 0; }
+    void clear() { head = count = 0; }
+    void push(Pending p) {
+        if (count == slot.size()) hostFatal("host: more DMA transfers queued than the channel can hold");
+        slot[(head + count++) % slot.size()] = p;
+    }
+    Pending pop() {
+        Pending p = slot[head];
+        head = (head + 1) % slot.size();
+        --count;
+        return p;
+    }
+} g_pending;
 bool g_dispatching = false;
 
 // VIF1: parses VIF codes and hands DIRECT data to the chip.
@@ -118,13 +135,12 @@ void runChain(sceDmaChan* c, u32 tag_phys) {
 }
 
 void dispatch(sceDmaChan* c, u32 tag_phys) {
-    g_pending.push_back(Pending{c, tag_phys});
+    g_pending.push(Pending{c, tag_phys});
     if (g_dispatching) return;
     g_dispatching = true;
     try {
         while (!g_pending.empty()) {
-            Pending p = g_pending.front();
-            g_pending.pop_front();
+            Pending p = g_pending.pop();
             p.chan->chcr |= D_CHCR_STR;
             runChain(p.chan, p.tag);
             p.chan->chcr &= ~D_CHCR_STR;

@@ -10,7 +10,7 @@
 #include "UlmSDK/ps2/flps2render.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 #include "benchmarks/alloc_count.h"
-#include "console_fixture.h"
+#include "tests/console_fixture.h"
 #include "tools/imagewriters/image_writers.h"
 
 namespace {
