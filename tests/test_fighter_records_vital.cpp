@@ -40,6 +40,7 @@ private:
 class VitalRecords : public ::testing::Test {
 protected:
     void SetUp() override {
+        Max_vitality = 160;  // as the boot sets it
         std::memset(plw, 0, sizeof plw);
         std::memset(super_arts, 0, sizeof super_arts);
         std::memset(piyori_type, 0, sizeof piyori_type);
@@ -138,7 +139,7 @@ TEST_F(VitalRecords, MatchSetUpLoadsTheChosenRowFromTheTableTheRulesPick) {
         sa.gauge.i = 0x00400000;
         sa.sa_rno = sa.ok = 1;
         sa.dtm_mul = 4;
-        set_super_arts_status_impl(1);
+        set_super_arts_status(1);
         EXPECT_EQ(sa.kind_of_arts, 0);
         EXPECT_EQ(sa.nmsa_g_ix, 22);
         EXPECT_EQ(sa.exsa_g_ix, c.exsa);
@@ -243,7 +244,7 @@ TEST_F(VitalRecords, StunLimitFollowsTheOptionWithin56To72) {
         py.now.timer = 0x00200000;
         py.store = 4;
         py.again = 7;
-        set_kizetsu_status_impl(1);
+        set_kizetsu_status(1);
         EXPECT_EQ(py.genkai, c.want) << int(c.character);
         EXPECT_EQ(py.recover, pl_nr_piyo_tbl[c.character]);
         EXPECT_EQ(py.flag | py.time | py.now.timer | py.store, 0);

@@ -2,5 +2,4 @@
 
 PLW plw[2];
 
-// No fighter runs yet, so none is ever frozen.
-s32 sa_stop_check() { return 0; }
+s32 sa_stop_check() { return plw[0].sa_stop_flag || plw[1].sa_stop_flag ? 1 : 0; }

@@ -6,3 +6,4 @@ void add_sp_arts_gauge_init(WORK* wk) {
     ++add_sp_arts_gauge_init_calls.count;
     add_sp_arts_gauge_init_calls.wk = wk;
 }
+void about_gauge_process(WORK*) {}

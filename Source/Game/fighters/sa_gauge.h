@@ -12,3 +12,7 @@ struct AddSpArtsGaugeInitCalls {
     WORK* wk;
 };
 extern AddSpArtsGaugeInitCalls add_sp_arts_gauge_init_calls;
+
+// The super-art gauge's upkeep of a fighter each frame; the gauge gains
+// and spends nothing yet.
+void about_gauge_process(WORK* wk);

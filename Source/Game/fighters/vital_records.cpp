@@ -246,7 +246,7 @@ const u8 plpdm_mvkind[32] = {0, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0,
                              0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0};
 const u8 plpxx_kind[5] = {0, 1, 0, 1, 0};
 
-void set_super_arts_status_impl(s16 pl) {
+void set_super_arts_status(s16 pl) {
     loadArt(pl, true);
     PLW_SUPER_ARTS& sa = super_arts[pl & 1];
     emptyGauge(sa);
@@ -281,7 +281,7 @@ void demo_set_sa_full(PLW_SUPER_ARTS* sa) {
     sa->dtm_mul = 1;
 }
 
-void set_kizetsu_status_impl(s16 pl) {
+void set_kizetsu_status(s16 pl) {
     PLW_PIYORI& py = piyori_type[pl & 1];
     const s16 character = My_char[pl & 1];
     clearStun(py, character);

@@ -8,8 +8,8 @@
 struct WORK;
 struct PLW_SUPER_ARTS;
 
-// Length of the vitality bar in units.
-constexpr s16 Max_vitality = 160;
+// Length of the vitality bar in units (160, set at boot).
+extern s16 Max_vitality;
 
 // One super art of a character.
 struct SA_DATA_ROW {
@@ -43,8 +43,7 @@ extern const u8 plpdm_mvkind[32];
 extern const u8 plpxx_kind[5];
 
 // Match set-up of super_arts[pl] from the side's character and art.
-// Named with _impl while the control frame's stand-ins carry the plain names.
-void set_super_arts_status_impl(s16 pl);
+void set_super_arts_status(s16 pl);
 // The art's table values again, its state untouched.
 void set_super_arts_status_dc(s16 pl);
 s16 remake_sa_gauge_len(s16 pl, s16 len);
@@ -53,7 +52,7 @@ void clear_super_arts_point(WORK* wk);
 void demo_set_sa_full(PLW_SUPER_ARTS* sa);
 
 // Match set-up of piyori_type[pl]; round set-up of a fighter's stun record.
-void set_kizetsu_status_impl(s16 pl);
+void set_kizetsu_status(s16 pl);
 void clear_kizetsu_point(WORK* wk);
 // One frame of stun recovery (the control frame's timer upkeep).
 void recover_kizetsu_point(WORK* wk);

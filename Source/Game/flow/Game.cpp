@@ -14,6 +14,7 @@
 #include "Source/Game/effects/eff_move.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/fighters/player_control.h"
+#include "Source/Game/fighters/vital_records.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/PulPul.h"

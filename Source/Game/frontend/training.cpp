@@ -2,3 +2,4 @@
 
 u8 Disp_Attack_Data;
 u8 Training_ID;
+TRAINING_SETTINGS Training[3];

@@ -7,3 +7,10 @@ extern u8 Disp_Attack_Data;
 // The side of the player that started training; the readout records the
 // damage taken by the other side.
 extern u8 Training_ID;
+
+// The three training settings records; contents[1][1][1] of the first is
+// 0 while fighters cannot be knocked out.
+struct TRAINING_SETTINGS {
+    s8 contents[4][2][2];
+};
+extern TRAINING_SETTINGS Training[3];

@@ -5,7 +5,7 @@
 // The gauges' timers and freeze flags.
 extern u16 vital_inc_timer;
 extern u16 vital_dec_timer;
-extern u16 sag_inc_timer[2];
+extern s16 sag_inc_timer[2];
 extern u8 gauge_stop_flag[2];
 // Non-zero while the combo display is still counting.
 extern u8 cmb_all_stock;

@@ -12,3 +12,6 @@ void grade_add_att_renew(WORK* wk) {
     ++grade_add_att_renew_calls.count;
     grade_add_att_renew_calls.wk = wk;
 }
+
+void grade_store_vitality(s16) {}
+void grade_check_tairyokusa() {}

@@ -20,3 +20,7 @@ struct GradeAddAttRenewCalls {
     WORK* wk;
 };
 extern GradeAddAttRenewCalls grade_add_att_renew_calls;
+
+// The round's winner's vitality for its grade, and the vitality-gap count.
+void grade_store_vitality(s16 id);
+void grade_check_tairyokusa();

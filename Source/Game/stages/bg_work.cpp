@@ -19,3 +19,5 @@ void bg_work_clear() {}
 void compel_bg_init_position() {}
 void Bg_On_R(u16 mask) { Screen_Switch_Buffer |= mask; }
 void Pause_Family_On() {}
+
+void check_cg_zoom() {}

@@ -11,6 +11,8 @@ struct BG_WORK {
     BG_LAYER bgw[kBgLayers];  // 1 is the base layer
 };
 extern BG_WORK bg_w;
+// The camera zoom requests of the fighters' frames.
+void check_cg_zoom();
 
 // Per stage: non-zero where screen 0, 1, 2 is used.
 constexpr s32 kStages = 22;

@@ -1,0 +1,25 @@
+#pragma once
+// The effect pool's services and the fighter-bound effects the fighter
+// set-up asks for. No effect object exists yet: the spawners make
+// nothing and the run-list services find nothing to free.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// Frees every work of run list `list` with effect number `num` (-1 all).
+void effect_work_list_init(s16 list, s16 num);
+// Marks them for death.
+void effect_work_kill(s16 list, s16 num);
+// Empties a work's projectile list.
+void clear_my_shell_ix(WORK* wk);
+s32 effect_00_init(WORK* wk);
+s32 effect_01_init(WORK* wk, s16 part);
+s32 effect_K5_init(WORK* wk);
+s32 effect_J7_init(WORK* wk);
+s32 effect_E5_init(WORK* wk);
+s32 effect_E3_init(WORK* wk);
+s32 effect_E4_init(WORK* wk);
+s32 effect_C9_init(WORK* wk, s16 k);
+s32 effect_33_init(WORK* wk);
+// Restores a transformed fighter at once.
+void K7_muriyari_metamor_rebirth(WORK* wk);

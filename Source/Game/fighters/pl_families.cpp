@@ -1,0 +1,6 @@
+#include "Source/Game/fighters/pl_families.h"
+
+void Player_damage(WORK*) {}
+void Player_catch(WORK*) {}
+void Player_caught(WORK*) {}
+void Player_attack(WORK*) {}

@@ -1,0 +1,35 @@
+#pragma once
+// The fighters' set-up: the match and round starts, the base data of a
+// fighter from its character, the per-round clearing and the entrances.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+extern const s8 weight_lv_table[20];
+extern const s16 kage_base[20][2];
+// Per side one byte per chain entry.
+extern u8 chainex_check[2][36];
+extern s16 poison_flag[2];
+extern u8 round_slow_flag;
+extern u8 dead_voice_flag;
+
+// Phase 0 of the fighter control: the round start, then both moves.
+void plcnt_init();
+void pli_0000();
+void pli_1000();
+void init_app_10000();
+void init_app_30000();
+void setup_base_and_other_data();
+void set_base_data(WORK* wk, s16 pl);
+void set_base_data_metamorphose(WORK* wk, s16 pl);
+void set_player_shadow(WORK* wk);
+void setup_other_data(WORK* wk);
+void clear_chainex_check(s16 pl);
+
+// The fighter's states 0-3: the round's clearing and the entrance.
+void player_mv_0000(WORK* wk);
+void player_mv_1000(WORK* wk);
+void plmv_1010(WORK* wk);
+void plmv_1020(WORK* wk, s16 d);
+void player_mv_2000(WORK* wk);
+void player_mv_3000(WORK* wk);

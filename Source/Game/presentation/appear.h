@@ -1,0 +1,7 @@
+#pragma once
+// The entrance scenes of a match's first round and the judges' figures.
+// Until the entrances exist a fighter is placed as for a later round.
+struct WORK;
+
+void appear_data_init_set(WORK* wk);
+void setup_EJG_index();

@@ -1,0 +1,3 @@
+#include "Source/Game/rules/damage.h"
+
+void subtract_dm_vital_aiuchi(WORK*) {}
