@@ -141,10 +141,10 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 return r;
             }
             o.tests[name] = eq == std::string::npos ? "" : v.substr(eq + 1);
-            if (name == "fight-digest" && (o.tests[name].empty() ||
-                                           o.tests[name].find_first_not_of("0123456789") != std::string::npos ||
-                                           o.tests[name].size() > 6 || std::stoul(o.tests[name]) == 0)) {
-                r.error = "test option fight-digest takes a frame count from 1, not '" + o.tests[name] + "'";
+            if ((name == "fight-digest" || name == "fighters") &&
+                (o.tests[name].empty() || o.tests[name].find_first_not_of("0123456789") != std::string::npos ||
+                 o.tests[name].size() > 6 || std::stoul(o.tests[name]) == 0)) {
+                r.error = "test option " + name + " takes a frame count from 1, not '" + o.tests[name] + "'";
                 return r;
             }
             if (name == "round-winner" && o.tests[name] != "0" && o.tests[name] != "1") {

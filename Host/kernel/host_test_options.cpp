@@ -22,7 +22,9 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                  "                   centre, a line per decoded frame, ending after frame 40"},
         {"round-winner", "=0|1  that side wins every round by knockout 300 steps after the fight begins"},
         {"fight-digest", "=N  print a digest of both sides' latched words over the N frames after a fight's set-up"},
-        {"fight-end", "  with fight-digest: end the run on the digest's last frame"},
+        {"fighters", "=N  print both fighters' character, routine numbers, position, facing, vitality and sprite\n"
+                     "                   after the N-th frame of the run's first fight (counted as fight-digest counts)"},
+        {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };
     return list;

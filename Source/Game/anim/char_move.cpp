@@ -598,12 +598,19 @@ void setup_comm_abbak(WORK* wk) {
 
 void set_jugde_area(WORK* wk) {
     const WORK_BOX_SET& j = wk->cg_ja;
-    wk->h_bod = wk->body_adrs ? wk->body_adrs + j.boix : nullptr;
-    wk->h_cat = wk->catch_adrs ? wk->catch_adrs + j.caix : nullptr;
-    wk->h_cau = wk->caught_adrs ? wk->caught_adrs + j.cuix : nullptr;
-    wk->h_att = wk->attack_adrs ? wk->attack_adrs + j.atix : nullptr;
-    wk->h_hos = wk->hosei_adrs ? wk->hosei_adrs + j.hoix : nullptr;
-    wk->h_han = wk->hand_adrs ? wk->hand_adrs + (j.bhix + j.haix) : nullptr;
+    const CharsetSummary* s = wk->charset_summary;
+    // A row the set's table does not hold whole is no box (an object's
+    // set may lack a box table's row 0).
+    auto row = [s](auto* table, u32 ix, u32 word) -> decltype(table) {
+        if (!table || (s && ix >= s->rows[word])) return nullptr;
+        return table + ix;
+    };
+    wk->h_bod = row(wk->body_adrs, j.boix, 17);
+    wk->h_han = row(wk->hand_adrs, static_cast<u32>(j.bhix) + j.haix, 18);
+    wk->h_cat = row(wk->catch_adrs, j.caix, 19);
+    wk->h_cau = row(wk->caught_adrs, j.cuix, 20);
+    wk->h_att = row(wk->attack_adrs, j.atix, 21);
+    wk->h_hos = row(wk->hosei_adrs, j.hoix, 22);
 }
 
 void set_new_attnum(WORK* wk) {

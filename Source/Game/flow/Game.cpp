@@ -124,7 +124,21 @@ struct FightDigest {
     u64 hash = 0;
 } g_digest;
 
+// The fighters test option: both fighters' state after the N-th frame of
+// the run's first fight, counted as the digest counts.
+struct FightersProbe {
+    bool on = false;
+    bool done = false;
+    u32 frames = 0;
+    u32 want = 0;
+} g_fighters;
+
 void startFightDigest() {
+    if (!g_fighters.done) {
+        if (const auto n = hostTestOption("fighters")) {
+            g_fighters = FightersProbe{true, true, 0, static_cast<u32>(std::strtoul(n->c_str(), nullptr, 10))};
+        }
+    }
     // Only the run's first fight.
     if (g_digest.done) return;
     const auto n = hostTestOption("fight-digest");
@@ -136,7 +150,23 @@ void startFightDigest() {
     g_digest.hash = hostFnvStart;
 }
 
+void stepFightersProbe() {
+    if (!g_fighters.on || ++g_fighters.frames < g_fighters.want) return;
+    g_fighters.on = false;
+    for (s16 side = 0; side < 2; ++side) {
+        const PLW& p = plw[side];
+        const WORK& w = p.wu;
+        char line[160];
+        std::snprintf(line, sizeof line, "fighter %d char %d rno %d %d %d %d x %d y %d rl %d vital %d cg %u", side,
+                      p.player_number, w.routine_no[0], w.routine_no[1], w.routine_no[2], w.routine_no[3],
+                      xy_pos(w.xyz[0]), xy_pos(w.xyz[1]), w.rl_flag, w.vital_new, w.cg_number);
+        hostTestOutput(line);
+    }
+    if (hostTestOption("fight-end")) hostRequestEnd();
+}
+
 void stepFightDigest() {
+    stepFightersProbe();
     if (!g_digest.on) return;
     for (u16 w : {p1sw_0, p2sw_0}) hostFnvStep(g_digest.hash, w, 2);
     if (++g_digest.frames < g_digest.want) return;

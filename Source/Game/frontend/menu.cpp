@@ -17,7 +17,9 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/sc_sub.h"
+#include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/stages/bg_work.h"
@@ -174,4 +176,14 @@ void Load_Replay_Sub() {
     init_omop();
     for (s16 side = 0; side < 2; ++side)
         if (plw[side].wu.operator_) Sel_Arts_Complete[side] = 0xFFFF;
+    // Into the fight as from character select: its covered phase and the
+    // first round's entrance, so the playback's fight starts on the
+    // recording's frame.
+    Cover_Timer = 5;
+    appear_type = 1;
+    // The recorded fighters' files, as the select screen queues them.
+    for (s16 side = 0; side < 2; ++side) {
+        purge_player_texture(side);
+        if (My_char[side] < 20) Push_LDREQ_Queue_Player(side, My_char[side]);
+    }
 }

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/ldreq.h"
+#include "Source/Game/resources/texgroup.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/SYS_sub.h"
@@ -46,6 +48,12 @@ void pickFighters() {
         Player_Color[side] = kColours[side];
     }
     bg_w.stage = kStage;
+    // Each side's fighter files anew: a side's earlier fighter goes first,
+    // since a side may not hold one group twice.
+    for (s16 side = 0; side < 2; ++side) {
+        purge_player_texture(side);
+        Push_LDREQ_Queue_Player(side, My_char[side]);
+    }
     // Confirmed: a new run draws its opponents, a continuing player keeps
     // the rest of its ladder.
     for (s16 side = 0; side < 2; ++side) {
