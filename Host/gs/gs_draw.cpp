@@ -717,7 +717,16 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
         };
         for (u32 i = 0; i < n; ++i) {
             s_j0[i] = index(s_ucol0[i]);
-            s_j1[i] = index(s_ucol1[i]);
+            if (s_ucol1[i] == s_ucol0[i]) {
+                // A clamped edge: a texel (16 - fu) + itself fu is it 16
+                // times, as with the next column at weight 0, so the pair
+                // stays neighbours (past the last column, what the row
+                // holds there counts for nothing).
+                s_j1[i] = static_cast<u16>(s_j0[i] + 1);
+                s_wu[i] = 0;
+            } else {
+                s_j1[i] = index(s_ucol1[i]);
+            }
             linear = linear && s_j0[i] == i && s_j1[i] == i + 1;
             neighbours = neighbours && s_j1[i] == s_j0[i] + 1;
         }
