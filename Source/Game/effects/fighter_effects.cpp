@@ -2,18 +2,29 @@
 
 #include "Source/Game/anim/work.h"
 
+FighterEffectCalls fighter_effect_calls;
+
+namespace {
+s32 spawned(const char* effect, const WORK* wk, s16 arg = 0) {
+    FighterEffectCalls& c = fighter_effect_calls;
+    if (c.count < FighterEffectCalls::kLogged) c.log[c.count] = {effect, wk->id, arg};
+    ++c.count;
+    return 0;
+}
+}  // namespace
+
 void effect_work_list_init(s16, s16) {}
 void effect_work_kill(s16, s16) {}
 void clear_my_shell_ix(WORK* wk) {
     for (s16& s : wk->shell_ix) s = -1;
 }
-s32 effect_00_init(WORK*) { return 0; }
-s32 effect_01_init(WORK*, s16) { return 0; }
-s32 effect_K5_init(WORK*) { return 0; }
-s32 effect_J7_init(WORK*) { return 0; }
-s32 effect_E5_init(WORK*) { return 0; }
-s32 effect_E3_init(WORK*) { return 0; }
-s32 effect_E4_init(WORK*) { return 0; }
-s32 effect_C9_init(WORK*, s16) { return 0; }
-s32 effect_33_init(WORK*) { return 0; }
+s32 effect_00_init(WORK* wk) { return spawned("00", wk); }
+s32 effect_01_init(WORK* wk, s16 part) { return spawned("01", wk, part); }
+s32 effect_K5_init(WORK* wk) { return spawned("K5", wk); }
+s32 effect_J7_init(WORK* wk) { return spawned("J7", wk); }
+s32 effect_E5_init(WORK* wk) { return spawned("E5", wk); }
+s32 effect_E3_init(WORK* wk) { return spawned("E3", wk); }
+s32 effect_E4_init(WORK* wk) { return spawned("E4", wk); }
+s32 effect_C9_init(WORK* wk, s16 k) { return spawned("C9", wk, k); }
+s32 effect_33_init(WORK* wk) { return spawned("33", wk); }
 void K7_muriyari_metamor_rebirth(WORK*) {}

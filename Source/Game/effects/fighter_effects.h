@@ -6,6 +6,19 @@
 
 struct WORK;
 
+// The spawners' calls in order, for tests: the first kLogged kept.
+struct FighterEffectCalls {
+    static constexpr u32 kLogged = 32;
+    struct Call {
+        const char* effect;
+        s16 side;
+        s16 arg;
+    };
+    u32 count;
+    Call log[kLogged];
+};
+extern FighterEffectCalls fighter_effect_calls;
+
 // Frees every work of run list `list` with effect number `num` (-1 all).
 void effect_work_list_init(s16 list, s16 num);
 // Marks them for death.

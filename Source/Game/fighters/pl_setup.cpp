@@ -287,7 +287,7 @@ void player_mv_1000(WORK* wk) {
         } else {
             plmv_1020(wk, 88);
         }
-        Appear_end = static_cast<s8>(Appear_end + 1);
+        Appear_end = static_cast<s16>(Appear_end + 1);
     } else {
         // Kind 1, and any other, with the entrance script.
         wk->routine_no[0] = 2;

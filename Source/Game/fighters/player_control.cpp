@@ -297,12 +297,13 @@ void look_after_timers(WORK* wk) {
 }
 
 void set_quake(WORK* wk) {
-    // Quake times past the table read its last row; a negative one stops.
+    // A negative quake time stops; one past the table counts down in full
+    // and reads its last entry.
     if (wk->hit_quake < 0) wk->hit_quake = 0;
-    if (wk->hit_quake > 63) wk->hit_quake = 63;
     if (wk->hit_quake) {
         --wk->hit_quake;
-        wk->next_x = wk->rl_flag ? static_cast<s16>(-quake_table[wk->hit_quake]) : quake_table[wk->hit_quake];
+        const s16 q = quake_table[wk->hit_quake < 63 ? wk->hit_quake : 63];
+        wk->next_x = wk->rl_flag ? static_cast<s16>(-q) : q;
     } else {
         wk->next_x = 0;
     }
