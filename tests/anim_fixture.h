@@ -17,6 +17,7 @@
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/shell_hit_stop.h"
 #include "Source/Game/fighters/attack_select.h"
+#include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/fighters/random.h"
@@ -58,6 +59,8 @@ protected:
         std::memset(static_cast<void*>(super_arts), 0, sizeof super_arts);
         std::memset(static_cast<void*>(piyori_type), 0, sizeof piyori_type);
         att_req = 0;
+        Clear_Pcon();  // a fight before may have left its round decided
+        pcon_dp_flag = 0;
         Random_ix16 = Random_ix32 = 0;
         effinit_calls = {};
         sound_request_calls = {};

@@ -15,6 +15,7 @@
 #include "Host/pad/libpad2.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/UlmMain.h"
@@ -58,6 +59,8 @@ inline void resetGameRecords() {
     init_texcash_1st();  // the boot's empty cache: its memory keys went with the reset
     std::memset(Replay_Status, 0, sizeof Replay_Status);
     std::memset(plw, 0, sizeof plw);
+    Clear_Pcon();  // the fighter control of a fight before
+    pcon_dp_flag = 0;
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;
     p1sw_0 = p2sw_0 = p3sw_0 = p4sw_0 = 0;
