@@ -138,6 +138,22 @@ protected:
         hostGsUseReference(reference);
         draw.send();
     }
+
+    // `p` drawn from `start` by the kernels (into `fast`) and by the
+    // reference leave the same local memory.
+    static void expectSame(const std::vector<u8>& start, const Packet& p, u32 c, std::vector<u8>* fast) {
+        drawFrom(start, p, false);
+        std::memcpy(fast->data(), hostGsLocalMemory(), fast->size());
+        drawFrom(start, p, true);
+        const u8* ref = hostGsLocalMemory();
+        if (std::memcmp(fast->data(), ref, fast->size()) == 0) return;
+        size_t at = 0;
+        while ((*fast)[at] == ref[at]) ++at;
+        std::string regs;
+        for (const u128& q : p.regs) regs += std::to_string(q.hi) + ":" + std::to_string(q.lo) + " ";
+        FAIL() << "case " << c << ": byte " << at << " is " << int((*fast)[at]) << ", the reference wrote "
+               << int(ref[at]) << "\nregisters " << regs;
+    }
 };
 
 TEST_F(GsDifferentialTest, KernelsDrawWhatTheReferenceDraws) {
@@ -155,17 +171,59 @@ TEST_F(GsDifferentialTest, KernelsDrawWhatTheReferenceDraws) {
         randomContext(r, p, 0, plain);
         randomContext(r, p, 1, plain);
         for (u32 k = 1 + r.below(3); k > 0; --k) randomPrimitive(r, p, plain);
-        drawFrom(start, p, false);
-        std::memcpy(fast.data(), hostGsLocalMemory(), fast.size());
-        drawFrom(start, p, true);
-        const u8* ref = hostGsLocalMemory();
-        if (std::memcmp(fast.data(), ref, fast.size()) == 0) continue;
-        size_t at = 0;
-        while (fast[at] == ref[at]) ++at;
-        std::string regs;
-        for (const u128& q : p.regs) regs += std::to_string(q.hi) + ":" + std::to_string(q.lo) + " ";
-        FAIL() << "case " << c << ": byte " << at << " is " << int(fast[at]) << ", the reference wrote "
-               << int(ref[at]) << "\nregisters " << regs;
+        ASSERT_NO_FATAL_FAILURE(expectSame(start, p, c, &fast));
+    }
+}
+
+// The program's own sprites, far more often than random states give
+// them: the scaled picture copy (bilinear, decal, nothing tested or
+// blended, the kept frame bits) and blended sprites with alpha and depth
+// tests, at any column, scale and wrap.
+TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
+    const std::vector<u8> start = noise(13);
+    std::vector<u8> fast(kGsLocalMemorySize);
+    Rng r{77};
+    for (u32 c = 0; c < 300; ++c) {
+        const bool copy = r.chance(50);
+        Packet p;
+        p.ad(GS_PRMODECONT, 1);
+        p.ad(GS_COLCLAMP, 1);
+        p.ad(GS_TEXA, 0x80 | u64(0x80) << 32);
+        const u32 fbmsk = r.pick({0, 1, 0xFF000000, r.next()});
+        p.ad(GS_FRAME_1, u64(kFbw) << 16 | u64(GS_PSMCT32) << 24 | u64(fbmsk) << 32);
+        p.ad(GS_ZBUF_1, kZbp | u64(r.pick({0, 1, 2, 0xA})) << 24 | u64(copy || r.chance(20)) << 32);
+        // Copies: ZTST ALWAYS or no depth test, an alpha test every alpha
+        // passes or none. Sprites: GEQUAL or GREATER, and an alpha test
+        // as the program sets it (GREATER, GEQUAL or NOTEQUAL) with any AFAIL.
+        const u64 test = copy ? u64(r.chance(50)) | u64(5) << 1 | u64(r.chance(50)) << 16 | u64(1) << 17
+                              : u64(r.chance(80)) | u64(r.pick({5, 6, 7})) << 1 | u64(r.pick({0, 0x80, r.below(256)})) << 4 |
+                                    u64(r.below(4)) << 12 | u64(1) << 16 | u64(r.pick({2, 3})) << 17;
+        p.ad(GS_TEST_1, test);
+        p.ad(GS_ALPHA_1, 0x44 | u64(0x80) << 32);
+        p.ad(GS_XYOFFSET_1, u64(kOfs) | u64(kOfs) << 32);
+        p.ad(GS_SCISSOR_1, u64(255) << 16 | u64(127) << 48);
+        const u32 tpsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMT8});
+        const u32 tfx = copy ? r.pick({0, 1}) : 0;
+        p.ad(GS_TEX0_1, u64(kTbp) | u64(4) << 14 | u64(tpsm) << 20 | u64(8) << 26 | u64(7) << 30 | u64(!copy) << 34 |
+                            u64(tfx) << 35 | u64(kCbp) << 37 | u64(GS_PSMCT32) << 51 | u64(1) << 61);
+        p.ad(GS_CLAMP_1, r.below(3) | u64(r.below(3)) << 2 | u64(r.below(30)) << 4 | u64(100 + r.below(156)) << 14 |
+                             u64(r.below(30)) << 24 | u64(60 + r.below(68)) << 34);
+        p.ad(GS_TEX1_1, copy || r.chance(70) ? 0x60 : 0);
+        const u32 w = r.pick({32, 64, 256, 1 + r.below(256)}), h = r.pick({32, 128, 1 + r.below(128)});
+        const s32 x0 = static_cast<s32>(r.pick({0, 4 * r.below(56), r.below(224)})), y0 = static_cast<s32>(r.below(100));
+        // Texels per pixel in sixteenths: 1:1, the copy's 3:4 and 1:2, 2:1 or any.
+        const u32 su = r.pick({16, 12, 8, 32, 1 + r.below(40)}), sv = r.pick({16, 8, 32, 1 + r.below(40)});
+        const u32 u0 = r.pick({0, 8, r.below(1024)}), v0 = r.pick({0, 8, r.below(1024)});
+        const u32 rgba = r.pick({0x80808080, 0x80000000 | (r.next() & 0xFFFFFF), r.next()});
+        p.ad(GS_PRIM, 6 | 1 << 4 | r.below(2) << 6 | 1 << 8);
+        p.ad(GS_RGBAQ, rgba | u64(std::bit_cast<u32>(1.0f)) << 32);
+        const u32 z = r.next();
+        p.ad(GS_UV, u0 | u64(v0) << 16);
+        p.ad(GS_XYZ2, u64(kOfs + x0 * 16) | u64(kOfs + y0 * 16) << 16 | u64(z) << 32);
+        p.ad(GS_UV, (u0 + w * su) | u64(v0 + h * sv) << 16);
+        p.ad(GS_XYZ2, u64(kOfs + (x0 + static_cast<s32>(w)) * 16) | u64(kOfs + (y0 + static_cast<s32>(h)) * 16) << 16 |
+                          u64(z) << 32);
+        ASSERT_NO_FATAL_FAILURE(expectSame(start, p, c, &fast));
     }
 }
 

@@ -220,14 +220,19 @@ void filterRow(const Tex& t, u32 n, u32 m, ColumnPairs pairs, u32 rb, u64* h) {
 }
 
 // Two filtered rows blended along v: (h0 (16 - fv) + h1 fv) >> 8, the
-// sums of the 2-D weights, which total 256.
+// sums of the 2-D weights, which total 256, so at most 255 and the
+// saturating pack is the narrowing. Four pixels.
+inline v4u blend4(const u64* h0, const u64* h1, v8u16 wv) {
+    const v8u16 lo = (load8(h0) * (16 - wv) + load8(h1) * wv) >> 8;
+    const v8u16 hi = (load8(h0 + 2) * (16 - wv) + load8(h1 + 2) * wv) >> 8;
+    return packSat(reinterpret_cast<v8s16>(lo), reinterpret_cast<v8s16>(hi));
+}
+
 // The result's bits outside `keep` are those of `set`.
 void blendRows(u32 n, const u64* h0, const u64* h1, u32 fv, u32 keep, u32 set, u32* out) {
     const v8u16 wv = v8u16{} + static_cast<u16>(fv);
     for (u32 i = 0; i < n; i += 4) {
-        const v8u16 lo = (load8(h0 + i) * (16 - wv) + load8(h1 + i) * wv) >> 8;
-        const v8u16 hi = (load8(h0 + i + 2) * (16 - wv) + load8(h1 + i + 2) * wv) >> 8;
-        store4(out + i, (narrow(lo, hi) & keep) | set);
+        store4(out + i, (blend4(h0 + i, h1 + i, wv) & keep) | set);
     }
 }
 
@@ -574,6 +579,28 @@ FrameFn pickFrame(const Draw& d, bool alpha80) {
     return kFrame[kind * 48 + static_cast<u32>(d.zk) * 12 + (ate ? 6u : 0u) + (zt ? 3u : 0u) + blend];
 }
 
+// The pass that sets pixels (kFrame[48]: plain, nothing tested, blended or
+// written to depth) fused with the v blend of two filtered rows, so a
+// scaled copy's pixels go to the frame with no row in between. From a
+// multiple of four; the blend's bits outside keepC are those of setC.
+void setBlendedRow(const Draw& d, u32 y, u32 x0, u32 n, const u64* h0, const u64* h1, u32 fv, u32 keepC, u32 setC) {
+    const Buf fb = d.fb;
+    const u32 fbRow = fb.rowBase(y);
+    const v8u16 wv = v8u16{} + static_cast<u16>(fv);
+    const v4u keep = v4u{} + d.keep;
+    const bool keepsBits = d.keep != 0;
+    for (u32 i = 0; i < n; i += 4) {
+        u8* p = g_mem + fb.at(fbRow, x0 + i);
+        const v4u c = (blend4(h0 + i, h1 + i, wv) & keepC) | setC;
+        v4u out = keepsBits ? (c & ~keep) | (load4(p) & keep) : c;
+        if (i + 4 > n) {
+            const v4u ok = mask4(v4s{0, 1, 2, 3} + static_cast<s32>(i) < static_cast<s32>(n));
+            out = (out & ok) | (load4(p) & ~ok);
+        }
+        store4(p, out);
+    }
+}
+
 // ---- fills -------------------------------------------------------------
 
 // What the sprite can write: frame, and depth unless kZNone.
@@ -753,6 +780,8 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     };
     constexpr RowKey kNone{~0ull, ~0ull, ~0ull};
     RowKey last = kNone;
+    // A plain pass that sets pixels takes the blended rows at once.
+    const bool fused = t.bilinear && frame == kFrame[48] && (px0 & 3) == 0 && (decalA || !combine);
     for (s32 py = s.py0; py < s.py1; ++py) {
         if (!stays) {
             key[0] = key[1] = ~0ull;
@@ -766,7 +795,7 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
             const u32 rb1 = t.buf.rowBase(static_cast<u32>(wrapc(t.wv, (vv >> 4) + 1)));
             const u32 fv = static_cast<u32>(vv & 15);
             row = RowKey{rb0, rb1, fv};
-            if (row != last) {
+            if (row != last || fused) {
                 // The filtered row of rb0, then (when it weighs) that of rb1, in the other buffer.
                 const int a = key[0] == rb0 ? 0 : key[1] == rb0 ? 1 : key[0] == rb1 ? 1 : 0;
                 if (key[a] != rb0) {
@@ -776,6 +805,12 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
                 if (fv != 0 && key[1 - a] != rb1) {
                     filter(t, n, m, pairs, rb1, s_h[1 - a]);
                     key[1 - a] = rb1;
+                }
+                if (fused) {
+                    setBlendedRow(d, static_cast<u32>(py), px0, n, s_h[a], s_h[fv != 0 ? 1 - a : a], fv,
+                                  decalA ? 0xFFFFFF : ~0u, decalA ? fcol & 0xFF000000 : 0);
+                    last = row;
+                    continue;
                 }
                 if (decalA) {
                     blendRows(n, s_h[a], s_h[fv != 0 ? 1 - a : a], fv, 0xFFFFFF, fcol & 0xFF000000, s_col);
