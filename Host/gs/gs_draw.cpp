@@ -483,8 +483,9 @@ inline v4u depthPass(v4u z, v4u zd, bool greater) {
 // and depth values are one contiguous load and store; lanes outside the
 // span keep what memory holds.
 // Plain: no destination alpha test, FBA, PABE or 24-bit frame, and
-// COLCLAMP on, as the program draws nearly everything.
-template <ZKind Z, bool Ate, bool ZTest, BlendKind B, bool Plain>
+// COLCLAMP on, as the program draws nearly everything. Apart: the depth
+// writes cannot reach the frame, so a group's frame is read once.
+template <ZKind Z, bool Ate, bool ZTest, BlendKind B, bool Plain, bool Apart = false>
 void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
     const Buf fb = d.fb, zb = d.zb;
     const u32 fbRow = fb.rowBase(y);
@@ -499,7 +500,7 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
     const v4u failFb = v4u{} + ((d.afail == 1 || d.afail == 3) ? 0xFFFFFFFF : 0);
     const v4u failZ = v4u{} + (d.afail == 2 ? 0xFFFFFFFF : 0);
     const v4u failRgb = v4u{} + (d.afail == 3 ? 0xFF000000 : 0);
-    const v4s aLo = v4s{} + d.aLo, aHi = v4s{} + d.aHi;
+    const v4s aLo1 = v4s{} + (d.aLo - 1), aHi1 = v4s{} + (d.aHi + 1);
     const v4u aInv = v4u{} + (d.aInvert ? 0xFFFFFFFF : 0);
     const Blender blender(d);
     const v4s lane = {0, 1, 2, 3};
@@ -525,7 +526,7 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
         v4u ap = ~v4u{};
         if constexpr (Ate) {
             const v4s a = reinterpret_cast<v4s>(c >> 24);
-            ap = (mask4(a >= aLo) & mask4(a <= aHi)) ^ aInv;
+            ap = (mask4(a > aLo1) & mask4(aHi1 > a)) ^ aInv;
         }
         const u32 fa = fb.at(fbRow, x);
         const v4u dst = load4(g_mem + fa);
@@ -539,43 +540,47 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
             const v4u zw = ok & zwOn & (ap | failZ);
             const v4u znew = Z == kZ24 ? ((zraw & 0xFF000000) | z) : z;
             storeZ<Z>(za, (znew & zw) | (zraw & ~zw));
-            cur = load4(g_mem + fa);  // the depth buffer may be the frame's memory
+            if constexpr (!Apart) cur = load4(g_mem + fa);  // the depth buffer may be the frame's memory
         }
         const v4u fw = ok & (ap | failFb);
         v4u src = c;
         if constexpr (B != kNoBlend) src = blender.blend<B, Plain>(c, dst);
         const v4u keep = keep0 | (~ap & failRgb);
         if constexpr (!Plain) src |= fbaBits;
-        store4(g_mem + fa, (((src & ~keep) | (dst & keep)) & fw) | (cur & ~fw));
+        if constexpr (Apart) store4(g_mem + fa, dst ^ ((src ^ dst) & fw & ~keep));
+        else store4(g_mem + fa, (((src & ~keep) | (dst & keep)) & fw) | (cur & ~fw));
     }
 }
 
 template <size_t I>
 constexpr FrameFn frameAt() {
-    constexpr u32 Kind = I / 48;  // 0 32-bit, 1 32-bit plain, 2 16-bit
+    constexpr u32 Kind = I / 48;  // 0 32-bit, 1 32-bit plain, 2 16-bit, 3 plain with depth apart
     constexpr size_t J = I % 48;
     constexpr ZKind Z = static_cast<ZKind>(J / 12);
     constexpr bool Ate = (J / 6) % 2 != 0, ZTest = (J / 3) % 2 != 0;
     constexpr BlendKind B = static_cast<BlendKind>(J % 3);
     if constexpr (Kind == 2)
         return frame16<Z, Ate, ZTest, B != kNoBlend>;
+    else if constexpr (Kind == 3 && Z != kZNone)
+        return frame32<Z, Ate, ZTest, B, true, true>;
     else
-        return frame32<Z, Ate, ZTest, B, Kind == 1>;
+        return frame32<Z, Ate, ZTest, B, Kind != 0>;
 }
 template <size_t... I>
 constexpr std::array<FrameFn, sizeof...(I)> frameTable(std::index_sequence<I...>) {
     return {frameAt<I>()...};
 }
 // Index: frame kind * 48 + Z kind * 12 + alpha test * 6 + depth test * 3 + blend kind.
-constexpr std::array<FrameFn, 144> kFrame = frameTable(std::make_index_sequence<144>{});
+constexpr std::array<FrameFn, 192> kFrame = frameTable(std::make_index_sequence<192>{});
 
-FrameFn pickFrame(const Draw& d, bool alpha80) {
+// depthApart: the primitive's depth writes cannot reach its frame.
+FrameFn pickFrame(const Draw& d, bool alpha80, bool depthApart = false) {
     const bool zt = d.zk != kZNone && d.ztest;
     // An alpha test every alpha passes (GEQUAL 0, LEQUAL 255) is none.
     const bool ate = d.ate && !(d.aLo <= 0 && d.aHi >= 255 && !d.aInvert);
     const BlendKind blend = blendKind(d, alpha80);
     const bool plain = d.fk == kFb32 && !d.date && d.fba == 0 && (blend == kNoBlend || (d.clamp && !d.pabe));
-    const u32 kind = d.fk == kFb16 ? 2 : plain ? 1 : 0;
+    const u32 kind = d.fk == kFb16 ? 2 : plain ? (depthApart ? 3 : 1) : 0;
     return kFrame[kind * 48 + static_cast<u32>(d.zk) * 12 + (ate ? 6u : 0u) + (zt ? 3u : 0u) + blend];
 }
 
@@ -685,7 +690,11 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     const u32 fcol = b.rgba;
     // Without the texture's alpha every pixel takes the vertex's.
     const bool alpha80 = (!d.tme || !d.tcc) && (fcol >> 24) == 0x80;
-    const FrameFn frame = pickFrame(d, alpha80);
+    u32 flo, fhi, zlo, zhi;
+    writeReach(d, s, &flo, &fhi, &zlo, &zhi);
+    const bool depthApart = d.zk != kZNone && fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize &&
+                            apart(flo, fhi, zlo, zhi);
+    const FrameFn frame = pickFrame(d, alpha80, depthApart);
     const u32 z = b.z < d.zmax ? b.z : d.zmax;
     for (u32 i = 0; i < n; ++i) s_z[i] = z;
 
