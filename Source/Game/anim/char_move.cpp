@@ -84,12 +84,17 @@ bool start_ok(WORK* wk, s32 koc, s32 ix, s32 step) {
     return true;
 }
 
+// The first record of animation `index` of table `koc`.
+const u8* anim_first(const WORK* wk, s16 koc, s16 index) {
+    const u8* table = reinterpret_cast<const u8*>(wk->char_table[koc]);
+    return table + (rd32(table + 4 * index) & ~3u);
+}
+
 // Step 1 of a start: the animation's address.
 void point_at(WORK* wk, s16 koc, s16 index) {
     wk->now_koc = koc;
     wk->char_index = index;
-    const u8* table = reinterpret_cast<const u8*>(wk->char_table[koc]);
-    wk->set_char_ad = reinterpret_cast<u32*>(const_cast<u8*>(table + (rd32(table + 4 * index) & ~3u)));
+    wk->set_char_ad = reinterpret_cast<u32*>(const_cast<u8*>(anim_first(wk, koc, index)));
 }
 
 const u8* anim_bytes(const WORK* wk) { return reinterpret_cast<const u8*>(wk->set_char_ad); }
@@ -443,8 +448,7 @@ void exset_char_move_init(WORK* wk, s16 koc, s16 index) {
         log_place(wk, koc, index, T ? wk->cg_ix / T + 1 : 0, "no frame at the same step; the old animation goes on");
         return;
     }
-    const u8* table = reinterpret_cast<const u8*>(wk->char_table[koc]);
-    const u8* r = table + (rd32(table + 4 * index) & ~3u) + 4 * wk->cg_ix;
+    const u8* r = anim_first(wk, koc, index) + 4 * wk->cg_ix;
     if (r[1] == 0) {
         log_place(wk, koc, index, wk->cg_ix / T + 1, "no frame at the same step; the old animation goes on");
         return;

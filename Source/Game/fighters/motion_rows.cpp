@@ -25,14 +25,18 @@ void setup_mvxy_data(WORK* wk, u32 row) {
     // The set's tables carry no alignment promise.
     s16 v[kRowValues];
     std::memcpy(v, wk->move_xy_table + row * kRowValues, sizeof v);
+    wk->mvxy.index = static_cast<u16>(row);
+    read_adrs_store_mvxy(wk, v);
+}
+
+void read_adrs_store_mvxy(WORK* wk, const s16* row) {
     WORK_MVXY& m = wk->mvxy;
-    m.index = static_cast<u16>(row);
-    m.a[0].sp = toFixed(v[0]);
-    m.d[0].sp = toFixed(v[1]);
-    m.kop[0] = v[2];
-    m.a[1].sp = toFixed(v[3]);
-    m.d[1].sp = toFixed(v[4]);
-    m.kop[1] = v[5];
+    m.a[0].sp = toFixed(row[0]);
+    m.d[0].sp = toFixed(row[1]);
+    m.kop[0] = row[2];
+    m.a[1].sp = toFixed(row[3]);
+    m.d[1].sp = toFixed(row[4]);
+    m.kop[1] = row[5];
 }
 
 void reset_mvxy_data(WORK* wk) {

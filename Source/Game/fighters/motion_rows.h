@@ -9,5 +9,8 @@ struct WORK;
 // 1/256 pixel) and sets `index`. A row the work's set does not have logs a
 // data error and stops the motion instead.
 void setup_mvxy_data(WORK* wk, u32 row);
+// Loads a 6-value row {speed, acceleration, mode of x, then of y} (1/256
+// pixel) into the motion record; `index` is left alone.
+void read_adrs_store_mvxy(WORK* wk, const s16* row);
 // Speeds, accelerations and modes to 0; `index` stays.
 void reset_mvxy_data(WORK* wk);

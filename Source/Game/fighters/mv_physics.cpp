@@ -55,12 +55,6 @@ void addMotion(WORK* wk, s32 dx) {
     wk->xyz[1].cal = wadd(wk->xyz[1].cal, wk->mvxy.a[1].sp);
 }
 
-// The edge correction as the control frame runs it: the left edge only
-// when the fighter is clear of the right.
-void fieldHosei(WORK* wk) {
-    if (set_field_hosei_flag(wk, scrr, 1)) set_field_hosei_flag(wk, scrl, 0);
-}
-
 void giveWay(PLW& p, s16 by) {
     moveX(&p.wu, by);
     p.muriyari_ugoku = static_cast<s16>(p.muriyari_ugoku + by);
@@ -69,7 +63,7 @@ void giveWay(PLW& p, s16 by) {
 // H holds T.
 void checkDamageHoseiNage(PLW& H, PLW& T) {
     if (H.kind_of_catch != 0 && T.hosei_amari == 0) {
-        if (bg_app == 0 && bg_app_stop == 0) fieldHosei(&H.wu);
+        screen_edge_correction(&H.wu);
         if (H.hosei_amari != 0) giveWay(T, H.hosei_amari);
     } else if (T.hosei_amari != 0) {
         giveWay(H, T.hosei_amari);
@@ -81,16 +75,6 @@ void checkDamageHoseiDageki(const PLW& a, PLW& b) {
 }
 
 }  // namespace
-
-void read_adrs_store_mvxy(WORK* wk, const s16* row) {
-    WORK_MVXY& m = wk->mvxy;
-    m.a[0].sp = toFixed(row[0]);
-    m.d[0].sp = toFixed(row[1]);
-    m.kop[0] = row[2];
-    m.a[1].sp = toFixed(row[3]);
-    m.d[1].sp = toFixed(row[4]);
-    m.kop[1] = row[5];
-}
 
 void add_to_mvxy_data(WORK* wk, u32 row) {
     const bool ok = wk->charset_summary && wk->move_xy_table && row < wk->charset_summary->rows[kMvxyWord];
@@ -213,6 +197,11 @@ void check_body_touch() {
         plw[0].hos_em_flag = 1;
         plw[1].hos_em_flag = 2;
     }
+}
+
+void screen_edge_correction(WORK* wk) {
+    if (bg_app != 0 || bg_app_stop != 0) return;
+    if (set_field_hosei_flag(wk, scrr, 1)) set_field_hosei_flag(wk, scrl, 0);
 }
 
 s32 set_field_hosei_flag(WORK* wk, s16 edge, s32 right) {

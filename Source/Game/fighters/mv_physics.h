@@ -1,6 +1,7 @@
 #pragma once
 // The motion record's routines, the push-apart of the two fighters, the
 // screen-edge correction and the fighters' left/right relation.
+#include "Source/Game/fighters/motion_rows.h"
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -11,9 +12,6 @@ extern const s16 satse[20];
 // check_work_position(plw[0], plw[1]) as the move step took it this frame.
 extern s8 ichikannkei;
 
-// Loads a 6-value row {speed, acceleration, mode of x, then of y} (1/256
-// pixel) into the motion record; `index` is left alone.
-void read_adrs_store_mvxy(WORK* wk, const s16* row);
 // Adds move-table row `row`'s speeds and accelerations to the current ones
 // and takes its modes; a row the set lacks stops the motion with a data
 // error.
@@ -50,6 +48,10 @@ void check_body_touch();
 // Keeps the fighter `satse` of its character inside `edge` (right 1: the
 // right edge, else the left); 1 when it is clear of that edge.
 s32 set_field_hosei_flag(WORK* wk, s16 edge, s32 right);
+// The control frame's screen-edge correction of one fighter: the right
+// edge, then the left only when the right returned non-zero; nothing during
+// a stage entrance scene (bg_app, bg_app_stop).
+void screen_edge_correction(WORK* wk);
 // 1 when a counts as standing right of b.
 s32 check_work_position(const WORK* a, const WORK* b);
 s16 get_sel_hosei_tbl_ix(s16 ch);

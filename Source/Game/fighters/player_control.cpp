@@ -53,13 +53,9 @@ namespace {
 
 PLW& fighter(const WORK* wk) { return plw[wk->id & 1]; }
 
-// A routine number only scripts and state code write; one outside its
-// table runs nothing that frame.
-bool in_table(s16 v, s16 size, const char* table) {
-    if (v >= 0 && v < size) return true;
-    flLogOut("data error: %s has no entry %d\n", table, v);
-    return false;
-}
+// A routine number scripts and state code write; one outside its table
+// runs nothing that frame.
+void no_entry(const char* table, s16 v) { flLogOut("data error: %s has no entry %d\n", table, v); }
 
 void count_down_clock(u16& clock, u16 reload) {
     if (clock == 0) clock = reload;
@@ -73,20 +69,15 @@ void fight_frame(WORK* wk) {
     case 2: Player_catch(wk); break;
     case 3: Player_caught(wk); break;
     case 4: Player_attack(wk); break;
-    default: in_table(wk->routine_no[1], 5, "plmain_lv_02"); break;
+    default: no_entry("plmain_lv_02", wk->routine_no[1]); break;
     }
 }
 
-// The screen-edge correction of one fighter: the right edge, then the
-// left only when the right says so.
-void edge_correction(WORK* wk) {
-    if (set_field_hosei_flag(wk, scrr, 1)) set_field_hosei_flag(wk, scrl, 0);
-}
 
 void one_move(s16 side) {
     WORK* wk = &plw[side].wu;
     Player_move(wk, processed_lvbt(Convert_User_Setting(side)));
-    if (!bg_app_stop && !bg_app) edge_correction(wk);
+    screen_edge_correction(wk);
 }
 
 }  // namespace
@@ -114,7 +105,7 @@ void Player_control() {
     case 0: plcnt_init(); break;
     case 1: plcnt_move(); break;
     case 2: plcnt_die(); break;
-    default: in_table(pcon_rno[0], 3, "player_main_process"); break;
+    default: no_entry("player_main_process", pcon_rno[0]); break;
     }
     check_body_touch();
     check_damage_hosei();
@@ -206,7 +197,7 @@ void Player_move(WORK* wk, u16 word) {
     case 2: player_mv_2000(wk); break;
     case 3: player_mv_3000(wk); break;
     case 4: player_mv_4000(wk); break;
-    default: in_table(wk->routine_no[0], 5, "plmain_lv_00"); break;
+    default: no_entry("plmain_lv_00", wk->routine_no[0]); break;
     }
 }
 
