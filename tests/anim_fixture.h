@@ -55,7 +55,7 @@ protected:
         }
         std::memset(char_init_data, 0, sizeof char_init_data);
         std::memset(static_cast<void*>(plw), 0, sizeof plw);
-        std::memset(static_cast<void*>(wcp), 0, sizeof wcp);
+        clearCommandInput();
         std::memset(static_cast<void*>(super_arts), 0, sizeof super_arts);
         std::memset(static_cast<void*>(piyori_type), 0, sizeof piyori_type);
         att_req = 0;

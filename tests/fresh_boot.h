@@ -24,6 +24,9 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/resources/texcash.h"
+#include "Source/Game/rules/cmd_tables.h"
+#include "Source/Game/rules/cmd_work.h"
+#include "Source/Game/rules/defense.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
@@ -51,6 +54,17 @@ inline void resetStandIns() {
     flPS2FlipCancelFlag = 0;
 }
 
+// The fighters' command input as the boot leaves it: words, counters,
+// slots, red-parry windows and the check's refusals.
+inline void clearCommandInput() {
+    std::memset(static_cast<void*>(wcp), 0, sizeof wcp);
+    std::memset(static_cast<void*>(t_pl_lvr), 0, sizeof t_pl_lvr);
+    std::memset(static_cast<void*>(waza_work), 0, sizeof waza_work);
+    std::memset(grdb, 0, sizeof grdb);
+    std::memset(grdb2, 0, sizeof grdb2);
+    std::memset(cmd_refused, 0, sizeof cmd_refused);
+}
+
 // Game records that a run before left behind.
 inline void resetGameRecords() {
     Game_pause = Mode_Type = Play_Mode = 0;
@@ -59,6 +73,7 @@ inline void resetGameRecords() {
     init_texcash_1st();  // the boot's empty cache: its memory keys went with the reset
     std::memset(Replay_Status, 0, sizeof Replay_Status);
     std::memset(plw, 0, sizeof plw);
+    clearCommandInput();
     Clear_Pcon();  // the fighter control of a fight before
     pcon_dp_flag = 0;
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);

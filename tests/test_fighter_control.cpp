@@ -630,10 +630,12 @@ TEST_F(FighterFrame, TheFighterFrameKeepsItsHistoryAndFillsTheScriptRegisters) {
     w.renew_attack = 2;
     w.vital_new = 90;
     w.cmwk[11] = 0x7FFE;
-    wcp[0].lgp = 3;
-    wcp[0].sw_new = 0x21;
+    // Up and medium punch, medium punch held since last frame, whose
+    // presses the mashing score counts this frame.
+    t_pl_lvr[0].sw_new = 0x20;
     wcp[0].sw_now = 0x31;
-    Player_move(&w, 0);
+    w.operator_ = 1;
+    Player_move(&w, 0x21);
     EXPECT_EQ(w.old_rno[0], 4);
     EXPECT_EQ(w.old_rno[1], 2);
     EXPECT_EQ(w.old_rno[3], 6);
@@ -647,10 +649,10 @@ TEST_F(FighterFrame, TheFighterFrameKeepsItsHistoryAndFillsTheScriptRegisters) {
     EXPECT_EQ(p.old_gdflag, 3);
     EXPECT_EQ(w.renew_attack, 0);
     EXPECT_EQ(w.vital_old, 90);
-    EXPECT_EQ(w.cmwk[10], 3);
-    EXPECT_EQ(w.cmwk[11], 1);
+    EXPECT_EQ(w.cmwk[10], 8);
+    EXPECT_EQ(w.cmwk[11], 6);
     EXPECT_EQ(w.cmwk[12], 0x21);
-    EXPECT_EQ(w.cmwk[13], 0x31);
+    EXPECT_EQ(w.cmwk[13], 0x1);
 }
 
 TEST_F(FighterFrame, ATradeGivesBothFightersTheHitStopOfItsKnockouts) {

@@ -9,6 +9,7 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/rules/cmd_work.h"
+#include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/waza_init.h"
 #include "console_fixture.h"
 
@@ -122,38 +123,29 @@ protected:
         std::memset(plw, 0, sizeof plw);
         cmd_sel[0] = cmd_sel[1] = 0;
     }
-    void TearDown() override {
-        SetUp();
-        pl_cmd[kChar] = pl_CMD[kChar] = nullptr;
-    }
-    static constexpr s16 kChar = 7;
+    void TearDown() override { SetUp(); }
+    // Character 1's slot 22 differs between the two lists.
+    static constexpr s16 kChar = 1;
+    static constexpr s16 kSlot = 22;
 };
 
 TEST_F(CommandSlotRestart, ConsumingACommandLoadsTheFirstStepOfTheSidesListAndClearsTheFlag) {
-    // Header, two steps, end marker; the two lists differ in their first step.
-    static const s16 plain[] = {12, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 3, 10, 4, -32766, 5, 8, 0, 4, 28};
-    static const s16 other[] = {12, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 6, 15, 2, 16, 28};
-    const s16* plain_list[kCommandSlots] = {};
-    const s16* other_list[kCommandSlots] = {};
-    plain_list[30] = plain;
-    other_list[30] = other;
-    pl_cmd[kChar] = plain_list;
-    pl_CMD[kChar] = other_list;
+    ASSERT_NE(pl_cmd[kChar][kSlot], pl_CMD[kChar][kSlot]);
     struct Case {
         s8 cmd_sel;
         const s16* desc;
     };
-    for (const Case& c : {Case{0, plain}, Case{1, other}}) {
+    for (const Case& c : {Case{0, pl_cmd[kChar][kSlot]}, Case{1, pl_CMD[kChar][kSlot]}}) {
         SetUp();
         plw[1].player_number = kChar;
         cmd_sel[1] = c.cmd_sel;
-        wcp[1].waza_flag[30] = 12;
-        wcp[1].waza_flag[31] = 9;
-        wcp[0].waza_flag[30] = 8;
-        WAZA_WORK& w = waza_work[1][30];
+        wcp[1].waza_flag[kSlot] = 12;
+        wcp[1].waza_flag[kSlot + 1] = 9;
+        wcp[0].waza_flag[kSlot] = 8;
+        WAZA_WORK& w = waza_work[1][kSlot];
         w = WAZA_WORK{27, 1, 1, 1, nullptr, 1, 5, 6, {{1, 2, 3}}, 4, 7};
-        waza_flag_clear_only_1(1, 30);
-        EXPECT_EQ(wcp[1].waza_flag[30], 0);
+        waza_flag_clear_only_1(1, kSlot);
+        EXPECT_EQ(wcp[1].waza_flag[kSlot], 0);
         EXPECT_EQ(w.w_type, c.desc[12]);
         EXPECT_EQ(w.w_int, c.desc[13]);
         EXPECT_EQ(w.free1, c.desc[14]);
@@ -164,20 +156,26 @@ TEST_F(CommandSlotRestart, ConsumingACommandLoadsTheFirstStepOfTheSidesListAndCl
         // The cancel words are the header's, loaded with it.
         EXPECT_EQ(w.w_dead, 5);
         EXPECT_EQ(w.w_dead2, 6);
-        EXPECT_EQ(wcp[1].waza_flag[31], 9);
-        EXPECT_EQ(wcp[0].waza_flag[30], 8);
+        EXPECT_EQ(wcp[1].waza_flag[kSlot + 1], 9);
+        EXPECT_EQ(wcp[0].waza_flag[kSlot], 8);
     }
 }
 
-TEST_F(CommandSlotRestart, WithoutTheCharactersTablesTheSlotWaitsForItsFirstStep) {
+TEST_F(CommandSlotRestart, ADisabledSlotStaysDisabledAndCallsOutsideTheSlotsDoNothing) {
     plw[0].player_number = kChar;
-    wcp[0].waza_flag[3] = 4;
-    waza_work[0][3].w_type = 9;
-    waza_work[0][3].free3 = 2;
-    waza_flag_clear_only_1(0, 3);
-    EXPECT_EQ(wcp[0].waza_flag[3], 0);
-    EXPECT_EQ(waza_work[0][3].w_type, 0);
-    EXPECT_EQ(waza_work[0][3].free3, 0);
+    wcp[0].waza_flag[kSlot] = -1;
+    waza_work[0][kSlot].w_type = 21;
+    waza_flag_clear_only_1(0, kSlot);
+    EXPECT_EQ(wcp[0].waza_flag[kSlot], -1);
+    EXPECT_EQ(waza_work[0][kSlot].w_type, 21);
+    wcp[0].waza_flag[0] = 5;
+    waza_work[0][0].w_type = 19;
+    const CMD_WORK words = wcp[0];
+    for (s16 slot : {-1, 56, 300}) waza_flag_clear_only_1(0, slot);
+    waza_flag_clear_only_1(2, 0);
+    waza_flag_clear_only_1(-1, 0);
+    EXPECT_EQ(std::memcmp(&words, &wcp[0], sizeof words), 0);
+    EXPECT_EQ(waza_work[0][0].w_type, 19);
 }
 
 }  // namespace

@@ -14,4 +14,6 @@ void set_rl_waza(WORK* wk) {
 
 s32 check_ukemi_flag(WORK* wk) { return wcp[wk->id & 1].waza_flag[7]; }
 
+s32 check_rl_on_car(WORK*) { return 0; }
+
 void check_extra_jump_timer(WORK*) {}

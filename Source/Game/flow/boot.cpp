@@ -20,6 +20,7 @@
 #include "Source/Game/resources/SYS_sub2.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/sc_sub.h"
+#include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/stages/bg_layer.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/resources/texcash.h"
@@ -77,6 +78,7 @@ void Init_Task_1st(_TASK* task_ptr) {
     init_pulpul_work();
     Init_Load_Request_Queue_1st();
     Game_Data_Init();
+    check_command_tables();
 
     // Every set: rule set, selectable characters and cursor starts, extra
     // options of set 0, handicaps; set 2's rule set on; no training clock.

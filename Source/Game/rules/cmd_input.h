@@ -1,16 +1,20 @@
 #pragma once
-// A fighter's command input: the command work, the recogniser and the
-// word a fighter's frame takes. Until the recogniser exists the word is
-// kept and no command is recognised.
+// A fighter's command input: the lever bookkeeping, the command work's
+// set-up and the recogniser's entry points.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
 
-// Points the fighter at its side's command work.
+// Points the fighter at its side's command work and sets up its slots
+// for its character; the lever words and counters run on.
 void cmd_init(WORK* wk);
-// Advances the side's command slots with this frame's word.
+// This frame's lever bookkeeping, then the command slots advance.
 void waza_check(WORK* wk);
-// The same without advancing them (the super-art freeze).
+// The bookkeeping alone (the super-art freeze): the slots stand still.
 void key_thru(WORK* wk);
 // The side's word cut to its 12 bits.
 u16 processed_lvbt(u16 word);
+
+// The lever bookkeeping of the side's fighter for this frame: the
+// facing-relative words, the two-button flags, edges and counters.
+void sw_pick_up(s16 side);

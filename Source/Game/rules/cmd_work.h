@@ -45,6 +45,8 @@ struct LEVER_STATE {
     u16 shot_down;
     u16 shot_ud;
     s16 lvr_status, jaku_cnt, chuu_cnt, kyou_cnt;
+    // Frames each bit of sw_new (or one of a mask's) has been held; they
+    // stop at 32767.
     s16 up_cnt, down_cnt, left_cnt, right_cnt;
     s16 s1_cnt, s2_cnt, s3_cnt, s4_cnt, s5_cnt, s6_cnt;
     s16 lu_cnt, ld_cnt, ru_cnt, rd_cnt;
