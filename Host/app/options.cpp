@@ -147,8 +147,8 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 r.error = "test option " + name + " takes a frame count from 1, not '" + o.tests[name] + "'";
                 return r;
             }
-            if (name == "round-winner" && o.tests[name] != "0" && o.tests[name] != "1") {
-                r.error = "test option round-winner takes 0 or 1, not '" + o.tests[name] + "'";
+            if ((name == "round-winner" || name == "commands") && o.tests[name] != "0" && o.tests[name] != "1") {
+                r.error = "test option " + name + " takes 0 or 1, not '" + o.tests[name] + "'";
                 return r;
             }
             if (HostAnimChoice anim; name == "anim" && !hostParseAnimChoice(o.tests[name], &anim, &r.error)) return r;

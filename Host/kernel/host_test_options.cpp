@@ -24,6 +24,8 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"fight-digest", "=N  print a digest of both sides' latched words over the N frames after a fight's set-up"},
         {"fighters", "=N  print both fighters' character, routine numbers, position, facing, vitality and sprite\n"
                      "                   after the N-th frame of the run's first fight (counted as fight-digest counts)"},
+        {"commands", "=S  print a line for each frame on which a command slot of side S (0 or 1) rises:\n"
+                     "                   \"commands F side S slot N flag V\", F counted as fight-digest counts"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };

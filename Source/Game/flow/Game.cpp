@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Host/kernel/host_test_options.h"
 #include "Source/Common/PPGFile.h"
@@ -38,6 +39,7 @@
 #include "Source/Game/resources/op_sub.h"
 #include "Source/Game/presentation/win_lose.h"
 #include "Source/Game/rules/gauges.h"
+#include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/grade_work.h"
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/rules.h"
@@ -133,7 +135,42 @@ struct FightersProbe {
     u32 want = 0;
 } g_fighters;
 
+// The commands test option: each frame on which a command slot of one
+// side rises, counted as the digest counts, from the run's first fight on.
+struct CommandsProbe {
+    bool on = false;
+    s16 side = 0;
+    u32 frames = 0;
+    s16 flags[kCommandSlots] = {};
+} g_commands;
+
+void startCommandsProbe() {
+    if (g_commands.on) return;
+    const auto side = hostTestOption("commands");
+    if (!side) return;
+    g_commands = CommandsProbe{};
+    g_commands.on = true;
+    g_commands.side = static_cast<s16>(std::strtol(side->c_str(), nullptr, 10) & 1);
+    std::memcpy(g_commands.flags, wcp[g_commands.side].waza_flag, sizeof g_commands.flags);
+}
+
+// After the frame's logic steps.
+void stepCommandsProbe() {
+    if (!g_commands.on) return;
+    const s16* now = wcp[g_commands.side].waza_flag;
+    for (s16 slot = 0; slot < kCommandSlots; ++slot) {
+        if (now[slot] > 0 && now[slot] > g_commands.flags[slot]) {
+            char line[80];
+            std::snprintf(line, sizeof line, "commands %u side %d slot %d flag %d", g_commands.frames, g_commands.side,
+                          slot, now[slot]);
+            hostTestOutput(line);
+        }
+        g_commands.flags[slot] = now[slot];
+    }
+}
+
 void startFightDigest() {
+    startCommandsProbe();
     if (!g_fighters.done) {
         if (const auto n = hostTestOption("fighters")) {
             g_fighters = FightersProbe{true, true, 0, static_cast<u32>(std::strtoul(n->c_str(), nullptr, 10))};
@@ -167,6 +204,7 @@ void stepFightersProbe() {
 
 void stepFightDigest() {
     stepFightersProbe();
+    if (g_commands.on) ++g_commands.frames;
     if (!g_digest.on) return;
     for (u16 w : {p1sw_0, p2sw_0}) hostFnvStep(g_digest.hash, w, 2);
     if (++g_digest.frames < g_digest.want) return;
@@ -218,6 +256,7 @@ void Game_Task(_TASK*) {
         Check_Off_Vib();
         Check_LDREQ_Queue();
     }
+    stepCommandsProbe();
 }
 
 // The boot sets the attract loop before this task first runs.

@@ -1,0 +1,50 @@
+# A versus fight on the demo disc played from an input script: side 0
+# (character 11, at x 104 facing +x, so right is forward) dashes forward,
+# taps forward from neutral and enters down, down-forward, forward with
+# light punch (square). The fight's first frame as fight-digest counts it
+# is the script's frame 341, so script frame n is fight frame n - 340.
+file(WRITE ${WORK}/moves.txt "koval-input 1
+20 0 press start
+22 0 release start
+80 0 press start
+82 0 release start
+# the dash: forward, neutral, forward; its first press is a parry tap too
+500 0 press right
+502 0 release right
+504 0 press right
+506 0 release right
+# a tap from neutral, after the parry slots' lockout
+560 0 press right
+562 0 release right
+# down, down-forward, forward and light punch
+600 0 press down
+603 0 press right
+605 0 release down
+605 0 press square
+608 0 release right square
+")
+# Forward parry (slot 3, lifetime 11) and the anti-jump parry (slot 12,
+# lifetime 6) on each tap, the forward dash (slot 0, lifetime 8) on its
+# second press, the quarter circle (slot 29, lifetime 12) on forward; each
+# already counted down once in the frame it rises.
+set(expected
+  "commands 160 side 0 slot 3 flag 10"
+  "commands 160 side 0 slot 12 flag 5"
+  "commands 164 side 0 slot 0 flag 7"
+  "commands 220 side 0 slot 3 flag 10"
+  "commands 220 side 0 slot 12 flag 5"
+  "commands 265 side 0 slot 29 flag 11")
+string(JOIN "\n" expected ${expected})
+execute_process(COMMAND ${KOVAL} --headless --frames 720 --test mode-menu=versus --test commands=0
+  --input ${WORK}/moves.txt --save-dir ${WORK}/save
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "exit status ${rc}: ${err}")
+endif()
+# Other slots may rise as well (the down press is a down parry and a
+# recovery tap); these four rise exactly here.
+string(REGEX MATCHALL "commands [0-9]+ side 0 slot (0|3|12|29) flag [0-9]+" lines "${out}")
+string(JOIN "\n" lines ${lines})
+if(NOT lines STREQUAL expected)
+  message(FATAL_ERROR "the slots rose as:\n${lines}\nin:\n${out}")
+endif()
