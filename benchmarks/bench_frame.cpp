@@ -38,11 +38,15 @@ u32 makeTexture(u16 w, u16 h, u8 imageType = 3) {
     return flCreateTextureFromTim2_mem(file.data(), file.size(), 0);
 }
 
-void BM_Frame(benchmark::State& state) {
+// The program addresses texel centres, so its 1:1 sprites sample each
+// texel as it is; `between` puts every sprite half a texel off, so each
+// pixel blends four texels, as a sprite at a fraction of a pixel does.
+void frame(benchmark::State& state, bool between) {
     eeMemoryReset();
     hostSetDiscRoot(KOVAL_BENCH_DISC);
     flInitialize();
     const u32 texture = makeTexture(32, 32);
+    const f32 t0 = between ? 0.0f : 0.5f / 32;
     VX9toPS2DrawOn();
     for (auto _ : state) {
         initRenderState(0);
@@ -51,25 +55,30 @@ void BM_Frame(benchmark::State& state) {
         for (int i = 0; i < 300; ++i) {
             f32 x = static_cast<f32>((i * 37) % 352), y = static_cast<f32>((i * 53) % 192);
             f32 z = -1.0f + static_cast<f32>(i) / 300.0f;
-            seqsSprite s{{{x, y, z}, {x + 32, y + 32, z}}, {{0, 0}, {1, 1}}, 0xFFFFFFFF, 0, 0};
+            seqsSprite s{{{x, y, z}, {x + 32, y + 32, z}}, {{t0, t0}, {1 + t0, 1 + t0}}, 0xFFFFFFFF, 0, 0};
             ps2SeqsRenderQuad_Ax(&s);
         }
         VX9toPS2Draw();
         flFlip(0);
     }
 }
+void BM_Frame(benchmark::State& state) { frame(state, false); }
+void BM_FrameBetweenTexels(benchmark::State& state) { frame(state, true); }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameBetweenTexels)->Unit(benchmark::kMillisecond);
 
 // A frame that stands for a fight: seven full-screen 384 x 224 layers of
 // 4-bit, 8-bit and 32-bit textures scrolled to different places, the back
 // three opaque and the front four blended, then 40 fighters' and effects'
-// 64 x 64 chips of an 8-bit texture, blended, and the picture copy.
-void BM_StageFrame(benchmark::State& state) {
+// 64 x 64 chips of an 8-bit texture, blended, and the picture copy;
+// texel centres or half a texel off, as in `frame`.
+void stageFrame(benchmark::State& state, bool between) {
     eeMemoryReset();
     hostSetDiscRoot(KOVAL_BENCH_DISC);
     flInitialize();
     const u32 layers[3] = {makeTexture(512, 256, 4), makeTexture(512, 256, 5), makeTexture(512, 256, 3)};
     const u32 chips = makeTexture(64, 64, 5);
+    const f32 h = between ? 0.0f : 0.5f;  // texel centres, or half a texel off
     VX9toPS2DrawOn();
     for (auto _ : state) {
         initRenderState(0);
@@ -77,8 +86,9 @@ void BM_StageFrame(benchmark::State& state) {
         for (int i = 0; i < 7; ++i) {
             flSetRenderState(FLRENDER_ALPHABLENDENABLE, i >= 3 ? 1 : 0);
             flSetRenderState(FLRENDER_TEXSTAGE0, layers[i % 3]);
-            const f32 u = static_cast<f32>(i * 17) / 512.0f, z = -1.0f + static_cast<f32>(i) / 16.0f;
-            seqsSprite s{{{0, 0, z}, {384, 224, z}}, {{u, 0}, {u + 384.0f / 512.0f, 224.0f / 256.0f}}, 0xFFFFFFFF, 0, 0};
+            const f32 u = (static_cast<f32>(i * 17) + h) / 512.0f, v = h / 256.0f;
+            const f32 z = -1.0f + static_cast<f32>(i) / 16.0f;
+            seqsSprite s{{{0, 0, z}, {384, 224, z}}, {{u, v}, {u + 384.0f / 512.0f, v + 224.0f / 256.0f}}, 0xFFFFFFFF, 0, 0};
             ps2SeqsRenderQuad_Ax(&s);
         }
         flSetRenderState(FLRENDER_ALPHABLENDENABLE, 1);
@@ -86,13 +96,16 @@ void BM_StageFrame(benchmark::State& state) {
         for (int i = 0; i < 40; ++i) {
             const f32 x = static_cast<f32>((i * 37) % 320), y = static_cast<f32>((i * 53) % 160);
             const f32 z = -0.5f + static_cast<f32>(i) / 80.0f;
-            seqsSprite s{{{x, y, z}, {x + 64, y + 64, z}}, {{0, 0}, {1, 1}}, 0xFFFFFFFF, 0, 0};
+            seqsSprite s{{{x, y, z}, {x + 64, y + 64, z}}, {{h / 64, h / 64}, {(64 + h) / 64, (64 + h) / 64}}, 0xFFFFFFFF, 0, 0};
             ps2SeqsRenderQuad_Ax(&s);
         }
         VX9toPS2Draw();
         flFlip(0);
     }
 }
+void BM_StageFrame(benchmark::State& state) { stageFrame(state, false); }
+void BM_StageFrameBetweenTexels(benchmark::State& state) { stageFrame(state, true); }
 BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageFrameBetweenTexels)->Unit(benchmark::kMillisecond);
 
 }  // namespace

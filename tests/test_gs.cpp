@@ -743,6 +743,56 @@ TEST_F(GsTest, ShownPictureReadsTheDisplayBuffer) {
     EXPECT_EQ(pic[0], 0u);
 }
 
+// A flat fill may wait for the next primitive, which drops it when it sets
+// every pixel itself; anything else that reads or writes local memory, or
+// a primitive that leaves some of its pixels, sees the fill done.
+TEST_F(GsTest, AHeldBackClearIsThereForWhateverComesNext) {
+    constexpr u32 kOld = 0x11111111, kClear = 0x40302010, kTexel = 0x0A0B0C0D;
+    struct Case {
+        const char* what;
+        void (*next)();  // what follows a clear of pixels (0, 0)-(64, 32)
+        u32 x, y, want;
+    } cases[] = {
+        {"a copy of every pixel", [] { sprite(0x116, 0, 0, 64 * 16, 32 * 16, 0x80808080, 0, uv(8, 8), uv(1032, 520)); },
+         63, 31, kTexel},
+        {"a copy of some pixels", [] { sprite(0x116, 0, 0, 32 * 16, 32 * 16, 0x80808080, 0, uv(8, 8), uv(520, 520)); },
+         40, 5, kClear},
+        {"a blended copy", [] {
+             ad({{GS_ALPHA_1, 0x44}, {GS_TEX0_1, tex0(kTbp + 128, 2, GS_PSMCT32, 9, 9, 0, 1)}});
+             sprite(0x156, 0, 0, 64 * 16, 32 * 16, 0x00808080, 0, uv(8, 8), uv(1032, 520));
+         }, 3, 3, kClear & 0xFFFFFF},
+        {"a copy of the cleared pixels themselves", [] {
+             ad({{GS_TEX0_1, tex0(0, kFbw, GS_PSMCT32, 9, 9, 0, 1)}});
+             sprite(0x116, 0, 0, 64 * 16, 32 * 16, 0x80808080, 0, uv(8, 8), uv(1032, 520));
+         }, 10, 10, kClear & 0xFFFFFF},
+        {"a read-back", [] {
+             ad({{GS_BITBLTBUF, u64(0) | u64(kFbw) << 16 | u64(GS_PSMCT32) << 24}, {GS_TRXPOS, 0},
+                 {GS_TRXREG, 4 | u64(1) << 32}, {GS_TRXDIR, 1}});
+             u128 back{};
+             hostGsReadImage(&back, 1);
+             hostGsWritePixel(0, kFbw, GS_PSMCT32, 100, 100, static_cast<u32>(back.lo));
+         }, 100, 100, kClear},
+        {"an upload over part of it", [] { upload(0, kFbw, GS_PSMCT32, 0, 0, 2, 1, words({kTexel, kTexel})); },
+         1, 0, kTexel},
+        {"a palette load from it", [] {
+             ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMT4, 1, 1, 1, 1, 0, GS_PSMCT32, 1)}});
+             sprite(0x116, 100 * 16, 100 * 16, 116 * 16, 116 * 16, 0x80808080, 0, uv(8, 8), uv(24, 24));
+         }, 100, 100, kClear},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ad({{GS_ZBUF_1, kZbp | u64(1) << 32}});  // the clears write no depth
+        fillFrame(128, 64, kOld);
+        upload(kTbp, 1, GS_PSMT4, 0, 0, 2, 2, std::vector<u8>(2, 0));
+        upload(kTbp + 128, 2, GS_PSMCT32, 0, 0, 64, 32, words(std::vector<u32>(64 * 32, kTexel)));
+        ad({{GS_TEX0_1, tex0(kTbp + 128, 2, GS_PSMCT32, 9, 9, 1, 1)}});
+        sprite(6, 0, 0, 64 * 16, 32 * 16, kClear);
+        c.next();
+        EXPECT_EQ(px(c.x, c.y) & (c.want > 0xFFFFFF ? ~0u : 0xFFFFFFu), c.want) << c.what;
+        EXPECT_EQ(px(64, 0), kOld) << c.what;
+    }
+}
+
 int g_irqs = 0;
 void countIrq() { ++g_irqs; }
 

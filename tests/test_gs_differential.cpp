@@ -178,7 +178,8 @@ TEST_F(GsDifferentialTest, KernelsDrawWhatTheReferenceDraws) {
 // The program's own sprites, far more often than random states give
 // them: the scaled picture copy (bilinear, decal, nothing tested or
 // blended, the kept frame bits) and blended sprites with alpha and depth
-// tests, at any column, scale and wrap.
+// tests, at any column, scale and wrap. Half the copies follow a frame
+// clear of their rectangle or of one a little larger or smaller.
 TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
     const std::vector<u8> start = noise(13);
     std::vector<u8> fast(kGsLocalMemorySize);
@@ -215,6 +216,14 @@ TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
         const u32 su = r.pick({16, 12, 8, 32, 1 + r.below(40)}), sv = r.pick({16, 8, 32, 1 + r.below(40)});
         const u32 u0 = r.pick({0, 8, r.below(1024)}), v0 = r.pick({0, 8, r.below(1024)});
         const u32 rgba = r.pick({0x80808080, 0x80000000 | (r.next() & 0xFFFFFF), r.next()});
+        if (copy && r.chance(50)) {
+            const s32 grow = r.chance(60) ? 0 : static_cast<s32>(r.below(17)) - 8;
+            p.ad(GS_PRIM, 6);
+            p.ad(GS_RGBAQ, r.next());
+            p.ad(GS_XYZ2, u64(kOfs + (x0 - grow) * 16) | u64(kOfs + (y0 - grow) * 16) << 16);
+            p.ad(GS_XYZ2, u64(kOfs + (x0 + static_cast<s32>(w) + grow) * 16) |
+                              u64(kOfs + (y0 + static_cast<s32>(h) + grow) * 16) << 16);
+        }
         p.ad(GS_PRIM, 6 | 1 << 4 | r.below(2) << 6 | 1 << 8);
         p.ad(GS_RGBAQ, rgba | u64(std::bit_cast<u32>(1.0f)) << 32);
         const u32 z = r.next();

@@ -46,6 +46,7 @@ void clutLoad(u64 tex0) {
         default: break;
     }
     if (!load || !isIndexed(psm)) return;
+    flushFill();
     const u32 entries = psm == GS_PSMT8 ? 256 : 16;
     const bool is16 = cpsm == GS_PSMCT16 || cpsm == GS_PSMCT16S;
     const u32 palPsm = is16 ? cpsm : GS_PSMCT32;

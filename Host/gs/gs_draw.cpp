@@ -467,14 +467,14 @@ inline void storeZ(u32 za, v4u v) {
     }
 }
 
-// z >= zd or z > zd per lane; 16- and 24-bit depths compare as signed.
+// z >= zd or z > zd per lane. 16- and 24-bit depths compare as signed,
+// z >= zd as z > zd - 1: bias 1 for GEQUAL, 0 for GREATER.
 template <ZKind Z>
-inline v4u depthPass(v4u z, v4u zd, bool greater) {
+inline v4u depthPass(v4u z, v4u zd, bool greater, v4s bias) {
     if constexpr (Z == kZ32) {
         return greater ? mask4(z > zd) : mask4(z >= zd);
     } else {
-        const v4s a = reinterpret_cast<v4s>(z), b = reinterpret_cast<v4s>(zd);
-        return greater ? mask4(a > b) : mask4(a >= b);
+        return mask4(reinterpret_cast<v4s>(z) > reinterpret_cast<v4s>(zd) - bias);
     }
 }
 
@@ -484,7 +484,8 @@ inline v4u depthPass(v4u z, v4u zd, bool greater) {
 // span keep what memory holds.
 // Plain: no destination alpha test, FBA, PABE or 24-bit frame, and
 // COLCLAMP on, as the program draws nearly everything. Apart: the depth
-// writes cannot reach the frame, so a group's frame is read once.
+// writes cannot reach the frame, so a group's frame is read once; and
+// depth is written, and a failed alpha test writes nothing.
 template <ZKind Z, bool Ate, bool ZTest, BlendKind B, bool Plain, bool Apart = false>
 void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
     const Buf fb = d.fb, zb = d.zb;
@@ -495,11 +496,12 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
     const u32* zJ = zarr - s;
     const bool date = d.date, zgreater = d.zgreater;
     const v4u datm = v4u{} + d.datm, keep0 = v4u{} + d.keep, fbaBits = v4u{} + (d.fba << 24);
-    const v4u zwOn = v4u{} + (d.zwrite ? 0xFFFFFFFF : 0);
+    const v4u zwOn = v4u{} + (Apart || d.zwrite ? 0xFFFFFFFF : 0);
     // What a failed alpha test still writes.
-    const v4u failFb = v4u{} + ((d.afail == 1 || d.afail == 3) ? 0xFFFFFFFF : 0);
-    const v4u failZ = v4u{} + (d.afail == 2 ? 0xFFFFFFFF : 0);
-    const v4u failRgb = v4u{} + (d.afail == 3 ? 0xFF000000 : 0);
+    const v4u failFb = v4u{} + (!Apart && (d.afail == 1 || d.afail == 3) ? 0xFFFFFFFF : 0);
+    const v4u failZ = v4u{} + (!Apart && d.afail == 2 ? 0xFFFFFFFF : 0);
+    const v4u failRgb = v4u{} + (!Apart && d.afail == 3 ? 0xFF000000 : 0);
+    const v4s zBias = v4s{} + (zgreater ? 0 : 1);
     const v4s aLo1 = v4s{} + (d.aLo - 1), aHi1 = v4s{} + (d.aHi + 1);
     const v4u aInv = v4u{} + (d.aInvert ? 0xFFFFFFFF : 0);
     const Blender blender(d);
@@ -536,7 +538,7 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
             const u32 za = zb.at(zRow, x);
             const v4u zraw = loadZ<Z>(za), z = load4(zJ + j);
             const v4u zd = Z == kZ24 ? (zraw & 0xFFFFFF) : zraw;
-            if constexpr (ZTest) ok &= depthPass<Z>(z, zd, zgreater);
+            if constexpr (ZTest) ok &= depthPass<Z>(z, zd, zgreater, zBias);
             const v4u zw = ok & zwOn & (ap | failZ);
             const v4u znew = Z == kZ24 ? ((zraw & 0xFF000000) | z) : z;
             storeZ<Z>(za, (znew & zw) | (zraw & ~zw));
@@ -580,7 +582,8 @@ FrameFn pickFrame(const Draw& d, bool alpha80, bool depthApart = false) {
     const bool ate = d.ate && !(d.aLo <= 0 && d.aHi >= 255 && !d.aInvert);
     const BlendKind blend = blendKind(d, alpha80);
     const bool plain = d.fk == kFb32 && !d.date && d.fba == 0 && (blend == kNoBlend || (d.clamp && !d.pabe));
-    const u32 kind = d.fk == kFb16 ? 2 : plain ? (depthApart ? 3 : 1) : 0;
+    const bool lean = depthApart && d.zwrite && (!ate || d.afail == 0);
+    const u32 kind = d.fk == kFb16 ? 2 : plain ? (lean ? 3 : 1) : 0;
     return kFrame[kind * 48 + static_cast<u32>(d.zk) * 12 + (ate ? 6u : 0u) + (zt ? 3u : 0u) + blend];
 }
 
@@ -608,34 +611,41 @@ void setBlendedRow(const Draw& d, u32 y, u32 x0, u32 n, const u64* h0, const u64
 
 // ---- fills -------------------------------------------------------------
 
-// What the sprite can write: frame, and depth unless kZNone.
-void writeReach(const Draw& d, const SpriteCover& s, u32* flo, u32* fhi, u32* zlo, u32* zhi) {
-    const u32 x1 = static_cast<u32>(s.px1), y0 = static_cast<u32>(s.py0), y1 = static_cast<u32>(s.py1);
-    reach(d.fb, x1, y0, y1, flo, fhi);
-    *zlo = *zhi = 0;
-    if (d.zk != kZNone) reach(d.zb, x1, y0, y1, zlo, zhi);
+// What the sprite can write: frame [flo, fhi), and depth unless kZNone.
+struct WriteReach {
+    u32 flo, fhi, zlo = 0, zhi = 0;
+    WriteReach(const Draw& d, const SpriteCover& s) {
+        const u32 x1 = static_cast<u32>(s.px1), y0 = static_cast<u32>(s.py0), y1 = static_cast<u32>(s.py1);
+        reach(d.fb, x1, y0, y1, &flo, &fhi);
+        if (d.zk != kZNone) reach(d.zb, x1, y0, y1, &zlo, &zhi);
+    }
+    // Depth writes cannot reach the frame.
+    bool depthApart() const {
+        return fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize && apart(flo, fhi, zlo, zhi);
+    }
+};
+
+// What the texture's texels can reach.
+void textureReach(const Tex& t, u32* lo, u32* hi) {
+    // The last column and row a coordinate can wrap to: clamps end at hi, repeats at the mask.
+    auto last = [](const Wrap& w) { return static_cast<u32>(w.andm == 2047 ? w.hi : (w.andm | w.orm)); };
+    reach(t.buf, last(t.wu) + 1, 0, last(t.wv) + 1, lo, hi);
 }
 
 // Whether the sprite's writes cannot reach its texture, so that texels
 // fetched for one row still hold for the next.
-bool textureStays(const Draw& d, const SpriteCover& s) {
-    const Tex& t = d.tex;
-    // The last column and row a coordinate can wrap to: clamps end at hi, repeats at the mask.
-    auto last = [](const Wrap& w) { return static_cast<u32>(w.andm == 2047 ? w.hi : (w.andm | w.orm)); };
-    u32 tlo, thi, flo, fhi, zlo, zhi;
-    reach(t.buf, last(t.wu) + 1, 0, last(t.wv) + 1, &tlo, &thi);
-    writeReach(d, s, &flo, &fhi, &zlo, &zhi);
-    return thi <= kGsLocalMemorySize && fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize &&
-           apart(tlo, thi, flo, fhi) && apart(tlo, thi, zlo, zhi);
+bool textureStays(const Draw& d, const WriteReach& w) {
+    u32 tlo, thi;
+    textureReach(d.tex, &tlo, &thi);
+    return thi <= kGsLocalMemorySize && w.fhi <= kGsLocalMemorySize && w.zhi <= kGsLocalMemorySize &&
+           apart(tlo, thi, w.flo, w.fhi) && apart(tlo, thi, w.zlo, w.zhi);
 }
 
 // A flat sprite that sets its pixels whatever they hold: no test and no
 // blend, and depth (if written) in memory of its own.
-bool setsPixels(const Draw& d, const SpriteCover& s, bool alpha80) {
+bool setsPixels(const Draw& d, const WriteReach& w, bool alpha80) {
     if (d.tme || blendKind(d, alpha80) != kNoBlend || d.ate || d.date || d.ztest) return false;
-    u32 flo, fhi, zlo, zhi;
-    writeReach(d, s, &flo, &fhi, &zlo, &zhi);
-    return d.zk == kZNone || (fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize && apart(flo, fhi, zlo, zhi));
+    return d.zk == kZNone || w.depthApart();
 }
 
 // Sets every pixel of [x0, x1) x [y0, y1) of a 32- or 16-bit buffer to
@@ -681,7 +691,52 @@ void fillRect(const Buf& b, bool is16, u32 x0, u32 x1, u32 y0, u32 y1, u32 value
     }
 }
 
+// A flat fill waits for the next primitive: the picture copy sets every
+// pixel of the frame clear just before it, so that clear need not be
+// drawn. Anything else that touches local memory draws it first.
+struct PendingFill {
+    bool on = false;
+    Buf fb;
+    FbKind fk = kFb32;
+    u32 x0 = 0, x1 = 0, y0 = 0, y1 = 0, value = 0, keep = 0;
+    u32 lo = 0, hi = 0;  // the memory it reaches
+};
+PendingFill s_fill;
+
+bool sameBuf(const Buf& a, const Buf& b) {
+    return a.base == b.base && a.pageRow == b.pageRow && a.hShift == b.hShift && a.mask == b.mask && a.col == b.col &&
+           a.row == b.row;
+}
+
+// Whether the sprite sets every pixel of the waiting fill to values that
+// do not depend on what the pixels held, and reads none of them.
+bool overwritesFill(const Draw& d, const SpriteCover& s, const WriteReach& w, bool alpha80) {
+    const PendingFill& f = s_fill;
+    if (d.fk != f.fk || !sameBuf(d.fb, f.fb) || d.keep != f.keep) return false;
+    if (static_cast<u32>(s.px0) > f.x0 || static_cast<u32>(s.px1) < f.x1 || static_cast<u32>(s.py0) > f.y0 ||
+        static_cast<u32>(s.py1) < f.y1)
+        return false;
+    const bool ate = d.ate && !(d.aLo <= 0 && d.aHi >= 255 && !d.aInvert);
+    if (blendKind(d, alpha80) != kNoBlend || d.date || (ate && d.afail != 1) || (d.zk != kZNone && d.ztest))
+        return false;
+    if (f.hi > kGsLocalMemorySize) return false;
+    if (d.zk != kZNone && (w.zhi > kGsLocalMemorySize || !apart(w.zlo, w.zhi, f.lo, f.hi))) return false;
+    if (!d.tme) return true;
+    u32 lo, hi;
+    textureReach(d.tex, &lo, &hi);
+    return hi <= kGsLocalMemorySize && apart(lo, hi, f.lo, f.hi);
+}
+
 }  // namespace
+
+void flushFill() {
+    if (!s_fill.on) return;
+    s_fill.on = false;
+    const PendingFill& f = s_fill;
+    fillRect(f.fb, f.fk == kFb16, f.x0, f.x1, f.y0, f.y1, f.value, f.keep);
+}
+
+void discardFill() { s_fill.on = false; }
 
 // ---- sprites -----------------------------------------------------------
 
@@ -690,23 +745,29 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     const u32 fcol = b.rgba;
     // Without the texture's alpha every pixel takes the vertex's.
     const bool alpha80 = (!d.tme || !d.tcc) && (fcol >> 24) == 0x80;
-    u32 flo, fhi, zlo, zhi;
-    writeReach(d, s, &flo, &fhi, &zlo, &zhi);
-    const bool depthApart = d.zk != kZNone && fhi <= kGsLocalMemorySize && zhi <= kGsLocalMemorySize &&
-                            apart(flo, fhi, zlo, zhi);
-    const FrameFn frame = pickFrame(d, alpha80, depthApart);
+    const WriteReach reachW(d, s);
+    const FrameFn frame = pickFrame(d, alpha80, d.zk != kZNone && reachW.depthApart());
     const u32 z = b.z < d.zmax ? b.z : d.zmax;
     for (u32 i = 0; i < n; ++i) s_z[i] = z;
 
-    if (setsPixels(d, s, alpha80)) {
+    if (s_fill.on) {
+        if (overwritesFill(d, s, reachW, alpha80)) discardFill();
+        else flushFill();
+    }
+    if (setsPixels(d, reachW, alpha80)) {
         const u32 x0 = static_cast<u32>(s.px0), x1 = static_cast<u32>(s.px1);
         const u32 y0 = static_cast<u32>(s.py0), y1 = static_cast<u32>(s.py1);
         const u32 c = fcol | d.fba << 24;
         const bool is16 = d.fk == kFb16;
-        fillRect(d.fb, is16, x0, x1, y0, y1,
-                 is16 ? ((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00) | ((c >> 16) & 0x8000) : c,
-                 d.keep);
-        if (d.zk != kZNone) fillRect(d.zb, d.zk == kZ16, x0, x1, y0, y1, z, d.zk == kZ24 ? 0xFF000000 : 0);
+        const u32 value =
+            is16 ? ((c >> 3) & 0x1F) | ((c >> 6) & 0x3E0) | ((c >> 9) & 0x7C00) | ((c >> 16) & 0x8000) : c;
+        if (d.zk == kZNone) {
+            s_fill = PendingFill{true, d.fb, d.fk, x0, x1, y0, y1, value, d.keep, 0, 0};
+            reach(d.fb, x1, y0, y1, &s_fill.lo, &s_fill.hi);
+            return;
+        }
+        fillRect(d.fb, is16, x0, x1, y0, y1, value, d.keep);
+        fillRect(d.zb, d.zk == kZ16, x0, x1, y0, y1, z, d.zk == kZ24 ? 0xFF000000 : 0);
         return;
     }
     const u32 px0 = static_cast<u32>(s.px0);
@@ -780,7 +841,7 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     const FilterRowFn filter = kFilterRow[t.kind];
     // While the sprite's writes cannot reach its texture, texel rows
     // fetched (and filtered) for one row hold for the next.
-    const bool stays = s.py1 - s.py0 > 1 && textureStays(d, s);
+    const bool stays = s.py1 - s.py0 > 1 && textureStays(d, reachW);
     u64 key[2] = {~0ull, ~0ull};  // the row base each of s_h holds
     // What s_tex holds: the row bases and the weight it was made of.
     struct RowKey {
@@ -845,6 +906,7 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
 // ---- triangles ---------------------------------------------------------
 
 void drawTriangleFast(const Draw& d, const Triangle& t) {
+    flushFill();
     const FrameFn frame = pickFrame(d, !d.gouraud && (!d.tme || !d.tcc) && (t.flat >> 24) == 0x80);
     const CombineFn combine = d.tme ? kCombine[d.tfx][d.tcc] : nullptr;
     const GenericFn fetch = d.tme ? (d.tex.bilinear ? kGenericBilinear : kGenericNearest)[d.tex.kind] : nullptr;

@@ -129,6 +129,11 @@ extern Chip g_chip;
 void writeReg(u32 addr, u64 v);
 void drawPrimitive(u32 type);  // draws the primitive in g_chip.vq
 void drawReset();
+// The span kernels may hold back a flat fill until the next primitive
+// (it is dropped when that primitive sets all its pixels); whatever else
+// reads or writes local memory draws it first.
+void flushFill();
+void discardFill();  // memory is reset under it
 void transferStart(u32 dir);
 void transferFeed(const u8* p, size_t n);
 

@@ -118,19 +118,25 @@ void writeRaw(const Buf& b, u32 psm, u32 rb, u32 x, u32 v) {
 
 using namespace gsi;
 
-u8* hostGsLocalMemory() { return g_mem; }
+u8* hostGsLocalMemory() {
+    flushFill();
+    return g_mem;
+}
 
 u32 hostGsReadPixel(u32 bp, u32 bw, u32 psm, u32 x, u32 y) {
+    flushFill();
     const Buf b = makeBuf(bp, bw, psm);
     return readRaw(b, psm, b.rowBase(y & 2047), x);
 }
 
 void hostGsWritePixel(u32 bp, u32 bw, u32 psm, u32 x, u32 y, u32 value) {
+    flushFill();
     const Buf b = makeBuf(bp, bw, psm);
     writeRaw(b, psm, b.rowBase(y & 2047), x, value);
 }
 
 void hostGsShownPicture(std::vector<u32>* out) {
+    flushFill();
     const u64 d = g_chip.priv[GS_DISPFB2];
     const u32 fbp = d & 0x1FF, fbw = (d >> 9) & 0x3F, psm = (d >> 15) & 0x1F;
     const u32 dbx = (d >> 32) & 0x7FF, dby = (d >> 43) & 0x7FF;

@@ -377,6 +377,7 @@ bool Triangle::span(s64 py, s64* lo, s64* hi) const {
 }
 
 void drawReset() {
+    discardFill();
     s_palKey = PalKey{};
     s_reference = false;
 }
@@ -409,4 +410,7 @@ void drawPrimitive(u32 type) {
 
 }  // namespace gsi
 
-void hostGsUseReference(bool on) { gsi::s_reference = on; }
+void hostGsUseReference(bool on) {
+    gsi::flushFill();
+    gsi::s_reference = on;
+}

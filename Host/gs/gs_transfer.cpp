@@ -100,6 +100,7 @@ void copyLocal() {
 }  // namespace
 
 void transferStart(u32 dir) {
+    flushFill();
     Chip& g = g_chip;
     const u64 b = g.bitbltbuf, p = g.trxpos;
     switch (dir) {
@@ -113,6 +114,7 @@ void transferStart(u32 dir) {
 }
 
 void transferFeed(const u8* p, size_t n) {
+    flushFill();
     Xfer& t = g_chip.wr;
     if (t.bytes == 0) {
         for (size_t i = 0; i < n && t.active; ++i) {
@@ -156,6 +158,7 @@ void transferFeed(const u8* p, size_t n) {
 using namespace gsi;
 
 void hostGsReadImage(u128* dst, u32 qwc) {
+    flushFill();
     Xfer& t = g_chip.rd;
     u8* out = reinterpret_cast<u8*>(dst);
     const size_t n = size_t{qwc} * 16;
