@@ -16,7 +16,10 @@
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/shell_hit_stop.h"
+#include "Source/Game/cpu/cpu_algorithm.h"
+#include "Source/Game/fighters/attack_check.h"
 #include "Source/Game/fighters/attack_select.h"
+#include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/plw_records.h"
@@ -69,6 +72,10 @@ protected:
         grade_add_att_renew_calls = {};
         add_sp_arts_gauge_init_calls = {};
         hikusugi_check_calls = {};
+        attack_check_calls = {};
+        grade_add_command_waza_calls = {};
+        next_be_free_calls = {};
+        clear_bad_state_log();
     }
 
     // Builds `text` and installs it into `slot`; false (with the message

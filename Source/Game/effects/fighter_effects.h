@@ -34,5 +34,10 @@ s32 effect_E3_init(WORK* wk);
 s32 effect_E4_init(WORK* wk);
 s32 effect_C9_init(WORK* wk, s16 k);
 s32 effect_33_init(WORK* wk);
+// The dust at a fighter's feet, variant `kind` (a landing passes its
+// weight level).
+void effect_G6_init(WORK* wk, s16 kind);
+// The background-stop controller.
+void effect_I3_init(WORK* wk, s16 kind);
 // Restores a transformed fighter at once.
 void K7_muriyari_metamor_rebirth(WORK* wk);

@@ -1,6 +1,7 @@
 #pragma once
-// The normal-attack selection's height test, also read by the animation
-// engine and the hit resolution.
+// The normal-attack selection: its height test, also read by the animation
+// engine and the hit resolution, and the neutral chains' normal-attack
+// check.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -13,3 +14,7 @@ struct HikusugiCheckCalls {
     WORK* wk;
 };
 extern HikusugiCheckCalls hikusugi_check_calls;
+
+// A normal attack for the pressed buttons; it fires only as the attack
+// checks' record asks (attack_check.h).
+s32 check_nm_attack(WORK* wk);

@@ -42,3 +42,4 @@ void plcnt_die() {
 }
 
 void settle_result_bits() {}
+s32 check_sa_type_rebirth(WORK*) { return 0; }

@@ -4,6 +4,8 @@
 // knockout a fixed number of fight steps after the fight begins.
 #include "UlmSDK/common/types.h"
 
+struct WORK;
+
 // 1 when the round ended by time this frame (nothing else runs).
 s32 time_over_check();
 void settle_check();
@@ -11,3 +13,6 @@ void settle_check();
 void plcnt_die();
 // The special finish objects and round-result bits of a just-decided round.
 void settle_result_bits();
+// 1 when the fighter's super art is the revival kind and ready; no art is
+// stocked yet.
+s32 check_sa_type_rebirth(WORK* wk);

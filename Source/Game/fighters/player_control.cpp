@@ -63,13 +63,13 @@ void count_down_clock(u16& clock, u16 reload) {
 }
 
 void fight_frame(WORK* wk) {
+    if (!state_in_table(wk, kFamily, wk->routine_no[1])) return;
     switch (wk->routine_no[1]) {
     case 0: Player_normal(wk); break;
     case 1: Player_damage(wk); break;
     case 2: Player_catch(wk); break;
     case 3: Player_caught(wk); break;
-    case 4: Player_attack(wk); break;
-    default: no_entry("plmain_lv_02", wk->routine_no[1]); break;
+    default: Player_attack(wk); break;
     }
 }
 

@@ -1,6 +1,13 @@
 #include "Source/Game/presentation/appear.h"
 
+#include "Source/Game/anim/work.h"
 #include "Source/Game/fighters/pl_setup.h"
+#include "Source/Game/presentation/round_objects.h"
 
 void appear_data_init_set(WORK* wk) { plmv_1020(wk, 88); }
 void setup_EJG_index() {}
+
+void appear_player(WORK* wk) {
+    wk->routine_no[2] = 1;
+    Appear_end = static_cast<s16>(Appear_end + 1);
+}

@@ -2,6 +2,7 @@
 
 GradeAddOnajiWazaCalls grade_add_onaji_waza_calls;
 GradeAddAttRenewCalls grade_add_att_renew_calls;
+GradeAddCommandWazaCalls grade_add_command_waza_calls;
 
 void grade_add_onaji_waza(s16 id) {
     ++grade_add_onaji_waza_calls.count;
@@ -15,3 +16,9 @@ void grade_add_att_renew(WORK* wk) {
 
 void grade_store_vitality(s16) {}
 void grade_check_tairyokusa() {}
+
+void grade_add_command_waza(s16 id) {
+    ++grade_add_command_waza_calls.count;
+    grade_add_command_waza_calls.id = id;
+}
+void grade_add_grap_def(s16) {}

@@ -24,3 +24,14 @@ extern GradeAddAttRenewCalls grade_add_att_renew_calls;
 // The round's winner's vitality for its grade, and the vitality-gap count.
 void grade_store_vitality(s16 id);
 void grade_check_tairyokusa();
+
+// A command movement or move of side `id` was taken (dash, jump start,
+// high, wall and air jump, special-move command).
+void grade_add_command_waza(s16 id);
+struct GradeAddCommandWazaCalls {
+    u32 count;
+    s16 id;
+};
+extern GradeAddCommandWazaCalls grade_add_command_waza_calls;
+// Side `id` escaped a throw.
+void grade_add_grap_def(s16 id);

@@ -1,20 +1,27 @@
 #include "Source/Game/rules/hit_overlap.h"
 
+#include <cstring>
+
 #include "Source/Game/anim/work.h"
 
 namespace {
 
 s16 add16(s32 a, s32 b) { return static_cast<s16>(static_cast<u16>(a + b)); }
 
-}  // namespace
-
-s16 hit_check_subroutine(const WORK* wk1, const WORK* wk2, const s16* hd1, const s16* hd2) {
+// dx of the overlap test: box 2's right edge less box 1's left edge.
+s16 placed_dx(const WORK* wk1, const WORK* wk2, const s16* hd1, const s16* hd2) {
     const s16 x1 = wk1->rl_flag ? add16(-hd1[0], -hd1[1]) : hd1[0];
     const s16 x2 = wk2->rl_flag ? add16(-hd2[0], -hd2[1]) : hd2[0];
     const s16 X1 = add16(x1, xy_pos(wk1->xyz[0]));
     const s16 X2 = add16(x2, xy_pos(wk2->xyz[0]));
+    return add16(add16(X2, hd2[1]), -X1);
+}
+
+}  // namespace
+
+s16 hit_check_subroutine(const WORK* wk1, const WORK* wk2, const s16* hd1, const s16* hd2) {
     // Unsigned, so a negative distance fails like one past the widths.
-    const s16 dx = add16(add16(X2, hd2[1]), -X1);
+    const s16 dx = placed_dx(wk1, wk2, hd1, hd2);
     const s16 W = add16(hd1[1], hd2[1]);
     if (static_cast<u16>(dx) >= static_cast<u16>(W)) return 0;
     const s16 Y1 = add16(xy_pos(wk1->xyz[1]), hd1[2]);
@@ -24,4 +31,25 @@ s16 hit_check_subroutine(const WORK* wk1, const WORK* wk2, const s16* hd1, const
     if (static_cast<u16>(dy) >= static_cast<u16>(H)) return 0;
     const s16 rest = add16(W, -dx);
     return dx <= rest ? dx : rest;
+}
+
+bool hit_check_x_only(const WORK* wk1, const WORK* wk2, const s16* hd1, const s16* hd2) {
+    const s16 dx = placed_dx(wk1, wk2, hd1, hd2);
+    return dx >= 0 && dx < hd1[1] + hd2[1];
+}
+
+void get_target_att_position(const WORK* wk, s16* x, s16* y) {
+    *x = xy_pos(wk->xyz[0]);
+    *y = xy_pos(wk->xyz[1]);
+    if (!wk->h_att) return;
+    for (s32 i = 0; i < 3; ++i) {
+        // The set's tables carry no alignment promise.
+        s16 b[4];
+        std::memcpy(b, (*wk->h_att)[i], sizeof b);
+        if (b[0] == 0) continue;
+        const s16 cx = static_cast<s16>(b[0] + b[1] / 2);
+        *x = static_cast<s16>(wk->rl_flag ? *x - cx : *x + cx);
+        *y = static_cast<s16>(*y + b[2] + b[3] / 2);
+        return;
+    }
 }

@@ -10,3 +10,8 @@ struct WORK;
 // in 16 bits. 0 when the boxes do not overlap (or only touch
 // horizontally), else the horizontal overlap measure min(dx, W - dx).
 s16 hit_check_subroutine(const WORK* wk1, const WORK* wk2, const s16* hd1, const s16* hd2);
+// The horizontal half: 0 <= dx < w1 + w2, so touching counts.
+bool hit_check_x_only(const WORK* wk1, const WORK* wk2, const s16* hd1, const s16* hd2);
+// The centre of the first of the work's attack boxes 0-2 with a non-zero
+// x (x mirrored when facing right), or the work's position without one.
+void get_target_att_position(const WORK* wk, s16* x, s16* y);
