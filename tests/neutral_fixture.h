@@ -110,6 +110,7 @@ protected:
             p->wu.routine_no[0] = 4;
             p->wu.routine_no[2] = state;
             xy_set_pos(p->wu.xyz[0], side ? x1 : x0);
+            p->wu.old_pos[0] = side ? x1 : x0;
         }
     }
     // Side 0's words this frame: held (facing-relative), lever direction,
