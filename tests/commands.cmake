@@ -1,14 +1,9 @@
 # A versus fight on the demo disc played from an input script: side 0
 # (character 11, at x 104 facing +x, so right is forward) dashes forward,
 # taps forward from neutral and enters down, down-forward, forward with
-# light punch (square). The fight's first frame as fight-digest counts it
-# is the script's frame 341, so script frame n is fight frame n - 340.
-file(WRITE ${WORK}/moves.txt "koval-input 1
-20 0 press start
-22 0 release start
-80 0 press start
-82 0 release start
-# the dash: forward, neutral, forward; its first press is a parry tap too
+# light punch (square).
+include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+set(moves "# the dash: forward, neutral, forward; its first press is a parry tap too
 500 0 press right
 502 0 release right
 504 0 press right
@@ -35,12 +30,7 @@ set(expected
   "commands 220 side 0 slot 12 flag 5"
   "commands 265 side 0 slot 29 flag 11")
 string(JOIN "\n" expected ${expected})
-execute_process(COMMAND ${KOVAL} --headless --frames 720 --test mode-menu=versus --test commands=0
-  --input ${WORK}/moves.txt --save-dir ${WORK}/save
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "exit status ${rc}: ${err}")
-endif()
+run_versus_fight("${moves}" 720 out --test commands=0)
 # Other slots may rise as well (the down press is a down parry and a
 # recovery tap); these four rise exactly here.
 string(REGEX MATCHALL "commands [0-9]+ side 0 slot (0|3|12|29) flag [0-9]+" lines "${out}")

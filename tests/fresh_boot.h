@@ -15,10 +15,12 @@
 #include "Host/pad/libpad2.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/flow/fight_log.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
@@ -74,6 +76,8 @@ inline void resetGameRecords() {
     std::memset(Replay_Status, 0, sizeof Replay_Status);
     std::memset(plw, 0, sizeof plw);
     clearCommandInput();
+    clear_bad_state_log();
+    fight_log_reset();  // no fight seen yet
     Clear_Pcon();  // the fighter control of a fight before
     pcon_dp_flag = 0;
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);

@@ -26,6 +26,9 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                      "                   after the N-th frame of the run's first fight (counted as fight-digest counts)"},
         {"commands", "=S  print a line for each frame on which a command slot of side S (0 or 1) rises:\n"
                      "                   \"commands F side S slot N flag V\", F counted as fight-digest counts"},
+        {"fight-log", "  print a line \"fight-log F EVENT\" for each fight event, F counted as fight-digest counts:\n"
+                      "                   \"fight C0 C1 stage S\" at each fight set-up, \"state SIDE FAMILY.STATE anim\n"
+                      "                   TABLE.INDEX x X y Y\" when a fighter's family, state or animation changes"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };

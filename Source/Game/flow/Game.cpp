@@ -25,6 +25,7 @@
 #include "Source/Game/flow/control_time.h"
 #include "Source/Game/flow/count.h"
 #include "Source/Game/flow/entry.h"
+#include "Source/Game/flow/fight_log.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/match_end.h"
 #include "Source/Game/flow/ranking.h"
@@ -121,26 +122,23 @@ void replayAndStartValues() {
 struct FightDigest {
     bool on = false;
     bool done = false;
-    u32 frames = 0;
     u32 want = 0;
     u64 hash = 0;
 } g_digest;
 
 // The fighters test option: both fighters' state after the N-th frame of
-// the run's first fight, counted as the digest counts.
+// the run's first fight.
 struct FightersProbe {
     bool on = false;
     bool done = false;
-    u32 frames = 0;
     u32 want = 0;
 } g_fighters;
 
 // The commands test option: each frame on which a command slot of one
-// side rises, counted as the digest counts, from the run's first fight on.
+// side rises, from the run's first fight on.
 struct CommandsProbe {
     bool on = false;
     s16 side = 0;
-    u32 frames = 0;
     s16 flags[kCommandSlots] = {};
 } g_commands;
 
@@ -161,7 +159,7 @@ void stepCommandsProbe() {
     for (s16 slot = 0; slot < kCommandSlots; ++slot) {
         if (now[slot] > 0 && now[slot] > g_commands.flags[slot]) {
             char line[80];
-            std::snprintf(line, sizeof line, "commands %u side %d slot %d flag %d", g_commands.frames, g_commands.side,
+            std::snprintf(line, sizeof line, "commands %u side %d slot %d flag %d", fight_frames(), g_commands.side,
                           slot, now[slot]);
             hostTestOutput(line);
         }
@@ -169,11 +167,14 @@ void stepCommandsProbe() {
     }
 }
 
+// The fight test options all count frames from the run's first fight
+// set-up (fight_log).
 void startFightDigest() {
+    fight_frames_set_up();
     startCommandsProbe();
     if (!g_fighters.done) {
         if (const auto n = hostTestOption("fighters")) {
-            g_fighters = FightersProbe{true, true, 0, static_cast<u32>(std::strtoul(n->c_str(), nullptr, 10))};
+            g_fighters = FightersProbe{true, true, static_cast<u32>(std::strtoul(n->c_str(), nullptr, 10))};
         }
     }
     // Only the run's first fight.
@@ -188,7 +189,7 @@ void startFightDigest() {
 }
 
 void stepFightersProbe() {
-    if (!g_fighters.on || ++g_fighters.frames < g_fighters.want) return;
+    if (!g_fighters.on || fight_frames() < g_fighters.want) return;
     g_fighters.on = false;
     for (s16 side = 0; side < 2; ++side) {
         const PLW& p = plw[side];
@@ -203,14 +204,14 @@ void stepFightersProbe() {
 }
 
 void stepFightDigest() {
+    fight_frames_step();
     stepFightersProbe();
-    if (g_commands.on) ++g_commands.frames;
     if (!g_digest.on) return;
     for (u16 w : {p1sw_0, p2sw_0}) hostFnvStep(g_digest.hash, w, 2);
-    if (++g_digest.frames < g_digest.want) return;
+    if (fight_frames() < g_digest.want) return;
     char line[80];
     std::snprintf(line, sizeof line, "fight-digest %016llx frames %u", static_cast<unsigned long long>(g_digest.hash),
-                  g_digest.frames);
+                  fight_frames());
     hostTestResult("fight-digest", line);
     g_digest.on = false;
     if (hostTestOption("fight-end")) hostRequestEnd();
@@ -255,6 +256,7 @@ void Game_Task(_TASK*) {
         move_pulpul_work();
         Check_Off_Vib();
         Check_LDREQ_Queue();
+        fight_log_fighters();
     }
     stepCommandsProbe();
 }

@@ -1,0 +1,68 @@
+#include "Source/Game/flow/fight_log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "Host/kernel/host_test_options.h"
+#include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/stages/bg_work.h"
+
+namespace {
+
+struct FightFrames {
+    bool counting = false;
+    u32 frames = 0;
+    bool log = false;
+    // What the state events last printed of each fighter.
+    struct Seen {
+        bool valid = false;
+        s16 family = 0, state = 0, koc = 0, index = 0;
+    } seen[2];
+} g_fight;
+
+}  // namespace
+
+void fight_frames_set_up() {
+    if (!g_fight.counting) {
+        g_fight = FightFrames{};
+        g_fight.counting = true;
+        g_fight.log = hostTestOption("fight-log").has_value();
+    }
+    fight_log("fight %d %d stage %d", My_char[0], My_char[1], bg_w.stage);
+}
+
+void fight_frames_step() {
+    if (g_fight.counting) ++g_fight.frames;
+}
+
+u32 fight_frames() { return g_fight.frames; }
+
+void fight_log(const char* format, ...) {
+    if (!g_fight.log) return;
+    char event[160];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(event, sizeof event, format, args);
+    va_end(args);
+    char line[192];
+    std::snprintf(line, sizeof line, "fight-log %u %s", g_fight.frames, event);
+    hostTestOutput(line);
+}
+
+void fight_log_fighters() {
+    if (!g_fight.log) return;
+    for (s16 side = 0; side < 2; ++side) {
+        const WORK& w = plw[side].wu;
+        FightFrames::Seen now{true, w.routine_no[1], w.routine_no[2], w.now_koc, w.char_index};
+        FightFrames::Seen& was = g_fight.seen[side];
+        if (was.valid && was.family == now.family && was.state == now.state && was.koc == now.koc &&
+            was.index == now.index)
+            continue;
+        was = now;
+        fight_log("state %d %d.%d anim %d.%d x %d y %d", side, now.family, now.state, now.koc, now.index,
+                  xy_pos(w.xyz[0]), xy_pos(w.xyz[1]));
+    }
+}
+
+void fight_log_reset() { g_fight = FightFrames{}; }

@@ -1,0 +1,23 @@
+# A versus fight on the demo disc played from an input script: start is
+# pressed through the title and the stand-in mode menu (versus); the
+# fight's first frame as fight-digest counts it is the script's frame
+# 341, so script frame n is fight frame n - 340.
+
+# Runs `frames` frames headless with the script's `moves` (lines
+# "FRAME SIDE press|release BUTTONS") and the extra arguments; the
+# program's output goes to `out_var`.
+function(run_versus_fight moves frames out_var)
+  file(WRITE ${WORK}/moves.txt "koval-input 1
+20 0 press start
+22 0 release start
+80 0 press start
+82 0 release start
+${moves}")
+  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} --test mode-menu=versus ${ARGN}
+    --input ${WORK}/moves.txt --save-dir ${WORK}/save
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "exit status ${rc}: ${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
