@@ -26,6 +26,12 @@ const u16 acatkoa_table[65] = {
     32,  32,  64,  64,  64,  64,  64,  64,  64,  64,  128, 128, 128, 128, 128, 128, 128, 128, 256, 256, 256, 256,
     256, 256, 256, 256, 128, 128, 128, 128, 128, 128, 128, 128, 256, 256, 256, 256, 256, 256, 256, 256, 2048};
 const s16 dir16_rl_conv[16] = {0, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+
+s16 cal_attdir_flip(s16 d) { return dir16_rl_conv[d & 15]; }
+s16 cal_attdir(const WORK* wk) {
+    const s16 d = static_cast<s16>(wk->att.dir & 15);
+    return wk->rl_flag ? cal_attdir_flip(d) : d;
+}
 const u16 chain_normal_ground_table[8] = {0x760, 0x660, 0x640, 0x440, 0x400, 0, 0, 0};
 const u16 chain_normal_air_table[8] = {0x660, 0x660, 0x440, 0x440, 0, 0, 0, 0};
 const u16 chain_hidou_nm_ground_table[8] = {0x770, 0x770, 0x740, 0x470, 0x600, 0x60, 0, 0};
@@ -653,7 +659,7 @@ void set_new_attnum(WORK* wk) {
     a.piyo &= 0xF;
     wk->vs_id = static_cast<s16>(a.ng_type >> 4);
     a.ng_type &= 0xF;
-    wk->dir_atthit = wk->rl_flag ? dir16_rl_conv[a.dir] : a.dir;
+    wk->dir_atthit = cal_attdir(wk);
     if (fresh) add_sp_arts_gauge_init(wk);
     if (pl && !(pl->spmv_ng_flag & 0x4000) && wk->kezuri_pow == 0) wk->kezuri_pow = kezuri_pow_table[4];
 }

@@ -11,6 +11,10 @@ extern const s16 jphos_table[16];
 extern const s16 kezuri_pow_table[5];
 extern const u16 acatkoa_table[65];
 extern const s16 dir16_rl_conv[16];
+// The attack's 16-step direction as the attacker faces: mirrored when it
+// faces right.
+s16 cal_attdir(const WORK* wk);
+s16 cal_attdir_flip(s16 d);
 extern const u16 chain_normal_ground_table[8];
 extern const u16 chain_normal_air_table[8];
 extern const u16 chain_hidou_nm_ground_table[8];

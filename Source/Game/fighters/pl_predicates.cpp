@@ -40,6 +40,9 @@ const s16 dead_voice_table[20][2] = {{864, 865}, {928, 929}, {512, 513}, {608, 6
                                      {800, 801}, {832, 833}, {352, 353}, {672, 673}, {576, 577},
                                      {640, 641}, {384, 385}, {480, 481}, {736, 737}, {704, 705},
                                      {416, 417}, {448, 449}, {768, 769}, {960, 961}, {544, 545}};
+// Damage states by what their knockout voice is: bit 16 the second voice.
+const u32 atsagct[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                         0, 0, 0, 0, 0, 0, 0, 0, 0x10000, 0, 0, 0, 0, 0, 0};
 
 namespace {
 
@@ -351,7 +354,8 @@ void dead_voice_request() {
 void dead_voice_request2(WORK* wk) {
     const PLW& p = me(wk);
     if (!character_ok(p.player_number)) return;
-    const bool state24 = wk->routine_no[1] == 1 && wk->routine_no[2] == 24;
-    const s16 n = dead_voice_table[p.player_number][state24 ? 1 : 0];
+    const s16 st = wk->routine_no[2];
+    const bool second = wk->routine_no[1] == 1 && st >= 0 && st < 31 && (atsagct[st] & 0x10000);
+    const s16 n = dead_voice_table[p.player_number][second ? 1 : 0];
     sound_effect_request[n](wk, static_cast<u16>(p.metamorphose ? n + 1536 : n));
 }

@@ -18,6 +18,7 @@ extern const u8 chcgp_hos[20];
 extern const u8 convert_saishin_lvdir[2][16];
 extern const u8 about_rno[6];
 extern const s16 dead_voice_table[20][2];
+extern const u32 atsagct[31];
 
 // Walk forward 3 / back 4 by lever_dir.
 s32 check_F_R_walk(WORK* wk);
