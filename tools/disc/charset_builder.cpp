@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "Source/Game/anim/charset_opcodes.h"
-#include "tools/disc/texgroup_file.h"
+#include "tools/disc/fighter_poses.h"
 
 namespace disc {
 
@@ -53,7 +53,6 @@ struct Builder {
     u32 base;
     std::vector<Table> tables;
     std::vector<CharsetPicture> pictures;
-    std::vector<u32> picture_rows;  // box-set row of each picture
     int line = 0;
 
     [[noreturn]] void fail(const std::string& s) const { throw LineError{"line " + std::to_string(line) + ": " + s}; }
@@ -106,14 +105,16 @@ struct Builder {
             }
             if (k == "picture") {
                 if (tk.size() != 5 || tk[4].rfind("hit=", 0) != 0) fail("picture +k POSE PHASE hit=R");
-                if (!knownPose(tk[2])) fail("unknown posture " + tk[2]);
                 CharsetPicture pic;
                 pic.sprite = static_cast<u32>(number(tk[1]));
                 pic.pose = tk[2];
                 pic.phase = static_cast<u32>(number(tk[3]));
+                const u32 phases = posePhases(tk[2]);
+                if (phases == 0) fail("unknown posture " + tk[2]);
+                if (pic.phase >= phases) fail("posture " + tk[2] + " has phases 0-" + std::to_string(phases - 1));
+                pic.hit_row = static_cast<u32>(number(tk[4].substr(4)));
                 pic.line = line;
                 pictures.push_back(pic);
-                picture_rows.push_back(static_cast<u32>(number(tk[4].substr(4))));
                 continue;
             }
             if (tables.empty()) fail("'" + k + "' before any table");
@@ -352,7 +353,7 @@ struct Builder {
                 put(b, at, static_cast<u64>(number(v)), 4);
             }
         }
-        for (size_t i = 0; i < pictures.size(); ++i) pictures[i].boxes = pictureBoxes(out, picture_rows[i]);
+        for (CharsetPicture& pic : pictures) pic.boxes = pictureBoxes(out, pic.hit_row);
         out.pictures = pictures;
         return out;
     }

@@ -14,8 +14,9 @@
 //   row N[-M] v ...           row N (to M) of the current table
 //   raw v ...                 32-bit words appended as they stand
 //   picture +k POSE PHASE hit=R
-//                             the drawing of sprite +k: a posture and the
-//                             body and push boxes of box-set row R
+//                             the drawing of sprite +k: a phase of a posture
+//                             (fighter_poses.h) and the body and push boxes
+//                             of box-set row R
 // Sprites `+k` count from `sprite_base`; targets are labels, `+n`/`-n`
 // relative records or `@name` special actions; addresses are table,
 // animation name or index, label or step.
@@ -33,6 +34,7 @@ struct CharsetPicture {
     u32 sprite = 0;  // pattern number
     std::string pose;
     u32 phase = 0;
+    u32 hit_row = 0;  // the box-set row whose boxes it shows
     std::vector<std::array<s16, 4>> boxes;
     int line = 0;
 };

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "tools/disc/cell_pack.h"
+#include "tools/disc/fighter_poses.h"
 
 namespace disc {
 
@@ -149,8 +150,6 @@ bool addPicture(TexGroupPlan* plan, u32 index, std::vector<TrsChip> chips, const
     return true;
 }
 
-bool knownPose(const std::string& pose) { return pose == "stand"; }
-
 std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
                                     const std::vector<std::array<s16, 4>>& boxes) {
     std::vector<Placed> chips;
@@ -159,19 +158,7 @@ std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 pha
     const s32 left = -4 * static_cast<s32>(digits.size());
     for (size_t i = 0; i < digits.size(); ++i)
         chips.push_back({left + 8 * static_cast<s32>(i), 118, static_cast<u16>(kCellDigit0 + (digits[i] - '0'))});
-    if (pose == "stand") {
-        // A figure of marks inside the push box; breathing raises the
-        // upper body a pixel a phase.
-        static const s32 kRise[4] = {0, 1, 2, 1};
-        const s32 up = kRise[phase & 3];
-        for (s32 top : {84, 76})  // head
-            for (s32 x : {-8, 0}) chips.push_back({x, top + up, kCellMark});
-        for (s32 top : {68, 60, 52, 44, 36}) chips.push_back({-4, top + up, kCellMark});  // trunk
-        for (s32 top : {64, 56, 48})  // arms at the sides
-            for (s32 x : {-12, 4}) chips.push_back({x, top + up, kCellMark});
-        for (s32 top : {32, 24, 16, 8})  // legs apart
-            for (s32 x : {-12, 4}) chips.push_back({x, top, kCellMark});
-    }
+    for (const auto& [x, top] : poseMarks(pose, phase)) chips.push_back({x, top, kCellMark});
     // Each box as four lines of outline pieces.
     for (const auto& b : boxes) {
         const s32 left = b[0], right = b[0] + b[1], bottom = b[2], top = b[2] + b[3];

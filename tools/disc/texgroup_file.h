@@ -61,10 +61,9 @@ constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).
 std::vector<TrsChip> patternPicture(u32 number);
-// A fighter's frame: its posture of marks (phase 0-3 of the pose), its
-// boxes {x, w, y, h} outlined in the outline colour and its number above
-// the head.
-bool knownPose(const std::string& pose);
+// A fighter's frame: its posture of marks (a phase of a posture of
+// fighter_poses.h), its boxes {x, w, y, h} outlined in the outline colour
+// and its number above the head.
 std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
                                     const std::vector<std::array<s16, 4>>& boxes);
 // The packed cells, each its `wh` byte and packed texels.
