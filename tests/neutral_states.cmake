@@ -1,0 +1,63 @@
+# A versus fight on the demo disc in which side 0 (character 11, facing +x,
+# so right is forward) walks right, lets go, jumps straight, jumps
+# forward, crouches and stands, double-taps forward and walks back; the
+# fight log shows its normal states in that order, and the frame at the
+# top of the straight jump shows its box high above where it stood.
+include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+# Script frame n is fight frame n - 340; side 0 stands from fight frame 3.
+run_versus_fight("500 0 press right
+530 0 release right
+560 0 press up
+570 0 release up
+660 0 press up right
+670 0 release up right
+760 0 press down
+800 0 release down
+840 0 press right
+843 0 release right
+846 0 press right
+850 0 release right
+900 0 press left
+930 0 release left
+" 1000 out --test fight-log --dump-frames 584 --dump-dir ${WORK}/frames)
+string(REGEX MATCHALL "fight-log [0-9]+ state 0 0\\.[0-9]+ anim [0-9.]+ x [0-9]+" lines "${out}")
+# Walk, walk stop, stand; jump start, straight jump, stand; jump start,
+# forward jump, stand; crouch down, crouch, stand up, stand; forward dash,
+# dash end, stand; walk back. Other states may come between.
+set(want 3 39 1 16 22 1 16 21 1 8 9 7 1 5 36 1 4)
+set(seen "")
+set(x_walk "")
+set(x_stop "")
+foreach(line ${lines})
+  string(REGEX MATCH "0\\.([0-9]+) anim [0-9.]+ x ([0-9]+)" _ "${line}")
+  set(state ${CMAKE_MATCH_1})
+  if(state EQUAL 3 AND x_walk STREQUAL "")
+    set(x_walk ${CMAKE_MATCH_2})
+  elseif(state EQUAL 39 AND x_stop STREQUAL "")
+    set(x_stop ${CMAKE_MATCH_2})
+  endif()
+  list(LENGTH want left)
+  if(left GREATER 0)
+    list(GET want 0 next)
+    if(state EQUAL next)
+      list(REMOVE_AT want 0)
+      list(APPEND seen ${state})
+    endif()
+  endif()
+endforeach()
+list(LENGTH want left)
+if(left GREATER 0)
+  string(JOIN "\n" log ${lines})
+  message(FATAL_ERROR "side 0 passed through ${seen}, then not ${want}, in:\n${log}")
+endif()
+if(NOT x_stop GREATER x_walk)
+  message(FATAL_ERROR "the walk went from x ${x_walk} to ${x_stop}")
+endif()
+# Fight frame 244, the top of the straight jump at x 192: the box's left
+# edge stands far above the floor and nothing of it reaches down to where
+# a standing box (display rows 248-447) would be less 60 pixels (120 rows).
+execute_process(COMMAND ${PROBE} ${WORK}/frames/frame-000584.png 220 120 220 330 256 330 220 440
+  RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nd84631\n000000\n000000\n000000\n")
+  message(FATAL_ERROR "the jump's top: [${probe}]")
+endif()
