@@ -12,9 +12,7 @@
 #include "Source/Game/anim/charset_check.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/mv_physics.h"
-#include "Source/Game/resources/texgroup.h"
-#include "anim_fixture.h"
-#include "demo_disc.h"
+#include "demo_fighter.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/fighter_poses.h"
@@ -75,22 +73,8 @@ struct Played {
     bool looped = false;  // the first step came round again
 };
 
-class DemoNeutralSet : public AnimTest {
+class DemoNeutralSet : public DemoFighterTest {
 protected:
-    // Character c's set from its main group on the demo disc, installed in
-    // its slot: a fighter on it.
-    PLW* onDisc(s16 c) {
-        const TEXGRP_DATA& d = texgrpdat[c + 1];
-        const std::vector<u8>& f = demoDisc().files[d.apfn];
-        const u32 len = static_cast<u32>(f.size() - d.to_chd);
-        u8* p = static_cast<u8*>(eeMalloc(len));
-        std::memcpy(p, f.data() + d.to_chd, len);
-        blocks_.push_back(p);
-        const u32 slot = static_cast<u32>(plid_data[c]);
-        EXPECT_TRUE(charset_install(p, len, slot)) << "character " << c;
-        return fighter(0, slot);
-    }
-
     static Played play(WORK* wk, const Case& k) {
         Played out;
         s32 lastIx = -1, lastMark = 0, firstIx = -1;
@@ -131,16 +115,12 @@ protected:
         if (k.play & kFly) takeOff();
         for (int n = 0; n < 240 && wk->cg_type != 0xFF; ++n) {
             if (flying) {
-                add_mvxy_speed(wk);
-                cal_mvxy_speed(wk);
-                char_move(wk);
                 out.airborne += 1;
+                const bool landed = flyOneFrame(wk);
                 out.peak = std::max<s32>(out.peak, xy_pos(wk->xyz[1]));
-                if (xy_pos(wk->xyz[1]) + wk->cg_jphos < 1) {
-                    std::memset(&wk->xyz[1], 0, sizeof wk->xyz[1]);
+                if (landed) {
                     flying = false;
                     note("L");
-                    char_move_cmja(wk);
                 }
             } else {
                 char_move(wk);
@@ -221,37 +201,43 @@ TEST_F(DemoNeutralSet, WalksAndJumpsMoveAsFarAsTheirRowsSay) {
     }
 }
 
+// Every frame of the stand-ins' sets, neutral moves and attacks alike.
 TEST(DemoNeutralPictures, EveryFrameShowsAPictureWithItsOwnBoxes) {
-    disc::CharsetBuild b;
-    std::string error;
-    ASSERT_TRUE(disc::buildCharset(disc::demoCharset("neutral"), 0, &b, &error)) << error;
-    std::map<u32, u32> rowOf;
-    for (const disc::CharsetPicture& pic : b.pictures) {
-        EXPECT_TRUE(rowOf.emplace(pic.sprite, pic.hit_row).second) << pic.sprite;
-        EXPECT_FALSE(pic.boxes.empty()) << pic.sprite;
-    }
-    // Each posture's phase draws a figure of its own (standing breathes
-    // up and down through one figure twice).
-    for (size_t i = 0; i < b.pictures.size(); ++i)
-        for (size_t j = 0; j < i; ++j)
-            if (b.pictures[i].pose != "stand")
-                EXPECT_NE(disc::poseMarks(b.pictures[i].pose, b.pictures[i].phase),
-                          disc::poseMarks(b.pictures[j].pose, b.pictures[j].phase))
-                    << b.pictures[i].sprite << " and " << b.pictures[j].sprite;
-    const CharsetCheck chk = charset_check(b.bytes.data(), static_cast<u32>(b.bytes.size()), 13);
-    ASSERT_EQ(chk.message, "");
-    const CharsetSummary& s = chk.summary;
-    ASSERT_EQ(s.start[0].size(), 51u);
-    for (u32 a = 0; a < s.start[0].size(); ++a)
-        for (u32 r = 0; r < s.records[0][a]; ++r) {
-            const u8* rec = b.bytes.data() + s.start[0][a] + 4 * s.record_words[0][a] * r;
-            if (rec[1] == 0) continue;  // a command
-            const u32 sprite = rec[6] | rec[7] << 8;
-            const u32 row = (static_cast<u32>(rec[8] | rec[9] << 8 | rec[10] << 16) >> 13) & 0x1FF;
-            auto it = rowOf.find(sprite);
-            ASSERT_NE(it, rowOf.end()) << "animation " << a << " step " << r + 1 << " sprite " << sprite;
-            EXPECT_EQ(it->second, row) << "animation " << a << " step " << r + 1;
+    for (const char* name : {"fighter-11", "fighter-2"}) {
+        SCOPED_TRACE(name);
+        disc::CharsetBuild b;
+        std::string error;
+        ASSERT_TRUE(disc::buildCharset(disc::demoCharset(name), 0, &b, &error)) << error;
+        std::map<u32, u32> rowOf;
+        for (const disc::CharsetPicture& pic : b.pictures) {
+            EXPECT_TRUE(rowOf.emplace(pic.sprite, pic.hit_row).second) << pic.sprite;
+            EXPECT_FALSE(pic.boxes.empty()) << pic.sprite;
         }
+        // Each posture's phase draws a figure of its own (standing breathes
+        // up and down through one figure twice).
+        for (size_t i = 0; i < b.pictures.size(); ++i)
+            for (size_t j = 0; j < i; ++j)
+                if (b.pictures[i].pose != "stand") {
+                    EXPECT_NE(disc::poseMarks(b.pictures[i].pose, b.pictures[i].phase),
+                              disc::poseMarks(b.pictures[j].pose, b.pictures[j].phase))
+                        << b.pictures[i].sprite << " and " << b.pictures[j].sprite;
+                }
+        const CharsetCheck chk = charset_check(b.bytes.data(), static_cast<u32>(b.bytes.size()), 13);
+        ASSERT_EQ(chk.message, "");
+        const CharsetSummary& s = chk.summary;
+        ASSERT_EQ(s.start[0].size(), 51u);
+        for (u32 t : {0u, 4u, 5u})
+            for (u32 a = 0; a < s.start[t].size(); ++a)
+                for (u32 r = 0; r < s.records[t][a]; ++r) {
+                    const u8* rec = b.bytes.data() + s.start[t][a] + 4 * s.record_words[t][a] * r;
+                    if (rec[1] == 0) continue;  // a command
+                    const u32 sprite = rec[6] | rec[7] << 8;
+                    const u32 row = (static_cast<u32>(rec[8] | rec[9] << 8 | rec[10] << 16) >> 13) & 0x1FF;
+                    auto it = rowOf.find(sprite);
+                    ASSERT_NE(it, rowOf.end()) << "animation " << t << "." << a << " step " << r + 1 << " sprite " << sprite;
+                    EXPECT_EQ(it->second, row) << "animation " << t << "." << a << " step " << r + 1;
+                }
+    }
 }
 
 TEST(DemoNeutralPictures, TheBuilderRefusesAPostureOrPhaseItDoesNotDraw) {

@@ -14,8 +14,9 @@ namespace {
 const char* const kWordNames[25] = {"nmca", "dmca", "btca", "caca", "cuca", "atca", "saca", "exca", "cbca",
                                     "yuca", "stxy", "mvxy", "sernd", "ovct", "ovix", "rict", "hiit", "boda",
                                     "hana", "cata", "caua", "atta", "hosa", "atit", "prot"};
-// Header word of each animation table number.
+// Header word of each animation table number, and the reverse.
 const u32 kTableWord[10] = {0, 1, 3, 4, 5, 6, 2, 7, 8, 9};
+const u32 kWordTable[10] = {0, 1, 6, 2, 3, 4, 5, 7, 8, 9};
 // Field widths of one row per header word 10..24 (h s16, H u16, B u8).
 const char* const kRowFormat[25] = {"", "", "", "", "", "", "", "", "", "", "h", "hhhhhh", "HHHHHHHHHHHHHHHH",
                                     "hhBBBBBBhHH", "hhhh", "hhBBh", "HHHHHHHH", "hhhhhhhhhhhhhhhh",
@@ -293,7 +294,14 @@ struct Builder {
             out.table_offset[tname] = off;
             if (t.word < 10) {
                 u32 entries = t.anims.empty() ? 0 : t.anims.back().last_entry + 1;
-                for (const Anim& a : t.anims) entries = std::max(entries, a.last_entry + 1);
+                std::vector<bool> filled;
+                for (const Anim& a : t.anims) {
+                    entries = std::max(entries, a.last_entry + 1);
+                    filled.resize(entries);
+                    for (u32 e = a.first_entry; e <= a.last_entry; ++e) filled[e] = true;
+                }
+                u32& found = out.entries[kWordTable[t.word]];
+                while (found < filled.size() && filled[found]) ++found;
                 // The entries end with a zero word, as in the built-in tables.
                 b.resize(off + 4 * entries + 4, 0);
                 for (Anim& a : t.anims) {
@@ -328,6 +336,7 @@ struct Builder {
                 u32 rowBytes = 0;
                 for (char c : fmt) rowBytes += c == 'B' ? 1 : 2;
                 u32 n = t.rows.empty() ? 0 : t.rows.rbegin()->first + 1;
+                if (t.word == 11) out.motion_rows = n;
                 // Step elements: a row's values fill the elements from its index on.
                 const bool elements = t.word == 10;
                 if (elements)
@@ -358,8 +367,9 @@ struct Builder {
         return out;
     }
 
-    // The body boxes (x 0 is no box) and the push box of a box-set row;
-    // what the set lacks is not drawn (the builder does not judge the set).
+    // The body and attack boxes (x 0 is no box), the catch box and the
+    // push box of a box-set row; what the set lacks is not drawn (the
+    // builder does not judge the set).
     static std::vector<std::array<s16, 4>> pictureBoxes(const CharsetBuild& out, u32 row) {
         std::vector<std::array<s16, 4>> boxes;
         auto at = [&](const char* name) -> s64 {
@@ -378,11 +388,21 @@ struct Builder {
                 if (!rd16(off + 2 * i, &r[i])) return;
             if (r[0] != 0) boxes.push_back(r);
         };
-        const s64 hiit = at("hiit"), boda = at("boda"), hosa = at("hosa");
-        s16 boix = 0, hoix = 0;
-        if (hiit >= 0 && boda >= 0 && rd16(hiit + 16ll * row, &boix))
-            for (u32 k = 0; k < 4; ++k) box(boda + 32ll * static_cast<u16>(boix) + 8 * k);
-        if (hiit >= 0 && hosa >= 0 && rd16(hiit + 16ll * row + 14, &hoix)) box(hosa + 8ll * static_cast<u16>(hoix));
+        const s64 hiit = at("hiit");
+        if (hiit < 0) return boxes;
+        // A table's row named by the box-set row's field at `field`: rows
+        // of four boxes or of one; row 0 of the attack and catch tables is
+        // no box.
+        auto rows = [&](const char* table, u32 field, u32 count, bool zeroIsNone) {
+            const s64 base = at(table);
+            s16 ix = 0;
+            if (base < 0 || !rd16(hiit + 16ll * row + field, &ix) || (zeroIsNone && ix == 0)) return;
+            for (u32 k = 0; k < count; ++k) box(base + 8ll * count * static_cast<u16>(ix) + 8 * k);
+        };
+        rows("boda", 0, 4, false);
+        rows("atta", 12, 4, true);
+        rows("cata", 8, 1, true);
+        rows("hosa", 14, 1, false);
         return boxes;
     }
 };

@@ -15,8 +15,8 @@
 //   raw v ...                 32-bit words appended as they stand
 //   picture +k POSE PHASE hit=R
 //                             the drawing of sprite +k: a phase of a posture
-//                             (fighter_poses.h) and the body and push boxes
-//                             of box-set row R
+//                             (fighter_poses.h) and the body, attack, catch
+//                             and push boxes of box-set row R
 // Sprites `+k` count from `sprite_base`; targets are labels, `+n`/`-n`
 // relative records or `@name` special actions; addresses are table,
 // animation name or index, label or step.
@@ -44,6 +44,10 @@ struct CharsetBuild {
     std::vector<CharsetPicture> pictures;
     std::map<std::string, u32> table_offset;  // "table 0", "hiit", ...
     std::map<std::string, u32> anim_offset;   // "table.name" -> first record
+    // By animation table 0-9: the entries a reader finds, up to the first
+    // one that no animation fills; and the motion rows.
+    u32 entries[10] = {};
+    u32 motion_rows = 0;
 };
 
 // False with `error` naming the line when the text cannot be built.

@@ -1,11 +1,14 @@
 #include "tools/disc/charset_demo.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <utility>
 
 #include "UlmSDK/common/types.h"
+#include "tools/disc/fighter_moves.h"
 
 namespace disc {
 
@@ -365,13 +368,304 @@ std::string neutralSet() {
     return pictures + s;
 }
 
+// The fighter sets: the neutral set grown by the attacks of one
+// character's moves (fighter_moves.h): normal attacks and throw attempts in
+// table 4; command moves, the taunt and the leap in table 5; the signals
+// the attack states read, boxes, attack data, the motion rows the moves
+// name and the pictures of the attack postures.
+//
+// Box-set rows of the attacks: a neutral row's body and push boxes with an
+// attack box or a catch box {x, w, y, h}.
+enum AttackBoxRow {
+    kJabBox = kBoxRows,
+    kStraightBox,
+    kKickMidBox,
+    kKickHighBox,
+    kLowJabBox,
+    kSweepBox,
+    kUpperBox,
+    kAirPunchBox,
+    kAirKickBox,
+    kDiveBox,
+    kReachBox,
+    kPushBox,
+    kFlingBox,
+    kLeapBox,
+    kAttackBoxRows
+};
+struct AttackBox {
+    BoxRow body;
+    s16 box[4];
+    bool catches;
+};
+const AttackBox kAttackBoxes[int{kAttackBoxRows} - kBoxRows] = {
+    {kStandBox, {-40, 18, 56, 14}, false},  {kLeanBox, {-50, 20, 56, 16}, false},
+    {kStandBox, {-46, 20, 32, 16}, false},  {kStandBox, {-40, 18, 58, 18}, false},
+    {kCrouchBox, {-40, 18, 34, 14}, false}, {kCrouchBox, {-48, 22, 0, 12}, false},
+    {kStandBox, {-22, 20, 72, 36}, false},  {kAirBox, {-36, 18, 40, 18}, false},
+    {kAirBox, {-40, 20, 10, 20}, false},    {kAirBox, {-28, 22, 0, 18}, false},
+    {kLeanBox, {-40, 22, 40, 24}, true},    {kLeanBox, {-44, 20, 48, 24}, false},
+    {kStandBox, {-52, 40, 40, 50}, false},  {kAirBox, {-38, 20, 30, 24}, false},
+};
+
+enum AttackSprite {
+    kPunchBack = kSprites,
+    kJab,
+    kStraight,
+    kKnee,
+    kKickMid,
+    kKickHigh,
+    kLowJab,
+    kSweep,
+    kUppercut,
+    kAirPunch,
+    kAirKick,
+    kDive,
+    kReach,
+    kGrab,
+    kTaunt,
+    kBeckon,
+    kGather,
+    kPush,
+    kCross,
+    kFling,
+    kLeapUp,
+    kLeapStrike,
+    kAllSprites
+};
+struct AttackPicture {
+    const char* pose;
+    u32 phase;
+    int box;
+};
+const AttackPicture kAttackPictures[int{kAllSprites} - kSprites] = {
+    {"punch", 0, kStandBox},   {"punch", 1, kJabBox},      {"punch", 2, kStraightBox}, {"kick", 0, kStandBox},
+    {"kick", 1, kKickMidBox},  {"kick", 2, kKickHighBox},  {"low", 0, kLowJabBox},     {"low", 1, kSweepBox},
+    {"low", 2, kUpperBox},     {"air", 0, kAirPunchBox},   {"air", 1, kAirKickBox},    {"air", 2, kDiveBox},
+    {"throw", 0, kReachBox},   {"throw", 1, kStandBox},    {"taunt", 0, kStandBox},    {"taunt", 1, kStandBox},
+    {"special", 0, kStandBox}, {"special", 1, kPushBox},   {"super", 0, kStandBox},    {"super", 1, kFlingBox},
+    {"leap", 0, kAirBox},      {"leap", 1, kLeapBox},
+};
+int boxOf(int k) { return k < kSprites ? kPictures[k].box : kAttackPictures[k - kSprites].box; }
+
+// Attack-data rows: {reaction, level, mkh_ix, but_ix, dipsw, guard, dir,
+// free, pow, impact, piyo, ng_type, hs_me, hs_you, hit_mark, dmg_mark};
+// piyo's high nibble is the gain kind (4 starts with 2 units, 7 with 3),
+// ng_type's the kinds hit (1: fighters).
+enum AttackRow { kLight = 1, kMedium, kHeavy, kSpecial, kSuper, kThrow, kLeap, kAttackRows };
+const int kAttackData[kAttackRows][16] = {
+    {},
+    {32, 0, 0, 0, 0, 0x3F, 0, 0, 6, 0, 0x41, 0x10, 8, 8, 0, 0},
+    {33, 1, 0, 0, 0, 0x3F, 0, 0, 10, 0, 0x42, 0x10, 10, 10, 0, 0},
+    {34, 2, 0, 0, 0, 0x3F, 0, 0, 16, 0, 0x73, 0x10, 12, 12, 0, 0},
+    {34, 2, 0, 0, 0, 0x3F, 0, 0, 14, 0, 0x72, 0x10, 12, 12, 0, 0},
+    {36, 2, 0, 0, 0, 0x3F, 0, 0, 30, 0, 0x74, 0x10, 16, 16, 0, 0},
+    {32, 0, 0, 0, 0, 0x00, 0, 0, 16, 0, 0x42, 0x10, 0, 0, 0, 0},
+    {34, 1, 0, 0, 0, 0x36, 0, 0, 12, 0, 0x72, 0x10, 12, 12, 0, 0},
+};
+
+// A frame of an attack showing sprite k with its picture's boxes; `more`
+// adds fields (the attack row, cancel bits, an effect).
+std::string hit(int type, int ctr, int k, const std::string& more = "") {
+    return text("frame type=%d ctr=%d cg=+%d hit=%d %s\n", type, ctr, k, boxOf(k), more.c_str());
+}
+std::string starts(AttackRow row, const char* more = "") { return text("att=-%d %s", row, more); }
+std::string attack(int entry, const std::string& name, int status, int kind) {
+    return text("anim %s 4 entries=%d status=%d kind=%d\n", name.c_str(), entry, status, kind);
+}
+std::string landsIn(int table, const std::string& name) {
+    return text("cmd comm_rja %d %s land\n", table, name.c_str());
+}
+// Free on 0x40 once standing again, ended on 255.
+std::string recovered(Sprite k) { return hit(kFree, 4, k) + ending(k); }
+
+// A normal attack of posture p (0 standing, 1 crouching, 2 air) for button
+// b and variant v, for the state r the row starts: light ones chain into
+// another normal (cancel 0x04); the standing medium kick's close version
+// has a target combo into heavy punch once it connects.
+std::string normal(int entry, int p, int b, int v, int r) {
+    const int s = b % 3;
+    const bool punch = b < 3, strong = s == 2 || v == 1;
+    const AttackRow row = s == 0 ? kLight : s == 1 ? kMedium : kHeavy;
+    const int startUp[3] = {2, 3, 4}, active[3] = {3, 4, 5}, recovery[3] = {5, 8, 12};
+    const char* chain = s == 0 ? "cancel=4" : p == 0 && b == 4 && v == 0 ? "cancel=8 meoshi=0x40" : "";
+    const int kind = 2 * s + (v != 0);
+    const char* names[3] = {"stand", "crouch", "air"};
+    const std::string name = text("%s_%d", names[p], entry);
+    if (r == 1) {  // rises off the floor on its type 1
+        return attack(entry, name, kCrouching, kind) + landsIn(4, name) + hit(0, startUp[s], kCrouch) +
+               text("cmd comm_sps 0 0 %d\n", kAirborne) + hit(1, 3, kUppercut, starts(row)) + hit(0, 4, kUppercut) +
+               flight(kFall) + recovered(kStand);
+    }
+    if (r == 8) {  // a dive: its first type 20 starts the row, type 1 leaves, the next 20 adds a row
+        return attack(entry, name, kAirborne + 2, kind) + landsIn(4, name) + hit(0, 2, kTuck) + hit(20, 1, kTuck) +
+               hit(1, 1, kDive, starts(row)) + hit(0, 3, kDive) + hit(20, 1, kDive) + "label fall\n" +
+               hit(0, 255, kDive) + "cmd comm_end 0 0 fall\n" + landing() + recovered(kStand);
+    }
+    if (p == 2) {
+        const int k = punch ? kAirPunch : v == 2 ? kDive : kAirKick;
+        return attack(entry, name, kAirborne + 2, kind) + landsIn(4, name) + hit(0, startUp[s], kTuck) +
+               hit(0, active[s], k, starts(row, chain)) + hit(0, recovery[s], kTuck, s == 0 ? chain : "") +
+               flight(kFall) + hit(kFree, 3, kStand) + ending(kStand);
+    }
+    const Sprite rest = p == 0 ? kStand : kCrouch;
+    const int back = p == 1 ? int{kCrouch} : punch ? kPunchBack : kKnee;
+    const int k = p == 1 ? (punch ? kLowJab : kSweep) : punch ? (strong ? kStraight : kJab) : strong ? kKickHigh : kKickMid;
+    // The far heavy punch steps in on a type 20.
+    const std::string stepIn = r == 4 ? hit(20, 2, back) : "";
+    return attack(entry, name, p == 0 ? kUpright : kCrouching, kind) + hit(0, startUp[s], back) + stepIn +
+           hit(0, active[s], k, starts(row, chain)) + hit(0, recovery[s], back, s == 0 ? chain : "") +
+           recovered(rest);
+}
+
+// A throw attempt reaching out with its catch box; in the air it falls to
+// a landing.
+std::string throwAttempt(int entry, bool air) {
+    const std::string name = text("throw_%d", entry);
+    if (air)
+        return attack(entry, name, kAirborne + 2, 0) + landsIn(4, name) + hit(0, 2, kTuck) +
+               hit(0, 4, kReach, starts(kThrow)) + flight(kFall) + recovered(kStand);
+    return attack(entry, name, kUpright, 0) + hit(0, 2, kPunchBack) + hit(0, 3, kReach, starts(kThrow)) +
+           hit(0, 10, kGrab) + recovered(kStand);
+}
+
+// A command move of group g (0 ground super arts, 1 ground specials, 2 air
+// super arts, 3 air specials) at strength k. A super art's first frame
+// calls the sign (effect entry 13); in the air the move hands the fighter
+// to the free airborne state, which falls to the landing.
+std::string commandMove(int entry, int g, int slot, int k) {
+    const bool super = g == 0 || g == 2, air = g >= 2;
+    const int kind = (super ? (slot >= 24 && slot < 28 ? 40 : 32) : air ? 24 : 8) + 2 * (k & 3);
+    const std::string name = text("%s_%d", super ? "super" : "special", entry);
+    const char* sign = super ? "effect=13" : "";
+    const AttackRow row = super ? kSuper : kSpecial;
+    if (air)
+        return attack(entry, name, kAirborne + 2, kind) + landsIn(5, name) + hit(0, 3, kTuck, sign) +
+               hit(0, 4, super ? kLeapStrike : kAirKick, starts(row)) + "cmd comm_s123 0 38 1\n" + flight(kFall) +
+               recovered(kStand);
+    return attack(entry, name, kUpright, kind) + hit(0, super ? 8 : 4 + k, super ? kCross : kGather, sign) +
+           hit(0, super ? 6 : 4, super ? kFling : kPush, starts(row)) +
+           hit(0, super ? 16 : 10 + 2 * k, super ? kCross : kGather) + recovered(kStand);
+}
+
+// The taunt: its type 40 is the personal action's gauge signal.
+std::string taunt(int entry) {
+    return attack(entry, text("taunt_%d", entry), kUpright, 0) + hit(0, 6, kTaunt) + hit(40, 12, kBeckon) +
+           hit(0, 8, kTaunt) + recovered(kStand);
+}
+
+// The leap: airborne from its type 20, striking down on the way.
+std::string leap(int entry) {
+    const std::string name = text("leap_%d", entry);
+    return attack(entry, name, kUpright, 4) + landsIn(5, name) + hit(0, 4, kHalfCrouch) +
+           text("cmd comm_sps 0 0 %d\n", kAirborne) + hit(20, 2, kLeapUp) + hit(0, 6, kLeapUp) +
+           hit(0, 5, kLeapStrike, starts(kLeap)) + flight(kFall) + recovered(kStand);
+}
+
+// A table's animations by entry, the entries between them standing loops.
+std::string animationTable(int table, const std::map<int, std::string>& anims) {
+    std::string s = text("table %d\n", table);
+    int next = 0;
+    for (const auto& [entry, anim] : anims) {
+        if (entry > next) s += unused(next, entry - 1);
+        s += anim;
+        next = entry + 1;
+    }
+    return s;
+}
+
+// Motion rows of the attacks: the rising crouching heavy punch, the dive's
+// two rows, the leap; every other row a move names stays still.
+const s16 kUppercutRow[6] = {256, 0, 0, 1536, -128, 0};
+const s16 kDiveRows[2][6] = {{768, 0, 0, -512, -64, 0}, {256, 0, 0, -256, 0, 0}};
+const s16 kLeapRow[6] = {1024, 0, 0, 1792, -128, 0};
+
+std::string fighterSet(int c) {
+    const FighterMoves& m = fighterMoves(c);
+    std::map<int, std::string> t4, t5;
+    std::map<int, const s16*> motion = {{32, kUppercutRow}, {51, kDiveRows[0]}, {52, kDiveRows[1]}};
+    int lastRow = 0;
+    auto names = [&](const MoveRow& r) { lastRow = std::max<int>(lastRow, r.data_ix); };
+    for (int p = 0; p < kPostures; ++p)
+        for (int b = 0; b < kButtons; ++b)
+            for (int v = 0; v < kVariants; ++v) {
+                const MoveRow& r = m.normal[p][b][v];
+                names(r);
+                if (!t4.count(r.char_ix)) t4[r.char_ix] = normal(r.char_ix, p < 2 ? p : 2, b, v, r.r_no);
+            }
+    for (const MoveRow& r : m.ground_throw) t4[r.char_ix] = throwAttempt(r.char_ix, false);
+    if (m.throws_in_air)
+        for (const MoveRow& r : m.air_throw) t4[r.char_ix] = throwAttempt(r.char_ix, true);
+    for (int g = 0; g < kGroups; ++g)
+        for (size_t i = 0; i < m.command[g].size(); ++i) {
+            const int slot = kGroupBase[g] + static_cast<int>(i / 4);
+            const MoveRow& r = m.command[g][i];
+            if (!usesSlot(c, slot)) continue;
+            names(r);
+            if (!t5.count(r.char_ix)) t5[r.char_ix] = commandMove(r.char_ix, g, slot, static_cast<int>(i % 4));
+        }
+    t5[m.taunt.char_ix] = taunt(m.taunt.char_ix);
+    t5[m.leap.char_ix] = leap(m.leap.char_ix);
+    names(m.taunt);
+    names(m.leap);
+    motion[m.leap.data_ix] = kLeapRow;
+
+    std::string pictures, hiit, body, push, atta, cata, atit, mvxy;
+    for (int k = kSprites; k < kAllSprites; ++k) {
+        const AttackPicture& pic = kAttackPictures[k - kSprites];
+        pictures += text("picture +%d %s %u hit=%d\n", k, pic.pose, pic.phase, pic.box);
+    }
+    int attacks = 0, catches = 0;
+    for (int r = kBoxRows; r < kAttackBoxRows; ++r) {
+        const AttackBox& a = kAttackBoxes[r - kBoxRows];
+        const s16(&bp)[2][4] = kBoxes[a.body];
+        const std::string box = text("%d %d %d %d\n", a.box[0], a.box[1], a.box[2], a.box[3]);
+        const int n = a.catches ? ++catches : ++attacks;
+        (a.catches ? cata : atta) += text("row %d ", n) + box;
+        hiit += text("row %d %d 0 0 0 %d %d %d %d\n", r, r, a.catches ? n : 0, r, a.catches ? 0 : n, r);
+        body += text("row %d %d %d %d %d\n", r, bp[0][0], bp[0][1], bp[0][2], bp[0][3]);
+        push += text("row %d %d %d %d %d\n", r, bp[1][0], bp[1][1], bp[1][2], bp[1][3]);
+    }
+    for (int r = kLight; r < kAttackRows; ++r) {
+        atit += text("row %d", r);
+        for (int v : kAttackData[r]) atit += text(" %d", v);
+        atit += "\n";
+    }
+    for (const auto& [row, v] : motion) {
+        mvxy += text("row %d %d %d %d %d %d %d\n", row, v[0], v[1], v[2], v[3], v[4], v[5]);
+        lastRow = std::max(lastRow, row);
+    }
+    // The rows up to the last one named exist; the table ends there.
+    if (!motion.count(lastRow)) mvxy += text("row %d 0 0 0 0 0 0\n", lastRow);
+
+    std::string s = neutralSet();
+    s = replaced(s, "table 4\nanim punch 6\nframe ctr=2 cg=+0 hit=1\ncmd comm_end 0 0 1\n",
+                 animationTable(4, t4) + animationTable(5, t5));
+    s = replaced(s, "table mvxy\n", "table mvxy\n" + mvxy);
+    s = replaced(s, "table hiit\n", "table hiit\n" + hiit);
+    s = replaced(s, "table boda\n", "table boda\n" + body);
+    s = replaced(s, "table caua\n", "table caua\n" + body);
+    s = replaced(s, "table hosa\n", "table hosa\n" + push);
+    s = replaced(s, "table atta\n", "table atta\n" + atta);
+    s = replaced(s, "table cata\n", "table cata\n" + cata);
+    s = replaced(s, "table atit\n", "table atit\n" + atit);
+    return pictures + s;
+}
+
 }  // namespace
 
 const char* demoCharset(const std::string& name) {
     if (name == "standing") return kStanding;
-    if (name == "neutral") {
-        static const std::string set = neutralSet();
-        return set.c_str();
+    // fighter-C: character C's set.
+    if (name.rfind("fighter-", 0) == 0) {
+        static std::map<std::string, std::string> sets;
+        for (int c = 0; c < kFighters; ++c)
+            if (name == "fighter-" + std::to_string(c)) {
+                auto [at, fresh] = sets.try_emplace(name);
+                if (fresh) at->second = fighterSet(c);
+                return at->second.c_str();
+            }
+        return nullptr;
     }
     if (name == "builtin_a") return kBuiltinA;
     if (name == "builtin_b") return kBuiltinB;

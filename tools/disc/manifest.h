@@ -53,6 +53,13 @@ struct Manifest {
 // manifest.
 bool parseManifest(const std::string& text, Manifest* out, std::string* error);
 
+// What a fighter's set holds that the attack rows may name.
+struct CharsetShape {
+    std::string name;
+    u32 entries[10] = {};  // by animation table
+    u32 motion_rows = 0;
+};
+
 // What the generators made: the archive's files (empty where none) and the
 // facts the tables need.
 struct DiscImage {
@@ -60,12 +67,18 @@ struct DiscImage {
     std::map<u32, u32> to_tex, to_chd;   // texture-group files
     // Where each character set's tables and animations lie (from its header).
     std::map<u32, std::string> charset_report;
+    std::map<u32, CharsetShape> charset_shape;  // by file
     std::vector<std::pair<std::string, std::vector<u8>>> loose;
 };
 bool buildDisc(const Manifest& m, DiscImage* out, std::string* error);
 
 // The C++ source of the built-in tables that name archive files.
 std::string tablesSource(const Manifest& m, const DiscImage& image);
+
+// The C++ source of the attack rows that name animations and motion rows of
+// each character's set (the set its main group's file holds). False with
+// `error` when a row names one the set lacks.
+bool attackTablesSource(const Manifest& m, const DiscImage& image, std::string* source, std::string* error);
 
 // The patterns each owning group holds, from its first to the next owner's.
 u32 groupPatterns(const Manifest& m, u32 group);

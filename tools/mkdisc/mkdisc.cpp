@@ -1,7 +1,8 @@
 // Writes the demo disc that stands in for the original one, and the C++
 // source of the game's built-in tables that name its archive files, both
-// from one manifest so they always agree; beside the tables, the offsets
-// of every character set (charset_offsets.txt).
+// from one manifest so they always agree; beside the tables, the attack
+// rows that name the fighters' animations (attack_tables.cpp) and the
+// offsets of every character set (charset_offsets.txt).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,13 @@ int main(int argc, char** argv) {
     for (const auto& [path, bytes] : image.loose)
         if (!writeFile(root / path, std::string(bytes.begin(), bytes.end()))) return 1;
     if (!writeIfChanged(argv[3], disc::tablesSource(manifest, image))) return 1;
+    // Beside them, the attack rows that name the fighters' animations.
+    std::string attacks;
+    if (!disc::attackTablesSource(manifest, image, &attacks, &error)) {
+        std::fprintf(stderr, "koval_mkdisc: %s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("attack_tables.cpp"), attacks)) return 1;
     // Beside the tables: every set's offsets, for reading a set by hand.
     std::string report;
     for (const auto& [file, text] : image.charset_report)

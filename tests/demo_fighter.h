@@ -1,0 +1,45 @@
+#pragma once
+// A fighter on a demo character's set as the disc holds it: the set of the
+// character's main group, checked and installed in its slot by the game.
+#include <cstring>
+#include <vector>
+
+#include "Source/Game/anim/charset_check.h"
+#include "Source/Game/fighters/mv_physics.h"
+#include "Source/Game/resources/texgroup.h"
+#include "anim_fixture.h"
+#include "demo_disc.h"
+
+// Character c's set: its bytes from the header to the file's end.
+inline std::vector<u8> setOnDisc(s16 c) {
+    const TEXGRP_DATA& d = texgrpdat[c + 1];
+    const std::vector<u8>& f = demoDisc().files[d.apfn];
+    return {f.begin() + d.to_chd, f.end()};
+}
+
+class DemoFighterTest : public AnimTest {
+protected:
+    // Character c's set installed in its slot: a fighter on it.
+    PLW* onDisc(s16 c) {
+        const std::vector<u8> set = setOnDisc(c);
+        u8* p = static_cast<u8*>(eeMalloc(static_cast<u32>(set.size())));
+        std::memcpy(p, set.data(), set.size());
+        blocks_.push_back(p);
+        const u32 slot = static_cast<u32>(plid_data[c]);
+        EXPECT_TRUE(charset_install(p, static_cast<u32>(set.size()), slot)) << "character " << c;
+        return fighter(0, slot);
+    }
+};
+
+// One airborne frame as the states play it: move, accelerate, animate; at
+// the floor the height becomes 0 and the script takes its landing
+// register. True on the landing.
+inline bool flyOneFrame(WORK* wk) {
+    add_mvxy_speed(wk);
+    cal_mvxy_speed(wk);
+    char_move(wk);
+    if (xy_pos(wk->xyz[1]) + wk->cg_jphos >= 1) return false;
+    std::memset(&wk->xyz[1], 0, sizeof wk->xyz[1]);
+    char_move_cmja(wk);
+    return true;
+}
