@@ -20,11 +20,14 @@
 #include "Source/Game/fighters/attack_check.h"
 #include "Source/Game/fighters/attack_select.h"
 #include "Source/Game/fighters/lever_check.h"
+#include "Source/Game/fighters/pl_setup.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/fighters/sa_gauge.h"
+#include "Source/Game/flow/SysDir.h"
+#include "Source/Game/flow/game_globals.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/grade_counters.h"
 #include "Source/Game/sound/se_request.h"
@@ -71,9 +74,12 @@ protected:
         grade_add_onaji_waza_calls = {};
         grade_add_att_renew_calls = {};
         add_sp_arts_gauge_init_calls = {};
-        hikusugi_check_calls = {};
-        attack_check_calls = {};
         grade_add_command_waza_calls = {};
+        grade_add_target_combo_calls = {};
+        grade_add_leap_attack_calls = {};
+        std::memset(chainex_check, 0, sizeof chainex_check);
+        std::memset(Super_Arts, 0, sizeof Super_Arts);
+        std::memset(cmd_sel, 0, sizeof cmd_sel);
         next_be_free_calls = {};
         clear_bad_state_log();
     }

@@ -11,11 +11,12 @@ set(moves "# the dash: forward, neutral, forward; its first press is a parry tap
 # a tap from neutral, after the parry slots' lockout
 560 0 press right
 562 0 release right
-# down, down-forward, forward and light punch
+# down, down-forward, forward, then light punch: the special move takes
+# the command in the frame of the punch, two frames after it rose
 600 0 press down
 603 0 press right
 605 0 release down
-605 0 press square
+607 0 press square
 608 0 release right square
 ")
 # Forward parry (slot 3, lifetime 11) and the anti-jump parry (slot 12,

@@ -4,6 +4,7 @@
 // second air jump, the training poses and bad data.
 #include <string>
 
+#include "Source/Game/fighters/attack_tables.h"
 #include "neutral_fixture.h"
 
 namespace {
@@ -23,6 +24,20 @@ protected:
         for (int i = 0; i < n && state() == was; ++i) step();
         return state() != was;
     }
+    // Command slot `slot` of side 0 recognised, tested on the newly pressed
+    // buttons with light punch at every strength, starting attack state 0.
+    static void commandReady(s16 slot) {
+        CMD_WORK& c = wcp[0];
+        c.waza_flag[slot] = 5;
+        c.btix[slot] = 3;
+        for (int s = 0; s < 4; ++s) c.exdt[slot][s] = c.waza_r[slot][s] = 0;
+    }
+    // Side 0's super art ready on slot 20.
+    static void superArtReady() {
+        super_arts[0].ok = 1;
+        super_arts[0].nmsa_g_ix = 20;
+        commandReady(20);
+    }
     size_t dataErrors() const {
         const std::string l = log();
         size_t n = 0;
@@ -32,20 +47,26 @@ protected:
 };
 
 TEST_F(NeutralStates, AnAttackBeatsAJumpEnteredInTheSameFrame) {
-    for (bool attack : {false, true}) {
-        SCOPED_TRACE(attack ? "attack" : "jump only");
+    struct Case {
+        const char* name;
+        u16 held, pressed;
+        u8 ca14;
+        s16 family, state;  // -1: the selected row's state
+    };
+    // A normal attack beats the jump; a throw is checked before it.
+    for (const Case c : {Case{"jump only", 0x1, 0, 0, 0, 16}, Case{"attack", 0x1, 0x10, 0, 4, -1},
+                         Case{"throw", 0, 0x110, 1, 4, 14}}) {
+        SCOPED_TRACE(c.name);
         reset();
         standing();
-        attack_check_calls = {};
-        attack_check_calls.fire = attack ? 1u << kCheckNA : 0;
-        input(0x1, 0, 0x10);
+        input(c.held, 0, c.pressed);
+        wcp[0].ca14 = c.ca14;
         step();
-        EXPECT_EQ(family(), attack ? 4 : 0);
-        EXPECT_EQ(state(), attack ? 0 : 16);
-        // The attack checks in their order, ahead of any movement.
-        const std::vector<u8> want = {kCheckFG, kCheckFG2, kCheckSA, kCheckSP, kCheckTA, kCheckTH, kCheckLP, kCheckNA};
-        EXPECT_EQ(std::vector<u8>(attack_check_calls.log, attack_check_calls.log + want.size()), want);
-        if (!attack) EXPECT_EQ(anim(), 12);
+        EXPECT_EQ(family(), c.family);
+        EXPECT_EQ(state(), c.state < 0 ? plw[0].as->r_no : c.state);
+        // At 84 apart less the push box's 12, light punch's far variant.
+        if (c.state < 0) EXPECT_EQ(plw[0].as, &_asstbl_lv_0010[0][0][1]);
+        if (c.family == 0) EXPECT_EQ(anim(), 12);
     }
 }
 
@@ -127,43 +148,50 @@ TEST_F(NeutralStates, GuardTypeTwoTurnsGuardReactionsIntoParries) {
 }
 
 TEST_F(NeutralStates, TheCancelCheckOverItsBits) {
+    enum Ready { kNothing, kSuperArt, kSpecial, kTargetCombo };
     struct Case {
         const char* name;
         u8 cancel;
         bool contact;
-        u32 fire;
+        Ready ready;
+        u16 pressed;
         s32 result;
-        s16 family, state;  // where the fighter ends
+        s16 family, state;  // where the fighter ends; -1 the selected row's state
     };
-    const u32 all = ~0u;
     const Case cases[] = {
-        {"none", 0, true, all, 0, 4, 1},
-        {"super art with contact", 0x40, true, 1u << kCheckSA, 1, 4, 0},
-        {"super art without", 0x40, false, all, 0, 4, 1},
-        {"special with contact", 0x20, true, 1u << kCheckSP, 1, 4, 0},
-        {"special without", 0x20, false, all, 0, 4, 1},
-        {"rapid press without", 0x10, false, 1u << kCheckRenda, 1, 4, 0},
-        {"target combo without", 0x08, false, 1u << kCheckMeoshi, 1, 4, 0},
-        {"chain with a new button", 0x04, false, 1u << kCheckNA, 1, 4, 0},
-        {"dash with contact", 0x02, true, 0, 1, 0, 5},
-        {"dash without", 0x02, false, 0, 0, 4, 1},
-        {"high jump with contact", 0x01, true, 0, 1, 0, 17},
-        {"high jump without", 0x01, false, 0, 0, 4, 1},
+        {"none", 0, true, kSuperArt, 0x10, 0, 4, 1},
+        {"super art with contact", 0x40, true, kSuperArt, 0x10, 1, 4, 0},
+        {"super art without", 0x40, false, kSuperArt, 0x10, 0, 4, 1},
+        {"special with contact", 0x20, true, kSpecial, 0x10, 1, 4, 0},
+        {"special without", 0x20, false, kSpecial, 0x10, 0, 4, 1},
+        // The press again restarts the animation in the same state.
+        {"rapid press without", 0x10, false, kNothing, 0x20, 1, 4, 1},
+        {"target combo with contact", 0x08, true, kTargetCombo, 0x10, 1, 4, -1},
+        {"target combo without", 0x08, false, kTargetCombo, 0x10, 0, 4, 1},
+        {"chain with a new button", 0x04, false, kNothing, 0x10, 1, 4, -1},
+        {"dash with contact", 0x02, true, kNothing, 0x10, 1, 0, 5},
+        {"dash without", 0x02, false, kNothing, 0x10, 0, 4, 1},
+        {"high jump with contact", 0x01, true, kNothing, 0x10, 1, 0, 17},
+        {"high jump without", 0x01, false, kNothing, 0x10, 0, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
         fight(neutralSet());
         w().routine_no[1] = 4;
-        attack_check_calls.fire = c.fire;
         w().cg_cancel = c.cancel;
         w().meoshi_hit_flag = c.contact ? 1 : 0;
         plw[0].current_attack = 0x20;
-        input(0x1, 0, 0x10);
+        // The rapid press needs the posture of no lever; the others hold up.
+        input(c.cancel == 0x10 ? 0 : 0x1, 0, c.pressed);
         wcp[0].waza_flag[0] = wcp[0].waza_flag[2] = 4;
+        w().cg_eftype = 1;
+        if (c.ready == kSuperArt) superArtReady();
+        if (c.ready == kSpecial) commandReady(28);
+        if (c.ready == kTargetCombo) w().cg_meoshi = 0x10;
         EXPECT_EQ(check_cg_cancel_data(&w()), c.result);
         EXPECT_EQ(family(), c.family);
-        EXPECT_EQ(state(), c.state);
+        EXPECT_EQ(state(), c.state < 0 ? plw[0].as->r_no : c.state);
         if (c.cancel & 0x40) EXPECT_EQ(w().cg_cancel, c.result ? 0 : 0x40);
         if (c.cancel == 0x01) EXPECT_EQ(plw[0].high_jump_flag, c.result);
     }
@@ -193,7 +221,7 @@ TEST_F(NeutralStates, TheCancelRulesOfNormalAttacks) {
         reset();
         fight(neutralSet(), c.attack_state, 150, 234, c.ch);
         w().routine_no[1] = 4;
-        attack_check_calls.fire = ~0u;
+        superArtReady();
         w().cg_cancel = c.cancel;
         w().meoshi_hit_flag = 1;
         w().kind_of_waza = c.kind;
@@ -204,15 +232,20 @@ TEST_F(NeutralStates, TheCancelRulesOfNormalAttacks) {
         wcp[0].waza_flag[2] = 4;
         EXPECT_EQ(check_cg_cancel_data(&w()), c.result);
     }
-    // Character 14 offers no second full-gauge check.
-    reset();
-    fight(neutralSet(), 1, 150, 234, 14);
-    w().routine_no[1] = 4;
-    w().cg_cancel = 0x40;
-    w().meoshi_hit_flag = 1;
-    check_cg_cancel_data(&w());
-    EXPECT_EQ(std::vector<u8>(attack_check_calls.log, attack_check_calls.log + attack_check_calls.count),
-              (std::vector<u8>{kCheckFG, kCheckSA}));
+    // Character 14 offers no second full-gauge move there.
+    for (s16 ch : {14, 0}) {
+        SCOPED_TRACE(ch);
+        reset();
+        fight(neutralSet(), 1, 150, 234, ch);
+        w().routine_no[1] = 4;
+        w().cg_cancel = 0x40;
+        w().meoshi_hit_flag = 1;
+        super_arts[0].mp = 1;
+        super_arts[0].exs2_g_ix = 24;
+        commandReady(24);
+        input(0, 0, 0x10);
+        EXPECT_EQ(check_cg_cancel_data(&w()), ch == 14 ? 0 : 1);
+    }
 }
 
 TEST_F(NeutralStates, NoCheckInTheFreezeAndAStateChosenInHitStopStartsAfterIt) {

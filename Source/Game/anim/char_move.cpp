@@ -664,6 +664,11 @@ void set_new_attnum(WORK* wk) {
     if (pl && !(pl->spmv_ng_flag & 0x4000) && wk->kezuri_pow == 0) wk->kezuri_pow = kezuri_pow_table[4];
 }
 
+u32 anim_records(const WORK* wk, s16 koc, s16 ix) {
+    u32 records = 0, words = 0;
+    return anim_shape(wk, koc, ix, &records, &words) ? records : 0;
+}
+
 s32 check_xcopy_filter_se_req(WORK* wk) {
     const s32 se = wk->cg_se;
     if (se < 0x160) return se;

@@ -52,6 +52,9 @@ s32 check_xcopy_filter_se_req(WORK* wk);
 // absolute step; the result is the loop's (0 stop, else go on).
 s32 decord_if_jump(WORK* wk, const CHCMD* cmd, s16 t);
 
+// Records of animation `ix` of table `koc` in the work's accepted set; 0
+// when the set has no such animation.
+u32 anim_records(const WORK* wk, s16 koc, s16 ix);
 // Re-reads the header of the work's current animation.
 void read_anim_header(WORK* wk);
 // Ends the work's animation after a data error: logs the place, shows no

@@ -27,6 +27,7 @@ s32 effect_E3_init(WORK* wk) { return spawned("E3", wk); }
 s32 effect_E4_init(WORK* wk) { return spawned("E4", wk); }
 s32 effect_C9_init(WORK* wk, s16 k) { return spawned("C9", wk, k); }
 s32 effect_33_init(WORK* wk) { return spawned("33", wk); }
+s32 shell_live_check(WORK*, s16) { return 0; }
 void K7_muriyari_metamor_rebirth(WORK*) {}
 void effect_G6_init(WORK* wk, s16 kind) { spawned("G6", wk, kind); }
 void effect_I3_init(WORK* wk, s16 kind) { spawned("I3", wk, kind); }

@@ -39,5 +39,8 @@ s32 effect_33_init(WORK* wk);
 void effect_G6_init(WORK* wk, s16 kind);
 // The background-stop controller.
 void effect_I3_init(WORK* wk, s16 kind);
+// 1 when the owner's projectile of command slot `slot` is alive; no
+// projectile exists yet, so 0.
+s32 shell_live_check(WORK* owner, s16 slot);
 // Restores a transformed fighter at once.
 void K7_muriyari_metamor_rebirth(WORK* wk);

@@ -349,8 +349,8 @@ struct BadStateLog {
 BadStateLog g_bad_state[2];
 
 // The handlers' tables the values index.
-constexpr const char* kTableNames[3] = {"plmain_lv_02", "plpnm_lv_00", "plpdm_xxxxx"};
-constexpr s16 kTableSizes[3] = {5, 59, 32};
+constexpr const char* kTableNames[5] = {"plmain_lv_02", "plpnm_lv_00", "plpdm_xxxxx", "", "plpat_lv_00"};
+constexpr s16 kTableSizes[5] = {5, 59, 32, 0, 16};
 
 }  // namespace
 
@@ -487,13 +487,18 @@ bool state_in_table(WORK* wk, BadStateTable table, s16 v) {
     return false;
 }
 
-void bad_state_entry(const WORK* wk, BadStateTable table, s16 v) {
+bool first_bad_entry(const WORK* wk, BadStateTable table, s16 v) {
     BadStateLog& log = g_bad_state[wk->id & 1];
     for (u32 i = 0; i < log.count; ++i)
-        if (log.seen[i].table == table && log.seen[i].value == v) return;
+        if (log.seen[i].table == table && log.seen[i].value == v) return false;
     // Past the kept values the log stays quiet rather than repeating.
-    if (log.count == BadStateLog::kKept) return;
+    if (log.count == BadStateLog::kKept) return false;
     log.seen[log.count++] = {table, v};
+    return true;
+}
+
+void bad_state_entry(const WORK* wk, BadStateTable table, s16 v) {
+    if (!first_bad_entry(wk, table, v)) return;
     if (table == kGuardAnimation)
         flLogOut("data error: fighter %d character %d: table 0 animation %d has no frame of type 1\n", wk->id,
                  me(wk).player_number, v);

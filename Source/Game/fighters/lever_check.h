@@ -35,11 +35,24 @@ s32 TO_nm_38000(WORK* wk);
 s32 TO_nm_18000_01(WORK* wk);
 
 // Routine numbers are written by scripts too. A value outside its table
-// runs nothing, with one log line per fighter, table and value.
-enum BadStateTable : u8 { kFamily, kNormalState, kDamageState, kGuardAnimation };
+// runs nothing, with one log line per fighter, table and value. The
+// attack code logs its bad rows and steps the same way.
+enum BadStateTable : u8 {
+    kFamily,
+    kNormalState,
+    kDamageState,
+    kGuardAnimation,
+    kAttackState,
+    kSpecialState,
+    kAttackRow,
+    kRendaStep,
+};
 // True when `v` is within the table; otherwise logs (once) and false.
 bool state_in_table(WORK* wk, BadStateTable table, s16 v);
 // Logs a bad value once per fighter, table and value.
 void bad_state_entry(const WORK* wk, BadStateTable table, s16 v);
+// True the first time a fighter meets this table and value (the caller
+// logs); false after, or once the fighter's kept values are full.
+bool first_bad_entry(const WORK* wk, BadStateTable table, s16 v);
 // Forgets what was logged (each run and each test starts empty).
 void clear_bad_state_log();

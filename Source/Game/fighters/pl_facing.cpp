@@ -10,9 +10,11 @@
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/hit_overlap.h"
 
+#include "Source/Game/fighters/mv_physics.h"
+#include "Source/Game/fighters/pl_predicates.h"
+
 namespace {
 
-constexpr s16 kCarGame = 20;
 constexpr u32 kHoseiWord = 22;
 
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
@@ -82,6 +84,19 @@ s32 check_floor(WORK* wk) {
 }
 
 WORK* bonus_car(const WORK* wk) { return static_cast<WORK*>(plw[(wk->id + 1) & 1].wu.my_effadrs); }
+
+bool car_push_box(const WORK* wk, s16* x, s16* width) {
+    const WORK* car = bonus_car(wk);
+    if (!car || !car->hosei_adrs || !car->charset_summary) return false;
+    const u32 row = static_cast<u32>(get_sel_hosei_tbl_ix(me(wk).player_number) + 1);
+    if (row >= car->charset_summary->rows[kHoseiWord]) return false;
+    // The set's tables carry no alignment promise.
+    s16 box[4];
+    std::memcpy(box, car->hosei_adrs[row], sizeof box);
+    *x = static_cast<s16>(X(car) + box[0]);
+    *width = box[1];
+    return true;
+}
 
 s32 check_floor_2(WORK* wk) {
     if (!check_floor(wk)) return 0;

@@ -33,6 +33,9 @@ s32 check_floor(WORK* wk);
 s32 check_floor_2(WORK* wk);
 // The car object, or null.
 WORK* bonus_car(const WORK* wk);
+// The left edge and width of the car's push box for the fighter's
+// character; false without a car or its row.
+bool car_push_box(const WORK* wk, s16* x, s16* width);
 // 1 when the work lies right of x (at equal x, when it faces left).
 s32 check_work_position_bonus(const WORK* wk, s16 x);
 // The wall counter and the air-jump window, every fight frame.

@@ -3,5 +3,4 @@
 void Player_damage(WORK*) {}
 void Player_catch(WORK*) {}
 void Player_caught(WORK*) {}
-void Player_attack(WORK*) {}
 s32 setup_kuzureochi(WORK*) { return 0; }

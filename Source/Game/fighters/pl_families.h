@@ -1,6 +1,6 @@
 #pragma once
-// The damage, throw and attack families of a fighter's states; nothing
-// enters them yet, so they do nothing.
+// The damage and throw families of a fighter's states; nothing enters
+// them yet, so they do nothing.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -8,6 +8,5 @@ struct WORK;
 void Player_damage(WORK* wk);
 void Player_catch(WORK* wk);
 void Player_caught(WORK* wk);
-void Player_attack(WORK* wk);
 // 1 when a knocked-out fighter collapses; nobody is knocked out yet.
 s32 setup_kuzureochi(WORK* wk);

@@ -46,7 +46,6 @@ const u32 atsagct[31] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 
 namespace {
 
-constexpr s16 kCarGame = 20;
 
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 PLW& em(const WORK* wk) { return plw[(wk->id + 1) & 1]; }
@@ -72,19 +71,13 @@ s32 jumped(WORK* wk, s16 state, bool grade) {
     return grade ? graded(wk, state) : to_state(wk, state);
 }
 
-bool on_ground(const WORK* wk) { return Y(wk) <= 0 || (Bonus_Game_Flag == kCarGame && me(wk).bs2_on_car); }
 
 // Whole pixels times num / den toward zero, the fraction kept.
 void scale_whole(MVXY_VALUE& v, s32 num, s32 den) { v.set_h(static_cast<s16>(v.h() * num / den)); }
 
-u32 anim_records(const WORK* wk, s16 koc, s16 ix) {
-    const CharsetSummary* s = wk->charset_summary;
-    if (!s || koc < 0 || koc >= static_cast<s16>(kAnimTables) || ix < 0) return 0;
-    const auto& r = s->records[koc];
-    return static_cast<u32>(ix) < r.size() ? r[static_cast<u32>(ix)] : 0;
-}
-
 }  // namespace
+
+bool on_floor(const WORK* wk) { return Y(wk) <= 0 || (Bonus_Game_Flag == kCarGame && me(wk).bs2_on_car); }
 
 s32 check_F_R_walk(WORK* wk) {
     switch (cmd(wk).lever_dir) {
@@ -95,7 +88,7 @@ s32 check_F_R_walk(WORK* wk) {
 }
 
 s32 check_F_R_dash(WORK* wk) {
-    if (!on_ground(wk)) return 0;
+    if (!on_floor(wk)) return 0;
     const bool f = recognised(wk, 0), b = recognised(wk, 1);
     if (!f && !b) return 0;
     // The direction is chosen first; its own rule bit alone can refuse it.

@@ -7,6 +7,9 @@
 
 struct WORK;
 
+// Bonus_Game_Flag of the car game, where a fighter may stand on the car.
+constexpr s16 kCarGame = 20;
+
 extern const s16 dir32_rl_conv[32];
 extern const u8 dir16_hddm[16];
 extern const u8 dir16_trdm[16];
@@ -19,6 +22,9 @@ extern const u8 convert_saishin_lvdir[2][16];
 extern const u8 about_rno[6];
 extern const s16 dead_voice_table[20][2];
 extern const u32 atsagct[31];
+
+// At height 0 or below, or standing on the car in the car game.
+bool on_floor(const WORK* wk);
 
 // Walk forward 3 / back 4 by lever_dir.
 s32 check_F_R_walk(WORK* wk);

@@ -12,6 +12,7 @@
 #include "Source/Game/fighters/pl_facing.h"
 #include "Source/Game/fighters/pl_families.h"
 #include "Source/Game/fighters/pl_settle.h"
+#include "Source/Game/fighters/plattack.h"
 #include "Source/Game/fighters/pl_setup.h"
 #include "Source/Game/fighters/plnormal.h"
 #include "Source/Game/fighters/plw.h"

@@ -1,7 +1,5 @@
 #include "Source/Game/fighters/plnormal.h"
 
-#include <cstring>
-
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/anim/charset_check.h"
 #include "Source/Game/effects/fighter_effects.h"
@@ -27,11 +25,8 @@ const u8 guard_kind[12] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 0};
 
 namespace {
 
-constexpr u32 kHoseiWord = 22;
-
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 PLW& em(const WORK* wk) { return plw[(wk->id + 1) & 1]; }
-s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 state(const WORK* wk) { return wk->routine_no[2]; }
 s16& sub(WORK* wk) { return wk->routine_no[3]; }
 
@@ -66,14 +61,9 @@ void negate_pending_stop(WORK* wk) {
 
 // The car centre x for this fighter's character, false without a car.
 bool car_centre(const WORK* wk, s16* cx) {
-    const WORK* car = bonus_car(wk);
-    if (!car || !car->hosei_adrs || !car->charset_summary) return false;
-    const u32 row = static_cast<u32>(get_sel_hosei_tbl_ix(me(wk).player_number) + 1);
-    if (row >= car->charset_summary->rows[kHoseiWord]) return false;
-    // The set's tables carry no alignment promise.
-    s16 box[4];
-    std::memcpy(box, car->hosei_adrs[row], sizeof box);
-    *cx = static_cast<s16>(X(car) + box[0] + box[1] / 2);
+    s16 x = 0, width = 0;
+    if (!car_push_box(wk, &x, &width)) return false;
+    *cx = static_cast<s16>(x + width / 2);
     return true;
 }
 
@@ -564,28 +554,14 @@ void Player_normal(WORK* wk) {
 
 void setup_normal_process_flags(WORK* wk) {
     PLW& p = me(wk);
-    wk->next_z = wk->my_priority;
-    p.running_f = 0;
-    if (p.py) p.py->flag = 0;
-    p.guard_flag = p.guard_chuu = 0;
-    p.tsukami_f = p.tsukamare_f = 0;
-    p.dm_hos_flag = 0;
-    p.ukemi_success = 0;
-    p.ukemi_ok_timer = 0;
-    p.uot_cd_ok_flag = 0;
-    p.zuru_timer = 0;
-    p.zuru_ix_counter = 0;
-    p.sa_stop_flag = 0;
+    clear_frame_flags(p);
+    p.guard_flag = 0;
     p.atemi_flag = 0;
     p.caution_flag = 0;
     if (p.sa) p.sa->saeff_ok = p.sa->saeff_mp = 0;
     p.cancel_timer = 0;
-    p.hazusenai_flag = 0;
-    p.cat_break_reserve = 0;
     p.cmd_request = 0;
     p.hsjp_ok = 0;
-    wk->swallow_no_effect = 0;
-    p.scr_pos_set_flag = 1;
     if (state(wk) != 17) p.high_jump_flag = 0;
 }
 

@@ -45,7 +45,7 @@ struct PLW {
     s8 jpdir;
     s8 jptim;
     s16 current_attack;
-    PLW_ATTACK_SELECT* as;
+    const PLW_ATTACK_SELECT* as;
     PLW_SUPER_ARTS* sa;  // super_arts[id]
     PLW_COMBO* cb;       // combo_type[id]
     PLW_PIYORI* py;      // piyori_type[id]
@@ -122,6 +122,11 @@ struct PLW {
 static_assert(offsetof(PLW, wu) == 0);
 
 extern PLW plw[2];
+
+// What the normal and attack families clear at the start of each frame:
+// depth, running, stun, holds, recovery windows, freeze, throw escape and
+// the guard kind; the camera follows the fighter.
+void clear_frame_flags(PLW& p);
 
 // Non-zero while either fighter is in the super-art freeze.
 s32 sa_stop_check();

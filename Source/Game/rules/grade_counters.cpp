@@ -17,8 +17,17 @@ void grade_add_att_renew(WORK* wk) {
 void grade_store_vitality(s16) {}
 void grade_check_tairyokusa() {}
 
-void grade_add_command_waza(s16 id) {
-    ++grade_add_command_waza_calls.count;
-    grade_add_command_waza_calls.id = id;
+GradeSideCalls grade_add_target_combo_calls;
+GradeSideCalls grade_add_leap_attack_calls;
+
+namespace {
+void called(GradeSideCalls& c, s16 id) {
+    ++c.count;
+    c.id = id;
 }
+}  // namespace
+
+void grade_add_command_waza(s16 id) { called(grade_add_command_waza_calls, id); }
+void grade_add_target_combo(s16 id) { called(grade_add_target_combo_calls, id); }
+void grade_add_leap_attack(s16 id) { called(grade_add_leap_attack_calls, id); }
 void grade_add_grap_def(s16) {}

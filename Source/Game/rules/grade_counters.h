@@ -25,13 +25,21 @@ extern GradeAddAttRenewCalls grade_add_att_renew_calls;
 void grade_store_vitality(s16 id);
 void grade_check_tairyokusa();
 
-// A command movement or move of side `id` was taken (dash, jump start,
-// high, wall and air jump, special-move command).
-void grade_add_command_waza(s16 id);
-struct GradeAddCommandWazaCalls {
+// The calls of a counter of one side: how many, the last side.
+struct GradeSideCalls {
     u32 count;
     s16 id;
 };
+
+// A command movement or move of side `id` was taken (dash, jump start,
+// high, wall and air jump, special-move command).
+void grade_add_command_waza(s16 id);
+using GradeAddCommandWazaCalls = GradeSideCalls;
 extern GradeAddCommandWazaCalls grade_add_command_waza_calls;
+// Side `id` continued an attack as a target combo; started a leap attack.
+void grade_add_target_combo(s16 id);
+void grade_add_leap_attack(s16 id);
+extern GradeSideCalls grade_add_target_combo_calls;
+extern GradeSideCalls grade_add_leap_attack_calls;
 // Side `id` escaped a throw.
 void grade_add_grap_def(s16 id);
