@@ -17,6 +17,7 @@
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/shell_hit_stop.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
+#include "Source/Game/effects/eff_order.h"
 #include "Source/Game/fighters/attack_check.h"
 #include "Source/Game/fighters/attack_select.h"
 #include "Source/Game/fighters/lever_check.h"
@@ -26,9 +27,11 @@
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/fighters/sa_gauge.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/rules/cmd_work.h"
+#include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/grade_counters.h"
 #include "Source/Game/sound/se_request.h"
 #include "UlmSDK/ps2/flps2file.h"
@@ -73,13 +76,19 @@ protected:
         setup_shell_hit_stop_calls = {};
         grade_add_onaji_waza_calls = {};
         grade_add_att_renew_calls = {};
-        add_sp_arts_gauge_init_calls = {};
         grade_add_command_waza_calls = {};
         grade_add_target_combo_calls = {};
         grade_add_leap_attack_calls = {};
         std::memset(chainex_check, 0, sizeof chainex_check);
+        std::memset(sa_gauge_flash, 0, sizeof sa_gauge_flash);
+        std::memset(sag_inc_timer, 0, sizeof sag_inc_timer);
         std::memset(Super_Arts, 0, sizeof Super_Arts);
         std::memset(cmd_sel, 0, sizeof cmd_sel);
+        std::memset(omop_sa_gauge_ix, 0, sizeof omop_sa_gauge_ix);
+        std::memset(omop_use_ex_gauge_ix, 0, sizeof omop_use_ex_gauge_ix);
+        std::memset(Suicide, 0, sizeof Suicide);
+        Break_Into_CPU = 0;
+        Timer_Freeze = 0;
         next_be_free_calls = {};
         clear_bad_state_log();
     }

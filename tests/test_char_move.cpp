@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Source/Game/flow/settings.h"
 #include "anim_fixture.h"
 
 namespace {
@@ -56,6 +57,14 @@ cmd comm_end 0 0 1
             1);
     PLW* pl = fighter();
     WORK* wk = &pl->wu;
+    // A character whose gain kind 2 (row 1) gives 2 at an attack's start,
+    // kind 0 (row 5) nothing.
+    pl->player_number = 15;
+    super_arts[0].gauge_len = 128;
+    super_arts[0].store_max = 1;
+    omop_sa_gauge_ix[0] = 2;
+    const _SAVE_W saved = save_w[Present_Mode];
+    save_w[Present_Mode].Battle_Number[Play_Type] = 1;
     att_req = 100;
     set_char_move_init(wk, 0, 0);
     EXPECT_EQ(wk->attack_num, 101);
@@ -63,7 +72,7 @@ cmd comm_end 0 0 1
     EXPECT_EQ(wk->cg_att_ix, 5);
     EXPECT_EQ(pl->caution_flag, 1);
     EXPECT_EQ(grade_add_att_renew_calls.count, 1u);
-    EXPECT_EQ(add_sp_arts_gauge_init_calls.count, 1u);
+    EXPECT_EQ(gauge_h(super_arts[0].gauge), 0);
     wk->att_hit_ok = 0;
     char_move(wk);
     EXPECT_EQ(att_req, 102);
@@ -73,6 +82,9 @@ cmd comm_end 0 0 1
     att_req = 32767;
     char_move(wk);
     EXPECT_EQ(wk->attack_num, 1);
+    // 2 units, x 120 / 100.
+    EXPECT_EQ(gauge_h(super_arts[0].gauge), 2);
+    save_w[Present_Mode] = saved;
     // Row 1 unpacked: level 0x93, guard 0x85, dir 0x27, piyo 0x25, ng_type 0x37.
     EXPECT_EQ(wk->zu_flag, 0x80);
     EXPECT_EQ(wk->at_attribute, 1);

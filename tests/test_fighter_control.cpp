@@ -279,7 +279,13 @@ TEST_F(FighterFrame, TheRoundClearingResetsTheFighterAndStartsItsEntrance) {
     w.routine_no[6] = w.cmwk[0] = 9;
     w.vital_new = 12;
     p.sa->mp = p.sa->ex = 1;
+    // A gauge that starts the round empty, so the upkeep after the clearing
+    // finds it neither full nor able to pay a gauge special.
+    p.spmv_ng_flag2 = 0x40000;
+    p.sa->store_max = 1;
+    omop_use_ex_gauge_ix[0] = 1;
     player_mv_0000(&w);
+    omop_use_ex_gauge_ix[0] = 0;
     for (s16 x : p.old_pos_data) EXPECT_EQ(x, 0);
     EXPECT_EQ(w.hit_stop | w.dm_stop | w.hit_quake | w.dm_quake, 0);
     EXPECT_EQ(p.zuru_timer | p.zuru_flag | p.tsukami_f | p.tsukamare_f | p.tsukamarenai_flag, 0);
@@ -314,13 +320,14 @@ TEST_F(FighterFrame, TheGaugeStartsEmptyFullOrAsItWasByTheRuleMask) {
         Round_num = c.round;
         p.sa->store_max = 3;
         p.sa->store = 1;
-        p.sa->gauge.s.h = 5;
+        gauge_set_h(p.sa->gauge, 5);
         player_mv_0000(&p.wu);
         const s16 store = c.start == Empty ? 0 : c.start == Full ? 3 : 1;
         EXPECT_EQ(p.sa->store, store);
-        EXPECT_EQ(p.sa->gauge.s.h, c.start == Unchanged ? 5 : 0);
-        EXPECT_EQ(p.sa->sa_rno, c.start == Full ? 1 : 0);
-        EXPECT_EQ(p.sa->ok, c.start == Full ? 1 : 0);
+        EXPECT_EQ(gauge_h(p.sa->gauge), c.start == Unchanged ? 5 : 0);
+        // The upkeep that ends the frame readies the art of any stock.
+        EXPECT_EQ(p.sa->sa_rno, store ? 1 : 0);
+        EXPECT_EQ(p.sa->ok, store ? 1 : 0);
     }
 }
 
@@ -510,8 +517,9 @@ TEST_F(FighterFrame, TheClocksRunTheirPeriodsAndHoldOnceTheRoundIsDecided) {
     Player_control();
     EXPECT_EQ(vital_inc_timer, 50);
     EXPECT_EQ(vital_dec_timer, 40);
-    EXPECT_EQ(sag_inc_timer[0], 20);
-    EXPECT_EQ(sag_inc_timer[1], 20);
+    // 20, less the automatic fill's count-down in the same step.
+    EXPECT_EQ(sag_inc_timer[0], 19);
+    EXPECT_EQ(sag_inc_timer[1], 19);
     pcon_dp_flag = 0;
     players_timer = 32767;
     Player_control();

@@ -151,8 +151,8 @@ TEST_F(VitalRecords, MatchSetUpLoadsTheChosenRowFromTheTableTheRulesPick) {
         EXPECT_EQ(sa.dtm, 16384);
         EXPECT_EQ(sa.dtm_mul, 1);
         EXPECT_EQ(sa.store, 0);
-        EXPECT_EQ(sa.gauge.s.h, 0);
-        EXPECT_EQ(static_cast<u16>(sa.gauge.s.l), 0xFFFF);
+        EXPECT_EQ(gauge_h(sa.gauge), 0);
+        EXPECT_EQ(gauge_l(sa.gauge), 0xFFFF);
         EXPECT_EQ(sa.sa_rno, 0);
         EXPECT_EQ(sa.ok, 0);
     }
@@ -207,8 +207,8 @@ TEST_F(VitalRecords, ClearingAndTheDemonstrationsFullGauge) {
     sa.id_arts = 5;
     clear_super_arts_point(&w0);
     EXPECT_EQ(sa.store, 0);
-    EXPECT_EQ(sa.gauge.s.h, 0);
-    EXPECT_EQ(static_cast<u16>(sa.gauge.s.l), 0xFFFF);
+    EXPECT_EQ(gauge_h(sa.gauge), 0);
+    EXPECT_EQ(gauge_l(sa.gauge), 0xFFFF);
     EXPECT_EQ(sa.mp_rno | sa.mp_rno2 | sa.sa_rno | sa.sa_rno2 | sa.ex_rno, 0);
     EXPECT_EQ(sa.mp | sa.ok | sa.ex, 0);
     EXPECT_EQ(sa.bacckup_g_h, 0);

@@ -9,14 +9,17 @@ struct PLW_ATTACK_SELECT {
     s16 data_ix;
 };
 
-// A 16.16 gauge; h is the whole units.
-union PLW_GAUGE {
+// A 16.16 gauge: h the whole units (high half), l the fraction, read and
+// written through the accessors below.
+struct PLW_GAUGE {
     s32 i;
-    struct {
-        s16 l;
-        s16 h;
-    } s;
 };
+inline s16 gauge_h(const PLW_GAUGE& g) { return static_cast<s16>(g.i >> 16); }
+inline u16 gauge_l(const PLW_GAUGE& g) { return static_cast<u16>(g.i); }
+inline void gauge_set_h(PLW_GAUGE& g, s16 h) {
+    g.i = static_cast<s32>((static_cast<u32>(static_cast<u16>(h)) << 16) | gauge_l(g));
+}
+inline void gauge_set_l(PLW_GAUGE& g, u16 l) { g.i = static_cast<s32>((static_cast<u32>(g.i) & 0xFFFF0000u) | l); }
 
 struct PLW_SUPER_ARTS {
     s16 kind_of_arts;  // chosen art 0..2

@@ -161,8 +161,7 @@ void loadArt(s16 pl, bool withCopy) {
 // An empty gauge whose fraction is all ones.
 void emptyGauge(PLW_SUPER_ARTS& sa) {
     sa.store = 0;
-    sa.gauge.s.h = 0;
-    sa.gauge.s.l = static_cast<s16>(0xFFFF);
+    sa.gauge.i = 0xFFFF;
 }
 
 void clearStun(PLW_PIYORI& py, s16 character) {
@@ -277,7 +276,7 @@ void demo_set_sa_full(PLW_SUPER_ARTS* sa) {
     sa->ok = 1;
     sa->store = sa->store_max;
     sa->id_arts += 1;
-    sa->gauge.s.h = sa->gauge.s.l = 0;
+    sa->gauge.i = 0;
     sa->dtm_mul = 1;
 }
 

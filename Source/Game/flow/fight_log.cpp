@@ -5,6 +5,7 @@
 
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/fighters/plw.h"
+#include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/stages/bg_work.h"
 
@@ -19,6 +20,11 @@ struct FightFrames {
         bool valid = false;
         s16 family = 0, state = 0, koc = 0, index = 0;
     } seen[2];
+    // What the gauge events last printed of each side's super-art gauge.
+    struct Gauge {
+        bool valid = false;
+        s16 store = 0, h = 0;
+    } gauge[2];
 } g_fight;
 
 }  // namespace
@@ -62,6 +68,14 @@ void fight_log_fighters() {
         was = now;
         fight_log("state %d %d.%d anim %d.%d x %d y %d", side, now.family, now.state, now.koc, now.index,
                   xy_pos(w.xyz[0]), xy_pos(w.xyz[1]));
+    }
+    for (s16 side = 0; side < 2; ++side) {
+        const PLW_SUPER_ARTS& sa = super_arts[side];
+        FightFrames::Gauge now{true, sa.store, gauge_h(sa.gauge)};
+        FightFrames::Gauge& was = g_fight.gauge[side];
+        if (was.valid && was.store == now.store && was.h == now.h) continue;
+        was = now;
+        fight_log("gauge %d %d %d", side, now.store, now.h);
     }
 }
 

@@ -14,7 +14,8 @@ u32 fight_frames();
 // An event line, when fight-log is on; printf-style.
 void fight_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // After each logic step: a "state" event for each fighter whose family,
-// state or animation changed.
+// state or animation changed, then a "gauge SIDE STORE H" event for each
+// side whose super-art stocks or units changed.
 void fight_log_fighters();
 // Back to the run's start (no fight seen, nothing logged).
 void fight_log_reset();

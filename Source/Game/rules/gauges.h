@@ -17,3 +17,6 @@ void stngauge_work_clear();
 // Combo window reset; per step combo display.
 void combo_cont_init();
 void combo_cont_main();
+// The super-art gauge display's repair after a use of side `id`'s gauge;
+// the display does not keep its own count yet, so nothing.
+void sag_bug_fix(s16 id);
