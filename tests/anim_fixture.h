@@ -33,6 +33,8 @@
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/grade_counters.h"
+#include "Source/Game/rules/hit.h"
+#include "Source/Game/rules/rules.h"
 #include "Source/Game/sound/se_request.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "console_fixture.h"
@@ -70,6 +72,9 @@ protected:
         att_req = 0;
         Clear_Pcon();  // a fight before may have left its round decided
         pcon_dp_flag = 0;
+        clear_hit_queue();
+        ca_check_flag = aiuchi_flag = 0;
+        init_slow_flag();
         Random_ix16 = Random_ix32 = 0;
         effinit_calls = {};
         sound_request_calls = {};

@@ -29,6 +29,8 @@
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/defense.h"
+#include "Source/Game/rules/hit.h"
+#include "Source/Game/rules/rules.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
@@ -80,6 +82,9 @@ inline void resetGameRecords() {
     fight_log_reset();  // no fight seen yet
     Clear_Pcon();  // the fighter control of a fight before
     pcon_dp_flag = 0;
+    clear_hit_queue();  // the judgement of a fight before
+    ca_check_flag = aiuchi_flag = 0;
+    init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;
     p1sw_0 = p2sw_0 = p3sw_0 = p4sw_0 = 0;

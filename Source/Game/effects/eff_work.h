@@ -10,6 +10,8 @@ struct EFF_WORK {
     s16 master_id;
     s16 master_player;
     s16 master_priority;
+    u8 dm_refrect;  // turned back by a reflecting attack this step
+    u8 refrected;   // turned back once; kept while the work lives
 };
 
 // One part of a multi-part object (texts, digits, score lines).

@@ -1,5 +1,6 @@
 #include "Source/Game/rules/hit_overlap.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "Source/Game/anim/work.h"
@@ -38,18 +39,35 @@ bool hit_check_x_only(const WORK* wk1, const WORK* wk2, const s16* hd1, const s1
     return dx >= 0 && dx < hd1[1] + hd2[1];
 }
 
+namespace {
+
+// The first of attack boxes 0-2 whose x is non-zero, copied into b.
+bool first_att_box(const WORK* wk, s16 b[4]) {
+    if (!wk->h_att) return false;
+    for (s32 i = 0; i < 3; ++i) {
+        // The set's tables carry no alignment promise.
+        std::memcpy(b, (*wk->h_att)[i], 4 * sizeof(s16));
+        if (b[0] != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+s16 get_att_head_position(const WORK* wk) {
+    const s16 x = xy_pos(wk->xyz[0]);
+    s16 b[4];
+    if (!wk->cg_ja.atix || !first_att_box(wk, b)) return x;
+    if (!wk->rl_flag) return std::min(x, static_cast<s16>(x + b[0]));
+    return std::max(x, static_cast<s16>(x - b[0]));
+}
+
 void get_target_att_position(const WORK* wk, s16* x, s16* y) {
     *x = xy_pos(wk->xyz[0]);
     *y = xy_pos(wk->xyz[1]);
-    if (!wk->h_att) return;
-    for (s32 i = 0; i < 3; ++i) {
-        // The set's tables carry no alignment promise.
-        s16 b[4];
-        std::memcpy(b, (*wk->h_att)[i], sizeof b);
-        if (b[0] == 0) continue;
-        const s16 cx = static_cast<s16>(b[0] + b[1] / 2);
-        *x = static_cast<s16>(wk->rl_flag ? *x - cx : *x + cx);
-        *y = static_cast<s16>(*y + b[2] + b[3] / 2);
-        return;
-    }
+    s16 b[4];
+    if (!first_att_box(wk, b)) return;
+    const s16 cx = static_cast<s16>(b[0] + b[1] / 2);
+    *x = static_cast<s16>(wk->rl_flag ? *x - cx : *x + cx);
+    *y = static_cast<s16>(*y + b[2] + b[3] / 2);
 }

@@ -15,3 +15,6 @@ bool hit_check_x_only(const WORK* wk1, const WORK* wk2, const s16* hd1, const s1
 // The centre of the first of the work's attack boxes 0-2 with a non-zero
 // x (x mirrored when facing right), or the work's position without one.
 void get_target_att_position(const WORK* wk, s16* x, s16* y);
+// The reach of the work's attack: the position x, or, with the first of
+// attack boxes 0-2 with a non-zero x, the nearer of x and x + box x.
+s16 get_att_head_position(const WORK* wk);
