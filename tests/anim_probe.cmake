@@ -32,9 +32,9 @@ endif()
 if(first_33 STREQUAL first_41)
   message(FATAL_ERROR "steps 3 and 4 show the same picture")
 endif()
-# A leg, the gap between the legs, the body box's left edge in the outline
+# A leg, the gap between the legs, the chest box's left edge in the outline
 # colour and the backdrop beside the figure, in character 11's palette.
-execute_process(COMMAND ${PROBE} ${WORK}/first/frame-000033.png 244 200 256 200 224 100 200 180
+execute_process(COMMAND ${PROBE} ${WORK}/first/frame-000033.png 244 200 256 200 224 130 200 180
   RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\n802820\n000000\nd84631\n000000\n")
   message(FATAL_ERROR "frame 33: [${probe}]")

@@ -19,15 +19,15 @@ inline std::vector<u8> setOnDisc(s16 c) {
 
 class DemoFighterTest : public AnimTest {
 protected:
-    // Character c's set installed in its slot: a fighter on it.
-    PLW* onDisc(s16 c) {
+    // Character c's set installed in its slot: fighter `side` on it.
+    PLW* onDisc(s16 c, s16 side = 0) {
         const std::vector<u8> set = setOnDisc(c);
         u8* p = static_cast<u8*>(eeMalloc(static_cast<u32>(set.size())));
         std::memcpy(p, set.data(), set.size());
         blocks_.push_back(p);
         const u32 slot = static_cast<u32>(plid_data[c]);
         EXPECT_TRUE(charset_install(p, static_cast<u32>(set.size()), slot)) << "character " << c;
-        return fighter(0, slot);
+        return fighter(side, slot);
     }
 };
 

@@ -40,8 +40,9 @@ TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
     std::string error;
     ASSERT_TRUE(disc::buildCharset(disc::demoCharset("standing"), 500, &b, &error)) << error;
     ASSERT_EQ(b.pictures.size(), 4u);
-    // Box-set row 1: body row 1 and push row 1.
-    const std::vector<std::array<s16, 4>> boxes{{-24, 48, 0, 100}, {-18, 36, 0, 90}};
+    // Box-set row 1: body row 1 (head, neck, chest, hips) and push row 1.
+    const std::vector<std::array<s16, 4>> boxes{
+        {-12, 24, 75, 25}, {-18, 36, 62, 13}, {-24, 48, 33, 29}, {-24, 48, 0, 33}, {-18, 36, 0, 90}};
     for (u32 k = 0; k < 4; ++k) {
         EXPECT_EQ(b.pictures[k].sprite, 500 + k);
         EXPECT_EQ(b.pictures[k].boxes, boxes);

@@ -8,13 +8,17 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 
+#include "Source/Game/effects/hit_mark_hosei.h"
 #include "Source/Game/fighters/attack_tables.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/rules/cmd_tables.h"
+#include "Source/Game/rules/hit_overlap.h"
 #include "demo_fighter.h"
 #include "tools/disc/fighter_moves.h"
 
@@ -224,7 +228,10 @@ protected:
         return _assadr_lv_9900[c][g][4 * (k.button - disc::kGroupBase[g]) + k.variant];
     }
 
-    static Played play(WORK* wk, u32 table, const PLW_ATTACK_SELECT& r, const Case& k) {
+    // `each` sees every frame shown; `started` each new attack's first.
+    using Look = std::function<void(const WORK*)>;
+    static Played play(WORK* wk, u32 table, const PLW_ATTACK_SELECT& r, const Case& k, const Look& each = {},
+                       const Look& started = {}) {
         Played out;
         s32 lastIx = -1, lastEffects = static_cast<s32>(effinit_calls.count);
         u16 lastAttack = wk->attack_num;
@@ -233,6 +240,7 @@ protected:
         auto seen = [&] {
             if (wk->cg_ix == lastIx) return;
             lastIx = wk->cg_ix;
+            if (each) each(wk);
             if (wk->cg_type != 0) note(std::to_string(wk->cg_type));
             if (wk->attack_num != lastAttack) {
                 lastAttack = wk->attack_num;
@@ -240,6 +248,7 @@ protected:
                 out.cancel = wk->cg_cancel;
                 out.meoshi = wk->cg_meoshi;
                 out.gain = static_cast<u8>(wk->add_arts_point);
+                if (started) started(wk);
             }
             if (static_cast<s32>(effinit_calls.count) != lastEffects) {
                 lastEffects = static_cast<s32>(effinit_calls.count);
@@ -275,28 +284,109 @@ protected:
         }
         return out;
     }
+
+    // Every case on characters 11 and 2, each fighter on its set.
+    using Each = std::function<void(WORK*, u32 table, const PLW_ATTACK_SELECT&, const Case&)>;
+    void playAll(const Each& check) {
+        for (s16 c : {11, 2}) {
+            PLW* pl = onDisc(c);
+            ASSERT_FALSE(HasFailure());
+            for (const Case& k : kCases) {
+                u32 table = 0;
+                const PLW_ATTACK_SELECT r = rowOf(c, k, &table);
+                SCOPED_TRACE(testing::Message() << "character " << c << " animation " << table << "." << r.char_ix);
+                check(&pl->wu, table, r, k);
+            }
+        }
+    }
 };
 
 TEST_F(DemoAttackSets, EachAttackGivesTheSignalsItsStateReads) {
-    for (s16 c : {11, 2}) {
-        PLW* pl = onDisc(c);
-        ASSERT_FALSE(HasFailure());
-        for (const Case& k : kCases) {
-            u32 table = 0;
-            const PLW_ATTACK_SELECT r = rowOf(c, k, &table);
-            SCOPED_TRACE(testing::Message() << "character " << c << " animation " << table << "." << r.char_ix);
-            const Played p = play(&pl->wu, table, r, k);
-            EXPECT_EQ(p.signals, k.signals);
-            EXPECT_EQ(p.posture, k.posture);
-            EXPECT_EQ(p.cancel, k.cancel);
-            EXPECT_EQ(p.meoshi, k.meoshi);
-            EXPECT_EQ(p.gain, k.gain);
-            if (k.flight != kGround) {
-                EXPECT_LE(p.airborne, 60);
-            }
+    playAll([&](WORK* wk, u32 table, const PLW_ATTACK_SELECT& r, const Case& k) {
+        const Played p = play(wk, table, r, k);
+        EXPECT_EQ(p.signals, k.signals);
+        EXPECT_EQ(p.posture, k.posture);
+        EXPECT_EQ(p.cancel, k.cancel);
+        EXPECT_EQ(p.meoshi, k.meoshi);
+        EXPECT_EQ(p.gain, k.gain);
+        if (k.flight != kGround) {
+            EXPECT_LE(p.airborne, 60);
         }
-        EXPECT_EQ(log().find("data error"), std::string::npos) << log();
-    }
+    });
+    EXPECT_EQ(log().find("data error"), std::string::npos) << log();
+}
+
+TEST_F(DemoAttackSets, FramesCarryTheBoxesAndRowsTheJudgementReads) {
+    const int kPow[3] = {6, 12, 20};
+    std::set<int> tradeClasses;
+    int marked = 0;
+    playAll([&](WORK* on, u32 table, const PLW_ATTACK_SELECT& r, const Case& k) {
+        const bool normal = k.from == kStanding || k.from == kCrouching || k.from == kAir;
+        auto each = [&](const WORK* wk) {
+            SCOPED_TRACE(testing::Message() << "frame " << wk->cg_ix);
+            ASSERT_NE(wk->cg_hit_ix, 0);
+            // Head boxes 0 and 1 sit on trunk boxes 2 and 3; every posture
+            // can be pushed and grabbed.
+            for (int b = 0; b < 4; ++b) EXPECT_NE(wk->h_bod[0][b][1], 0) << "body box " << b;
+            EXPECT_GE(wk->h_bod[0][1][2], wk->h_bod[0][2][2] + wk->h_bod[0][2][3]);
+            EXPECT_GE(wk->h_bod[0][2][2], wk->h_bod[0][3][2] + wk->h_bod[0][3][3]);
+            EXPECT_NE(wk->h_hos[0][1], 0);
+            EXPECT_NE(wk->h_cau[0][1], 0);
+            if (wk->cg_ja.atix) {
+                EXPECT_TRUE(wk->h_att[0][0][1] != 0 && wk->h_att[0][1][1] != 0);
+            }
+        };
+        auto started = [&](const WORK* wk) {
+            if (wk->cg_ja.caix) {
+                EXPECT_NE(wk->h_cat[0][1], 0);
+            }
+            if (!wk->cg_ja.atix) return;
+            EXPECT_EQ(wk->vs_id & 0x5, 0x5);
+            EXPECT_TRUE(wk->att.reaction >= 32 && wk->att.reaction <= 38) << int{wk->att.reaction};
+            EXPECT_LE(wk->att.level, 3);
+            EXPECT_NE(wk->att.guard & 0x3, 0);   // a parry
+            EXPECT_NE(wk->att.guard & 0x18, 0);  // a guard on the ground
+            EXPECT_TRUE(wk->att.impact != 0 && wk->att.piyo != 0 && wk->att.hs_me > 0 && wk->att.hs_you > 0);
+            if (normal) {
+                EXPECT_EQ(wk->att.pow, kPow[k.button % 3]);
+                tradeClasses.insert(wk->kind_of_waza & 0x04 ? 3 : wk->kind_of_waza & 0x02 ? 2 : 1);
+            }
+            if (wk->att.mkh_ix == 0) return;
+            ++marked;
+            EXPECT_LT(wk->att.mkh_ix, kHitMarkHoseiRows);
+            const s16* spot = hit_mark_hosei_table[wk->att.mkh_ix];
+            EXPECT_TRUE(spot[0] != 0 || spot[1] != 0) << "row " << int{wk->att.mkh_ix};
+        };
+        play(on, table, r, k, each, started);
+    });
+    EXPECT_EQ(tradeClasses, (std::set<int>{1, 2, 3}));
+    EXPECT_GT(marked, 0);
+}
+
+TEST_F(DemoAttackSets, StandingLightPunchReachesAtPushDistance) {
+    // Character 11 facing right at 0, character 2 facing it where the push
+    // boxes part: the jab's box meets a body box.
+    PLW* opponent = onDisc(2, 1);
+    PLW* pl = onDisc(11);
+    ASSERT_FALSE(HasFailure());
+    WORK* a = &pl->wu;
+    WORK* d = &opponent->wu;
+    const Case jab = kCases[0];
+    u32 table = 0;
+    set_char_move_init(a, 0, 0);
+    set_char_move_init(d, 0, 0);
+    d->rl_flag = 0;
+    ASSERT_TRUE(a->h_hos && d->h_hos && d->h_bod);
+    s16 x = 0;
+    while (x < 200 && hit_check_subroutine(a, d, a->h_hos[0], d->h_hos[0]) == 0) xy_set_pos(d->xyz[0], ++x);
+    while (x < 200 && hit_check_subroutine(a, d, a->h_hos[0], d->h_hos[0]) != 0) xy_set_pos(d->xyz[0], ++x);
+    ASSERT_LT(x, 200);
+    int reached = 0;
+    const PLW_ATTACK_SELECT row = rowOf(11, jab, &table);
+    play(a, table, row, jab, {}, [&](const WORK* wk) {
+        for (int b = 0; b < 4; ++b) reached += hit_check_subroutine(wk, d, wk->h_att[0][0], d->h_bod[0][b]) > 0;
+    });
+    EXPECT_GT(reached, 0) << "at distance " << x;
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ table hiit
 row 0
 row 1 1 0 0 0 0 1 0 1
 table boda
-row 0-1 -24 48 0 100
+row 0-1 -12 24 75 25 -18 36 62 13 -24 48 33 29 -24 48 0 33
 table hana
 row 0
 table cata
@@ -342,9 +342,18 @@ std::string replaced(std::string s, const std::string& from, const std::string& 
     return s.replace(at, from.size(), to);
 }
 
+// A body row of four boxes split from the body's outline {x, w, y, h}:
+// head 0 and neck 1 narrower on top, chest 2 and hips 3 the full width,
+// stacked without gaps so an attack at any height finds one.
+std::string bodyRow(const s16 (&b)[4]) {
+    const int x = b[0], w = b[1], e[5] = {b[2], b[2] + b[3] / 3, b[2] + 5 * b[3] / 8, b[2] + 3 * b[3] / 4, b[2] + b[3]};
+    return text("%d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d", x + w / 4, w / 2, e[3], e[4] - e[3], x + w / 8,
+                w - w / 4, e[2], e[3] - e[2], x, w, e[1], e[2] - e[1], x, w, e[0], e[1] - e[0]);
+}
+
 std::string neutralSet() {
     std::string s = kStanding;
-    std::string pictures, mvxy = "table mvxy\n", hiit = "table hiit\nrow 0\n", body, push;
+    std::string pictures, mvxy = "table mvxy\n", hiit = "table hiit\nrow 0\n", body, caught, push;
     for (int k = 4; k < kSprites; ++k)
         pictures += text("picture +%d %s %u hit=%d\n", k, kPictures[k].pose, kPictures[k].phase, kPictures[k].box);
     for (const MotionRow& m : kMotion)
@@ -352,7 +361,8 @@ std::string neutralSet() {
     for (int r = kStandBox; r < kBoxRows; ++r) {
         hiit += text("row %d %d 0 0 0 0 %d 0 %d\n", r, r, r, r);
         if (r == kStandBox) continue;
-        body += text("row %d %d %d %d %d\n", r, kBoxes[r][0][0], kBoxes[r][0][1], kBoxes[r][0][2], kBoxes[r][0][3]);
+        body += text("row %d ", r) + bodyRow(kBoxes[r][0]) + "\n";
+        caught += text("row %d %d %d %d %d\n", r, kBoxes[r][0][0], kBoxes[r][0][1], kBoxes[r][0][2], kBoxes[r][0][3]);
         push += text("row %d %d %d %d %d\n", r, kBoxes[r][1][0], kBoxes[r][1][1], kBoxes[r][1][2], kBoxes[r][1][3]);
     }
     // The standing set's rows 0 and 1 stay; the new rows follow them.
@@ -362,8 +372,9 @@ std::string neutralSet() {
     s = replaced(s, "table 4\n", neutralAnimations() + "table 4\n");
     s = replaced(s, "table mvxy\nrow 0\n", mvxy);
     s = replaced(s, "table hiit\nrow 0\nrow 1 1 0 0 0 0 1 0 1\n", hiit);
-    s = replaced(s, "table boda\n" + standBody, "table boda\n" + standBody + body);
-    s = replaced(s, "table caua\n" + standBody, "table caua\n" + standBody + body);
+    const std::string standBoda = "row 0-1 " + bodyRow(stand[0]) + "\n";
+    s = replaced(s, "table boda\n" + standBoda, "table boda\n" + standBoda + body);
+    s = replaced(s, "table caua\n" + standBody, "table caua\n" + standBody + caught);
     s = replaced(s, "table hosa\n" + standPush, "table hosa\n" + standPush + push);
     return pictures + s;
 }
@@ -450,18 +461,21 @@ int boxOf(int k) { return k < kSprites ? kPictures[k].box : kAttackPictures[k - 
 
 // Attack-data rows: {reaction, level, mkh_ix, but_ix, dipsw, guard, dir,
 // free, pow, impact, piyo, ng_type, hs_me, hs_you, hit_mark, dmg_mark};
-// piyo's high nibble is the gain kind (4 starts with 2 units, 7 with 3),
-// ng_type's the kinds hit (1: fighters).
+// reactions and levels grow with strength, guard 0x3F is every guard and
+// parry; piyo's high nibble is the gain kind (4 starts with 2 units, 7
+// with 3), its low one the stun; ng_type's high nibble the kinds hit
+// (0x1 fighters, 0x4 projectiles). The super art's mark sits at a fixed
+// spot (hit-mark row 1).
 enum AttackRow { kLight = 1, kMedium, kHeavy, kSpecial, kSuper, kThrow, kLeap, kAttackRows };
 const int kAttackData[kAttackRows][16] = {
     {},
-    {32, 0, 0, 0, 0, 0x3F, 0, 0, 6, 0, 0x41, 0x10, 8, 8, 0, 0},
-    {33, 1, 0, 0, 0, 0x3F, 0, 0, 10, 0, 0x42, 0x10, 10, 10, 0, 0},
-    {34, 2, 0, 0, 0, 0x3F, 0, 0, 16, 0, 0x73, 0x10, 12, 12, 0, 0},
-    {34, 2, 0, 0, 0, 0x3F, 0, 0, 14, 0, 0x72, 0x10, 12, 12, 0, 0},
-    {36, 2, 0, 0, 0, 0x3F, 0, 0, 30, 0, 0x74, 0x10, 16, 16, 0, 0},
-    {32, 0, 0, 0, 0, 0x00, 0, 0, 16, 0, 0x42, 0x10, 0, 0, 0, 0},
-    {34, 1, 0, 0, 0, 0x36, 0, 0, 12, 0, 0x72, 0x10, 12, 12, 0, 0},
+    {32, 0, 0, 0, 0, 0x3F, 0, 0, 6, 8, 0x41, 0x50, 8, 8, 0, 0},
+    {35, 1, 0, 0, 0, 0x3F, 0, 0, 12, 16, 0x42, 0x50, 10, 10, 0, 0},
+    {38, 2, 0, 0, 0, 0x3F, 0, 0, 20, 24, 0x73, 0x50, 12, 12, 0, 0},
+    {36, 2, 0, 0, 0, 0x3F, 0, 0, 14, 20, 0x72, 0x50, 12, 12, 0, 0},
+    {37, 3, 1, 0, 0, 0x3F, 0, 0, 30, 32, 0x74, 0x50, 16, 16, 0, 0},
+    {32, 0, 0, 0, 0, 0x00, 0, 0, 16, 16, 0x42, 0x50, 0, 0, 0, 0},
+    {34, 1, 0, 0, 0, 0x36, 0, 0, 12, 16, 0x72, 0x50, 12, 12, 0, 0},
 };
 
 // A frame of an attack showing sprite k with its picture's boxes; `more`
@@ -610,7 +624,7 @@ std::string fighterSet(int c) {
     names(m.leap);
     motion[m.leap.data_ix] = kLeapRow;
 
-    std::string pictures, hiit, body, push, atta, cata, atit, mvxy;
+    std::string pictures, hiit, body, caught, push, atta, cata, atit, mvxy;
     for (int k = kSprites; k < kAllSprites; ++k) {
         const AttackPicture& pic = kAttackPictures[k - kSprites];
         pictures += text("picture +%d %s %u hit=%d\n", k, pic.pose, pic.phase, pic.box);
@@ -619,11 +633,16 @@ std::string fighterSet(int c) {
     for (int r = kBoxRows; r < kAttackBoxRows; ++r) {
         const AttackBox& a = kAttackBoxes[r - kBoxRows];
         const s16(&bp)[2][4] = kBoxes[a.body];
-        const std::string box = text("%d %d %d %d\n", a.box[0], a.box[1], a.box[2], a.box[3]);
+        // An attack's box 1 is the limb behind the fist or foot of box 0.
+        const s16(&f)[4] = a.box;
+        const std::string box =
+            a.catches ? text("%d %d %d %d\n", f[0], f[1], f[2], f[3])
+                      : text("%d %d %d %d %d %d %d %d\n", f[0], f[1], f[2], f[3], f[0] + f[1], f[1] / 2, f[2] + f[3] / 4, f[3] / 2);
         const int n = a.catches ? ++catches : ++attacks;
         (a.catches ? cata : atta) += text("row %d ", n) + box;
         hiit += text("row %d %d 0 0 0 %d %d %d %d\n", r, r, a.catches ? n : 0, r, a.catches ? 0 : n, r);
-        body += text("row %d %d %d %d %d\n", r, bp[0][0], bp[0][1], bp[0][2], bp[0][3]);
+        body += text("row %d ", r) + bodyRow(bp[0]) + "\n";
+        caught += text("row %d %d %d %d %d\n", r, bp[0][0], bp[0][1], bp[0][2], bp[0][3]);
         push += text("row %d %d %d %d %d\n", r, bp[1][0], bp[1][1], bp[1][2], bp[1][3]);
     }
     for (int r = kLight; r < kAttackRows; ++r) {
@@ -644,7 +663,7 @@ std::string fighterSet(int c) {
     s = replaced(s, "table mvxy\n", "table mvxy\n" + mvxy);
     s = replaced(s, "table hiit\n", "table hiit\n" + hiit);
     s = replaced(s, "table boda\n", "table boda\n" + body);
-    s = replaced(s, "table caua\n", "table caua\n" + body);
+    s = replaced(s, "table caua\n", "table caua\n" + caught);
     s = replaced(s, "table hosa\n", "table hosa\n" + push);
     s = replaced(s, "table atta\n", "table atta\n" + atta);
     s = replaced(s, "table cata\n", "table cata\n" + cata);
