@@ -2,6 +2,7 @@
 // A fighter on a demo character's set as the disc holds it: the set of the
 // character's main group, checked and installed in its slot by the game.
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Source/Game/anim/charset_check.h"
@@ -30,6 +31,21 @@ protected:
         return fighter(side, slot);
     }
 };
+
+// What the hit judgement would miss on the frame shown: "" when it has
+// head boxes 0 and 1 over trunk boxes 2 and 3, a push box, a caught box
+// and, with attack boxes, boxes 0 and 1.
+inline std::string missingBoxes(const WORK* wk) {
+    if (wk->cg_hit_ix == 0) return "no box-set row";
+    const WORK_BOX4& b = *wk->h_bod;
+    for (int k = 0; k < 4; ++k)
+        if (b[k][1] == 0) return "no body box " + std::to_string(k);
+    if (b[1][2] < b[2][2] + b[2][3] || b[2][2] < b[3][2] + b[3][3]) return "body boxes out of order";
+    if (wk->h_hos[0][1] == 0) return "no push box";
+    if (wk->h_cau[0][1] == 0) return "no caught box";
+    if (wk->cg_ja.atix && (wk->h_att[0][0][1] == 0 || wk->h_att[0][1][1] == 0)) return "attack box 0 or 1 missing";
+    return "";
+}
 
 // One airborne frame as the states play it: move, accelerate, animate; at
 // the floor the height becomes 0 and the script takes its landing

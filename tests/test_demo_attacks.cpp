@@ -322,20 +322,7 @@ TEST_F(DemoAttackSets, FramesCarryTheBoxesAndRowsTheJudgementReads) {
     int marked = 0;
     playAll([&](WORK* on, u32 table, const PLW_ATTACK_SELECT& r, const Case& k) {
         const bool normal = k.from == kStanding || k.from == kCrouching || k.from == kAir;
-        auto each = [&](const WORK* wk) {
-            SCOPED_TRACE(testing::Message() << "frame " << wk->cg_ix);
-            ASSERT_NE(wk->cg_hit_ix, 0);
-            // Head boxes 0 and 1 sit on trunk boxes 2 and 3; every posture
-            // can be pushed and grabbed.
-            for (int b = 0; b < 4; ++b) EXPECT_NE(wk->h_bod[0][b][1], 0) << "body box " << b;
-            EXPECT_GE(wk->h_bod[0][1][2], wk->h_bod[0][2][2] + wk->h_bod[0][2][3]);
-            EXPECT_GE(wk->h_bod[0][2][2], wk->h_bod[0][3][2] + wk->h_bod[0][3][3]);
-            EXPECT_NE(wk->h_hos[0][1], 0);
-            EXPECT_NE(wk->h_cau[0][1], 0);
-            if (wk->cg_ja.atix) {
-                EXPECT_TRUE(wk->h_att[0][0][1] != 0 && wk->h_att[0][1][1] != 0);
-            }
-        };
+        auto each = [&](const WORK* wk) { EXPECT_EQ(missingBoxes(wk), "") << "frame " << wk->cg_ix; };
         auto started = [&](const WORK* wk) {
             if (wk->cg_ja.caix) {
                 EXPECT_NE(wk->h_cat[0][1], 0);

@@ -71,6 +71,7 @@ struct Played {
     s32 airborne = 0;     // frames from take-off to landing
     s32 peak = 0;         // highest integer y
     bool looped = false;  // the first step came round again
+    std::string boxes;    // what the first frame short of boxes lacks
 };
 
 class DemoNeutralSet : public DemoFighterTest {
@@ -88,6 +89,7 @@ protected:
             else if (wk->cg_ix == firstIx) out.looped = true;
             lastIx = wk->cg_ix;
             if (wk->cg_type != 0) note(std::to_string(wk->cg_type));
+            if (out.boxes.empty()) out.boxes = missingBoxes(wk);
         };
         auto takeOff = [&] {
             setup_mvxy_data(wk, static_cast<u32>(k.row));
@@ -142,6 +144,7 @@ TEST_F(DemoNeutralSet, EachAnimationGivesTheSignalsItsStateReads) {
             const Played p = play(&pl->wu, k);
             EXPECT_EQ(p.signals, k.signals);
             EXPECT_EQ(p.posture, k.posture);
+            EXPECT_EQ(p.boxes, "");
             if (k.signals[0] == 0) EXPECT_TRUE(p.looped);
             // A landing stands again before the end.
             if (p.signals.find('L') != std::string::npos) EXPECT_LT(p.end_posture, 14);
