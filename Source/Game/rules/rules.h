@@ -17,8 +17,16 @@ extern s16 Round_Level;
 extern u8 paring_counter[2];
 extern u8 paring_bonus_r[2];
 
+// Knockout slow motion: steps left, and the factor (the logic runs on one
+// step in SLOW_flag + 1).
+extern s16 SLOW_timer;
+extern s16 SLOW_flag;
+extern const s8 slow_timer_to_flag[32];
+
 // Clears EXE_flag and the slow-motion state.
 void init_slow_flag();
+// A knockout: 95 steps of slow motion, restarted when already under way.
+void set_conclusion_slow();
 // Per fight step: whether the fight logic runs in this step.
 void set_EXE_flag();
 // How the round was settled: 0 knockout, 1 double knockout, 2 time over.
