@@ -6,15 +6,10 @@
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/rules/rules.h"
-#include "fresh_boot.h"
+#include "records_fixture.h"
 
-class SlowMotion : public ::testing::Test {
+class SlowMotion : public RecordsTest {
 protected:
-    void SetUp() override { resetGameRecords(); }
-    void TearDown() override {
-        resetGameRecords();
-        Game_timer = 0;
-    }
     // Runs n fight steps; the factor of each.
     static std::vector<s16> run(s32 n) {
         std::vector<s16> f;

@@ -2,9 +2,18 @@
 // The resolution of the judgement's records.
 #include "UlmSDK/common/types.h"
 
+struct WORK;
+
 // Settles a thrown entry with its thrower.
 void set_caught_status(s16 ix);
 // Settles a struck entry with its attacker.
 void set_struck_status(s16 ix);
 // After a resolution: freezes and flags of a trade.
 void check_result_extra();
+
+// 1 to 4: the stronger attack wins a trade, equal ones both hit.
+s32 trade_class(const WORK* wk);
+// Bit 0: the victim holds a parry input; bit 1: the thrower does.
+s32 check_blocking_flag(const WORK* thrower, const WORK* victim);
+// An airborne posture, even at height 0.
+bool check_pat_status(const WORK* wk);
