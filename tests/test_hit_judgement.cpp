@@ -304,3 +304,23 @@ TEST_F(HitJudgement, AnEntryMayHitAndBeHit) {
     EXPECT_EQ(hs[1].flag, 0x0011);
     for (s32 i = 0; i < 2; ++i) EXPECT_EQ(hs[hs[i].dm_me].my_hit, i);
 }
+
+TEST_F(HitJudgement, TheSparkIsInTheOverlapOrAtTheRowsSpot) {
+    WORK& d = fighter(0, 100);
+    WORK& a = fighter(1, 60, 1);
+    attack(a, 0, -65, 10);  // 115-125 over the trunk's 80-120, height 30-50
+    a.position_z = 20;
+    judge({&d, &a});
+    ASSERT_EQ(hs[0].flag, 0x0001);
+    cal_hit_mark_pos(&a, &d, 1, 0);
+    EXPECT_EQ(a.hit_mark_x, 117);
+    EXPECT_EQ(a.hit_mark_y, 40);
+    EXPECT_EQ(a.hit_mark_z, 12);
+    a.att.mkh_ix = 1;  // {-16, 84} toward the back
+    cal_hit_mark_pos(&a, &d, 1, 0);
+    EXPECT_EQ(a.hit_mark_x, 76);
+    EXPECT_EQ(a.hit_mark_y, 84);
+    a.rl_flag = 0;
+    set_catch_hit_mark_pos(&a, &d);
+    EXPECT_EQ(a.hit_mark_x, 44);
+}

@@ -4,6 +4,7 @@
 
 #include "Host/kernel/host_trace.h"
 #include "Source/Game/anim/work.h"
+#include "Source/Game/effects/hit_mark_hosei.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
@@ -127,7 +128,27 @@ bool search_attacker(s32 a_ix, s32 d_ix, const s16* const list[kHurtBoxes]) {
     return true;
 }
 
+// The attack row's fixed spot; false when it names none.
+bool fixed_hit_mark(WORK* as) {
+    const u8 ix = as->att.mkh_ix;
+    if (ix == 0 || ix >= kHitMarkHoseiRows) return false;
+    const s16 dx = hit_mark_hosei_table[ix][0];
+    const s16 x = xy_pos(as->xyz[0]);
+    as->hit_mark_x = static_cast<s16>(as->rl_flag ? x - dx : x + dx);
+    as->hit_mark_y = static_cast<s16>(xy_pos(as->xyz[1]) + hit_mark_hosei_table[ix][1]);
+    return true;
+}
+
 }  // namespace
+
+void cal_hit_mark_pos(WORK* as, WORK* ds, s16 a_ix, s16 d_ix) {
+    if (!fixed_hit_mark(as)) cal_hit_mark_position(ds, as, hs[d_ix].dh, hs[a_ix].ah);
+    as->hit_mark_z = static_cast<s16>(as->position_z - 8);
+}
+
+void set_catch_hit_mark_pos(WORK* as, WORK* ds) {
+    if (!fixed_hit_mark(as) && as->h_cat && ds->h_cau) cal_hit_mark_position(ds, as, *ds->h_cau, *as->h_cat);
+}
 
 void hit_push_request(WORK* wk) {
     if (!wk->cg_hit_ix) return;

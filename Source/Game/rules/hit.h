@@ -43,3 +43,8 @@ void catch_hit_check();
 void attack_hit_check();
 // Resolves each thrown or struck entry in queue order; 1 when any was.
 s32 set_judge_result();
+// The spark of a hit, kept in the attacker: the attack row's fixed spot,
+// else the middle of the boxes that met.
+void cal_hit_mark_pos(WORK* as, WORK* ds, s16 a_ix, s16 d_ix);
+// The same for a throw, between the catch and the caught box.
+void set_catch_hit_mark_pos(WORK* as, WORK* ds);

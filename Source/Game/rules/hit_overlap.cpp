@@ -18,6 +18,12 @@ s16 placed_dx(const WORK* wk1, const WORK* wk2, const s16* hd1, const s16* hd2) 
     return add16(add16(X2, hd2[1]), -X1);
 }
 
+// Left and right edges of a placed box.
+void placed_x(const WORK* wk, const s16* hd, s16* l, s16* r) {
+    *l = add16(wk->rl_flag ? add16(-hd[0], -hd[1]) : hd[0], xy_pos(wk->xyz[0]));
+    *r = add16(*l, hd[1]);
+}
+
 }  // namespace
 
 s16 hit_check_subroutine(const WORK* wk1, const WORK* wk2, const s16* hd1, const s16* hd2) {
@@ -70,4 +76,16 @@ void get_target_att_position(const WORK* wk, s16* x, s16* y) {
     const s16 cx = static_cast<s16>(b[0] + b[1] / 2);
     *x = static_cast<s16>(wk->rl_flag ? *x - cx : *x + cx);
     *y = static_cast<s16>(*y + b[2] + b[3] / 2);
+}
+
+void cal_hit_mark_position(const WORK* wk1, WORK* wk2, const s16* hd1, const s16* hd2) {
+    s16 l1, r1, l2, r2;
+    placed_x(wk1, hd1, &l1, &r1);
+    placed_x(wk2, hd2, &l2, &r2);
+    wk2->hit_mark_x = static_cast<s16>((std::max(l1, l2) + std::min(r1, r2)) >> 1);
+    const s16 b1 = add16(xy_pos(wk1->xyz[1]), hd1[2]);
+    const s16 b2 = add16(xy_pos(wk2->xyz[1]), hd2[2]);
+    const s16 t1 = add16(b1, hd1[3]);
+    const s16 t2 = add16(b2, hd2[3]);
+    wk2->hit_mark_y = static_cast<s16>((std::max(b1, b2) + std::min(t1, t2)) >> 1);
 }

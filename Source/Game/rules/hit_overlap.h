@@ -18,3 +18,5 @@ void get_target_att_position(const WORK* wk, s16* x, s16* y);
 // The reach of the work's attack: the position x, or, with the first of
 // attack boxes 0-2 with a non-zero x, the nearer of x and x + box x.
 s16 get_att_head_position(const WORK* wk);
+// Puts wk2's hit mark in the middle of the two placed boxes' overlap.
+void cal_hit_mark_position(const WORK* wk1, WORK* wk2, const s16* hd1, const s16* hd2);
