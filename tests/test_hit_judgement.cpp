@@ -10,32 +10,13 @@
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/hit_overlap.h"
 #include "anim_fixture.h"
-
-namespace {
-
-struct Boxes {
-    WORK_BOX4 bod{};
-    WORK_BOX4 han{};
-    WORK_BOX4 att{};
-    WORK_BOX hos{};
-    WORK_BOX cat{};
-    WORK_BOX cau{};
-};
-
-void setBox(s16* b, s16 x, s16 w, s16 y, s16 h) {
-    b[0] = x;
-    b[1] = w;
-    b[2] = y;
-    b[3] = h;
-}
-
-}  // namespace
+#include "hit_boxes.h"
 
 class HitJudgement : public AnimTest {
 protected:
     PLW f_[4]{};
     EFF_WORK e_[2]{};
-    Boxes b_[6]{};
+    HitBoxes b_[6]{};
 
     // Fighter i at x facing left (rl 0) or right, with a 40 x 80 trunk.
     WORK& fighter(s32 i, s16 x, s8 rl = 0) {
@@ -54,16 +35,8 @@ protected:
         setBox(b_[4 + i].bod[0], -10, 20, 30, 20);
         return p;
     }
-    WORK& place(WORK& w, Boxes& b, s16 x, s8 rl) {
-        w.cg_hit_ix = 1;
-        w.rl_flag = rl;
-        xy_set_pos(w.xyz[0], x);
-        w.h_bod = &b.bod;
-        w.h_han = &b.han;
-        w.h_att = &b.att;
-        w.h_hos = &b.hos;
-        w.h_cat = &b.cat;
-        w.h_cau = &b.cau;
+    WORK& place(WORK& w, HitBoxes& b, s16 x, s8 rl) {
+        attachBoxes(w, b, x, rl);
         setBox(b.bod[2], -20, 40, 0, 80);
         return w;
     }
