@@ -19,11 +19,13 @@ struct FightFrames {
     struct Seen {
         bool valid = false;
         s16 family = 0, state = 0, koc = 0, index = 0;
+        bool operator==(const Seen&) const = default;
     } seen[2];
     // What the gauge events last printed of each side's super-art gauge.
     struct Gauge {
         bool valid = false;
         s16 store = 0, h = 0;
+        bool operator==(const Gauge&) const = default;
     } gauge[2];
 } g_fight;
 
@@ -62,9 +64,7 @@ void fight_log_fighters() {
         const WORK& w = plw[side].wu;
         FightFrames::Seen now{true, w.routine_no[1], w.routine_no[2], w.now_koc, w.char_index};
         FightFrames::Seen& was = g_fight.seen[side];
-        if (was.valid && was.family == now.family && was.state == now.state && was.koc == now.koc &&
-            was.index == now.index)
-            continue;
+        if (was == now) continue;
         was = now;
         fight_log("state %d %d.%d anim %d.%d x %d y %d", side, now.family, now.state, now.koc, now.index,
                   xy_pos(w.xyz[0]), xy_pos(w.xyz[1]));
@@ -73,7 +73,7 @@ void fight_log_fighters() {
         const PLW_SUPER_ARTS& sa = super_arts[side];
         FightFrames::Gauge now{true, sa.store, gauge_h(sa.gauge)};
         FightFrames::Gauge& was = g_fight.gauge[side];
-        if (was.valid && was.store == now.store && was.h == now.h) continue;
+        if (was == now) continue;
         was = now;
         fight_log("gauge %d %d %d", side, now.store, now.h);
     }
