@@ -2,3 +2,4 @@
 
 PLW_COMBO combo_type[2];
 PLW_COMBO remake_power[2];
+s16 calc_hit[2][10];

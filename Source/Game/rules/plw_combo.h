@@ -17,3 +17,5 @@ static_assert(sizeof(PLW_COMBO::kind_of) == 80 * sizeof(s16));
 
 extern PLW_COMBO combo_type[2];
 extern PLW_COMBO remake_power[2];
+// Per defending side, hits by kind_of_waza group, for the combo window.
+extern s16 calc_hit[2][10];
