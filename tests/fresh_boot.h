@@ -18,6 +18,7 @@
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
+#include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/fight_log.h"
@@ -30,6 +31,7 @@
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/hit.h"
+#include "Source/Game/rules/plw_combo.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2.h"
@@ -84,6 +86,15 @@ inline void resetGameRecords() {
     pcon_dp_flag = 0;
     clear_hit_queue();  // the judgement of a fight before
     ca_check_flag = aiuchi_flag = 0;
+    // A fight before left its combos, stun, scores and parry counters.
+    std::memset(combo_type, 0, sizeof combo_type);
+    std::memset(remake_power, 0, sizeof remake_power);
+    std::memset(calc_hit, 0, sizeof calc_hit);
+    std::memset(static_cast<void*>(piyori_type), 0, sizeof piyori_type);
+    std::memset(Score, 0, sizeof Score);
+    std::memset(paring_ctr_vs, 0, sizeof paring_ctr_vs);
+    std::memset(paring_counter, 0, sizeof paring_counter);
+    std::memset(paring_bonus_r, 0, sizeof paring_bonus_r);
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

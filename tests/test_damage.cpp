@@ -28,18 +28,10 @@ protected:
     void SetUp() override {
         RecordsTest::SetUp();
         clearRecords();
+        linkFighters();
         for (int s = 0; s < 2; ++s) {
             PLW& p = plw[s];
-            p.wu.id = static_cast<s16>(s);
-            p.wu.work_id = 1;
-            p.cb = &combo_type[s];
-            p.rp = &remake_power[s];
-            p.sa = &super_arts[s];
-            p.py = &piyori_type[s];
             p.player_number = 7;
-            p.att_plus = p.def_plus = 8;
-            p.wu.dmcal_m = p.wu.dmcal_d = 32;
-            p.wu.vital_new = p.wu.vital_old = 160;
             p.wu.dm_guard_success = -1;
             p.wu.routine_no[1] = 4;
             piyori_type[s].genkai = 50;

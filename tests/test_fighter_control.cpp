@@ -888,10 +888,10 @@ TEST_F(FighterFrame, HeldFightersLoseTheirStopsAndTheDodgeTimerFallsByTwoOnlyWhi
         u8 flag;
     };
     const Case cases[] = {
-        {1, 0, 2, 0, -1, 1}, {2, 0, 2, 0, 0, 0},  {0, 0, 2, 0, 0, 0},   {-1, 0, 2, 0, -1, 1},
-        {5, 0, 2, 0, 3, 0},  {5, 3, 2, 0, 5, 0},  // paused: the state did not run
+        {1, 0, 1, 0, -1, 1}, {2, 0, 1, 0, 0, 0},  {0, 0, 1, 0, 0, 0},   {-1, 0, 1, 0, -1, 1},
+        {5, 0, 1, 0, 3, 0},  {5, 3, 2, 0, 5, 0},  // paused: the state did not run
         {5, 3, 1, 0, 5, 0},  // the state ran during the pause: no count-down
-        {5, 0, 2, 1, 5, 0},  // frozen
+        {5, 0, 1, 1, 5, 0},  // frozen
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "zuru " << c.zuru << " stop " << c.hit_stop << " family " << c.family
@@ -903,6 +903,7 @@ TEST_F(FighterFrame, HeldFightersLoseTheirStopsAndTheDodgeTimerFallsByTwoOnlyWhi
         p.zuru_flag = 0;
         p.wu.hit_stop = c.hit_stop;
         p.wu.routine_no[1] = c.family;
+        p.wu.routine_no[3] = 1;  // a damage state under way leaves the timer alone
         p.sa_stop_flag = c.freeze;
         Timer_Freeze = 0;
         player_mv_4000(&p.wu);
@@ -914,6 +915,8 @@ TEST_F(FighterFrame, HeldFightersLoseTheirStopsAndTheDodgeTimerFallsByTwoOnlyWhi
     // Two frames from 2: it stays at 0.
     reset();
     fighting();
+    plw[0].wu.routine_no[1] = 1;
+    plw[0].wu.routine_no[3] = 1;
     Timer_Freeze = 0;
     plw[0].zuru_timer = 2;
     player_mv_4000(&plw[0].wu);

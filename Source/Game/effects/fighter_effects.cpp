@@ -19,6 +19,7 @@ void clear_my_shell_ix(WORK* wk) {
     for (s16& s : wk->shell_ix) s = -1;
 }
 s32 effect_00_init(WORK* wk) { return spawned("00", wk); }
+s32 effect_02_init(WORK* wk, s16 mark, s16, s16) { return spawned("02", wk, mark); }
 s32 effect_01_init(WORK* wk, s16 part) { return spawned("01", wk, part); }
 s32 effect_K5_init(WORK* wk) { return spawned("K5", wk); }
 s32 effect_J7_init(WORK* wk) { return spawned("J7", wk); }

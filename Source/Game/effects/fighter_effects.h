@@ -26,6 +26,9 @@ void effect_work_kill(s16 list, s16 num);
 // Empties a work's projectile list.
 void clear_my_shell_ix(WORK* wk);
 s32 effect_00_init(WORK* wk);
+// A hit spark (kind 1) or guard spark (kind 2) of mark `mark` at the
+// work's hit-mark point.
+s32 effect_02_init(WORK* wk, s16 mark, s16 kind, s16 param);
 s32 effect_01_init(WORK* wk, s16 part);
 s32 effect_K5_init(WORK* wk);
 s32 effect_J7_init(WORK* wk);

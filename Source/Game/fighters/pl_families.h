@@ -1,6 +1,6 @@
 #pragma once
-// The damage and throw families of a fighter's states; nothing enters
-// them yet, so they do nothing.
+// The damage and throw families of a fighter's states. Until their states
+// exist a hit is taken over and a throw let go at once.
 #include "UlmSDK/common/types.h"
 
 struct WORK;

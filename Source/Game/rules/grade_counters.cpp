@@ -31,3 +31,5 @@ void grade_add_command_waza(s16 id) { called(grade_add_command_waza_calls, id); 
 void grade_add_target_combo(s16 id) { called(grade_add_target_combo_calls, id); }
 void grade_add_leap_attack(s16 id) { called(grade_add_leap_attack_calls, id); }
 void grade_add_grap_def(s16) {}
+void grade_add_clean_hits(WORK*) {}
+void check_guard_miss(WORK*, WORK*, s16) {}

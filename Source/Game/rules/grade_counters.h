@@ -43,3 +43,7 @@ extern GradeSideCalls grade_add_target_combo_calls;
 extern GradeSideCalls grade_add_leap_attack_calls;
 // Side `id` escaped a throw.
 void grade_add_grap_def(s16 id);
+// A clean hit or throw of the attacker; a hit that went through the
+// defender's guard direction g.
+void grade_add_clean_hits(WORK* att);
+void check_guard_miss(WORK* att, WORK* def, s16 g);
