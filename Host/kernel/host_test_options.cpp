@@ -28,7 +28,11 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                      "                   \"commands F side S slot N flag V\", F counted as fight-digest counts"},
         {"fight-log", "  print a line \"fight-log F EVENT\" for each fight event, F counted as fight-digest counts:\n"
                       "                   \"fight C0 C1 stage S\" at each fight set-up, \"state SIDE FAMILY.STATE anim\n"
-                      "                   TABLE.INDEX x X y Y\" when a fighter's family, state or animation changes"},
+                      "                   TABLE.INDEX x X y Y\" when a fighter's family, state or animation changes,\n"
+                      "                   \"gauge SIDE STOCKS UNITS\" when a super-art gauge changes, \"hit A D box K code C\n"
+                      "                   dmg V stun P\" for each hit applied (A and D: a fighter's side, or eN for object\n"
+                      "                   N), \"vital SIDE V\" when a vitality changes, \"dead SIDE\" at a knockout, \"slow\" and\n"
+                      "                   \"slow-end\" when the knockout's slow motion starts and ends"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };

@@ -27,6 +27,13 @@ struct FightFrames {
         s16 store = 0, h = 0;
         bool operator==(const Gauge&) const = default;
     } gauge[2];
+    // What the vital and dead events last printed of each fighter.
+    struct Vital {
+        bool valid = false;
+        s16 vital = 0;
+        bool dead = false;
+        bool operator==(const Vital&) const = default;
+    } vital[2];
 } g_fight;
 
 }  // namespace
@@ -76,6 +83,15 @@ void fight_log_fighters() {
         if (was == now) continue;
         was = now;
         fight_log("gauge %d %d %d", side, now.store, now.h);
+    }
+    for (s16 side = 0; side < 2; ++side) {
+        const PLW& p = plw[side];
+        FightFrames::Vital now{true, p.wu.vital_new, p.dead_flag != 0};
+        FightFrames::Vital& was = g_fight.vital[side];
+        if (was == now) continue;
+        if (!was.valid || was.vital != now.vital) fight_log("vital %d %d", side, now.vital);
+        if (now.dead && !was.dead) fight_log("dead %d", side);
+        was = now;
     }
 }
 

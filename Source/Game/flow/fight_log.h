@@ -15,7 +15,8 @@ u32 fight_frames();
 void fight_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // After each logic step: a "state" event for each fighter whose family,
 // state or animation changed, then a "gauge SIDE STORE H" event for each
-// side whose super-art stocks or units changed.
+// side whose super-art stocks or units changed, then "vital SIDE V" for
+// each fighter whose vitality changed and "dead SIDE" for one knocked out.
 void fight_log_fighters();
 // Back to the run's start (no fight seen, nothing logged).
 void fight_log_reset();
