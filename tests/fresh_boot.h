@@ -95,6 +95,7 @@ inline void resetGameRecords() {
     std::memset(paring_ctr_vs, 0, sizeof paring_ctr_vs);
     std::memset(paring_counter, 0, sizeof paring_counter);
     std::memset(paring_bonus_r, 0, sizeof paring_bonus_r);
+    defense_calls = DefenseCalls{};
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

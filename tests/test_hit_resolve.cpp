@@ -6,6 +6,7 @@
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/hit.h"
+#include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/hit_resolve.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/flow/game_globals.h"
@@ -190,6 +191,34 @@ TEST_F(HitResolve, AStruckFighterTakesTheReactionOnTheGroundOrInTheAir) {
         EXPECT_GT(d.dm_vital, 0) << at();
         EXPECT_EQ(d.vital_new, 160) << at();
         EXPECT_EQ(combo_type[1].total, 1) << at();
+    }
+}
+
+TEST_F(HitResolve, OnlyAFighterThatCanDefendIsAskedWhileTakingDamage) {
+    const struct {
+        u8 guard_flag, stunned, guard;
+        s16 y;
+        u32 ground, sky;
+    } cases[] = {
+        {0, 0, 1, 0, 1, 0}, {0, 0, 1, 30, 0, 1},  // can defend
+        {3, 0, 1, 0, 0, 0}, {0, 1, 1, 0, 0, 0},   // cannot defend at all, stunned
+        {0, 0, 0, 30, 0, 0},                      // an attack that cannot be defended
+    };
+    for (const auto& c : cases) {
+        reset();
+        WORK& a = oneHit();
+        WORK& d = plw[1].wu;
+        d.routine_no[1] = 1;
+        setHeight(d, c.y);
+        plw[1].guard_flag = c.guard_flag;
+        piyori_type[1].flag = c.stunned;
+        a.att.guard = c.guard;
+        set_judge_result();
+        const auto at = [&] { return ::testing::Message() << int(c.guard_flag) << int(c.stunned) << int(c.guard); };
+        EXPECT_EQ(defense_calls.ground, c.ground) << at();
+        EXPECT_EQ(defense_calls.sky, c.sky) << at();
+        EXPECT_EQ(a.hf.b.player, c.y ? 0x02 : 0x01) << at();
+        EXPECT_EQ(d.routine_no[2], 33) << at();
     }
 }
 

@@ -27,7 +27,15 @@ void make_red_blocking_time(s16 side, s16 slot, s16 validity) {
     }
 }
 
-s32 defense_ground(WORK*, WORK*, s16) { return 2; }
-s32 defense_sky(WORK*, WORK*, s16) { return 2; }
+DefenseCalls defense_calls;
+
+s32 defense_ground(WORK*, WORK*, s16) {
+    ++defense_calls.ground;
+    return 2;
+}
+s32 defense_sky(WORK*, WORK*, s16) {
+    ++defense_calls.sky;
+    return 2;
+}
 void set_guard_status(WORK*, WORK*) {}
 void set_paring_status(WORK*, WORK*) {}

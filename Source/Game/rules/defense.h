@@ -17,6 +17,11 @@ extern s16 grdb2[2][2];
 void make_red_blocking_time(s16 side, s16 slot, s16 validity);
 
 // 0 parry, 1 guard, 2 hit, for a defender on the ground or in the air.
+// The decisions asked, for tests.
+struct DefenseCalls {
+    u32 ground, sky;
+};
+extern DefenseCalls defense_calls;
 s32 defense_ground(WORK* att, WORK* def, s16 g);
 s32 defense_sky(WORK* att, WORK* def, s16 g);
 // Apply a guard or a parry.
