@@ -20,6 +20,9 @@ void clear_my_shell_ix(WORK* wk) {
 }
 s32 effect_00_init(WORK* wk) { return spawned("00", wk); }
 s32 effect_02_init(WORK* wk, s16 mark, s16, s16) { return spawned("02", wk, mark); }
+s32 effect_A7_init(WORK* wk) { return spawned("A7", wk); }
+s32 effect_D9_init(WORK* wk, s16 kind) { return spawned("D9", wk, kind); }
+void setup_accessories(WORK* wk, s16 data) { spawned("accessories", wk, data); }
 s32 effect_01_init(WORK* wk, s16 part) { return spawned("01", wk, part); }
 s32 effect_K5_init(WORK* wk) { return spawned("K5", wk); }
 s32 effect_J7_init(WORK* wk) { return spawned("J7", wk); }

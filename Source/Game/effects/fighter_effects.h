@@ -26,6 +26,12 @@ void effect_work_kill(s16 list, s16 num);
 // Empties a work's projectile list.
 void clear_my_shell_ix(WORK* wk);
 s32 effect_00_init(WORK* wk);
+// The landing mark of a knocked-down fighter.
+s32 effect_A7_init(WORK* wk);
+// A fighter's colour flash of an elemental hit (attribute `kind`).
+s32 effect_D9_init(WORK* wk, s16 kind);
+// The elemental marks of a fighter hit by fire, thunder or ice.
+void setup_accessories(WORK* wk, s16 data);
 // A hit spark (kind 1) or guard spark (kind 2) of mark `mark` at the
 // work's hit-mark point.
 s32 effect_02_init(WORK* wk, s16 mark, s16 kind, s16 param);

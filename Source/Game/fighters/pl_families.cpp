@@ -30,4 +30,6 @@ void Player_caught(WORK* wk) {
     TO_nm_01000(wk);
 }
 
+void subtract_cu_vital(WORK*) {}
+
 s32 setup_kuzureochi(WORK*) { return 0; }

@@ -8,5 +8,7 @@ struct WORK;
 void Player_damage(WORK* wk);
 void Player_catch(WORK* wk);
 void Player_caught(WORK* wk);
+// Takes a throw's pending damage over; throws deal none yet.
+void subtract_cu_vital(WORK* wk);
 // 1 when a knocked-out fighter collapses; nobody is knocked out yet.
 s32 setup_kuzureochi(WORK* wk);

@@ -33,3 +33,6 @@ void grade_add_leap_attack(s16 id) { called(grade_add_leap_attack_calls, id); }
 void grade_add_grap_def(s16) {}
 void grade_add_clean_hits(WORK*) {}
 void check_guard_miss(WORK*, WORK*, s16) {}
+void grade_add_guard_success(s16) {}
+void grade_add_em_stun(s16) {}
+void grade_add_quick_stand(s16) {}

@@ -47,3 +47,7 @@ void grade_add_grap_def(s16 id);
 // defender's guard direction g.
 void grade_add_clean_hits(WORK* att);
 void check_guard_miss(WORK* att, WORK* def, s16 g);
+// Side `id` guarded; stunned its opponent; stood up quickly.
+void grade_add_guard_success(s16 id);
+void grade_add_em_stun(s16 id);
+void grade_add_quick_stand(s16 id);

@@ -19,3 +19,7 @@ extern PLW_COMBO combo_type[2];
 extern PLW_COMBO remake_power[2];
 // Per defending side, hits by kind_of_waza group, for the combo window.
 extern s16 calc_hit[2][10];
+
+// Clears side PL's damage-scaling record when its combo ends; the combo
+// window does not exist yet, so nothing is cleared.
+void combo_rp_clear_check(s16 PL);
