@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Source/Game/flow/SysDir.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/rules/rules.h"
 
 s16 grdb[2][2][2];
 s16 grdb2[2][2];
@@ -28,6 +30,12 @@ void make_red_blocking_time(s16 side, s16 slot, s16 validity) {
 }
 
 DefenseCalls defense_calls;
+
+void clear_parry_counters(s16 side) {
+    paring_ctr_vs[side] = 0;
+    paring_counter[side] = 0;
+    paring_bonus_r[side] = 0;
+}
 
 s32 defense_ground(WORK*, WORK*, s16) {
     ++defense_calls.ground;

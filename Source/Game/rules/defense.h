@@ -24,6 +24,8 @@ struct DefenseCalls {
 extern DefenseCalls defense_calls;
 s32 defense_ground(WORK* att, WORK* def, s16 g);
 s32 defense_sky(WORK* att, WORK* def, s16 g);
+// A hit or throw ends side's run of parries.
+void clear_parry_counters(s16 side);
 // Apply a guard or a parry.
 void set_guard_status(WORK* att, WORK* def);
 void set_paring_status(WORK* att, WORK* def);

@@ -108,13 +108,6 @@ EFF_WORK& object(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 bool bonus_object(const WORK* wk) { return wk->id == 122 || wk->id == 123; }
 bool projectile(const WORK* wk) { return wk->id == 13; }
 
-void clear_parry_counters(const WORK* wk) {
-    const s16 side = static_cast<s16>(wk->id & 1);
-    paring_ctr_vs[side] = 0;
-    paring_counter[side] = 0;
-    paring_bonus_r[side] = 0;
-}
-
 void hit(WORK* a, WORK* d, s16 g, bool air) {
     if (air) hit_in_air(a, d, g);
     else hit_on_ground(a, d, g);
@@ -334,7 +327,7 @@ void set_caught_status(s16 ix) {
     ++t->cmwk[15];
     ++v->dm_count_up;
     hit_pattern_extdat_check(t);
-    clear_parry_counters(v);
+    clear_parry_counters(static_cast<s16>(v->id & 1));
     pp_pulpara_hit(t, t->kind_of_waza);
     log_hit(t, v, pv.dm_point);
 }
