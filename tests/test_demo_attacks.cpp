@@ -329,7 +329,9 @@ TEST_F(DemoAttackSets, FramesCarryTheBoxesAndRowsTheJudgementReads) {
             }
             if (!wk->cg_ja.atix) return;
             EXPECT_EQ(wk->vs_id & 0x5, 0x5);
-            EXPECT_TRUE(wk->att.reaction >= 32 && wk->att.reaction <= 38) << int{wk->att.reaction};
+            // Recoils, the sweep's knock-down and the launcher.
+            const u8 code = wk->att.reaction;
+            EXPECT_TRUE((code >= 32 && code <= 39) || code == 89) << int{code};
             EXPECT_LE(wk->att.level, 3);
             EXPECT_NE(wk->att.guard & 0x3, 0);   // a parry
             EXPECT_NE(wk->att.guard & 0x18, 0);  // a guard on the ground

@@ -229,7 +229,7 @@ TEST(DemoNeutralPictures, EveryFrameShowsAPictureWithItsOwnBoxes) {
         ASSERT_EQ(chk.message, "");
         const CharsetSummary& s = chk.summary;
         ASSERT_EQ(s.start[0].size(), 51u);
-        for (u32 t : {0u, 4u, 5u})
+        for (u32 t : {0u, 1u, 4u, 5u, 6u})
             for (u32 a = 0; a < s.start[t].size(); ++a)
                 for (u32 r = 0; r < s.records[t][a]; ++r) {
                     const u8* rec = b.bytes.data() + s.start[t][a] + 4 * s.record_words[t][a] * r;

@@ -94,7 +94,7 @@ const char* const kBuiltinB = KOVAL_BUILTIN_SET(67, 78);
 // postures), and the pictures of their postures.
 //
 // Box-set rows: body and caught box, push box.
-enum BoxRow { kStandBox = 1, kCrouchBox, kHalfBox, kAirBox, kTuckBox, kLeanBox, kBackBox, kBoxRows };
+enum BoxRow { kStandBox = 1, kCrouchBox, kHalfBox, kAirBox, kTuckBox, kLeanBox, kBackBox, kLieBox, kLowBox, kFlyBox, kBoxRows };
 const s16 kBoxes[kBoxRows][2][4] = {
     {},
     {{-24, 48, 0, 100}, {-18, 36, 0, 90}},
@@ -104,6 +104,9 @@ const s16 kBoxes[kBoxRows][2][4] = {
     {{-26, 52, 24, 72}, {-16, 32, 28, 60}},
     {{-34, 60, 0, 84}, {-24, 40, 0, 80}},
     {{-26, 56, 0, 86}, {-16, 40, 0, 80}},
+    {{-40, 80, 0, 24}, {-30, 60, 0, 20}},
+    {{-30, 60, 0, 60}, {-22, 44, 0, 54}},
+    {{-38, 76, 16, 52}, {-26, 52, 20, 44}},
 };
 
 // The sprites +k and what each shows (+0 to +3 stand, from the standing set).
@@ -135,6 +138,16 @@ enum Sprite {
     kDizzy,
     kDizzySway,
     kWallKick,
+    kGuardAir,
+    kHurtBody,
+    kHurtCrouch,
+    kJolt,
+    kLie,
+    kPropped,
+    kKneel,
+    kTopple,
+    kFlung,
+    kSlump,
     kSprites
 };
 struct Picture {
@@ -151,7 +164,9 @@ const Picture kPictures[kSprites] = {
     {"dash", 3, kBackBox},    {"guard", 0, kStandBox},  {"guard", 1, kStandBox},   {"guard", 2, kCrouchBox},
     {"parry", 0, kLeanBox},   {"parry", 1, kLeanBox},   {"parry", 2, kCrouchBox},  {"parry", 3, kAirBox},
     {"recoil", 0, kBackBox},  {"recoil", 1, kBackBox},  {"dizzy", 0, kStandBox},   {"dizzy", 1, kStandBox},
-    {"wall", 0, kAirBox},
+    {"wall", 0, kAirBox},     {"guard", 3, kAirBox},    {"hurt", 0, kStandBox},    {"hurt", 1, kCrouchBox},
+    {"hurt", 2, kStandBox},   {"fallen", 0, kLieBox},   {"fallen", 1, kLowBox},    {"fallen", 2, kLowBox},
+    {"knocked", 0, kBackBox}, {"knocked", 1, kFlyBox},  {"knocked", 2, kLowBox},
 };
 
 std::string text(const char* f, ...) {
@@ -324,8 +339,12 @@ const MotionRow kMotion[] = {
     {12, {1024, 0, 0, 2560, -128, 0}},  // 12-14: high jumps, 43 frames and 115 pixels
     {13, {0, 0, 0, 2560, -128, 0}},
     {14, {-1024, 0, 0, 2560, -128, 0}},
+    {15, {-256, 0, 0, 0, 0, 0}},       // 15-16: getting up, a shuffle back
+    {16, {-384, 0, 0, 0, 0, 0}},
     {17, {768, 0, 0, 1536, -128, 0}},  // off the car, away
     {18, {512, 0, 0, 1024, -128, 0}},  // hopping off the car
+    {19, {-768, 0, 0, 768, -128, 0}},  // 19-20: quick stands, a hop back or forward
+    {20, {512, 0, 0, 768, -128, 0}},
     {23, {-640, 0, 0, 384, -64, 0}},   // 23-25: push-backs, low hops back
     {24, {-896, 0, 0, 384, -64, 0}},
     {25, {-512, 0, 0, 512, -128, 0}},
@@ -465,18 +484,66 @@ int boxOf(int k) { return k < kSprites ? kPictures[k].box : kAttackPictures[k - 
 // parry; piyo's high nibble is the gain kind (4 starts with 2 units, 7
 // with 3), its low one the stun; ng_type's high nibble the kinds hit
 // (0x1 fighters, 0x4 projectiles). The super art's mark sits at a fixed
-// spot (hit-mark row 1).
-enum AttackRow { kLight = 1, kMedium, kHeavy, kSpecial, kSuper, kThrow, kLeap, kAttackRows };
-const int kAttackData[kAttackRows][16] = {
+// spot (hit-mark row 1). Impacts pick different push-back rows (8: row 9,
+// 13: 36, 12: 13, 20: 5, 46: 8, 16: 1, 24: 9). The crouching heavy punch
+// launches (89), the crouching heavy kick sweeps (39, guarded only low);
+// jump attacks (level bit 0x40) are guarded standing or in the air and
+// parried high or in the air; specials and super arts chip (guard bits
+// 0x40 and 0x80: divisors 4 and 8). Knock-back types: 0 recoils, 1
+// launches and specials, 2 the sweep's slide, 3 the super art.
+enum AttackRow {
+    kLight = 1,
+    kMedium,
+    kHeavy,
+    kSpecial,
+    kSuper,
+    kThrow,
+    kLeap,
+    kLauncher,
+    kSweepRow,
+    kJumpLight,
+    kJumpMedium,
+    kJumpHeavy,
+    kAttackRows
+};
+// The jump attacks' rows are the light, medium and heavy ones with the
+// jump bit and the jump guard.
+const int kAttackData[kJumpLight][16] = {
     {},
     {32, 0, 0, 0, 0, 0x3F, 0, 0, 6, 8, 0x41, 0x50, 8, 8, 0, 0},
-    {35, 1, 0, 0, 0, 0x3F, 0, 0, 12, 16, 0x42, 0x50, 10, 10, 0, 0},
-    {38, 2, 0, 0, 0, 0x3F, 0, 0, 20, 24, 0x73, 0x50, 12, 12, 0, 0},
-    {36, 2, 0, 0, 0, 0x3F, 0, 0, 14, 20, 0x72, 0x50, 12, 12, 0, 0},
-    {37, 3, 1, 0, 0, 0x3F, 0, 0, 30, 32, 0x74, 0x50, 16, 16, 0, 0},
+    {35, 1, 0, 0, 0, 0x3F, 0, 0, 12, 13, 0x42, 0x50, 10, 10, 0, 0},
+    {38, 2, 0, 0, 0, 0x3F, 0, 0, 20, 12, 0x73, 0x50, 12, 12, 0, 0},
+    {36, 2, 0, 1, 0, 0x7F, 0, 0, 14, 20, 0x72, 0x50, 12, 12, 0, 0},
+    {37, 3, 1, 3, 0, 0xBF, 0, 0, 30, 46, 0x74, 0x50, 16, 16, 0, 0},
     {32, 0, 0, 0, 0, 0x00, 0, 0, 16, 16, 0x42, 0x50, 0, 0, 0, 0},
-    {34, 1, 0, 0, 0, 0x36, 0, 0, 12, 16, 0x72, 0x50, 12, 12, 0, 0},
+    {34, 0x41, 0, 0, 0, 0x36, 0, 0, 12, 16, 0x72, 0x50, 12, 12, 0, 0},
+    {89, 2, 0, 1, 0, 0x3F, 0, 0, 20, 24, 0x73, 0x50, 12, 12, 0, 0},
+    {39, 2, 0, 2, 0, 0x09, 0, 0, 20, 16, 0x73, 0x50, 12, 12, 0, 0},
 };
+constexpr int kJumpLevel = 0x40, kJumpGuard = 0x36;
+
+// Knock-back motion rows {x speed, x acceleration, x mode, y speed, y
+// acceleration, y mode} by type and the defender's weight class 0-3 (the
+// heavier, the slower and lower): x is forward, so negative pushes away.
+const s16 kKnockBack[4][6] = {
+    {-640, 0, 0, 1024, -128, 0},
+    {-384, 0, 0, 1536, -128, 0},
+    {-1280, 64, 1, 0, -128, 0},
+    {-1024, 0, 0, 1792, -128, 0},
+};
+std::string knockBackRows() {
+    std::string s = "table prot\n";
+    for (int b = 0; b < 4; ++b) {
+        const s16* v = kKnockBack[b];
+        s += text("row %d", b);
+        for (int w = 0; w < 4; ++w) {
+            const int x = v[0] - v[0] * w / 8, y = v[3] - v[3] * w / 8;
+            s += text(" %d %d %d %d %d %d", x, v[1], v[2], y, v[4], v[5]);
+        }
+        s += "\n";
+    }
+    return s;
+}
 
 // A frame of an attack showing sprite k with its picture's boxes; `more`
 // adds fields (the attack row, cancel bits, an effect).
@@ -496,11 +563,18 @@ std::string recovered(Sprite k) { return hit(kFree, 4, k) + ending(k); }
 // A normal attack of posture p (0 standing, 1 crouching, 2 air) for button
 // b and variant v, for the state r the row starts: light ones chain into
 // another normal (cancel 0x04); the standing medium kick's close version
-// has a target combo into heavy punch once it connects.
+// has a target combo into heavy punch once it connects; the standing
+// medium punch's contact data jumps to a shorter recovery (record 7).
 std::string normal(int entry, int p, int b, int v, int r) {
     const int s = b % 3;
     const bool punch = b < 3, strong = s == 2 || v == 1;
-    const AttackRow row = s == 0 ? kLight : s == 1 ? kMedium : kHeavy;
+    const AttackRow air[3] = {kJumpLight, kJumpMedium, kJumpHeavy};
+    const AttackRow row = p == 2          ? air[s]
+                          : r == 1        ? kLauncher
+                          : p == 1 && b == 5 ? kSweepRow
+                          : s == 0        ? kLight
+                          : s == 1        ? kMedium
+                                          : kHeavy;
     const int startUp[3] = {2, 3, 4}, active[3] = {3, 4, 5}, recovery[3] = {5, 8, 12};
     const char* chain = s == 0 ? "cancel=4" : p == 0 && b == 4 && v == 0 ? "cancel=8 meoshi=0x40" : "";
     const int kind = 2 * s + (v != 0);
@@ -527,9 +601,15 @@ std::string normal(int entry, int p, int b, int v, int r) {
     const int k = p == 1 ? (punch ? kLowJab : kSweep) : punch ? (strong ? kStraight : kJab) : strong ? kKickHigh : kKickMid;
     // The far heavy punch steps in on a type 20.
     const std::string stepIn = r == 4 ? hit(20, 2, back) : "";
+    const bool contact = p == 0 && b == 1;
+    const std::string more = contact ? text("%s extdat=0x%X", chain, 0x40 | 7) : chain;
+    const std::string shortened = contact ? "label contact\n" + hit(0, 2, back) + hit(kFree, 3, rest) +
+                                                "label contact_end\n" + frame(kEnds, 1, rest) +
+                                                "cmd comm_end 0 0 contact_end\n"
+                                          : "";
     return attack(entry, name, p == 0 ? kUpright : kCrouching, kind) + hit(0, startUp[s], back) + stepIn +
-           hit(0, active[s], k, starts(row, chain)) + hit(0, recovery[s], back, s == 0 ? chain : "") +
-           recovered(rest);
+           hit(0, active[s], k, starts(row, more.c_str())) + hit(0, recovery[s], back, s == 0 ? chain : "") +
+           recovered(rest) + shortened;
 }
 
 // A throw attempt reaching out with its catch box; in the air it falls to
@@ -586,6 +666,143 @@ std::string animationTable(int table, const std::map<int, std::string>& anims) {
         next = entry + 1;
     }
     return s;
+}
+
+// The damage tables: table 1 the ground reactions, table 6 the airborne
+// ones, at the entries the damage states name (per-level ones at entry +
+// level). The states jump to the step their first frame marks when the
+// pause starts; the frame there holds the pose through the longest pause
+// and marks the recovery, where they jump when it ends.
+std::string damageFrame(const char* mark, int type, int ctr, Sprite k, const char* more = "") {
+    const std::string m = mark ? text("mark=%s ", mark) : text("type=%d ", type);
+    return text("frame %sctr=%d cg=+%d hit=%d %s\n", m.c_str(), ctr, k, kPictures[k].box, more);
+}
+std::string damageHead(int entry, const std::string& name, int status) {
+    return text("anim %s 4 entries=%d status=%d\n", name.c_str(), entry, status);
+}
+// Held from the first frame, recovered from the marked step; `rest` the
+// pose it is free in.
+std::string held(Sprite hit, Sprite hold, Sprite after, int recover, Sprite rest) {
+    return damageFrame("hold", 0, 1, hit) + "label hold\n" + damageFrame("recover", 0, 40, hold) +
+           "label recover\n" + damageFrame(nullptr, 0, recover, after) + damageFrame(nullptr, kFree, 4, rest) +
+           ending(rest);
+}
+std::string recoil(int entry, const std::string& name, int status, Sprite hit, Sprite hold, int recover) {
+    const Sprite rest = status == kCrouching ? kCrouch : kStand;
+    return damageHead(entry, name, status) + held(hit, hold, status == kCrouching ? kCrouch : kStumble, recover, rest);
+}
+// An air guard or air recoil: held, then falling to the floor; a landing
+// in the pause holds a standing guard until it runs out.
+std::string airHeld(int entry, const std::string& name, Sprite hit) {
+    return damageHead(entry, name, kAirborne) + text("cmd comm_rja 1 %s land\n", name.c_str()) +
+           damageFrame("hold", 0, 1, hit) + "label hold\n" + damageFrame("fall", 0, 40, hit) + "label fall\n" +
+           frame(0, 255, kFall) + "cmd comm_end 0 0 fall\nlabel land\ncmd comm_sps 0 0 0\n" +
+           damageFrame("recover", 0, 20, kGuardMid) + "label recover\n" + damageFrame(nullptr, 0, 2, kGuardMid) +
+           damageFrame(nullptr, kFree, 4, kStand) + ending(kStand);
+}
+// On the floor: type 5 where it lands (a quick stand may start), type 1
+// sliding on, then lying until the end; `bounce` lands first on a type 2.
+std::string lying(bool bounce, int still) {
+    std::string s = bounce ? damageFrame(nullptr, 2, 2, kLie) + damageFrame(nullptr, 1, 1, kLie) : "";
+    s += damageFrame(nullptr, 5, 2, kLie);
+    for (int i = 0; i < 3; ++i) s += damageFrame(nullptr, 1, 1, kLie);
+    return s + damageFrame(nullptr, 0, still, kLie) + ending(kLie);
+}
+// Knocked down along the floor or in place: toppling frames (the slide
+// runs while the type is 0), then down.
+std::string knockdown(int entry, const std::string& name, Sprite first, int level) {
+    return damageHead(entry, name, kUpright) + damageFrame(nullptr, 0, 3, first) +
+           damageFrame(nullptr, 0, 3 + level, kTopple) + lying(false, 12 + 2 * level);
+}
+// Getting up: moves on its first type 1, takes off on its second, lands
+// by the register and is free again.
+std::string getUp(int entry, const std::string& name, Sprite start) {
+    return damageHead(entry, name, kUpright) + text("cmd comm_rja 1 %s land\n", name.c_str()) +
+           damageFrame(nullptr, 0, 4, start) + damageFrame(nullptr, 0, 6, kPropped) + damageFrame(nullptr, 1, 1, kKneel) +
+           damageFrame(nullptr, 0, 4, kKneel) + text("cmd comm_sps 0 0 %d\n", kAirborne) +
+           damageFrame(nullptr, 1, 1, kHalfCrouch) + "label up\n" + frame(0, 255, kHalfCrouch) + "cmd comm_end 0 0 up\n" +
+           landing() + damageFrame(nullptr, kFree, 4, kStand) + ending(kStand);
+}
+// Pushed back while knocked out: its type 1 hands it to the plain reaction,
+// which plays on to the end and lies there.
+std::string pushedDown(int entry, const std::string& name, Sprite hit) {
+    return damageHead(entry, name, kUpright) + damageFrame(nullptr, 0, 10, hit) + damageFrame(nullptr, 0, 8, kTopple) +
+           damageFrame(nullptr, 1, 2, kLie) + damageFrame(nullptr, 0, 16, kLie) + ending(kLie);
+}
+
+// The stun's sound: each of its frames with one makes the pad shake.
+constexpr int kStunSound = 80;
+
+std::map<int, std::string> groundReactions() {
+    std::map<int, std::string> t;
+    auto named = [](const char* what, int entry) { return text("%s_%d", what, entry); };
+    t[0] = recoil(0, "guard_away", kUpright, kGuardHigh, kGuardHigh, 3);
+    t[1] = recoil(1, "guard_stand", kUpright, kGuardMid, kGuardMid, 3);
+    t[2] = recoil(2, "guard_crouch", kCrouching, kGuardCrouch, kGuardCrouch, 3);
+    t[3] = airHeld(3, "guard_air", kGuardAir);
+    t[4] = recoil(4, "recoil_4", kUpright, kRecoil, kStumble, 4);
+    t[5] = recoil(5, "recoil_5", kUpright, kHurtBody, kHurtBody, 4);
+    t[6] = recoil(6, "recoil_6", kCrouching, kHurtCrouch, kHurtCrouch, 4);
+    t[7] = airHeld(7, "recoil_air", kTopple);
+    // Hit recoils by code: head and body blows alternate, the hand's
+    // stumbles; burning, shock and frost jolt; crouched hits.
+    const struct {
+        int first, status;
+        Sprite hit, hold;
+    } kRecoils[] = {{8, kUpright, kRecoil, kRecoil},       {12, kUpright, kHurtBody, kHurtBody},
+                    {16, kUpright, kRecoil, kStumble},     {20, kUpright, kHurtBody, kStumble},
+                    {24, kUpright, kRecoil, kRecoil},      {28, kUpright, kHurtBody, kHurtBody},
+                    {32, kUpright, kStumble, kStumble},    {44, kUpright, kStumble, kRecoil},
+                    {92, kUpright, kJolt, kJolt},          {82, kUpright, kJolt, kStumble},
+                    {74, kUpright, kJolt, kRecoil},        {48, kCrouching, kHurtCrouch, kHurtCrouch},
+                    {86, kCrouching, kHurtCrouch, kCrouch}, {78, kCrouching, kJolt, kHurtCrouch}};
+    for (const auto& r : kRecoils)
+        for (int lv = 0; lv < 4; ++lv) t[r.first + lv] = recoil(r.first + lv, named("hit", r.first + lv), r.status, r.hit, r.hold, 3 + lv);
+    for (int first : {36, 40, 52, 56})
+        for (int lv = 0; lv < 4; ++lv)
+            t[first + lv] = knockdown(first + lv, named("down", first + lv), first < 50 ? kRecoil : kHurtCrouch, lv);
+    for (int lv = 0; lv < 4; ++lv) t[60 + lv] = knockdown(60 + lv, named("drop", 60 + lv), kSlump, lv);
+    t[64] = getUp(64, "get_up", kLie);
+    t[67] = damageHead(67, "lying", kUpright) + damageFrame(nullptr, 0, 1, kLie) + ending(kLie);
+    t[68] = pushedDown(68, "pushed_down", kRecoil);
+    t[69] = pushedDown(69, "pushed_down_body", kHurtBody);
+    const std::string se = text("se=%d", kStunSound);
+    t[70] = damageHead(70, "stun", kUpright) + "label loop\n" + damageFrame(nullptr, 0, 8, kDizzy, se.c_str()) +
+            damageFrame(nullptr, 0, 8, kDizzySway) + damageFrame(nullptr, 0, 8, kDizzy, se.c_str()) +
+            damageFrame(nullptr, 0, 8, kDizzySway) + "cmd comm_end 0 0 loop\n";
+    t[71] = getUp(71, "quick_stand_back", kPropped);
+    t[72] = getUp(72, "quick_stand_front", kKneel);
+    t[73] = damageHead(73, "collapse", kUpright) + damageFrame(nullptr, 0, 6, kDizzy) +
+            damageFrame(nullptr, 0, 12, kSlump) + damageFrame(nullptr, 0, 8, kTopple) + damageFrame(nullptr, 0, 1, kLie) +
+            ending(kLie);
+    return t;
+}
+
+// Airborne reactions: the held first frames and the flight, then their
+// landing: on the floor, free at once (0, and 35 the fall of the jump
+// state that 0 turns into, both with frames at the same steps), or down
+// and up again (1, whose state frees it at the end).
+enum Landing { kDown, kBounce, kFreed, kUpAgain };
+std::string airborne(int entry, Sprite first, Sprite flying, Landing l) {
+    const std::string name = text("air_%d", entry);
+    std::string s = damageHead(entry, name, kAirborne) + text("cmd comm_rja 6 %s land\n", name.c_str()) +
+                    damageFrame("hold", 0, 1, first) + "label hold\n" + damageFrame("fly", 0, 40, first) +
+                    "label fly\n" + frame(0, 255, flying) + "cmd comm_end 0 0 fly\nlabel land\ncmd comm_sps 0 0 0\n";
+    if (l == kFreed) return s + damageFrame(nullptr, 0, 3, kHalfCrouch) + damageFrame(nullptr, kFree, 4, kStand) + ending(kStand);
+    if (l != kUpAgain) return s + lying(l == kBounce, 14);
+    return s + damageFrame(nullptr, 5, 2, kLie) + damageFrame(nullptr, 1, 1, kLie) + damageFrame(nullptr, 0, 10, kLie) +
+           damageFrame(nullptr, 0, 6, kPropped) + damageFrame(nullptr, 0, 6, kKneel) +
+           damageFrame(nullptr, kFree, 4, kHalfCrouch) + ending(kStand);
+}
+
+std::map<int, std::string> airReactions() {
+    std::map<int, std::string> t;
+    t[0] = airborne(0, kRecoil, kTopple, kFreed);
+    t[1] = airborne(1, kHurtBody, kFlung, kUpAgain);
+    for (int e = 2; e < 20; ++e) t[e] = airborne(e, e % 3 ? kTopple : kRecoil, kFlung, e % 2 ? kBounce : kDown);
+    for (int e = 32; e < 35; ++e) t[e] = airborne(e, kTopple, kFlung, kDown);
+    t[35] = airborne(35, kTuck, kFall, kFreed);
+    return t;
 }
 
 // Motion rows of the attacks: the rising crouching heavy punch, the dive's
@@ -646,8 +863,11 @@ std::string fighterSet(int c) {
         push += text("row %d %d %d %d %d\n", r, bp[1][0], bp[1][1], bp[1][2], bp[1][3]);
     }
     for (int r = kLight; r < kAttackRows; ++r) {
+        const bool jump = r >= kJumpLight;
+        const int(&d)[16] = kAttackData[jump ? r - kJumpLight + kLight : r];
         atit += text("row %d", r);
-        for (int v : kAttackData[r]) atit += text(" %d", v);
+        for (int i = 0; i < 16; ++i)
+            atit += text(" %d", jump && i == 1 ? d[i] | kJumpLevel : jump && i == 5 ? kJumpGuard : d[i]);
         atit += "\n";
     }
     for (const auto& [row, v] : motion) {
@@ -659,7 +879,8 @@ std::string fighterSet(int c) {
 
     std::string s = neutralSet();
     s = replaced(s, "table 4\nanim punch 6\nframe ctr=2 cg=+0 hit=1\ncmd comm_end 0 0 1\n",
-                 animationTable(4, t4) + animationTable(5, t5));
+                 animationTable(1, groundReactions()) + animationTable(6, airReactions()) + animationTable(4, t4) +
+                     animationTable(5, t5));
     s = replaced(s, "table mvxy\n", "table mvxy\n" + mvxy);
     s = replaced(s, "table hiit\n", "table hiit\n" + hiit);
     s = replaced(s, "table boda\n", "table boda\n" + body);
@@ -668,6 +889,7 @@ std::string fighterSet(int c) {
     s = replaced(s, "table atta\n", "table atta\n" + atta);
     s = replaced(s, "table cata\n", "table cata\n" + cata);
     s = replaced(s, "table atit\n", "table atit\n" + atit);
+    s = replaced(s, "table prot\nrow 0\n", knockBackRows());
     return pictures + s;
 }
 
