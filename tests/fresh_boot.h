@@ -30,6 +30,7 @@
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/defense.h"
+#include "Source/Game/rules/grade_counters.h"
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/plw_combo.h"
 #include "Source/Game/rules/rules.h"
@@ -73,7 +74,7 @@ inline void clearCommandInput() {
 
 // Game records that a run before left behind.
 inline void resetGameRecords() {
-    Game_pause = Mode_Type = Play_Mode = 0;
+    Game_pause = Mode_Type = Play_Mode = Play_Type = 0;
     Pause = RESET_X = 0;  // a pause or a reset under way stops the entry task
     std::memset(D_No, 0, sizeof D_No);  // the notice's and screens' steps
     init_texcash_1st();  // the boot's empty cache: its memory keys went with the reset
@@ -95,7 +96,7 @@ inline void resetGameRecords() {
     std::memset(paring_ctr_vs, 0, sizeof paring_ctr_vs);
     std::memset(paring_counter, 0, sizeof paring_counter);
     std::memset(paring_bonus_r, 0, sizeof paring_bonus_r);
-    defense_calls = DefenseCalls{};
+    grade_add_blocking_calls = GradeSideCalls{};
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

@@ -19,6 +19,7 @@
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/texcash.h"
+#include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/plw_combo.h"
@@ -86,7 +87,8 @@ protected:
             omop_stun_gauge_rcv[s] = 2;
             Super_Arts[s] = 0;
             cmd_sel[s] = no_sa[s] = 0;
-            paring_ctr_vs[s] = paring_ctr_ori[s] = 0;
+            paring_ctr_vs[0][s] = paring_ctr_vs[1][s] = 0;
+            paring_ctr_ori[s] = 0;
             sag_inc_timer[s] = 0;
         }
         Mode_Type = Play_Type = Round_num = 0;
@@ -393,7 +395,7 @@ TEST_F(FighterFrame, TheFirstStepMarksHumanCharactersAndTheSecondTakesHumanParry
         Operator_Status[0] = 1;
         paring_ctr_ori[0] = 7;
         paring_ctr_ori[1] = 9;
-        paring_ctr_vs[1] = 5;
+        paring_ctr_vs[0][1] = 5;
         installStands();
         Player_control();
         EXPECT_EQ(mpp_w.useChar[My_char[0]], type == 0 ? 1 : 0);
@@ -401,8 +403,8 @@ TEST_F(FighterFrame, TheFirstStepMarksHumanCharactersAndTheSecondTakesHumanParry
         EXPECT_EQ(plw[0].scr_pos_set_flag, 1);
         EXPECT_EQ(plw[1].scr_pos_set_flag, 1);
         Player_control();
-        EXPECT_EQ(paring_ctr_vs[0], 7);
-        EXPECT_EQ(paring_ctr_vs[1], 0);
+        EXPECT_EQ(paring_ctr_vs[0][0], 7);
+        EXPECT_EQ(paring_ctr_vs[0][1], 0);
     }
 }
 

@@ -40,6 +40,7 @@ protected:
         a.att.hs_you = -11;
         a.att.pow = 20;  // 100
         a.att.guard = 1;
+        plw[1].spmv_ng_flag = 0xC0;  // a parry needs the tap, a guard the stick
         return a;
     }
     static void setHeight(WORK& wk, s16 y) { xy_set_pos(wk.xyz[1], y); }
@@ -195,14 +196,19 @@ TEST_F(HitResolve, AStruckFighterTakesTheReactionOnTheGroundOrInTheAir) {
 }
 
 TEST_F(HitResolve, OnlyAFighterThatCanDefendIsAskedWhileTakingDamage) {
+    // The defender taps down and in the air and guards without the stick,
+    // crouching: asked, it parries or guards; not asked, it is hit.
     const struct {
         u8 guard_flag, stunned, guard;
         s16 y;
-        u32 ground, sky;
+        s16 family, state;
+        u8 hit_byte;
     } cases[] = {
-        {0, 0, 1, 0, 1, 0}, {0, 0, 1, 30, 0, 1},  // can defend
-        {3, 0, 1, 0, 0, 0}, {0, 1, 1, 0, 0, 0},   // cannot defend at all, stunned
-        {0, 0, 0, 30, 0, 0},                      // an attack that cannot be defended
+        {0, 0, 0x01, 0, 0, 33, 0x40},  {0, 0, 0x04, 30, 0, 34, 0x80},  // parries
+        {2, 0, 0x19, 0, 1, 6, 0x10},                                // cannot parry: guards
+        {3, 0, 0x19, 0, 1, -1, 0x01},                               // cannot defend at all
+        {0, 1, 0x19, 0, 1, -1, 0x01},                               // stunned: would guard
+        {0, 0, 0, 30, 1, -1, 0x02},                                 // an attack that cannot be defended
     };
     for (const auto& c : cases) {
         reset();
@@ -210,15 +216,19 @@ TEST_F(HitResolve, OnlyAFighterThatCanDefendIsAskedWhileTakingDamage) {
         WORK& d = plw[1].wu;
         d.routine_no[1] = 1;
         setHeight(d, c.y);
+        plw[1].spmv_ng_flag = 0x80;
+        wcp[1].waza_flag[4] = wcp[1].waza_flag[5] = 5;
+        wcp[1].sw_lvbt = 0x2;
         plw[1].guard_flag = c.guard_flag;
         piyori_type[1].flag = c.stunned;
         a.att.guard = c.guard;
         set_judge_result();
         const auto at = [&] { return ::testing::Message() << int(c.guard_flag) << int(c.stunned) << int(c.guard); };
-        EXPECT_EQ(defense_calls.ground, c.ground) << at();
-        EXPECT_EQ(defense_calls.sky, c.sky) << at();
-        EXPECT_EQ(a.hf.b.player, c.y ? 0x02 : 0x01) << at();
-        EXPECT_EQ(d.routine_no[2], 33) << at();
+        EXPECT_EQ(d.routine_no[1], c.family) << at();
+        if (c.state >= 0) {
+            EXPECT_EQ(d.routine_no[2], c.state) << at();  // a hit's reaction is the hit's own
+        }
+        EXPECT_EQ(a.hf.b.player, c.hit_byte) << at();
     }
 }
 
@@ -357,7 +367,7 @@ TEST_F(HitResolve, AThrowTakesTheVictimFromTheFrontOrFromBehind) {
         v.routine_no[1] = c.v_family;
         v.cg_type = c.v_frame_type;
         plw[1].player_number = 6;
-        paring_ctr_vs[1] = paring_counter[1] = paring_bonus_r[1] = 3;
+        paring_ctr_vs[0][1] = paring_counter[1] = paring_bonus_r[1] = 3;
         set_judge_result();
         const auto at = [&] { return ::testing::Message() << int(c.t_rl) << int(c.v_rl) << " family " << c.v_family; };
         EXPECT_EQ(t.routine_no[1], 2) << at();
@@ -378,7 +388,7 @@ TEST_F(HitResolve, AThrowTakesTheVictimFromTheFrontOrFromBehind) {
         EXPECT_EQ(t.cmwk[8], 1) << at();
         EXPECT_EQ(t.cmwk[15], 1) << at();
         EXPECT_EQ(v.dm_count_up, 1) << at();
-        EXPECT_EQ(paring_ctr_vs[1] | paring_counter[1] | paring_bonus_r[1], 0) << at();
+        EXPECT_EQ(paring_ctr_vs[0][1] | paring_counter[1] | paring_bonus_r[1], 0) << at();
     }
     // A damage frame of the throw deals its damage, with no freeze.
     WORK& t = plw[0].wu;

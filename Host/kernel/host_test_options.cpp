@@ -32,7 +32,8 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   \"gauge SIDE STOCKS UNITS\" when a super-art gauge changes, \"hit A D box K code C\n"
                       "                   dmg V stun P\" for each hit applied (A and D: a fighter's side, or eN for object\n"
                       "                   N), \"vital SIDE V\" when a vitality changes, \"dead SIDE\" at a knockout, \"slow\" and\n"
-                      "                   \"slow-end\" when the knockout's slow motion starts and ends"},
+                      "                   \"slow-end\" when the knockout's slow motion starts and ends, \"parry SIDE POINTS\"\n"
+                      "                   for each parry applied (its points, 0 when it scores none)"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };

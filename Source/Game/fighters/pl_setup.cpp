@@ -24,6 +24,7 @@
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/cmd_input.h"
+#include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/gauges.h"
 #include "Source/Game/rules/hit.h"
@@ -88,7 +89,8 @@ void init_app_10000() {
         break;
     case 2:
         pcon_rno[1] = 3;
-        for (s16 side = 0; side < 2; ++side) paring_ctr_vs[side] = plw[side].wu.operator_ ? paring_ctr_ori[side] : 0;
+        for (s16 side = 0; side < 2; ++side)
+            paring_ctr_vs[0][side] = plw[side].wu.operator_ ? static_cast<u8>(paring_ctr_ori[side]) : 0;
         break;
     case 3:
         pcon_rno[1] = 1;

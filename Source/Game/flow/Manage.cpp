@@ -33,6 +33,7 @@
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/win_lose.h"
+#include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/grade_work.h"
 #include "Source/Game/rules/rules.h"
@@ -121,7 +122,7 @@ void Game_Manage_1st() {
     }
     if (Play_Type == 0) {
         Control_Time = SC_Personal_Time[Player_id & 1];
-        paring_ctr_vs[Player_id & 1] = 0;
+        paring_ctr_vs[0][Player_id & 1] = 0;
         paring_ctr_ori[Player_id & 1] = 0;
         Stage_Stock_Score[Player_id & 1] = Score[Player_id & 1][0];
         for (s8& r : Request_Disp_Rank[COM_id & 1]) r = -1;

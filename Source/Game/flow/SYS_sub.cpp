@@ -24,6 +24,7 @@
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/resources/ldreq.h"
+#include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/win_quote.h"
@@ -371,7 +372,7 @@ void Clear_Personal_Data(s16 pl) {
     Personal_Continue_Flag[pl] = 0;
     Last_Super_Arts[pl] = 0;
     Select_Start[pl] = 0;
-    paring_ctr_vs[pl] = 0;
+    paring_ctr_vs[0][pl] = paring_ctr_vs[1][pl] = 0;
     Straight_Counter[pl] = 0;
     Straight_Flag[pl] = 0;
     for (u8& e : E_Number[pl]) e = 0;

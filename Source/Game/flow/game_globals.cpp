@@ -89,7 +89,6 @@ s8 Sel_EM_Complete[2];
 u8 Personal_Continue_Flag[2];
 s8 Last_Super_Arts[2];
 u8 Select_Start[2];
-s16 paring_ctr_vs[2];
 u8 Straight_Counter[2];
 u8 Straight_Flag[2];
 u8 E_Number[2][4];

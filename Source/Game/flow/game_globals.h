@@ -130,7 +130,6 @@ extern s8 Sel_EM_Complete[2];
 extern u8 Personal_Continue_Flag[2];
 extern s8 Last_Super_Arts[2];
 extern u8 Select_Start[2];
-extern s16 paring_ctr_vs[2];
 extern u8 Straight_Counter[2];
 extern u8 Straight_Flag[2];
 extern u8 E_Number[2][4];

@@ -1,5 +1,7 @@
 #include "Source/Game/rules/grade_counters.h"
 
+#include "Source/Game/anim/work.h"
+
 GradeAddOnajiWazaCalls grade_add_onaji_waza_calls;
 GradeAddAttRenewCalls grade_add_att_renew_calls;
 GradeAddCommandWazaCalls grade_add_command_waza_calls;
@@ -36,3 +38,5 @@ void check_guard_miss(WORK*, WORK*, s16) {}
 void grade_add_guard_success(s16) {}
 void grade_add_em_stun(s16) {}
 void grade_add_quick_stand(s16) {}
+GradeSideCalls grade_add_blocking_calls;
+void grade_add_blocking(WORK* wk) { called(grade_add_blocking_calls, wk->id); }

@@ -51,3 +51,6 @@ void check_guard_miss(WORK* att, WORK* def, s16 g);
 void grade_add_guard_success(s16 id);
 void grade_add_em_stun(s16 id);
 void grade_add_quick_stand(s16 id);
+// A scoring parry of fighter wk, by its kind_of_blocking.
+void grade_add_blocking(WORK* wk);
+extern GradeSideCalls grade_add_blocking_calls;
