@@ -26,6 +26,7 @@ protected:
 TEST_F(AttackFamily, StateZeroHandsOverToFourAndFourToOneOnTypeTwenty) {
     const PLW_ATTACK_SELECT row{0, 0, 2};
     attack(0, &row);
+    w().vital_new = 160;  // a fighter without vitality would collapse when free
     std::vector<std::pair<s16, s8>> seen;  // state, scr_pos_set_flag
     for (int f = 0; f < 20 && family() == 4; ++f) {
         step();
