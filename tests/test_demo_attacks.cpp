@@ -352,15 +352,15 @@ TEST_F(DemoAttackSets, FramesCarryTheBoxesAndRowsTheJudgementReads) {
     EXPECT_GT(marked, 0);
 }
 
-TEST_F(DemoAttackSets, StandingLightPunchReachesAtPushDistance) {
+TEST_F(DemoAttackSets, JabLauncherAndSweepReachAtPushDistance) {
     // Character 11 facing right at 0, character 2 facing it where the push
-    // boxes part: the jab's box meets a body box.
+    // boxes part: the jab's, the launcher's and the sweep's boxes meet a
+    // body box.
     PLW* opponent = onDisc(2, 1);
     PLW* pl = onDisc(11);
     ASSERT_FALSE(HasFailure());
     WORK* a = &pl->wu;
     WORK* d = &opponent->wu;
-    const Case jab = kCases[0];
     u32 table = 0;
     set_char_move_init(a, 0, 0);
     set_char_move_init(d, 0, 0);
@@ -370,12 +370,14 @@ TEST_F(DemoAttackSets, StandingLightPunchReachesAtPushDistance) {
     while (x < 200 && hit_check_subroutine(a, d, a->h_hos[0], d->h_hos[0]) == 0) xy_set_pos(d->xyz[0], ++x);
     while (x < 200 && hit_check_subroutine(a, d, a->h_hos[0], d->h_hos[0]) != 0) xy_set_pos(d->xyz[0], ++x);
     ASSERT_LT(x, 200);
-    int reached = 0;
-    const PLW_ATTACK_SELECT row = rowOf(11, jab, &table);
-    play(a, table, row, jab, {}, [&](const WORK* wk) {
-        for (int b = 0; b < 4; ++b) reached += hit_check_subroutine(wk, d, wk->h_att[0][0], d->h_bod[0][b]) > 0;
-    });
-    EXPECT_GT(reached, 0) << "at distance " << x;
+    for (const Case& k : {kCases[0], kCases[8], kCases[9]}) {
+        int reached = 0;
+        const PLW_ATTACK_SELECT row = rowOf(11, k, &table);
+        play(a, table, row, k, {}, [&](const WORK* wk) {
+            for (int b = 0; b < 4; ++b) reached += hit_check_subroutine(wk, d, wk->h_att[0][0], d->h_bod[0][b]) > 0;
+        });
+        EXPECT_GT(reached, 0) << "animation " << table << "." << row.char_ix << " at distance " << x;
+    }
 }
 
 }  // namespace

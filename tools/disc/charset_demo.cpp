@@ -432,7 +432,7 @@ const AttackBox kAttackBoxes[int{kAttackBoxRows} - kBoxRows] = {
     {kStandBox, {-40, 18, 56, 14}, false},  {kLeanBox, {-50, 20, 56, 16}, false},
     {kStandBox, {-46, 20, 32, 16}, false},  {kStandBox, {-40, 18, 58, 18}, false},
     {kCrouchBox, {-40, 18, 34, 14}, false}, {kCrouchBox, {-48, 22, 0, 12}, false},
-    {kStandBox, {-22, 20, 72, 36}, false},  {kAirBox, {-36, 18, 40, 18}, false},
+    {kStandBox, {-40, 24, 56, 44}, false},  {kAirBox, {-36, 18, 40, 18}, false},
     {kAirBox, {-40, 20, 10, 20}, false},    {kAirBox, {-28, 22, 0, 18}, false},
     {kLeanBox, {-40, 22, 40, 24}, true},    {kLeanBox, {-44, 20, 48, 24}, false},
     {kStandBox, {-52, 40, 40, 50}, false},  {kAirBox, {-38, 20, 30, 24}, false},
