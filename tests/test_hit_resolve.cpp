@@ -181,7 +181,9 @@ TEST_F(HitResolve, AStruckFighterTakesTheReactionOnTheGroundOrInTheAir) {
         EXPECT_EQ(a.hf.b.player, c.hit_byte) << at();
         EXPECT_EQ(height(d), c.y_after) << at();
         EXPECT_EQ(d.routine_no[1], 1) << at();
-        EXPECT_EQ(d.routine_no[2], 33) << at();
+        // 33 on the body turns by the attack's direction, in the air into
+        // a normal attack's air reaction.
+        EXPECT_EQ(d.routine_no[2], c.hit_byte == 0x01 ? 38 : 88) << at();
         EXPECT_EQ(d.routine_no[3], 0) << at();
         EXPECT_EQ(d.dm_stop, -11) << at();
         EXPECT_EQ(a.hit_stop, 9) << at();
@@ -246,7 +248,7 @@ TEST_F(HitResolve, AnObjectsHitOnAFighterDealsTheObjectsDamage) {
     EXPECT_EQ(e.wu.dm_vital, 256);
     EXPECT_EQ(plw[1].atemi_flag, 0);
     EXPECT_EQ(plw[1].wu.dmg_adrs, &e.wu);
-    EXPECT_EQ(plw[1].wu.routine_no[2], 33);
+    EXPECT_EQ(plw[1].wu.routine_no[2], 38);
     EXPECT_EQ(e.wu.hf.b.player, 0x01);
     EXPECT_GT(plw[1].wu.dm_vital, 0);
 }
