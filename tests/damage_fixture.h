@@ -11,6 +11,7 @@
 #include "Source/Game/fighters/dm_tables.h"
 #include "Source/Game/fighters/pl_damage.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/stages/bg_work.h"
 #include "neutral_fixture.h"
 
 namespace damage_fixture {
@@ -88,6 +89,7 @@ protected:
         Conclusion_Type = 0;
         Winner_id = 0;
         pcon_dp_flag = 0;
+        bg_w.quake_x_index = 0;
     }
     // Side 1 struck with reaction `code` at attack level `lv`.
     static void struck(s16 code, s16 lv = 0) {

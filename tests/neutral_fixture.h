@@ -111,6 +111,8 @@ protected:
             p->wu.routine_no[2] = state;
             xy_set_pos(p->wu.xyz[0], side ? x1 : x0);
             p->wu.old_pos[0] = side ? x1 : x0;
+            // A full bar: one without vitality would collapse when it stands.
+            p->wu.vital_new = p->wu.vital_old = 160;
         }
     }
     // Side 0's words this frame: held (facing-relative), lever direction,

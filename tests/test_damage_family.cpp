@@ -230,4 +230,50 @@ TEST_F(DamageStates, AnAirHitRecoversIntoTheFallUnlessTheRulesForbidIt) {
     }
 }
 
+TEST_F(DamageStates, AHeldPoseStandsInFrontOfTheAttackerUnlessTheHitWasLow) {
+    for (u8 ix : {u8{0}, u8{1}, u8{5}}) {  // a row past the two reads row 0
+        SCOPED_TRACE(int(ix));
+        struck(109);
+        w(1).dm_exdm_ix = ix;
+        plw[1].dm_point = 0;
+        Player_damage(&w(1));
+        EXPECT_EQ(state(1), 29);
+        EXPECT_EQ(substep(1), 1);
+        EXPECT_EQ(X1(), 150 + 40);  // the attacker at 150 faces +x
+        EXPECT_EQ(w(1).rl_flag, 0);
+        EXPECT_EQ(w(1).cg_ctr, 250);
+        EXPECT_EQ(w(1).cg_number, 1);  // the first picture of air animation 8
+        // Then the launch its row names, from table 6.
+        Player_damage(&w(1));
+        EXPECT_EQ(state(1), 18);
+        EXPECT_EQ(w(1).now_koc, 6);
+        EXPECT_EQ(w(1).char_index, 8);
+    }
+    // On a low hurt box the launch starts at once.
+    struck(110);
+    plw[1].dm_point = 3;
+    Player_damage(&w(1));
+    EXPECT_EQ(state(1), 20);
+    EXPECT_EQ(substep(1), 1);
+    EXPECT_EQ(w(1).char_index, 9);
+}
+
+TEST_F(DamageStates, AFighterFlungAgainstTheFieldsEdgeBouncesBackIntoTheAir) {
+    struck(111, 1);
+    height(40, 0);
+    step(1);
+    ASSERT_EQ(state(1), 30);
+    step(1);
+    plw[1].hos_fi_flag = 1;
+    fighter_effect_calls = {};
+    Player_damage(&w(1));
+    EXPECT_EQ(state(1), 18);
+    EXPECT_EQ(substep(1), 1);
+    EXPECT_EQ(w(1).char_index, 32);
+    EXPECT_EQ(w(1).dm_butt_type, 1);
+    EXPECT_EQ(w(1).hit_stop, 3);
+    EXPECT_EQ(bg_w.quake_x_index, 6);
+    EXPECT_EQ(effects("I3", 1), 1u);
+}
+
 }  // namespace
