@@ -1,16 +1,16 @@
-# A versus fight on the demo disc in which both sides walk together until
-# they push, then side 0 walks on (each jab pushes side 1 back) and jabs
-# every 30 frames until side 1 is knocked out.
+# A versus fight on the demo disc in which both sides walk toward each other
+# throughout (so a jab's push-back does not part them) and side 0 jabs
+# every 30 frames from when they push until side 1 is knocked out.
 # Each hit's damage is what side 1's vitality falls by next, until the
 # knockout; the knockout's slow motion lasts 95 fight frames.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-set(moves "400 0 press right\n400 1 press left\n560 1 release left\n")
-foreach(i RANGE 0 220)
+set(moves "400 0 press right\n400 1 press left\n")
+foreach(i RANGE 0 170)
   math(EXPR f "600 + ${i} * 30")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press square\n${r} 0 release square\n")
 endforeach()
-run_versus_fight("${moves}" 7200 out --test fight-log --dump-frames 603 --dump-dir ${WORK}/frames)
+run_versus_fight("${moves}" 5400 out --test fight-log --dump-frames 603 --dump-dir ${WORK}/frames)
 string(REGEX MATCHALL "fight-log [0-9]+ (hit 0 1 [^\n]*|vital 1 -?[0-9]+|dead [01]|slow|slow-end)\n" lines "${out}")
 set(vital "")
 set(pending "")
