@@ -11,16 +11,21 @@
 #include "tools/afs/afs_writer.h"
 #include "tools/disc/manifest.h"
 
+inline disc::Manifest demoManifest() {
+    std::ifstream in(KOVAL_MANIFEST);
+    std::stringstream text;
+    text << in.rdbuf();
+    disc::Manifest m;
+    std::string error;
+    if (!disc::parseManifest(text.str(), &m, &error)) ADD_FAILURE() << "manifest: " << error;
+    return m;
+}
+
 inline const disc::DiscImage& demoDisc() {
     static const disc::DiscImage image = [] {
-        std::ifstream in(KOVAL_MANIFEST);
-        std::stringstream text;
-        text << in.rdbuf();
-        disc::Manifest m;
         disc::DiscImage img;
         std::string error;
-        if (!disc::parseManifest(text.str(), &m, &error) || !disc::buildDisc(m, &img, &error))
-            ADD_FAILURE() << "manifest: " << error;
+        if (!disc::buildDisc(demoManifest(), &img, &error)) ADD_FAILURE() << "manifest: " << error;
         return img;
     }();
     return image;

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "Source/Game/effects/hit_mark_hosei.h"
@@ -129,12 +127,9 @@ TEST(DemoAttackRows, NameOnlyAnimationsAndMotionRowsOfTheCharactersSet) {
 
 // The disc is refused when a set lacks what a row names.
 TEST(DemoAttackRows, AreRefusedWhenTheSetLacksWhatTheyName) {
-    std::ifstream in(KOVAL_MANIFEST);
-    std::stringstream text;
-    text << in.rdbuf();
-    disc::Manifest m;
+    const disc::Manifest m = demoManifest();
+    ASSERT_FALSE(testing::Test::HasFailure());
     std::string error;
-    ASSERT_TRUE(disc::parseManifest(text.str(), &m, &error)) << error;
     const u32 file = m.groups[12].file;  // character 11's main group
     const struct {
         u32 table, entries, motion_rows;

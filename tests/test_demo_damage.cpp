@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Source/Game/anim/charset_check.h"
+#include "Source/Game/fighters/dm_tables.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "demo_fighter.h"
@@ -189,8 +190,9 @@ TEST_F(DemoDamageSet, TheRecoverableAirHitSwitchesToTheFallAtEveryStep) {
 }
 
 // Every character: tables 1 and 6 reach the entries the reactions name,
-// table 6 animation 8 starts on pattern 40 of the character's group, and
-// the knock-back rows reach the four types the attack rows use.
+// table 6 animation 8 starts on pattern 40 of the character's group, the
+// pattern both held-pose rows show, and the knock-back rows reach the four
+// types the attack rows use.
 TEST_F(DemoDamageSet, EveryCharacterHasTheReactionsAndKnockBackRows) {
     for (s16 c = 0; c < 20; ++c) {
         SCOPED_TRACE(testing::Message() << "character " << c);
@@ -203,8 +205,22 @@ TEST_F(DemoDamageSet, EveryCharacterHasTheReactionsAndKnockBackRows) {
         const u16 first = wk->cg_number;
         set_char_move_init(wk, 6, 8);
         EXPECT_EQ(wk->cg_number - first, 40);
+        for (int row = 0; row < 2; ++row) {
+            EXPECT_EQ(exdm_ix_data[row][c][4], wk->cg_number) << "row " << row;
+        }
         EXPECT_GE(s.rows[24], 4u);
     }
+}
+
+// The disc is refused when a set's table 6 animation 8 shows no pattern.
+TEST(DemoDamageTables, AreRefusedWithoutThePatternOfTheHeldPose) {
+    const disc::Manifest m = demoManifest();
+    ASSERT_FALSE(testing::Test::HasFailure());
+    std::string error, source;
+    disc::DiscImage img = demoDisc();
+    img.charset_shape.at(m.groups[12].file).first_pattern[6].erase(8);  // character 11's main group
+    EXPECT_FALSE(disc::damageTablesSource(m, img, &source, &error));
+    EXPECT_EQ(error, "character 11: its set fighter-11 has no frame at animation 6.8");
 }
 
 TEST_F(DemoDamageSet, KnockBackPushesAwayAndSlowerForHeavierFighters) {

@@ -316,11 +316,21 @@ struct Builder {
                             for (u32 e = a.first_entry; e <= a.last_entry; ++e) put(b, off + 4 * e, first - off, 4);
                         out.anim_offset[tname + "." + a.name + (a.repeat > 1 ? "." + std::to_string(copy) : "")] = first;
                         b.resize(first + 4 * a.words * a.records.size(), 0);
+                        bool shown = false;
                         for (size_t i = 0; i < a.records.size(); ++i) {
                             line = a.records[i].line;
                             u32 at = first + static_cast<u32>(4 * a.words * i);
-                            if (a.records[i].frame) frame(b, at, a, a.records[i]);
-                            else command(b, at, a, a.records[i]);
+                            if (!a.records[i].frame) {
+                                command(b, at, a, a.records[i]);
+                                continue;
+                            }
+                            frame(b, at, a, a.records[i]);
+                            if (shown) continue;
+                            shown = true;
+                            const u32 cg = b[at + 6] | b[at + 7] << 8;
+                            const u32 from = a.repeat > 1 ? a.first_entry + copy : a.first_entry;
+                            const u32 to = a.repeat > 1 ? from : a.last_entry;
+                            for (u32 e = from; e <= to; ++e) out.first_pattern[kWordTable[t.word]][e] = cg;
                         }
                     }
                 }

@@ -48,6 +48,9 @@ struct CharsetBuild {
     // one that no animation fills; and the motion rows.
     u32 entries[10] = {};
     u32 motion_rows = 0;
+    // By animation table 0-9 and entry: the pattern of the first frame
+    // record of the animation there.
+    std::map<u32, u32> first_pattern[10];
 };
 
 // False with `error` naming the line when the text cannot be built.

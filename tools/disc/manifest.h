@@ -58,6 +58,7 @@ struct CharsetShape {
     std::string name;
     u32 entries[10] = {};  // by animation table
     u32 motion_rows = 0;
+    std::map<u32, u32> first_pattern[10];  // by table and entry: its first frame's pattern
 };
 
 // What the generators made: the archive's files (empty where none) and the
@@ -79,6 +80,11 @@ std::string tablesSource(const Manifest& m, const DiscImage& image);
 // each character's set (the set its main group's file holds). False with
 // `error` when a row names one the set lacks.
 bool attackTablesSource(const Manifest& m, const DiscImage& image, std::string* source, std::string* error);
+
+// The C++ source of the damage tables that name each character's patterns:
+// the held pose shows the first pattern of table 6 animation 8 of the set
+// its main group's file holds. False with `error` when a set has none.
+bool damageTablesSource(const Manifest& m, const DiscImage& image, std::string* source, std::string* error);
 
 // The patterns each owning group holds, from its first to the next owner's.
 u32 groupPatterns(const Manifest& m, u32 group);

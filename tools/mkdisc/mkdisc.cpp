@@ -1,8 +1,9 @@
 // Writes the demo disc that stands in for the original one, and the C++
 // source of the game's built-in tables that name its archive files, both
 // from one manifest so they always agree; beside the tables, the attack
-// rows that name the fighters' animations (attack_tables.cpp) and the
-// offsets of every character set (charset_offsets.txt).
+// rows that name the fighters' animations (attack_tables.cpp), the damage
+// tables that name their patterns (damage_tables.cpp) and the offsets of
+// every character set (charset_offsets.txt).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -70,6 +71,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("attack_tables.cpp"), attacks)) return 1;
+    std::string damage;
+    if (!disc::damageTablesSource(manifest, image, &damage, &error)) {
+        std::fprintf(stderr, "koval_mkdisc: %s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("damage_tables.cpp"), damage)) return 1;
     // Beside the tables: every set's offsets, for reading a set by hand.
     std::string report;
     for (const auto& [file, text] : image.charset_report)

@@ -262,18 +262,6 @@ const s16 dir32_guard_air[32] = {0, 0, 0, 1, 1, 1, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4,
                                  4, 4, 4, 4, 4, 3, 3, 3, 3, 2, 2, 1, 1, 1, 0, 0};
 const s16 ris_data_table[4][4] = {{0, 19, 23, 27}, {0, 15, 18, 21}, {0, 12, 14, 16}, {0, 8, 10, 18}};
 
-// Both rows alike: 40 pixels in front of the attacker, facing it; sprite 0
-// takes the first picture of the fighter's air animation 8.
-const u16 exdm_ix_data[2][20][5] = {
-    {{0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0},
-     {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0},
-     {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0},
-     {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}},
-    {{0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0},
-     {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0},
-     {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0},
-     {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}, {0xFFD8, 0, 1, 0, 0}}};
-
 const PLW_ATTACK_SELECT& dm_reaction_row(s16 code) {
     return code >= 0 && code < kReactionCodes ? dm_reaction_table[code] : kNoReaction;
 }

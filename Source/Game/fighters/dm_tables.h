@@ -20,7 +20,8 @@ extern const s16 hok_table[8];
 // Projectile hits counted by projectile kind.
 extern const s8 (&tama_select)[240];
 extern const s16 dm17_to_nm23_change[20];
-// {x offset, y offset, facing flip, overlap row, sprite} of the held pose.
+// {x offset, y offset, facing flip, overlap row, sprite} of the held pose;
+// generated with the demo disc, whose sets its sprites name.
 extern const u16 exdm_ix_data[2][20][5];
 
 extern const u8 (&_select_hit_dsd)[64][8];

@@ -474,9 +474,7 @@ void Damage_29000(WORK* wk) {
         sub(wk) = 1;
         const s16 ch = p.player_number >= 0 && p.player_number < 20 ? p.player_number : 0;
         const u16* pose = exdm_ix_data[wk->dm_exdm_ix <= 1 ? wk->dm_exdm_ix : 0][ch];
-        // Sprite 0 is the first picture of the fighter's own air animation 8.
-        if (pose[4] == 0) set_char_move_init(wk, 6, 8);
-        else wk->cg_number = pose[4];
+        wk->cg_number = pose[4];
         const s16 off = static_cast<s16>(pose[0]);
         xy_set_pos(wk->xyz[0], static_cast<s16>(xy_pos(em->xyz[0]) + (em->rl_flag ? -off : off)));
         xy_set_pos(wk->xyz[1], static_cast<s16>(xy_pos(em->xyz[1]) + static_cast<s16>(pose[1])));
