@@ -261,4 +261,6 @@ static_assert(offsetof(WORK, cg_extdat) - offsetof(WORK, cg_type) == 12);
 static_assert(offsetof(WORK, cg_zoom) - offsetof(WORK, cg_type) == 16);
 static_assert(offsetof(WORK, cg_type) % 4 == 0);
 inline u8* work_frame_bytes(WORK* wk) { return &wk->cg_type; }
+// A work's height above the floor, in pixels.
+inline s16 height_of(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 constexpr u32 kWorkFrameBytes = 24;

@@ -64,7 +64,6 @@ constexpr s8 cmdixconv_table[36] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1,
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 CMD_WORK& cmd(const WORK* wk) { return wcp[wk->id & 1]; }
 PLW_SUPER_ARTS& sa_of(const WORK* wk) { return super_arts[wk->id & 1]; }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 bool decided() { return pcon_dp_flag != 0; }
 bool airborne(const WORK* wk) { return !on_floor(wk); }
 void offer(WORK* wk, u16 kinds) { me(wk).permited_koa |= kinds; }
@@ -225,7 +224,7 @@ s32 ground_special(WORK* wk) {
 
 s32 air_special(WORK* wk) {
     const PLW& p = me(wk);
-    if ((p.spmv_ng_flag2 & 0x2) && wk->mvxy.a[1].sp > 0 && Y(wk) < 32) return 0;
+    if ((p.spmv_ng_flag2 & 0x2) && wk->mvxy.a[1].sp > 0 && height_of(wk) < 32) return 0;
     for (s16 slot = 46; slot <= 55; ++slot) {
         if (!special_slot_open(wk, slot)) continue;
         if ((cmd(wk).btix[slot] & 0x2000) && wk->mvxy.a[0].sp < 0) continue;
@@ -420,7 +419,7 @@ s32 check_chouhatsu(WORK* wk) {
     const CMD_WORK& c = cmd(wk);
     if ((p.spmv_ng_flag & 0x1) || ((p.spmv_ng_flag & 0x2) && decided())) return 0;
     offer(wk, 0x80);
-    if (Y(wk) > 0) return 0;
+    if (height_of(wk) > 0) return 0;
     // Character 6 may hold up.
     const u16 lever = p.player_number == 6 ? 0xE : 0xF;
     if ((c.sw_lvbt & lever) || !c.ca36 || p.player_number < 0 || p.player_number >= 20) return 0;
@@ -445,7 +444,7 @@ s32 check_catch_attack(WORK* wk) {
         if (c.sw_lvbt & 0x3) return 0;
         p.as = &_asstbl_lv_A010[ix];
     } else {
-        if (!(nml_catch_h2_ok[1][p.player_number] & 0x10) || Y(wk) < 24) return 0;
+        if (!(nml_catch_h2_ok[1][p.player_number] & 0x10) || height_of(wk) < 24) return 0;
         p.as = &_asstbl_lv_B010[ix];
     }
     setup_comm_back(wk);

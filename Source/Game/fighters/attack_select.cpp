@@ -16,7 +16,6 @@ namespace {
 
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 const CMD_WORK& cmd(const WORK* wk) { return wcp[wk->id & 1]; }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 bool rising(const WORK* wk) { return wk->mvxy.a[1].sp > 0; }
 
 using Rows = const PLW_ATTACK_SELECT (*)[6][3];
@@ -88,7 +87,7 @@ s32 decode_wst_data(WORK* wk, u16 c, s16 cmd_ex) {
     if (c == 0) return 0;
     const u16 lever = cmd(wk).sw_new & 15;
     const u16 L = c & 15;
-    const bool height = cmd_ex_check(Y(wk), cmd_ex) != 0;
+    const bool height = cmd_ex_check(height_of(wk), cmd_ex) != 0;
     const u16 some = lever & L;
     const bool exact = lever == L;
     switch (c >> 12) {
@@ -113,7 +112,7 @@ s32 cmd_ex_check(s16 px, s16 cx) {
     return px <= -cx;
 }
 
-s32 hikusugi_check(WORK* wk) { return wk->mvxy.a[1].sp < 0 && Y(wk) < 16; }
+s32 hikusugi_check(WORK* wk) { return wk->mvxy.a[1].sp < 0 && height_of(wk) < 16; }
 
 s16 shot_data_convert(u16 w) {
     s16 r = -1;

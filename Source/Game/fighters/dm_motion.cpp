@@ -22,7 +22,6 @@ constexpr s32 kPixel = 65536;
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 PLW* opponent(const WORK* wk) { return wk->target_adrs ? reinterpret_cast<PLW*>(wk->target_adrs) : nullptr; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 bool stunned(const PLW& p) { return p.py && p.py->flag; }
 s8 face_attacker(const WORK* wk) { return static_cast<s8>(1 - (wk->dm_rl & 1)); }
 s16 sign_of(s32 v, s16 size) { return v < 0 ? static_cast<s16>(-size) : size; }
@@ -136,7 +135,7 @@ void clear_sky_dm_timer(WORK* wk) {
 
 void buttobi_add_y_check(WORK* wk) {
     const s16 least = buttobi_add_y(me(wk).as ? me(wk).as->char_ix : 0, wk->dm_attlv);
-    if (Y(wk) < least) xy_set_pos(wk->xyz[1], least);
+    if (height_of(wk) < least) xy_set_pos(wk->xyz[1], least);
 }
 
 void set_flight_speed_y(WORK* wk, s16 char_ix, s16 y1) {
@@ -196,7 +195,7 @@ s32 buttobi_chakuchi_cg_type_check(WORK* wk) {
 
 s32 remake_initial_speeds(WORK* wk) {
     WORK_MVXY& m = wk->mvxy;
-    const s16 y = Y(wk);
+    const s16 y = height_of(wk);
     const s32 old_vy = m.a[1].sp, old_ay = m.d[1].sp;
     if (y < 8 && old_vy <= 0) return 1;
     setup_butt_own_data(wk);
@@ -247,7 +246,7 @@ s32 setup_kuuchuu_nmdm(WORK* wk) {
     wk->rl_flag = face_attacker(wk);
     set_char_move_init(wk, 6, 0);
     setup_butt_own_data(wk);
-    set_flight_speed_y(wk, p.as ? p.as->char_ix : 0, Y(wk));
+    set_flight_speed_y(wk, p.as ? p.as->char_ix : 0, height_of(wk));
     return 1;
 }
 

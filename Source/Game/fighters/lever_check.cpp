@@ -24,7 +24,6 @@ using Check = s32 (*)(WORK*);
 
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 CMD_WORK& cmd(const WORK* wk) { return wcp[wk->id & 1]; }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 bool stunned(const WORK* wk) { return me(wk).py && me(wk).py->flag; }
 bool crouching(const WORK* wk) { return wk->pat_status >= 32; }
 
@@ -121,7 +120,7 @@ s32 nm_17000(WORK* wk) {
 }
 
 s32 nm_18000(WORK* wk) {
-    if (wk->routine_no[3] < 2 && Y(wk) > 0 && chain(wk, {FG, FG2, SA, SP, TA, TH, NA, CC, WJ, AJ})) return 1;
+    if (wk->routine_no[3] < 2 && height_of(wk) > 0 && chain(wk, {FG, FG2, SA, SP, TA, TH, NA, CC, WJ, AJ})) return 1;
     return jumping_cg_type_check(wk);
 }
 
@@ -401,7 +400,7 @@ s32 process_attack(WORK* wk) {
     }
     if (wk->routine_no[2] == 3 && check_sankaku_tobi(wk)) return 1;
     if (check_cg_cancel_data(wk)) return 1;
-    if (Y(wk) != 0 && !p.bs2_on_car) return 0;
+    if (height_of(wk) != 0 && !p.bs2_on_car) return 0;
     return jumping_cg_type_check(wk);
 }
 

@@ -30,7 +30,6 @@ s16 side(const WORK* wk) { return static_cast<s16>(wk->id & 1); }
 s16 other_side(const WORK* wk) { return static_cast<s16>((wk->id + 1) & 1); }
 s16 state(const WORK* wk) { return wk->routine_no[2]; }
 s16& sub(WORK* wk) { return wk->routine_no[3]; }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 bool stunned(const PLW& p) { return p.py && p.py->flag; }
 const PLW_ATTACK_SELECT& row(const WORK* wk) {
     static constexpr PLW_ATTACK_SELECT kNone{};
@@ -253,7 +252,7 @@ void launch_start(WORK* wk, Launch how) {
     set_char_move_init(wk, 6, char_ix(wk));
     buttobi_add_y_check(wk);
     setup_butt_own_data(wk);
-    if (how != Launch::kNoSpeed) set_flight_speed_y(wk, char_ix(wk), how == Launch::kToFloor ? 0 : Y(wk));
+    if (how != Launch::kNoSpeed) set_flight_speed_y(wk, char_ix(wk), how == Launch::kToFloor ? 0 : height_of(wk));
     get_sky_dm_timer(wk);
     sub(wk) = 1;
 }
@@ -496,7 +495,7 @@ void Damage_29000(WORK* wk) {
         char_move_wca_init(wk);
         buttobi_add_y_check(wk);
         setup_butt_own_data(wk);
-        if (next == 18) set_flight_speed_y(wk, char_ix(wk), Y(wk));
+        if (next == 18) set_flight_speed_y(wk, char_ix(wk), height_of(wk));
         get_sky_dm_timer(wk);
         run_state(wk);
     }
@@ -516,7 +515,7 @@ void Damage_30000(WORK* wk) {
     set_char_move_init(wk, 6, anim);
     wk->dm_butt_type = static_cast<u16>(wk->dm_butt_type + 1);
     setup_butt_own_data(wk);
-    set_flight_speed_y(wk, anim, Y(wk));
+    set_flight_speed_y(wk, anim, height_of(wk));
     get_sky_dm_timer(wk);
     elemental(wk);
     wk->hit_stop = 3;
@@ -533,7 +532,7 @@ void Damage_31000(WORK* wk) {
         sub(wk) = 1;
         rl_of_attacker(wk);
         face_attacker(wk);
-        if (Y(wk) < 1) xy_set_pos(wk->xyz[1], 1);
+        if (height_of(wk) < 1) xy_set_pos(wk->xyz[1], 1);
         set_char_move_init(wk, 6, 10);
         setup_butt_own_data(wk);
         get_sky_dm_timer(wk);
@@ -559,7 +558,7 @@ void Damage_31000(WORK* wk) {
         wk->routine_no[2] = 18;
         sub(wk) = 2;
         setup_butt_own_data(wk);
-        set_flight_speed_y(wk, char_ix(wk), Y(wk));
+        set_flight_speed_y(wk, char_ix(wk), height_of(wk));
         get_sky_dm_timer(wk);
         return;
     }

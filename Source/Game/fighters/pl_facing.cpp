@@ -19,7 +19,6 @@ constexpr u32 kHoseiWord = 22;
 
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 bool over_car_floor(const WORK* wk) { return X(wk) >= bs2_floor[0] && X(wk) <= bs2_floor[1]; }
 bool over_car_range(const WORK* wk) { return X(wk) >= bs2_hosei[0] && X(wk) <= bs2_hosei[1]; }
 
@@ -60,21 +59,21 @@ s32 check_rl_on_car(WORK* wk) {
     if (Bonus_Game_Flag != kCarGame || wk->operator_ == 0 || bs2_floor[2] == 0) return 0;
     PLW& p = me(wk);
     p.bs2_area_car = over_car_floor(wk) ? 1 : 0;
-    p.bs2_over_car = Y(wk) + wk->cg_jphos >= bs2_floor[2] ? 1 : 0;
+    p.bs2_over_car = height_of(wk) + wk->cg_jphos >= bs2_floor[2] ? 1 : 0;
     return over_car_range(wk) ? 1 : 0;
 }
 
 s32 saishin_bs2_area_car(WORK* wk) {
     PLW& p = me(wk);
     p.bs2_area_car2 = over_car_floor(wk) ? 1 : 0;
-    p.bs2_over_car2 = Y(wk) + wk->cg_jphos > bs2_floor[2] ? 1 : 0;
+    p.bs2_over_car2 = height_of(wk) + wk->cg_jphos > bs2_floor[2] ? 1 : 0;
     if (pcon_dp_flag) return 1;
     return p.bs2_over_car2 || !p.bs2_area_car2 || wk->mvxy.a[1].sp > 0 ? 1 : 0;
 }
 
 s32 saishin_bs2_on_car(WORK* wk) {
     PLW& p = me(wk);
-    if (Y(wk) > bs2_floor[2] + 2) p.bs2_on_car = 0;
+    if (height_of(wk) > bs2_floor[2] + 2) p.bs2_on_car = 0;
     return p.bs2_on_car;
 }
 
@@ -118,7 +117,7 @@ s32 check_work_position_bonus(const WORK* wk, s16 x) {
 void check_extra_jump_timer(WORK* wk) {
     PLW& p = me(wk);
     if (p.air_jump_ok_time) --p.air_jump_ok_time;
-    if (Y(wk) >= 49 && p.micchaku_flag) {
+    if (height_of(wk) >= 49 && p.micchaku_flag) {
         if (wk->routine_no[1] == 1) p.micchaku_wall_time = 0;
         if (p.micchaku_wall_time < 8) ++p.micchaku_wall_time;
     } else {

@@ -51,7 +51,6 @@ PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 PLW& em(const WORK* wk) { return plw[(wk->id + 1) & 1]; }
 CMD_WORK& cmd(const WORK* wk) { return wcp[wk->id & 1]; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 bool recognised(const WORK* wk, s32 slot) { return cmd(wk).waza_flag[slot] > 0; }
 bool character_ok(s16 pn) { return pn >= 0 && pn < 20; }
 
@@ -77,7 +76,7 @@ void scale_whole(MVXY_VALUE& v, s32 num, s32 den) { v.set_h(static_cast<s16>(v.h
 
 }  // namespace
 
-bool on_floor(const WORK* wk) { return Y(wk) <= 0 || (Bonus_Game_Flag == kCarGame && me(wk).bs2_on_car); }
+bool on_floor(const WORK* wk) { return height_of(wk) <= 0 || (Bonus_Game_Flag == kCarGame && me(wk).bs2_on_car); }
 
 s32 check_F_R_walk(WORK* wk) {
     switch (cmd(wk).lever_dir) {
@@ -107,7 +106,7 @@ s32 check_jump_ready(WORK* wk) {
 }
 
 s32 check_hijump_only(WORK* wk) {
-    if ((me(wk).spmv_ng_flag & 0x20000) || !(cmd(wk).sw_new & 0x1) || !recognised(wk, 2) || Y(wk) >= 1) return 0;
+    if ((me(wk).spmv_ng_flag & 0x20000) || !(cmd(wk).sw_new & 0x1) || !recognised(wk, 2) || height_of(wk) >= 1) return 0;
     return jumped(wk, 17, true);
 }
 
@@ -172,7 +171,7 @@ s32 check_attbox_dir(WORK* wk) {
     get_target_att_position(&em(wk).wu, &tx, &ty);
     const s16 pn = me(wk).player_number;
     const s16 hx = character_ok(pn) ? sel_hd_fg_hos[pn][0] : 0, hy = character_ok(pn) ? sel_hd_fg_hos[pn][1] : 0;
-    const s16 y = static_cast<s16>(Y(wk) + hy);
+    const s16 y = static_cast<s16>(height_of(wk) + hy);
     const u8 d = wk->rl_flag ? caldir_pos_032(static_cast<s16>(X(wk) - hx), y, tx, ty)
                              : static_cast<u8>(dir32_rl_conv[caldir_pos_032(static_cast<s16>(X(wk) + hx), y, tx, ty)]);
     // Row 1 while table 0 animation 29 plays.
@@ -288,7 +287,7 @@ void jumping_union_process(WORK* wk, s16 step) {
     char_move(wk);
     PLW& p = me(wk);
     if (Bonus_Game_Flag == kCarGame && wk->operator_ && saishin_bs2_area_car(wk) == 0 &&
-        Y(wk) + wk->cg_jphos >= bs2_floor[2]) {
+        height_of(wk) + wk->cg_jphos >= bs2_floor[2]) {
         wk->xyz[1].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(bs2_floor[2])) << 16);
         wk->position_y = bs2_floor[2];
         wk->mvxy.a[1].sp = 0;
@@ -297,7 +296,7 @@ void jumping_union_process(WORK* wk, s16 step) {
         char_move_cmja(wk);
         return;
     }
-    if (Y(wk) + wk->cg_jphos < 1) {
+    if (height_of(wk) + wk->cg_jphos < 1) {
         wk->position_y = 0;
         wk->xyz[1].cal = 0;
         wk->mvxy.a[1].sp = 0;

@@ -30,7 +30,6 @@ constexpr u8 kTakeOff = 1, kMark = 20, kFree = 0x40;
 
 PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
 PLW& em(const WORK* wk) { return plw[(wk->id + 1) & 1]; }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 s16& sub(WORK* wk) { return wk->routine_no[3]; }
 bool in_air(const WORK* wk) { return !on_floor(wk); }
 
@@ -101,7 +100,7 @@ void hand_over(WORK* wk, s16 next, s8 scr) {
 // Jump starts of a jump attack or air throw made on the floor: the jump of
 // the posture, the motion only while rising below `low`.
 void rise_below(WORK* wk, s16 low) {
-    if (wk->mvxy.a[1].sp > 0 && Y(wk) < low) {
+    if (wk->mvxy.a[1].sp > 0 && height_of(wk) < low) {
         add_mvxy_speed(wk);
         cal_mvxy_speed(wk);
         return;
@@ -455,7 +454,7 @@ s32 ja_nmj_rno_change(WORK* wk) {
 
 void check_ja_nmj_dummy_RTNM(WORK* wk) {
     PLW& p = me(wk);
-    if (Y(wk) <= 0) {
+    if (height_of(wk) <= 0) {
         p.ja_nmj_rno = 0;
         return;
     }

@@ -53,6 +53,8 @@ void fight_frames_step() {
 
 u32 fight_frames() { return g_fight.frames; }
 
+bool fight_log_on() { return g_fight.log; }
+
 void fight_log(const char* format, ...) {
     if (!g_fight.log) return;
     char event[160];

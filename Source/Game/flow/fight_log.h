@@ -11,6 +11,8 @@ void fight_frames_set_up();
 void fight_frames_step();
 // Fight frames since the run's first fight set-up (0 before it).
 u32 fight_frames();
+// fight-log is on: an event that costs work to put into words may skip it.
+bool fight_log_on();
 // An event line, when fight-log is on; printf-style.
 void fight_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // After each logic step: a "state" event for each fighter whose family,

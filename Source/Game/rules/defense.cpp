@@ -62,9 +62,8 @@ namespace {
 PLW& fighter(WORK* wk) { return *reinterpret_cast<PLW*>(wk); }
 s16 side_of(const WORK* wk) { return static_cast<s16>(wk->id & 1); }
 u8 play_row() { return Play_Type ? 1 : 0; }
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 void not_below_floor(WORK* wk) {
-    if (Y(wk) < 0) xy_set_pos(wk->xyz[1], 0);
+    if (height_of(wk) < 0) xy_set_pos(wk->xyz[1], 0);
 }
 
 // The rule words of the side an attack belongs to: a fighter's own, an
@@ -291,7 +290,7 @@ void set_paring_status(WORK* att, WORK* def) {
     def->cg_type = 0;
     // A ground parry of an attacker on the ground freezes it longer the
     // lighter its normal attack.
-    const s32 v = (Y(att) > 0 ? 1 : 0) + 2 * (def->routine_no[2] - 31);
+    const s32 v = (height_of(att) > 0 ? 1 : 0) + 2 * (def->routine_no[2] - 31);
     if (v == 0 || v == 2 || v == 4) {
         def->dm_stop = -15;
         att->hit_stop = att->hit_quake = static_cast<s16>(sel_hs_add_tbl[i] + 16);

@@ -254,6 +254,7 @@ void hit_pattern_extdat_check(WORK* att) {
 }
 
 void log_hit(const WORK* att, const WORK* def, s32 box) {
+    if (!fight_log_on()) return;
     char a[12], d[12];
     name_of(att, a);
     name_of(def, d);

@@ -102,7 +102,6 @@ bool check_pat_status(const WORK* wk) { return wk->pat_status >= 14 && wk->pat_s
 
 namespace {
 
-s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 void put_on_floor(WORK* wk) { xy_set_pos(wk->xyz[1], 0); }
 EFF_WORK& object(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 bool bonus_object(const WORK* wk) { return wk->id == 122 || wk->id == 123; }
@@ -134,15 +133,15 @@ void plef_at_vs_player_damage_union(WORK* a, WORK* d, s16 g) {
     const bool can_defend = pd.guard_flag != 3 && a->att.guard != 0 && !pd.py->flag;
     bool ground = false;
     if (!can_defend) {
-        if (d->pat_status == 10 || (d->pat_status == 12 && Y(d) < 6)) {
+        if (d->pat_status == 10 || (d->pat_status == 12 && height_of(d) < 6)) {
             put_on_floor(d);
             ground = true;
         } else if (d->routine_no[1] == 1) {
-            hit(a, d, g, Y(d) > 0 || check_pat_status(d));
+            hit(a, d, g, height_of(d) > 0 || check_pat_status(d));
             return;
         }
     }
-    const bool air = !ground && (Y(d) > 0 || check_pat_status(d));
+    const bool air = !ground && (height_of(d) > 0 || check_pat_status(d));
     switch (air ? defense_sky(a, d, g) : defense_ground(a, d, g)) {
     case 0: set_paring_status(a, d); break;
     case 1: set_guard_status(a, d); break;
@@ -179,7 +178,7 @@ void player_at_vs_effect_dm(s16 a_ix, s16 d_ix) {
     const bool bonus = bonus_object(d);
     if (bonus) cal_damage_vitality(a, d);
     else d->dm_vital = 256;
-    const bool raised = Y(d) > 0;
+    const bool raised = height_of(d) > 0;
     if (bonus && d->work_id == 2) a->hf.b.player = raised ? 1 : 2;
     else a->hf.b.player = raised ? 0x10 : 0x20;
     d->routine_no[1] = 1;
@@ -227,7 +226,7 @@ void effect_at_vs_effect_dm(s16 a_ix, s16 d_ix) {
         // Two projectiles wear each other down.
         d->dm_vital = a->dm_vital = std::min(a->vital_new, d->vital_new);
     }
-    a->hf.b.effect = Y(d) <= 0 ? 1 : 2;
+    a->hf.b.effect = height_of(d) <= 0 ? 1 : 2;
     d->routine_no[1] = 1;
     d->routine_no[2] = 0;
     a->hit_stop = d->hit_stop = 6;
@@ -281,7 +280,7 @@ void set_caught_status(s16 ix) {
     set_catch_hit_mark_pos(t, v);
     set_damage_and_piyo(t, v);
     v->dm_guard_success = -1;
-    const bool ground = Y(v) <= 0;
+    const bool ground = height_of(v) <= 0;
     if (pv.guard_flag != 3 && t->att.guard != 0 && !pv.py->flag) {
         const s32 r = ground ? defense_ground(t, v, g) : defense_sky(t, v, g);
         if (r == 0) {
@@ -317,7 +316,7 @@ void set_caught_status(s16 ix) {
     v->routine_no[3] = 0;
     grade_add_clean_hits(t);
     check_guard_miss(t, v, g);
-    if (t->att.ng_type == 2) xy_set_pos(v->xyz[1], Y(t));
+    if (t->att.ng_type == 2) xy_set_pos(v->xyz[1], height_of(t));
     effect_02_init(t, pv.dm_point, 1, v->dm_rl);
     dm_status_copy(t, v);
     v->dm_vital = 0;
