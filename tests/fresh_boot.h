@@ -97,6 +97,8 @@ inline void resetGameRecords() {
     std::memset(paring_counter, 0, sizeof paring_counter);
     std::memset(paring_bonus_r, 0, sizeof paring_bonus_r);
     grade_add_blocking_calls = GradeSideCalls{};
+    grade_set_round_result_calls = GradeSideCalls{};
+    grade_add_nml_nage_calls = GradeSideCalls{};
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

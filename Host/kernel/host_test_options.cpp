@@ -20,7 +20,8 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"charsets", "  load the twenty main groups one by one and print each character set's check, then the built-in sets'"},
         {"anim", "=C:T:I  load character C's main group for side 0 and play animation I of table T at the screen\n"
                  "                   centre, a line per decoded frame, ending after frame 40"},
-        {"round-winner", "=0|1  that side wins every round by knockout 300 steps after the fight begins"},
+        {"round-winner", "=0|1  300 fight steps into every round the other side takes a killing hit; the fall, the\n"
+                         "                   settle and the poses then run as they would"},
         {"fight-digest", "=N  print a digest of both sides' latched words over the N frames after a fight's set-up"},
         {"fighters", "=N  print both fighters' character, routine numbers, position, facing, vitality and sprite\n"
                      "                   after the N-th frame of the run's first fight (counted as fight-digest counts)"},
@@ -33,7 +34,11 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   dmg V stun P\" for each hit applied (A and D: a fighter's side, or eN for object\n"
                       "                   N), \"vital SIDE V\" when a vitality changes, \"dead SIDE\" at a knockout, \"slow\" and\n"
                       "                   \"slow-end\" when the knockout's slow motion starts and ends, \"parry SIDE POINTS\"\n"
-                      "                   for each parry applied (its points, 0 when it scores none)"},
+                      "                   for each parry applied (its points, 0 when it scores none), \"throw SIDE\" when\n"
+                      "                   a throw connects, \"escape SIDE\" when a throw is escaped, \"round R\n"
+                      "                   knockout|double-knockout|time-over|special-finish winner W\" when a round is\n"
+                      "                   decided (no winner after a double knockout) and \"round R judges winner W\" when\n"
+                      "                   the judges decide"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };

@@ -40,3 +40,7 @@ void grade_add_em_stun(s16) {}
 void grade_add_quick_stand(s16) {}
 GradeSideCalls grade_add_blocking_calls;
 void grade_add_blocking(WORK* wk) { called(grade_add_blocking_calls, wk->id); }
+GradeSideCalls grade_set_round_result_calls;
+void grade_set_round_result(s16 id) { called(grade_set_round_result_calls, id); }
+GradeSideCalls grade_add_nml_nage_calls;
+void grade_add_nml_nage(WORK* wk) { called(grade_add_nml_nage_calls, wk->id); }

@@ -54,3 +54,9 @@ void grade_add_quick_stand(s16 id);
 // A scoring parry of fighter wk, by its kind_of_blocking.
 void grade_add_blocking(WORK* wk);
 extern GradeSideCalls grade_add_blocking_calls;
+// Side `id` won the round just settled.
+void grade_set_round_result(s16 id);
+extern GradeSideCalls grade_set_round_result_calls;
+// The fighter completed a normal throw.
+void grade_add_nml_nage(WORK* wk);
+extern GradeSideCalls grade_add_nml_nage_calls;

@@ -19,6 +19,10 @@ struct BG_LAYER {
     s16 position_y;
     s16 old_pos_x;
     s16 pos_x_work;  // horizontal position the facing condition reads (layer 1)
+    // The layer's left and right limits in fighter x (layer 1: where a
+    // running throw ends, 64 beyond them).
+    s16 l_limit2;
+    s16 r_limit2;
 };
 
 constexpr s32 kBgLayers = 4;
