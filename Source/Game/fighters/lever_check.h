@@ -46,6 +46,11 @@ enum BadStateTable : u8 {
     kSpecialState,
     kAttackRow,
     kRendaStep,
+    // The throw code's, logged with their own lines through first_bad_entry.
+    kCatchState,
+    kCaughtState,
+    kReleaseState,
+    kFlightTime,
 };
 // True when `v` is within the table; otherwise logs (once) and false.
 bool state_in_table(WORK* wk, BadStateTable table, s16 v);
