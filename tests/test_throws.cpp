@@ -372,6 +372,25 @@ TEST_F(ThrowTest, AnEscapeFreesBothWithinTheWindowUnlessThePartnerCannotEscape) 
     }
 }
 
+TEST_F(ThrowTest, TheWindowIsTheRegistersHighByteHeldAt127AndItsLowByteStays) {
+    struct Case {
+        s16 anim;
+        s8 window;
+        s16 recovery;
+    };
+    for (const Case c : {Case{0, 6, 4}, Case{10, 127, 3}}) {
+        SCOPED_TRACE(testing::Message() << "throw " << c.anim);
+        again();
+        grab(1, c.anim);
+        step(0);
+        // Counted once at the end of the thrower's frame.
+        EXPECT_EQ(plw[0].cat_break_ok_timer, c.window - 1);
+        EXPECT_EQ(w(0).cmyd.koc, c.recovery);
+        step(1);
+        EXPECT_EQ(plw[1].backup_ok_timer, c.recovery);
+    }
+}
+
 // ---- Damage of a throw ----
 
 TEST_F(ThrowTest, ThrowDamageScoresFirstThenTakesVitalityOrKnocksOutOrStuns) {

@@ -43,7 +43,8 @@ inline const char* const kStart = "cmd comm_ydat 0x0604 0 0\ncmd comm_mdat 0 1 0
 // Table 2: 0 the plain throw (steps 3-11): connects (2), holds, damages
 // (3, then 5), turns (6), lets the partner reach its release, counts (9),
 // takes its next state (7). 1 a jump; 2 hops; 3 a run; 4 into an attack;
-// 5 hands the partner a state (8); 6-9 one throw for each weight.
+// 5 hands the partner a state (8); 6-9 one throw for each weight; 10 a long
+// escape window.
 inline std::string throwTables() {
     std::string t = "table 2\nanim plain 6\n" + std::string(kStart) +
                     "frame ctr=2 cg=1 rival=20 type=2\nframe ctr=1 cg=2 rival=21\n"
@@ -70,6 +71,8 @@ inline std::string throwTables() {
     for (int w = 0; w < 4; ++w)
         t += "anim w" + std::to_string(w) + " 6\n" + kStart + "frame ctr=255 cg=" +
              std::to_string(20 + w) + " rival=26\ncmd comm_end 0 0 3\n";
+    // 10: a window longer than the timer holds.
+    t += "anim long 6\ncmd comm_ydat 0xC803 0 0\nframe ctr=255 cg=1 rival=26\ncmd comm_end 0 0 2\n";
     // Table 3: the partner's frames 3-6 (6 releases it), then 7; a knocked-out
     // partner goes to `down` (step 8) instead. Entry 60 forces its release.
     t += "table 3\nanim held 2 entries=0-60\ncmd comm_mdat 1 14 1\ncmd comm_rmja 3 held down\n"

@@ -337,7 +337,9 @@ s32 cat07_running_check(WORK* wk) {
 void set_char_move_init_ca(WORK* wk, s16 koc, s16 index) {
     set_char_move_init(wk, koc, index);
     const u16 k = static_cast<u16>(wk->cmyd.koc);
-    me(wk).cat_break_ok_timer = static_cast<s8>(k >> 8);
+    // The timer is a signed byte: a longer window is held at 127 frames
+    // rather than turning negative.
+    me(wk).cat_break_ok_timer = static_cast<s8>((k >> 8) > 127 ? 127 : k >> 8);
     wk->cmyd.koc = static_cast<s16>(k & 0xFF);
 }
 
