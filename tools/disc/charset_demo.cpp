@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "UlmSDK/common/types.h"
 #include "tools/disc/fighter_moves.h"
@@ -461,6 +463,14 @@ enum AttackSprite {
     kFling,
     kLeapUp,
     kLeapStrike,
+    kGrip,  // holding a throw: the thrower
+    kHeave,
+    kHurl,
+    kSwing,
+    kPulled,  // held by one: the partner
+    kLifted,
+    kUpended,
+    kSlammed,
     kAllSprites
 };
 struct AttackPicture {
@@ -474,7 +484,9 @@ const AttackPicture kAttackPictures[int{kAllSprites} - kSprites] = {
     {"low", 2, kUpperBox},     {"air", 0, kAirPunchBox},   {"air", 1, kAirKickBox},    {"air", 2, kDiveBox},
     {"throw", 0, kReachBox},   {"throw", 1, kStandBox},    {"taunt", 0, kStandBox},    {"taunt", 1, kStandBox},
     {"special", 0, kStandBox}, {"special", 1, kPushBox},   {"super", 0, kStandBox},    {"super", 1, kFlingBox},
-    {"leap", 0, kAirBox},      {"leap", 1, kLeapBox},
+    {"leap", 0, kAirBox},      {"leap", 1, kLeapBox},     {"hold", 0, kStandBox},     {"hold", 1, kStandBox},
+    {"hold", 2, kLeanBox},     {"hold", 3, kStandBox},    {"held", 0, kStandBox},     {"held", 1, kLieBox},
+    {"held", 2, kAirBox},      {"held", 3, kLieBox},
 };
 int boxOf(int k) { return k < kSprites ? kPictures[k].box : kAttackPictures[k - kSprites].box; }
 
@@ -504,6 +516,7 @@ enum AttackRow {
     kJumpLight,
     kJumpMedium,
     kJumpHeavy,
+    kAirThrowRow,
     kAttackRows
 };
 // The jump attacks' rows are the light, medium and heavy ones with the
@@ -515,12 +528,14 @@ const int kAttackData[kJumpLight][16] = {
     {38, 2, 0, 0, 0, 0x3F, 0, 0, 20, 12, 0x73, 0x50, 12, 12, 0, 0},
     {36, 2, 0, 1, 0, 0x7F, 0, 0, 14, 20, 0x72, 0x50, 12, 12, 0, 0},
     {37, 3, 1, 3, 0, 0xBF, 0, 0, 30, 46, 0x74, 0x50, 16, 16, 0, 0},
-    {32, 0, 0, 0, 0, 0x00, 0, 0, 16, 16, 0x42, 0x50, 0, 0, 0, 0},
+    {89, 0, 0, 0, 0, 0x00, 0, 0, 16, 16, 0x42, 0x51, 0, 0, 0, 0},
     {34, 0x41, 0, 0, 0, 0x36, 0, 0, 12, 16, 0x72, 0x50, 12, 12, 0, 0},
     {89, 2, 0, 1, 0, 0x3F, 0, 0, 20, 24, 0x73, 0x50, 12, 12, 0, 0},
     {39, 2, 0, 2, 0, 0x09, 0, 0, 20, 16, 0x73, 0x50, 12, 12, 0, 0},
 };
 constexpr int kJumpLevel = 0x40, kJumpGuard = 0x36;
+// The air throw holds its partner by caught state 2 (ng_type's low nibble).
+const int kAirThrowData[16] = {89, 0, 0, 0, 0, 0x00, 0, 0, 16, 16, 0x42, 0x52, 0, 0, 0, 0};
 
 // Knock-back motion rows {x speed, x acceleration, x mode, y speed, y
 // acceleration, y mode} by type and the defender's weight class 0-3 (the
@@ -612,16 +627,185 @@ std::string normal(int entry, int p, int b, int v, int r) {
            recovered(rest) + shortened;
 }
 
-// A throw attempt reaching out with its catch box; in the air it falls to
-// a landing.
+// Lying after a knock-down: a knocked-out fighter (vitality below 0) stays
+// down in damage state 0 at step 3, where the round's settle sees it
+// lying; the others go on to get up.
+std::string downBranch() { return "cmd comm_myhp 2 0 ko\n"; }
+std::string downHeld() {
+    return "label ko\ncmd comm_s123 1 0 3\nlabel ko_hold\n" + frame(0, 255, kLie) + "cmd comm_end 0 0 ko_hold\n";
+}
+
+// The throws: table 2 holds the thrower's animations, table 3 the
+// partner's. A thrower's table 2 animation by the throw it starts:
+enum CatchAnim { kToss, kBackThrow, kAirToss, kMovingThrow };
+// The partner plays its own set's table 3 animation the thrower names, and
+// the thrower's placement rows name its steps, so every set has all of them.
+enum CaughtAnim { kTossed, kThrownBack, kAirTossed, kPushedOff, kRunDown, kCaughtAnims };
+// The throw's first frames set the registers the caught state reads: the
+// escape window (6 frames) over the partner's recovery window, and the
+// partner's animation.
+constexpr int kEscapeWindow = 6, kRecoveryWindow = 8;
+
+// A throw attempt reaching out with its catch box, naming the throw a
+// catch starts (family 2, catching state, table 2 animation) from the
+// front and from behind; in the air it falls to a landing.
+std::string catchesInto(int state, int anim) {
+    return text("cmd comm_cafr 2 %d %d\ncmd comm_care 2 %d %d\n", state, anim, state, anim);
+}
 std::string throwAttempt(int entry, bool air) {
     const std::string name = text("throw_%d", entry);
     if (air)
-        return attack(entry, name, kAirborne + 2, 0) + landsIn(4, name) + hit(0, 2, kTuck) +
-               hit(0, 4, kReach, starts(kThrow)) + flight(kFall) + recovered(kStand);
-    return attack(entry, name, kUpright, 0) + hit(0, 2, kPunchBack) + hit(0, 3, kReach, starts(kThrow)) +
-           hit(0, 10, kGrab) + recovered(kStand);
+        return attack(entry, name, kAirborne + 2, 0) + catchesInto(1, kAirToss) + landsIn(4, name) + hit(0, 2, kTuck) +
+               hit(0, 4, kReach, starts(kAirThrowRow)) + flight(kFall) + recovered(kStand);
+    return attack(entry, name, kUpright, 0) + catchesInto(1, entry == kGroundThrow + 2 ? kBackThrow : kToss) +
+           hit(0, 2, kPunchBack) + hit(0, 3, kReach, starts(kThrow)) + hit(0, 10, kGrab) + recovered(kStand);
 }
+
+// Where a hold places the partner: {x, y} from the thrower (x negative in
+// front), drawn behind it at prio 2, facing it; the partner's picture, and
+// whether the partner shows the damage mark there (type 3).
+struct Hold {
+    s16 x, y;
+    u8 prio;
+    int partner;
+    bool mark;
+};
+// A thrower's frame: type, count, sprite, the hold it places the partner
+// by (-1 none) and lines before it.
+struct Grip {
+    int type, ctr, sprite, hold;
+    std::string before;
+};
+enum Who { kEveryone, kAirThrowers, kPusher, kRunner };
+struct Throw {
+    Who who;
+    CatchAnim anim;
+    CaughtAnim caught;
+    // The partner lets itself go at its type 9 (with the release set-up of
+    // damage state `release`), else the thrower's type 8 puts it there.
+    int release;
+    bool by_partner;
+    std::vector<Hold> holds;
+    std::vector<Grip> grips;
+    const char* own;  // cmmd: the thrower's state at its type 7
+    std::string head, tail;
+};
+
+// The partner's steps: three registers (its release state at step 1 of
+// it, where a knocked-out partner goes on, its landing), then one frame
+// per hold, which the thrower's placement rows name.
+constexpr int kFirstHold = 4;
+
+const std::vector<Throw>& allThrows() {
+    static const std::vector<Throw> all = {
+        {kEveryone, kToss, kTossed, 16, true,
+         {{-40, 0, 0, kPulled, false}, {-6, 70, 0, kLifted, false}, {-44, 34, 0, kUpended, true}},
+         {{2, 4, kGrip, 0, ""}, {0, 8, kHeave, 1, ""}, {3, 3, kHurl, 2, ""}, {9, 1, kHurl, 2, ""},
+          {0, 10, kHurl, -1, ""}, {7, 1, kStand, -1, ""}},
+         "0 1 0", "", ending(kStand)},
+        // Swung over the shoulder as the thrower turns, and slammed down.
+        {kEveryone, kBackThrow, kThrownBack, 14, false,
+         {{-40, 0, 0, kPulled, false}, {10, 60, 2, kLifted, false}, {-30, 40, 0, kUpended, false},
+          {-46, 0, 0, kSlammed, true}},
+         {{2, 4, kGrip, 0, ""}, {0, 6, kSwing, 1, ""}, {6, 1, kSwing, 2, ""}, {0, 3, kHurl, 2, ""},
+          {5, 2, kHurl, 3, ""}, {8, 1, kHurl, 3, "cmd comm_ydat 1 14 1\n"}, {0, 10, kHurl, -1, ""},
+          {7, 1, kStand, -1, ""}},
+         "0 1 0", "", ending(kStand)},
+        // In the air the thrower is placed by its partner (caught state 2)
+        // and falls free after the release.
+        {kAirThrowers, kAirToss, kAirTossed, 16, true,
+         {{-36, 0, 0, kPulled, false}, {-30, -20, 0, kUpended, true}},
+         {{2, 3, kGrip, 0, ""}, {3, 4, kHurl, 1, ""}, {9, 1, kHurl, 1, ""}, {7, 1, kTuck, -1, ""}},
+         "0 38 1", landsIn(2, text("catch_%d", kAirToss)), flight(kFall) + ending(kStand)},
+        // Two knees, then a hop back off the partner (catching state 3
+        // loads the grab's motion row at the type 7).
+        {kPusher, kMovingThrow, kPushedOff, 16, true,
+         {{-38, 0, 0, kPulled, false}, {-36, 4, 0, kPulled, true}, {-38, 0, 0, kPulled, false},
+          {-36, 4, 0, kPulled, true}},
+         {{2, 4, kGrip, 0, ""}, {3, 4, kKnee, 1, ""}, {0, 3, kGrip, 2, ""}, {5, 4, kKnee, 3, ""},
+          {9, 1, kKnee, 3, ""}, {0, 4, kGrip, -1, ""}, {7, 1, kTuck, -1, ""}},
+         "0 38 1", landsIn(2, text("catch_%d", kMovingThrow)), flight(kFall) + ending(kStand)},
+        // Runs the partner along from its type 30 (catching state 7); the
+        // slam is the landing register, where the run ends at the edge.
+        {kRunner, kMovingThrow, kRunDown, 14, true,
+         {{-38, 0, 0, kPulled, false}, {-40, 10, 0, kPulled, false}, {-50, 0, 0, kSlammed, true}},
+         {{2, 3, kGrip, 0, ""}, {30, 2, kDash, 1, ""}, {0, 6, kSlide, 1, ""}, {0, 6, kDash, 1, ""},
+          {0, 6, kSlide, 1, ""}, {0, 6, kDash, 1, ""}, {3, 3, kHurl, 2, "label slam\n"},
+          {9, 1, kHurl, 2, ""}, {0, 8, kHurl, -1, ""}, {7, 1, kStand, -1, ""}},
+         "0 1 0", text("cmd comm_rja 2 catch_%d slam\n", kMovingThrow), ending(kStand)},
+    };
+    return all;
+}
+
+// The partner's animation: released launched to the floor or down where
+// it was let go; down, it gets up free.
+std::string caughtAnimation(const Throw& t) {
+    const std::string name = text("caught_%d", t.caught);
+    std::string b = text("anim %s 4 entries=%d\ncmd comm_mdat 1 %d 1\ncmd comm_rmja 3 %s fly\ncmd comm_rja 3 %s land\n",
+                         name.c_str(), t.caught, t.release, name.c_str(), name.c_str());
+    for (size_t i = 0; i < t.holds.size(); ++i) {
+        const Hold& h = t.holds[i];
+        const bool last = i + 1 == t.holds.size();
+        b += hit(i == 0 ? 2 : h.mark ? 3 : 0, !last ? 60 : t.by_partner ? 2 : 6, h.partner);
+    }
+    if (t.by_partner) b += hit(9, 1, t.holds.back().partner);
+    b += "label fly\n";
+    if (t.release == 16) b += frame(0, 255, kFlung) + "cmd comm_end 0 0 fly\nlabel land\ncmd comm_sps 0 0 0\n";
+    else b += "label land\n";
+    return b + frame(5, 2, kLie) + frame(1, 1, kLie) + frame(1, 1, kLie) + frame(1, 1, kLie) + downBranch() +
+           frame(0, 12, kLie) + frame(0, 6, kPropped) + frame(0, 6, kKneel) + frame(kFree, 4, kHalfCrouch) +
+           ending(kStand) + downHeld();
+}
+
+struct Throws {
+    std::map<int, std::string> catching, caught;
+    std::string rict = "table rict\n";
+    int blocks = 0;
+
+    // A block of 20 placement rows, one per partner character (the row is
+    // cg_rival - 20 + the partner's character): the frame's cg_rival.
+    int place(const Hold& h, int step) {
+        const int first = 20 * blocks++;
+        rict += text("row %d-%d %d %d %d 1 %d\n", first, first + 19, h.x, h.y, h.prio, step);
+        return first + 20;
+    }
+
+    void addCatching(const Throw& t) {
+        std::vector<int> rival;
+        for (size_t i = 0; i < t.holds.size(); ++i) rival.push_back(place(t.holds[i], kFirstHold + static_cast<int>(i)));
+        std::string a = text("anim catch_%d 6 entries=%d\n", t.anim, t.anim) +
+                        text("cmd comm_ydat %d %d 0\n", kEscapeWindow << 8 | kRecoveryWindow, t.caught) +
+                        text("cmd comm_mdat %s\n", t.own) + t.head;
+        for (const Grip& g : t.grips)
+            a += g.before + hit(g.type, g.ctr, g.sprite, g.hold < 0 ? "" : text("rival=%d", rival[static_cast<size_t>(g.hold)]));
+        catching[t.anim] = a + t.tail;
+    }
+};
+
+// Every set's throws: the toss (neutral and forward), the back throw, the
+// air toss of characters 7, 9 and 15, and the command grab's moving throw
+// of characters 11 (pushing off) and 2 (running); and every partner's side.
+Throws throwsOf(int c) {
+    Throws t;
+    for (const Throw& th : allThrows()) {
+        t.caught[th.caught] = caughtAnimation(th);
+        const bool has = th.who == kEveryone || (th.who == kAirThrowers && fighterMoves(c).throws_in_air) ||
+                         (th.who == kPusher && grabState(c) == 3) || (th.who == kRunner && grabState(c) == 7);
+        if (has) t.addCatching(th);
+    }
+    return t;
+}
+
+// A command grab at strength k: gathering, then reaching out like a throw
+// attempt into the character's moving throw.
+std::string commandGrab(int entry, int c, int k) {
+    return attack(entry, text("grab_%d", entry), kUpright, 8 + 2 * k) + catchesInto(grabState(c), kMovingThrow) +
+           hit(0, 4 + k, kGather) + hit(0, 3, kReach, starts(kThrow)) + hit(0, 10 + 2 * k, kGrab) + recovered(kStand);
+}
+// The grab's motion rows: character 11 hops back off its partner,
+// character 2 runs with it, slowing down.
+const s16 kPushOffRow[6] = {-768, 0, 0, 1280, -128, 0};
+const s16 kRunRow[6] = {1024, -24, 1, 0, 0, 0};
 
 // A command move of group g (0 ground super arts, 1 ground specials, 2 air
 // super arts, 3 air specials) at strength k. A super art's first frame
@@ -706,7 +890,7 @@ std::string lying(bool bounce, int still) {
     std::string s = bounce ? damageFrame(nullptr, 2, 2, kLie) + damageFrame(nullptr, 1, 1, kLie) : "";
     s += damageFrame(nullptr, 5, 2, kLie);
     for (int i = 0; i < 3; ++i) s += damageFrame(nullptr, 1, 1, kLie);
-    return s + damageFrame(nullptr, 0, still, kLie) + ending(kLie);
+    return s + downBranch() + damageFrame(nullptr, 0, still, kLie) + ending(kLie) + downHeld();
 }
 // Knocked down along the floor or in place: toppling frames (the slide
 // runs while the type is 0), then down.
@@ -727,7 +911,7 @@ std::string getUp(int entry, const std::string& name, Sprite start) {
 // which plays on to the end and lies there.
 std::string pushedDown(int entry, const std::string& name, Sprite hit) {
     return damageHead(entry, name, kUpright) + damageFrame(nullptr, 0, 10, hit) + damageFrame(nullptr, 0, 8, kTopple) +
-           damageFrame(nullptr, 1, 2, kLie) + damageFrame(nullptr, 0, 16, kLie) + ending(kLie);
+           damageFrame(nullptr, 1, 2, kLie) + downBranch() + damageFrame(nullptr, 0, 16, kLie) + ending(kLie) + downHeld();
 }
 
 // The stun's sound: each of its frames with one makes the pad shake.
@@ -773,8 +957,8 @@ std::map<int, std::string> groundReactions() {
     t[71] = getUp(71, "quick_stand_back", kPropped);
     t[72] = getUp(72, "quick_stand_front", kKneel);
     t[73] = damageHead(73, "collapse", kUpright) + damageFrame(nullptr, 0, 6, kDizzy) +
-            damageFrame(nullptr, 0, 12, kSlump) + damageFrame(nullptr, 0, 8, kTopple) + damageFrame(nullptr, 0, 1, kLie) +
-            ending(kLie);
+            damageFrame(nullptr, 0, 12, kSlump) + damageFrame(nullptr, 0, 8, kTopple) + downBranch() +
+            damageFrame(nullptr, 0, 1, kLie) + ending(kLie) + downHeld();
     return t;
 }
 
@@ -790,9 +974,9 @@ std::string airborne(int entry, Sprite first, Sprite flying, Landing l) {
                     "label fly\n" + frame(0, 255, flying) + "cmd comm_end 0 0 fly\nlabel land\ncmd comm_sps 0 0 0\n";
     if (l == kFreed) return s + damageFrame(nullptr, 0, 3, kHalfCrouch) + damageFrame(nullptr, kFree, 4, kStand) + ending(kStand);
     if (l != kUpAgain) return s + lying(l == kBounce, 14);
-    return s + damageFrame(nullptr, 5, 2, kLie) + damageFrame(nullptr, 1, 1, kLie) + damageFrame(nullptr, 0, 10, kLie) +
-           damageFrame(nullptr, 0, 6, kPropped) + damageFrame(nullptr, 0, 6, kKneel) +
-           damageFrame(nullptr, kFree, 4, kHalfCrouch) + ending(kStand);
+    return s + damageFrame(nullptr, 5, 2, kLie) + damageFrame(nullptr, 1, 1, kLie) + downBranch() +
+           damageFrame(nullptr, 0, 10, kLie) + damageFrame(nullptr, 0, 6, kPropped) + damageFrame(nullptr, 0, 6, kKneel) +
+           damageFrame(nullptr, kFree, 4, kHalfCrouch) + ending(kStand) + downHeld();
 }
 
 std::map<int, std::string> airReactions() {
@@ -833,7 +1017,14 @@ std::string fighterSet(int c) {
             const MoveRow& r = m.command[g][i];
             if (!usesSlot(c, slot)) continue;
             names(r);
-            if (!t5.count(r.char_ix)) t5[r.char_ix] = commandMove(r.char_ix, g, slot, static_cast<int>(i % 4));
+            if (t5.count(r.char_ix)) continue;
+            if (g == 1 && slot == kGrabSlot && grabState(c)) {
+                t5[r.char_ix] = commandGrab(r.char_ix, c, static_cast<int>(i % 4));
+                // A running grab loads a row past its own when the run ends.
+                for (int n = 0; n < 2; ++n) motion[r.data_ix + n] = grabState(c) == 7 ? kRunRow : kPushOffRow;
+            } else {
+                t5[r.char_ix] = commandMove(r.char_ix, g, slot, static_cast<int>(i % 4));
+            }
         }
     t5[m.taunt.char_ix] = taunt(m.taunt.char_ix);
     t5[m.leap.char_ix] = leap(m.leap.char_ix);
@@ -863,8 +1054,8 @@ std::string fighterSet(int c) {
         push += text("row %d %d %d %d %d\n", r, bp[1][0], bp[1][1], bp[1][2], bp[1][3]);
     }
     for (int r = kLight; r < kAttackRows; ++r) {
-        const bool jump = r >= kJumpLight;
-        const int(&d)[16] = kAttackData[jump ? r - kJumpLight + kLight : r];
+        const bool jump = r >= kJumpLight && r != kAirThrowRow;
+        const int(&d)[16] = r == kAirThrowRow ? kAirThrowData : kAttackData[jump ? r - kJumpLight + kLight : r];
         atit += text("row %d", r);
         for (int i = 0; i < 16; ++i)
             atit += text(" %d", jump && i == 1 ? d[i] | kJumpLevel : jump && i == 5 ? kJumpGuard : d[i]);
@@ -877,10 +1068,13 @@ std::string fighterSet(int c) {
     // The rows up to the last one named exist; the table ends there.
     if (!motion.count(lastRow)) mvxy += text("row %d 0 0 0 0 0 0\n", lastRow);
 
+    const Throws throws = throwsOf(c);
     std::string s = neutralSet();
     s = replaced(s, "table 4\nanim punch 6\nframe ctr=2 cg=+0 hit=1\ncmd comm_end 0 0 1\n",
-                 animationTable(1, groundReactions()) + animationTable(6, airReactions()) + animationTable(4, t4) +
+                 animationTable(1, groundReactions()) + animationTable(6, airReactions()) +
+                     animationTable(2, throws.catching) + animationTable(3, throws.caught) + animationTable(4, t4) +
                      animationTable(5, t5));
+    s = replaced(s, "table rict\nrow 0\n", throws.rict);
     s = replaced(s, "table mvxy\n", "table mvxy\n" + mvxy);
     s = replaced(s, "table hiit\n", "table hiit\n" + hiit);
     s = replaced(s, "table boda\n", "table boda\n" + body);

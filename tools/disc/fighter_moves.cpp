@@ -115,12 +115,21 @@ void commands(int c, FighterMoves* m) {
     }
 }
 
+// Character 11's grab pushes off on rows 56-59 (character 2's rows are
+// the given ones).
+void grabRows(int c, FighterMoves* m) {
+    if (c != 11) return;
+    for (int k = 0; k < 4; ++k)
+        m->command[1][static_cast<size_t>(4 * (kGrabSlot - kGroupBase[1]) + k)].data_ix = static_cast<s16>(56 + k);
+}
+
 FighterMoves build(int c) {
     FighterMoves m;
     normals(&m);
     m.taunt = kTaunt[c];
     m.leap = kLeap[c];
     commands(c, &m);
+    grabRows(c, &m);
     for (s16 i = 0; i < 3; ++i) {
         m.ground_throw[i] = {14, static_cast<s16>(kGroundThrow + i), 0};
         m.air_throw[i] = {15, static_cast<s16>(kAirThrow + i), 0};
@@ -130,6 +139,8 @@ FighterMoves build(int c) {
 }
 
 }  // namespace
+
+int grabState(int character) { return character == 11 ? 3 : character == 2 ? 7 : 0; }
 
 bool usesSlot(int character, int slot) {
     return character >= 0 && character < kFighters && usedSlots(character).count(slot) != 0;

@@ -35,6 +35,13 @@ struct FighterMoves {
     bool throws_in_air = false;
 };
 
+// The ground special of slot kGrabSlot is a command grab for characters 11
+// and 2: it starts a throw that moves (catching state 3 pushes off at its
+// end, 7 runs the partner along), from the motion rows its rows name.
+constexpr int kGrabSlot = 30;
+// The catching state of character c's command grab, 0 for none.
+int grabState(int character);
+
 // Whether character c's command lists fill slot s (20-55).
 bool usesSlot(int character, int slot);
 
