@@ -141,12 +141,21 @@ TEST_F(DemoThrows, EveryThrowAttemptNamesAThrowOfItsSet) {
         for (const Attempt& a : attemptsOf(c)) {
             set_char_move_init(wk, a.table, a.anim);
             const s16 state = a.table == 5 ? static_cast<s16>(disc::grabState(c)) : 1;
-            for (const CHCMD& into : {wk->cmcf, wk->cmcr}) {
+            const CHCMD front = wk->cmcf, rear = wk->cmcr, partner = wk->cmyd;
+            for (const CHCMD& into : {front, rear}) {
                 EXPECT_EQ(into.koc, 2) << a.table << "." << a.anim;
                 EXPECT_EQ(into.ix, state) << a.table << "." << a.anim;
                 ASSERT_GE(into.pat, 0);
-                EXPECT_LT(static_cast<u32>(into.pat), s.records[2].size());
+                ASSERT_LT(static_cast<u32>(into.pat), s.records[2].size());
             }
+            // A partner that starts its caught state before the throw's
+            // animation has set the registers finds the same animation and
+            // its recovery window alone.
+            const s16 koc = partner.koc;
+            set_char_move_init(wk, 2, front.pat);
+            EXPECT_EQ(partner.ix, wk->cmyd.ix) << a.table << "." << a.anim;
+            EXPECT_EQ(koc, wk->cmyd.koc & 0xFF) << a.table << "." << a.anim;
+            set_char_move_init(wk, a.table, a.anim);
             // The attempt's catch reaches a partner's caught state 1, or 2
             // in the air.
             bool caught = false;

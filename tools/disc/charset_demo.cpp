@@ -648,16 +648,20 @@ constexpr int kEscapeWindow = 6, kRecoveryWindow = 8;
 
 // A throw attempt reaching out with its catch box, naming the throw a
 // catch starts (family 2, catching state, table 2 animation) from the
-// front and from behind; in the air it falls to a landing.
-std::string catchesInto(int state, int anim) {
-    return text("cmd comm_cafr 2 %d %d\ncmd comm_care 2 %d %d\n", state, anim, state, anim);
+// front and from behind; in the air it falls to a landing. It names the
+// partner's animation and recovery window too: a partner that moves first
+// starts its caught state before the thrower's animation sets them.
+std::string catchesInto(int state, int anim, int caught) {
+    return text("cmd comm_cafr 2 %d %d\ncmd comm_care 2 %d %d\ncmd comm_ydat %d %d 0\n", state, anim, state, anim,
+                kRecoveryWindow, caught);
 }
 std::string throwAttempt(int entry, bool air) {
     const std::string name = text("throw_%d", entry);
     if (air)
-        return attack(entry, name, kAirborne + 2, 0) + catchesInto(1, kAirToss) + landsIn(4, name) + hit(0, 2, kTuck) +
-               hit(0, 4, kReach, starts(kAirThrowRow)) + flight(kFall) + recovered(kStand);
-    return attack(entry, name, kUpright, 0) + catchesInto(1, entry == kGroundThrow + 2 ? kBackThrow : kToss) +
+        return attack(entry, name, kAirborne + 2, 0) + catchesInto(1, kAirToss, kAirTossed) + landsIn(4, name) +
+               hit(0, 2, kTuck) + hit(0, 4, kReach, starts(kAirThrowRow)) + flight(kFall) + recovered(kStand);
+    const bool back = entry == kGroundThrow + 2;
+    return attack(entry, name, kUpright, 0) + catchesInto(1, back ? kBackThrow : kToss, back ? kThrownBack : kTossed) +
            hit(0, 2, kPunchBack) + hit(0, 3, kReach, starts(kThrow)) + hit(0, 10, kGrab) + recovered(kStand);
 }
 
@@ -799,7 +803,8 @@ Throws throwsOf(int c) {
 // A command grab at strength k: gathering, then reaching out like a throw
 // attempt into the character's moving throw.
 std::string commandGrab(int entry, int c, int k) {
-    return attack(entry, text("grab_%d", entry), kUpright, 8 + 2 * k) + catchesInto(grabState(c), kMovingThrow) +
+    const int caught = grabState(c) == 7 ? kRunDown : kPushedOff;
+    return attack(entry, text("grab_%d", entry), kUpright, 8 + 2 * k) + catchesInto(grabState(c), kMovingThrow, caught) +
            hit(0, 4 + k, kGather) + hit(0, 3, kReach, starts(kThrow)) + hit(0, 10 + 2 * k, kGrab) + recovered(kStand);
 }
 // The grab's motion rows: character 11 hops back off its partner,
