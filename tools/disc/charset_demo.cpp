@@ -667,7 +667,8 @@ std::string throwAttempt(int entry, bool air) {
 
 // Where a hold places the partner: {x, y} from the thrower (x negative in
 // front), drawn behind it at prio 2, facing it; the partner's picture, and
-// whether the partner shows the damage mark there (type 3).
+// whether the partner shows the damage mark there (type 3). The push boxes
+// of the two stay apart, so holding pushes neither.
 struct Hold {
     s16 x, y;
     u8 prio;
@@ -703,13 +704,13 @@ constexpr int kFirstHold = 4;
 const std::vector<Throw>& allThrows() {
     static const std::vector<Throw> all = {
         {kEveryone, kToss, kTossed, 16, true,
-         {{-40, 0, 0, kPulled, false}, {-6, 70, 0, kLifted, false}, {-44, 34, 0, kUpended, true}},
+         {{-40, 0, 0, kPulled, false}, {-6, 92, 0, kLifted, false}, {-44, 34, 0, kUpended, true}},
          {{2, 4, kGrip, 0, ""}, {0, 8, kHeave, 1, ""}, {3, 3, kHurl, 2, ""}, {9, 1, kHurl, 2, ""},
           {0, 10, kHurl, -1, ""}, {7, 1, kStand, -1, ""}},
          "0 1 0", "", ending(kStand)},
         // Swung over the shoulder as the thrower turns, and slammed down.
         {kEveryone, kBackThrow, kThrownBack, 14, false,
-         {{-40, 0, 0, kPulled, false}, {10, 60, 2, kLifted, false}, {-30, 40, 0, kUpended, false},
+         {{-40, 0, 0, kPulled, false}, {10, 92, 2, kLifted, false}, {-38, 40, 0, kUpended, false},
           {-46, 0, 0, kSlammed, true}},
          {{2, 4, kGrip, 0, ""}, {0, 6, kSwing, 1, ""}, {6, 1, kSwing, 2, ""}, {0, 3, kHurl, 2, ""},
           {5, 2, kHurl, 3, ""}, {8, 1, kHurl, 3, "cmd comm_ydat 1 14 1\n"}, {0, 10, kHurl, -1, ""},
@@ -718,14 +719,14 @@ const std::vector<Throw>& allThrows() {
         // In the air the thrower is placed by its partner (caught state 2)
         // and falls free after the release.
         {kAirThrowers, kAirToss, kAirTossed, 16, true,
-         {{-36, 0, 0, kPulled, false}, {-30, -20, 0, kUpended, true}},
+         {{-36, 0, 0, kPulled, false}, {-38, -20, 0, kUpended, true}},
          {{2, 3, kGrip, 0, ""}, {3, 4, kHurl, 1, ""}, {9, 1, kHurl, 1, ""}, {7, 1, kTuck, -1, ""}},
          "0 38 1", landsIn(2, text("catch_%d", kAirToss)), flight(kFall) + ending(kStand)},
         // Two knees, then a hop back off the partner (catching state 3
         // loads the grab's motion row at the type 7).
         {kPusher, kMovingThrow, kPushedOff, 16, true,
-         {{-38, 0, 0, kPulled, false}, {-36, 4, 0, kPulled, true}, {-38, 0, 0, kPulled, false},
-          {-36, 4, 0, kPulled, true}},
+         {{-38, 0, 0, kPulled, false}, {-38, 4, 0, kPulled, true}, {-38, 0, 0, kPulled, false},
+          {-38, 4, 0, kPulled, true}},
          {{2, 4, kGrip, 0, ""}, {3, 4, kKnee, 1, ""}, {0, 3, kGrip, 2, ""}, {5, 4, kKnee, 3, ""},
           {9, 1, kKnee, 3, ""}, {0, 4, kGrip, -1, ""}, {7, 1, kTuck, -1, ""}},
          "0 38 1", landsIn(2, text("catch_%d", kMovingThrow)), flight(kFall) + ending(kStand)},
