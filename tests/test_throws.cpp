@@ -110,7 +110,15 @@ TEST_F(ThrowTest, ThePlainThrowConnectsDamagesAtTypesThreeAndFiveCountsAndEnds) 
             // Type 3 opens the partner's recovery window (its 4 frames), type 5 closes it.
             EXPECT_EQ(plw[1].ukemi_ok_timer, type == 3 ? 4 : 0);
             EXPECT_EQ(plw[1].uot_cd_ok_flag, type == 3 ? 1 : 0);
+            // Meanwhile the partner reaches its own types 2 (shake) and 3 (mark).
+            w(1).dm_quake = 5;
+            fighter_effect_calls = {};
             step(1);
+            EXPECT_EQ(w(1).dm_quake, type == 3 ? 0 : 5);  // the shake takes it over
+            if (type == 3) EXPECT_EQ(w(1).hit_quake, 5);
+            const bool marked = fighter_effect_calls.count > 0 &&
+                                std::string(fighter_effect_calls.log[fighter_effect_calls.count - 1].effect) == "A7";
+            EXPECT_EQ(marked, type == 5);
             EXPECT_EQ(w(1).vital_new, vital - lost);
             EXPECT_EQ(piyori_type[1].now.quantity.h, stun + 7);
             EXPECT_GT(Score[0][2], score);
