@@ -7,9 +7,11 @@
 // up.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "Source/Game/rules/hit_overlap.h"
 #include "demo_fighter.h"
 #include "tools/disc/fighter_moves.h"
 
@@ -40,6 +42,7 @@ struct ThrowPlay {
     bool by_partner = false;  // released at the partner's own type 9
     bool unplaced = false;    // a held frame without a placement row
     bool bad_step = false;    // a placement naming no frame of the partner
+    bool pushes = false;      // a held frame whose push boxes meet
 };
 
 class DemoThrows : public DemoFighterTest {
@@ -58,6 +61,7 @@ protected:
     static ThrowPlay play(WORK* t, WORK* p, s16 anim) {
         ThrowPlay out;
         auto note = [](std::string& s, int type) { s += (s.empty() ? "" : " ") + std::to_string(type); };
+        std::memset(t->xyz, 0, sizeof t->xyz);
         set_char_move_init(t, 2, anim);
         out.escape = t->cmyd.koc >> 8;
         out.recovery = t->cmyd.koc & 0xFF;
@@ -83,6 +87,13 @@ protected:
                 }
                 if (p->cg_ix != lastP && p->cg_type != 0) note(out.partner, p->cg_type);
                 lastP = p->cg_ix;
+                // Placed as caught state 1 places it, the thrower at 0.
+                if (const WORK_CATCH_POS* at = t->curr_rca) {
+                    xy_set_pos(p->xyz[0], static_cast<s16>(t->rl_flag ? -at->catch_hos_x : at->catch_hos_x));
+                    xy_set_pos(p->xyz[1], at->catch_hos_y);
+                    p->rl_flag = static_cast<s8>(t->rl_flag ^ at->catch_flip);
+                    out.pushes |= hit_check_subroutine(t, p, t->h_hos[0], p->h_hos[0]) != 0;
+                }
                 if (p->cg_type == 9) {
                     out.by_partner = true;
                     out.release = p->cmmd;
@@ -91,6 +102,7 @@ protected:
                 }
             }
             if (!freshT) continue;
+            if (t->cg_type == 6) t->rl_flag = static_cast<s8>(!t->rl_flag);
             if (t->cg_type == 8) {
                 out.release = t->cmyd;
                 held = false;
@@ -212,6 +224,7 @@ TEST_F(DemoThrows, EachThrowHoldsDamagesAndLetsGoOfAPartnerOnAnotherSet) {
         EXPECT_EQ(r.partner, k.partner);
         EXPECT_FALSE(r.unplaced);
         EXPECT_FALSE(r.bad_step);
+        EXPECT_FALSE(r.pushes);
         EXPECT_EQ(r.release.koc, 1);
         EXPECT_EQ(r.release.ix, k.release);
         EXPECT_GT(r.release.pat, 0);  // the release set-up replaces the state's start

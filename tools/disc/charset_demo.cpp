@@ -710,8 +710,8 @@ const std::vector<Throw>& allThrows() {
          "0 1 0", "", ending(kStand)},
         // Swung over the shoulder as the thrower turns, and slammed down.
         {kEveryone, kBackThrow, kThrownBack, 14, false,
-         {{-40, 0, 0, kPulled, false}, {10, 92, 2, kLifted, false}, {-38, 40, 0, kUpended, false},
-          {-46, 0, 0, kSlammed, true}},
+         {{-40, 0, 0, kPulled, false}, {10, 92, 2, kLifted, false}, {-46, 40, 0, kUpended, false},
+          {-58, 0, 0, kSlammed, true}},
          {{2, 4, kGrip, 0, ""}, {0, 6, kSwing, 1, ""}, {6, 1, kSwing, 2, ""}, {0, 3, kHurl, 2, ""},
           {5, 2, kHurl, 3, ""}, {8, 1, kHurl, 3, "cmd comm_ydat 1 14 1\n"}, {0, 10, kHurl, -1, ""},
           {7, 1, kStand, -1, ""}},
@@ -719,7 +719,7 @@ const std::vector<Throw>& allThrows() {
         // In the air the thrower is placed by its partner (caught state 2)
         // and falls free after the release.
         {kAirThrowers, kAirToss, kAirTossed, 16, true,
-         {{-36, 0, 0, kPulled, false}, {-38, -20, 0, kUpended, true}},
+         {{-36, 0, 0, kPulled, false}, {-46, -20, 0, kUpended, true}},
          {{2, 3, kGrip, 0, ""}, {3, 4, kHurl, 1, ""}, {9, 1, kHurl, 1, ""}, {7, 1, kTuck, -1, ""}},
          "0 38 1", landsIn(2, text("catch_%d", kAirToss)), flight(kFall) + ending(kStand)},
         // Two knees, then a hop back off the partner (catching state 3
@@ -733,7 +733,7 @@ const std::vector<Throw>& allThrows() {
         // Runs the partner along from its type 30 (catching state 7); the
         // slam is the landing register, where the run ends at the edge.
         {kRunner, kMovingThrow, kRunDown, 14, true,
-         {{-38, 0, 0, kPulled, false}, {-40, 10, 0, kPulled, false}, {-50, 0, 0, kSlammed, true}},
+         {{-38, 0, 0, kPulled, false}, {-46, 10, 0, kPulled, false}, {-58, 0, 0, kSlammed, true}},
          {{2, 3, kGrip, 0, ""}, {30, 2, kDash, 1, ""}, {0, 6, kSlide, 1, ""}, {0, 6, kDash, 1, ""},
           {0, 6, kSlide, 1, ""}, {0, 6, kDash, 1, ""}, {3, 3, kHurl, 2, "label slam\n"},
           {9, 1, kHurl, 2, ""}, {0, 8, kHurl, -1, ""}, {7, 1, kStand, -1, ""}},
