@@ -15,6 +15,7 @@
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/flow/count.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/presentation/round_objects.h"
@@ -141,6 +142,7 @@ protected:
         xy_set_pos(plw[1].wu.xyz[0], x1);
         Clear_Pcon();
         pcon_rno[0] = 1;
+        round_timer.half.h = 99;  // the clock runs: no time over
     }
     // Control steps from a round start until the fight begins; the steps taken.
     int startRound(int limit = 10) {
@@ -173,7 +175,8 @@ private:
                No_Death,         Break_Into,        aiuchi_flag,      ca_check_flag,      ichikannkei,
                bg_app,           bg_app_stop,       zanzou_table,     Training,           mpp_w,
                combo_type,       remake_power,      poison_flag,      round_slow_flag,    dead_voice_flag,
-               chainex_check,    mts,               mts_ok,           scrr,               scrl};
+               chainex_check,    mts,               mts_ok,           scrr,               scrl,
+               round_timer};
 };
 
 // ---- Set-up ----
@@ -1074,6 +1077,12 @@ TEST_F(JudgesRestart, TheFightersGoToTheSettleFirstAndTheRoundManagerWritesItAga
     Loser_id = 0;
     Conclusion_Type = 2;
     Conclusion_Flag = 1;
+    // The fighters' time-over settle played to its last step: a draw.
+    pcon_rno[0] = 2;
+    pcon_rno[1] = 2;
+    pcon_rno[2] = 4;
+    pcon_dp_flag = 1;
+    complete_victory_pause();
     ASSERT_TRUE(until([] { return appear_type == 3 && C_No[1] == 5; }, 2000));
     EXPECT_EQ(pcon_rno[0] | pcon_rno[1] | pcon_rno[2], 0);
     frame();

@@ -418,7 +418,7 @@ TEST_F(NeutralStates, TrainingReplacesThePosesByStanding) {
         s16 anim;  // afterwards, from animation 5
     };
     // A knocked-out loser keeps its animation; outside training the pose
-    // routines (still entry points) leave it.
+    // routines (still least forms) keep it and end at once.
     for (const Case c : {Case{3, 40, 0, 0}, Case{4, 41, 0, 0}, Case{3, 41, -1, 5}, Case{0, 40, 0, 5}}) {
         SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " pose " << c.pose << " vital " << c.vital);
         reset();
@@ -429,7 +429,7 @@ TEST_F(NeutralStates, TrainingReplacesThePosesByStanding) {
         set_char_move_init(&w(), 0, 5);
         Player_normal(&w());
         EXPECT_EQ(anim(), c.anim);
-        EXPECT_EQ(substep(), c.mode ? 9 : 0);
+        EXPECT_EQ(substep(), 9);
         EXPECT_EQ(w().next_z, c.pose == 40 ? 38 : 34);
     }
 }

@@ -1,5 +1,5 @@
 // Matches run by the round manager in the real frame loop, the rounds
-// settled by the test as the fighters' settle check would: the decisions,
+// settled by the test as the fighters' settle would leave them: the decisions,
 // marks and result bits, the scene sequence after a won and a lost match,
 // and the difficulty clock.
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Source/Game/flow/Manage.h"
+#include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/conclusion.h"
 #include "Source/Game/flow/entry.h"
@@ -49,6 +50,12 @@ protected:
         Loser_id = static_cast<s8>(winner ^ 1);
         Conclusion_Type = type;
         Conclusion_Flag = 1;
+        // The fighters' settle sequence played to its last step.
+        pcon_rno[0] = 2;
+        pcon_rno[1] = type;
+        pcon_rno[2] = type == 1 ? 2 : 4;
+        pcon_dp_flag = 1;
+        complete_victory_pause();
         // One step ends the fight state, the next decides the round.
         frame();
         frame();

@@ -21,8 +21,8 @@ function(run_koval name)
   set(${name}_out "${out}" PARENT_SCOPE)
 endfunction()
 
-# The match is over and saved by frame 1500, before a second one could be.
-run_koval(recorded --frames 1500 --test mode-menu=versus --input ${WORK}/record.txt)
+# The match is over and saved by frame 1600, before a second one could be.
+run_koval(recorded --frames 1600 --test mode-menu=versus --input ${WORK}/record.txt)
 if(NOT recorded_out MATCHES "^replay saved\n" OR NOT EXISTS ${WORK}/save/card/replay.bin)
   message(FATAL_ERROR "the recording was not saved: [${recorded_out}]")
 endif()

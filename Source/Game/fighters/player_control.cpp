@@ -103,9 +103,15 @@ void Player_control() {
     players_timer = static_cast<u16>((players_timer + 1) & 0x7FFF);
     set_scrrrl();
     switch (pcon_rno[0]) {
-    case 0: plcnt_init(); break;
+    case 0:
+        settle_test_rest();
+        plcnt_init();
+        break;
     case 1: plcnt_move(); break;
-    case 2: plcnt_die(); break;
+    case 2:
+        settle_test_rest();
+        plcnt_die();
+        break;
     default: no_entry("player_main_process", pcon_rno[0]); break;
     }
     check_body_touch();
@@ -121,6 +127,7 @@ void Player_control() {
 }
 
 void plcnt_move() {
+    settle_test_hit();
     if (time_over_check()) return;
     if (Debug_w[27]) plw[0].wu.dm_vital = 0;
     if (Debug_w[28]) plw[1].wu.dm_vital = 0;

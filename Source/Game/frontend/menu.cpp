@@ -176,9 +176,10 @@ void Load_Replay_Sub() {
     init_omop();
     for (s16 side = 0; side < 2; ++side)
         if (plw[side].wu.operator_) Sel_Arts_Complete[side] = 0xFFFF;
-    // Into the fight as from character select: its covered phase and the
-    // first round's entrance, so the playback's fight starts on the
-    // recording's frame.
+    // Into the fight as from character select: the set-up before a fight
+    // (the round clock among it), its covered phase and the first round's
+    // entrance, so the playback's fight starts on the recording's frame.
+    Game01_Sub();
     Cover_Timer = 5;
     appear_type = 1;
     // The recorded fighters' files, as the select screen queues them.
