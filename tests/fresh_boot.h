@@ -27,6 +27,7 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/resources/texcash.h"
+#include "Source/Game/presentation/conclusion_effects.h"
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/defense.h"
@@ -99,6 +100,7 @@ inline void resetGameRecords() {
     grade_add_blocking_calls = GradeSideCalls{};
     grade_set_round_result_calls = GradeSideCalls{};
     grade_add_nml_nage_calls = GradeSideCalls{};
+    effect_D3_calls = FinishObjectCalls{};
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

@@ -1,11 +1,13 @@
 // The fight log's events: a gauge line for each side whose super-art
 // stocks or units changed, after the state lines.
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/flow/fight_log.h"
 #include "anim_fixture.h"
+#include "fight_log_on.h"
 
 namespace {
 
@@ -13,17 +15,13 @@ class FightLog : public AnimTest {
 protected:
     void SetUp() override {
         AnimTest::SetUp();
-        hostSetTestOptions({{"fight-log", ""}});
-        fight_log_reset();
-        fight_frames_set_up();
-        hostTakeTestOutput();
+        log_.emplace();
     }
     void TearDown() override {
-        fight_log_reset();
-        hostSetTestOptions({});
-        hostTakeTestOutput();
+        log_.reset();
         AnimTest::TearDown();
     }
+    std::optional<FightLogOn> log_;
     // The gauge lines of one logic step.
     static std::vector<std::string> gaugeLines() {
         fight_log_fighters();

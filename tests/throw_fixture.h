@@ -5,6 +5,7 @@
 // catch-position rows; the two family frames run thrower first, as the move
 // order puts them, each test from the boot's state.
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Source/Game/rules/plw_combo.h"
 #include "Source/Game/stages/bg_work.h"
 #include "damage_fixture.h"
+#include "fight_log_on.h"
 
 namespace throw_fixture {
 
@@ -116,15 +118,11 @@ protected:
         }
         w(0).my_priority = 20;
         w(1).my_priority = 24;
-        hostSetTestOptions({{"fight-log", ""}});
-        fight_log_reset();
-        fight_frames_set_up();
-        hostTakeTestOutput();
+        log_.reset();
+        log_.emplace();
     }
     void TearDown() override {
-        fight_log_reset();
-        hostSetTestOptions({});
-        hostTakeTestOutput();
+        log_.reset();
         clear();
         NeutralTest::TearDown();
     }
@@ -177,4 +175,5 @@ protected:
             if (l.find(what) != std::string::npos) return true;
         return false;
     }
+    std::optional<FightLogOn> log_;
 };

@@ -15,13 +15,17 @@ const u8 stage_bgw_number[kStages][3] = {
 
 // The stages do not move or draw yet.
 void TATE00() { hostTrace("TATE00"); }
-void bg_work_clear() {}
+namespace {
 // The camera does not scroll, so the base layer's limits stand 128 inside
 // the screen's edges: a running throw ends 64 short of either edge.
-void compel_bg_init_position() {
+void set_base_limits() {
     bg_w.bgw[1].l_limit2 = 128;
     bg_w.bgw[1].r_limit2 = 384 - 128;
 }
+}  // namespace
+
+void bg_work_clear() { set_base_limits(); }
+void compel_bg_init_position() { set_base_limits(); }
 void Bg_On_R(u16 mask) { Screen_Switch_Buffer |= mask; }
 void Pause_Family_On() {}
 
