@@ -1,9 +1,9 @@
 #include "Source/Game/fighters/pl_extra_attack.h"
 
-#include "Source/Game/anim/char_move.h"
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/plw_records.h"
+#include "Source/Game/fighters/sp_own.h"
 #include "UlmSDK/ps2/flps2file.h"
 
 namespace {
@@ -21,13 +21,7 @@ void extra_attack(WORK* wk) {
         wk->routine_no[3] = 0;
         return;
     }
-    if (wk->routine_no[3] != 0) {
-        char_move(wk);
-        return;
-    }
-    wk->routine_no[3] = 1;
-    const PLW_ATTACK_SELECT* as = plw[wk->id & 1].as;
-    set_char_move_init(wk, 5, as ? as->char_ix : 0);
+    play_special_row(wk);
 }
 
 }  // namespace
