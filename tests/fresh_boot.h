@@ -15,6 +15,7 @@
 #include "Host/pad/libpad2.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
@@ -101,6 +102,7 @@ inline void resetGameRecords() {
     grade_set_round_result_calls = GradeSideCalls{};
     grade_add_nml_nage_calls = GradeSideCalls{};
     effect_D3_calls = FinishObjectCalls{};
+    effect_K7_double = nullptr;
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

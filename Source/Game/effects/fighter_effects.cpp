@@ -11,6 +11,11 @@ s32 spawned(const char* effect, const WORK* wk, s16 arg = 0) {
     ++c.count;
     return 0;
 }
+// Asked for, but no work is free.
+s32 refused(const char* effect, const WORK* wk, s16 arg = 0) {
+    spawned(effect, wk, arg);
+    return -1;
+}
 }  // namespace
 
 void effect_work_list_init(s16, s16) {}
@@ -35,3 +40,9 @@ s32 shell_live_check(WORK*, s16) { return 0; }
 void K7_muriyari_metamor_rebirth(WORK*) {}
 void effect_G6_init(WORK* wk, s16 kind) { spawned("G6", wk, kind); }
 void effect_I3_init(WORK* wk, s16 kind) { spawned("I3", wk, kind); }
+s32 effect_13_init(WORK* wk, s16 kind) { return refused("13", wk, kind); }
+s32 effect_D7_init(WORK* wk) { return refused("D7", wk); }
+s32 (*effect_K7_double)(WORK* wk);
+s32 effect_K7_init(WORK* wk) { return effect_K7_double ? effect_K7_double(wk) : refused("K7", wk); }
+s32 effect_L0_init(WORK* wk, s16 value) { return refused("L0", wk, value); }
+s32 effect_L8_init(WORK* wk) { return refused("L8", wk); }

@@ -53,3 +53,13 @@ void effect_I3_init(WORK* wk, s16 kind);
 s32 shell_live_check(WORK* owner, s16 slot);
 // Restores a transformed fighter at once.
 void K7_muriyari_metamor_rebirth(WORK* wk);
+// The special moves' spawners; no effect work is free yet, so each
+// answers -1. A projectile of `kind`; character 12's ball; the
+// transformation controller (a test may stand a double in for it); the
+// fighter controller with its value; character 16's colour controller.
+s32 effect_13_init(WORK* wk, s16 kind);
+s32 effect_D7_init(WORK* wk);
+s32 effect_K7_init(WORK* wk);
+extern s32 (*effect_K7_double)(WORK* wk);
+s32 effect_L0_init(WORK* wk, s16 value);
+s32 effect_L8_init(WORK* wk);
