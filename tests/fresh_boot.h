@@ -101,6 +101,7 @@ inline void resetGameRecords() {
     grade_add_blocking_calls = GradeSideCalls{};
     grade_set_round_result_calls = GradeSideCalls{};
     grade_add_nml_nage_calls = GradeSideCalls{};
+    grade_add_personal_action_calls = GradeSideCalls{};
     effect_D3_calls = FinishObjectCalls{};
     effect_K7_double = nullptr;
     init_slow_flag();

@@ -4,7 +4,6 @@
 
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/endings/challenger_ending.h"
-#include "Source/Game/fighters/challenger_fighter.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/candidates.h"
@@ -48,7 +47,7 @@ protected:
             Win_Record[s] = VS_Win_Record[s] = Stock_Win_Record[s] = 0;
             Continue_Coin[s] = 0;
             Super_Arts_Finish[s] = Perfect_Finish[s] = Cheap_Finish[s] = 0;
-            Fighter_SA_Healing[s] = 0;
+            plw[s].sa_healing = 0;
             Battle_Kv[s] = 0;
             Stage_Continue[s] = 0;
             SC_Personal_Time[s] = 0;
@@ -234,7 +233,7 @@ TEST_F(RunRecords, FinishCountersTakeTheFirstMatchingKind) {
     };
     for (const FinishCase& c : cases) {
         SetUp();
-        Fighter_SA_Healing[0] = c.healing;
+        plw[0].sa_healing = c.healing;
         plw[0].wu.vitality = 160;
         plw[0].wu.vital_new = c.perfect ? 160 : 40;
         Round_Result = c.result;
@@ -251,7 +250,7 @@ TEST_F(RunRecords, FinishCountersTakeTheFirstMatchingKind) {
 TEST_F(RunRecords, ComputerFinishesDoNotCountForTheHuman) {
     Winner_id = 1;
     Loser_id = 0;
-    Fighter_SA_Healing[1] = 1;
+    plw[1].sa_healing = 1;
     Update_BI_Term();
     EXPECT_EQ(Stage_SA_Finish, 0);
     EXPECT_EQ(Super_Arts_Finish[1], 0);

@@ -30,7 +30,6 @@ s32 effect_dummy_init(WORK*, s16) { return -1; }
 s32 effect_F4_init(WORK*, s16) { return 0; }
 s32 setup_free_program(WORK*, s16) { return 0; }
 s32 effect_D4_init(WORK* wk, s16 data) { return keepCall(14, wk, data); }
-s32 set_kolmerast(WORK* wk, s16 data) { return keepCall(15, wk, data); }
 
 namespace {
 

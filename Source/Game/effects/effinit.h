@@ -18,7 +18,9 @@ s32 setup_free_program(WORK* wk, s16 data);  // 0
 
 // Every other entry spawns or sets nothing yet; it keeps its call.
 s32 effect_D4_init(WORK* wk, s16 data);  // entry 14
-s32 set_kolmerast(WORK* wk, s16 data);   // entry 15
+// Entry 15: character 9's projectiles spawned and placed (the fighters'
+// own moves hold it).
+s32 set_kolmerast(WORK* wk, s16 data);
 struct EffInitCalls {
     u32 count;
     s16 entry;

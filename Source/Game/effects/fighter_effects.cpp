@@ -1,6 +1,7 @@
 #include "Source/Game/effects/fighter_effects.h"
 
 #include "Source/Game/anim/work.h"
+#include "Source/Game/effects/eff_pool.h"
 
 FighterEffectCalls fighter_effect_calls;
 
@@ -22,6 +23,14 @@ void effect_work_list_init(s16, s16) {}
 void effect_work_kill(s16, s16) {}
 void clear_my_shell_ix(WORK* wk) {
     for (s16& s : wk->shell_ix) s = -1;
+}
+s32 get_my_shell_ix(WORK* wk, s16 ix, WORK** tmw) {
+    *tmw = nullptr;
+    if (ix < 0 || ix >= 8) return 0;
+    const s16 slot = wk->shell_ix[ix];
+    if (slot < 0 || slot >= static_cast<s16>(kEffectWorks)) return 0;
+    *tmw = reinterpret_cast<WORK*>(frw[slot]);
+    return (*tmw)->be_flag != 0;
 }
 s32 effect_00_init(WORK* wk) { return spawned("00", wk); }
 s32 effect_02_init(WORK* wk, s16 mark, s16, s16) { return spawned("02", wk, mark); }

@@ -25,6 +25,9 @@ void effect_work_list_init(s16 list, s16 num);
 void effect_work_kill(s16 list, s16 num);
 // Empties a work's projectile list.
 void clear_my_shell_ix(WORK* wk);
+// The work's `ix`-th projectile work into `tmw` (null for an empty or bad
+// entry); 1 when it is alive.
+s32 get_my_shell_ix(WORK* wk, s16 ix, WORK** tmw);
 s32 effect_00_init(WORK* wk);
 // The landing mark of a knocked-down fighter.
 s32 effect_A7_init(WORK* wk);

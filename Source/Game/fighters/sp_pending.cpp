@@ -15,36 +15,6 @@ void play_special_row(WORK* wk) {
     set_char_move_init(wk, 5, as ? as->char_ix : 0);
 }
 
-void Att_METAMORPHOSE(WORK* wk) { play_special_row(wk); }
-void Att_PL08_HEALING(WORK* wk) { play_special_row(wk); }
-void Att_PL09_EX_BRANTOVEL(WORK* wk) { play_special_row(wk); }
-void Att_PL09_EX_KOLMERAST(WORK* wk) { play_special_row(wk); }
-void Att_PL12_BONUS_STAGE(WORK* wk) { play_special_row(wk); }
-void Att_PL17_AT2(WORK* wk) { play_special_row(wk); }
-void Att_PL18_TOSKAMER(WORK* wk) { play_special_row(wk); }
-void Att_RESURRECTION(WORK* wk) { play_special_row(wk); }
-void Att_SELVIR(WORK* wk) { play_special_row(wk); }
-void Att_TALVORZEMPAGAN(WORK* wk) { play_special_row(wk); }
-void Att_PL00_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL01_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL02_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL03_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL04_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL05_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL06_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL07_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL08_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL09_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL10_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL11_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL12_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL13_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL14_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL16_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL17_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL18_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_pl19_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
-void Att_PL20_TOKUSHUKOUDOU(WORK* wk) { play_special_row(wk); }
 void Att_AIRDASH(WORK* wk) { play_special_row(wk); }
 void Att_AIR_P_U_N(WORK* wk) { play_special_row(wk); }
 void Att_EX__K_L_M(WORK* wk) { play_special_row(wk); }

@@ -4,7 +4,6 @@
 
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/endings/challenger_ending.h"
-#include "Source/Game/fighters/challenger_fighter.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/SYS_sub.h"
@@ -112,7 +111,7 @@ void Update_BI_Term() {
     // taken back from the human's run when the stage is abandoned.
     if (Play_Type != 0 || !isHuman(Winner_id)) return;
     const s16 w = Winner_id & 1;
-    if (Fighter_SA_Healing[w]) {
+    if (plw[w].sa_healing) {
         countSuperArtFinish(w);
     } else if (plw[w].wu.vital_new == plw[w].wu.vitality) {
         ++Perfect_Finish[w];

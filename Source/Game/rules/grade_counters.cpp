@@ -44,3 +44,5 @@ GradeSideCalls grade_set_round_result_calls;
 void grade_set_round_result(s16 id) { called(grade_set_round_result_calls, id); }
 GradeSideCalls grade_add_nml_nage_calls;
 void grade_add_nml_nage(WORK* wk) { called(grade_add_nml_nage_calls, wk->id); }
+GradeSideCalls grade_add_personal_action_calls;
+void grade_add_personal_action(s16 id) { called(grade_add_personal_action_calls, id); }

@@ -60,3 +60,6 @@ extern GradeSideCalls grade_set_round_result_calls;
 // The fighter completed a normal throw.
 void grade_add_nml_nage(WORK* wk);
 extern GradeSideCalls grade_add_nml_nage_calls;
+// Side `id` completed a personal action (the grading stops counting at 3).
+void grade_add_personal_action(s16 id);
+extern GradeSideCalls grade_add_personal_action_calls;
