@@ -12,10 +12,11 @@ namespace shared_moves_fixture {
 
 // Motion rows 30-35 (1/256 pixel): 30 a 2-pixel walk; 31 and 32 a jump of
 // 1 forward and 4 up slowing by 0.5; 33 a rush of 3 slowing by 1 to a
-// stop; 34 a held 4 forward with a hop of 4 slowing by 1; 35 a drift of 1
+// stop; 34 4 forward, its slowing by 1 held, with a hop of 4 slowing by 1;
+// 35 a drift of 1
 // with a hop of 2 slowing by 0.5.
 inline const char* const kRows = "row 30 512 0 0 0 0 0\nrow 31-32 256 0 0 1024 -128 0\nrow 33 768 -256 1 0 0 0\n"
-                                 "row 34 1024 0 2 1024 -256 0\nrow 35 256 0 0 512 -128 0\n";
+                                 "row 34 1024 -256 2 1024 -256 0\nrow 35 256 0 0 512 -128 0\n";
 
 // Table 5, one frame a record unless said; every animation opens on a
 // plain frame (a start's own frame type is never seen).
@@ -25,7 +26,10 @@ inline const char* const kRows = "row 30 512 0 0 0 0 0\nrow 31-32 256 0 0 1024 -
 //  3 slide: 30, plain (2), 20, held in the air to its landing;
 //  4 hop: 30, held in the air to its landing;
 //  5 rise: plain (2), 40 (3), held;
-//  6 wait: 30 (2), held in the air to its landing.
+//  6 wait: 30 (2), held in the air to its landing;
+//  7 20, 25, 30; 8 20, 20; 9 20; 10 20; 11 20, 30; 12 20, 30;
+//    13 20, 1, 20, 30; 14 20, 1, plain (2), 1; each then held in the air
+//    to its landing.
 inline std::string set() {
     std::string t = neutral_fixture::neutralSet();
     const std::string last = "row 15-29 512 0 0 1024 -128 0\n";
@@ -34,18 +38,32 @@ inline std::string set() {
                              "cmd comm_end 0 0 end\n";
     t += "table 5\n";
     t += "anim rows 4\nframe ctr=1 cg=1\nframe ctr=1 cg=2 type=20\nframe ctr=2 cg=3\nframe ctr=1 cg=4 type=21\n"
-         "frame ctr=255 cg=5 type=255\ncmd comm_end 0 0 5\n";
+         "label hold\nframe ctr=255 cg=5 type=255\ncmd comm_end 0 0 hold\n";
     t += "anim reb 4\ncmd comm_rja 5 reb land\nframe ctr=1 cg=1\nframe ctr=1 cg=2 type=31 hit=1\n"
-         "frame ctr=1 cg=3 type=40\nframe ctr=255 cg=4\ncmd comm_end 0 0 4\n" + std::string(land);
+         "frame ctr=1 cg=3 type=40\nlabel hold\nframe ctr=255 cg=4\ncmd comm_end 0 0 hold\n" + std::string(land);
     t += "anim rush 4\ncmd comm_rja4 5 rush back\nframe ctr=1 cg=1\nframe ctr=1 cg=2 type=20\nframe ctr=2 cg=3\n"
-         "frame ctr=255 cg=4\ncmd comm_end 0 0 4\nlabel back\nframe ctr=255 cg=7\ncmd comm_end 0 0 back\n";
+         "label hold\nframe ctr=255 cg=4\ncmd comm_end 0 0 hold\nlabel back\nframe ctr=255 cg=7\ncmd comm_end 0 0 back\n";
     t += "anim slide 4\ncmd comm_rja 5 slide land\nframe ctr=1 cg=1\nframe ctr=1 cg=2 type=30\nframe ctr=2 cg=3\n"
-         "frame ctr=1 cg=4 type=20\nframe ctr=255 cg=5\ncmd comm_end 0 0 5\n" + std::string(land);
-    t += "anim hop 4\ncmd comm_rja 5 hop land\nframe ctr=1 cg=1\nframe ctr=1 cg=2 type=30\nframe ctr=255 cg=3\n"
-         "cmd comm_end 0 0 3\n" + std::string(land);
-    t += "anim rise 4\nframe ctr=2 cg=1\nframe ctr=3 cg=2 type=40\nframe ctr=255 cg=3\ncmd comm_end 0 0 3\n";
-    t += "anim wait 4\ncmd comm_rja 5 wait land\nframe ctr=1 cg=1\nframe ctr=2 cg=2 type=30\nframe ctr=255 cg=3\n"
-         "cmd comm_end 0 0 3\n" + std::string(land);
+         "frame ctr=1 cg=4 type=20\nlabel hold\nframe ctr=255 cg=5\ncmd comm_end 0 0 hold\n" + std::string(land);
+    t += "anim hop 4\ncmd comm_rja 5 hop land\nframe ctr=1 cg=1\nframe ctr=1 cg=2 type=30\nlabel hold\nframe ctr=255 cg=3\n"
+         "cmd comm_end 0 0 hold\n" + std::string(land);
+    t += "anim rise 4\nframe ctr=2 cg=1\nframe ctr=3 cg=2 type=40\nlabel hold\nframe ctr=255 cg=3\ncmd comm_end 0 0 hold\n";
+    t += "anim wait 4\ncmd comm_rja 5 wait land\nframe ctr=1 cg=1\nframe ctr=2 cg=2 type=30\nlabel hold\nframe ctr=255 cg=3\n"
+         "cmd comm_end 0 0 hold\n" + std::string(land);
+    const char* const air[] = {"20 25 30", "20 20", "20", "20", "20 30", "20 30", "20 1 20 30", "20 1 0 0 1"};
+    for (int i = 0; i < 8; ++i) {
+        const std::string name = "air" + std::to_string(7 + i);
+        t += "anim " + name + " 4\ncmd comm_rja 5 " + name + " land\nframe ctr=1 cg=1\n";
+        int n = 2;
+        std::string types = air[i];
+        for (size_t at = 0; at < types.size();) {
+            const size_t sp = types.find(' ', at);
+            const std::string ty = types.substr(at, sp == std::string::npos ? std::string::npos : sp - at);
+            t += "frame ctr=1 cg=" + std::to_string(n++) + (ty == "0" ? "" : " type=" + ty) + "\n";
+            at = sp == std::string::npos ? types.size() : sp + 1;
+        }
+        t += "label hold\nframe ctr=255 cg=" + std::to_string(n) + "\ncmd comm_end 0 0 hold\n" + land;
+    }
     return t;
 }
 

@@ -358,3 +358,92 @@ TEST_F(SharedMoves, ATransformedFighterRunsTheCopiedCharactersSlot) {
         EXPECT_EQ(vx(), copied == 1 ? 768 : 0);
     }
 }
+
+TEST_F(SharedMoves, EachMoveFollowsItsAnimationsSignalsFrameByFrame) {
+    struct Case {
+        const char* name;
+        ExtraAttack h;
+        s16 ch, slot, y0;
+        PLW_ATTACK_SELECT row;
+        std::vector<Seen> want;
+    } cases[] = {
+        // Ground motion on 20 and 25, into the air on 30 with row data_ix.
+        {"VALDORENGAN", Att_VALDORENGAN, 1, 1, 0, {30, 7, 31},
+         {{1, 150, 0, 0, 0, 0}, {1, 150, 0, 512, 0, 0}, {1, 152, 0, 768, 1024, 0}, {3, 155, 4, 256, 1024, 0},
+          {3, 156, 8, 256, 896, 0}}},
+        // Take-off on 20; in the air 20 adds the next row.
+        {"MERISKAL", Att_MERISKAL, 0, 3, 0, {0, 8, 31},
+         {{1, 150, 0, 0, 0, 0}, {2, 151, 4, 256, 1024, 0}, {2, 152, 8, 512, 1920, 0}, {2, 154, 15, 512, 1664, 0}}},
+        // The hop flies, lands into a slide that runs down to a stop and
+        // ends on the end type, left set.
+        {"FELUDOSK", Att_FELUDOSK, 12, 3, 0, {34, 10, 0},
+         {{1, 150, 0, 1024, 1024, 0}, {2, 154, 4, 1024, 1024, 0}, {2, 158, 8, 1024, 768, 0},
+          {2, 162, 11, 1024, 512, 0}, {2, 166, 13, 1024, 256, 0}, {2, 170, 14, 1024, 0, 0},
+          {2, 174, 14, 1024, -256, 0}, {2, 178, 13, 1024, -512, 0}, {2, 182, 11, 1024, -768, 0},
+          {2, 186, 8, 1024, -1024, 0}, {2, 190, 4, 1024, -1280, 0}, {3, 194, 0, 1024, 0, 0},
+          {3, 197, 0, 768, 0, 0}, {4, 199, 0, 0, 0, 255}, {4, 199, 0, 0, 0, 255}}},
+        // The counter as it stood; 30 in the air restarts its row.
+        {"SHINVALDORENGAN", Att_SHINVALDORENGAN, 2, 4, 0, {0, 11, 0},
+         {{1, 150, 0, 0, 0, 0}, {2, 150, 0, 256, 1024, 0}, {2, 151, 4, 256, 1024, 0}, {2, 152, 8, 256, 896, 0}}},
+        // In the air from the start, no landing first: 20 adds row
+        // data_ix, 30 row r_no.
+        {"KUUCHUUDOSVERA", Att_KUUCHUUDOSVERA, 2, 6, 30, {30, 12, 35},
+         {{1, 150, 30, 256, 512, 0}, {1, 151, 32, 768, 384, 0}, {1, 154, 33, 768, 256, 0}}},
+        // Type 1, left set, takes off; in the air 20 adds, 30 starts
+        // row data_ix.
+        {"KUUCHUUPALTEMIRO", Att_KUUCHUUPALTEMIRO, 9, 7, 10, {30, 13, 31},
+         {{1, 150, 10, 0, 0, 0}, {1, 150, 10, 512, 0, 0}, {2, 150, 10, 512, 0, 1}, {2, 152, 10, 768, 1024, 0},
+          {2, 155, 14, 256, 1024, 0}, {2, 156, 18, 256, 896, 0}}},
+        // Up on 20; type 1 holds it in the air until the next type 1.
+        {"PALTEMIRO", Att_PALTEMIRO, 5, 9, 0, {0, 14, 35},
+         {{1, 150, 0, 0, 0, 0}, {2, 151, 2, 256, 512, 0}, {2, 152, 4, 256, 384, 1}, {3, 152, 4, 256, 384, 0},
+          {3, 152, 4, 256, 384, 0}, {3, 152, 4, 256, 384, 0}, {2, 152, 4, 256, 384, 0},
+          {2, 153, 5, 256, 256, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start(c.ch);
+        lift(c.y0);
+        w().mvxy.index = 31;
+        enter(c.slot, &c.row);
+        EXPECT_EQ(run(c.h, static_cast<int>(c.want.size())), c.want);
+    }
+}
+
+TEST_F(SharedMoves, TheHopWithAnAirtimeComesBackToTheFloor) {
+    start(1);
+    const PLW_ATTACK_SELECT row{8, 9, 35};
+    enter(5, &row);
+    // Back at 0 after 8 frames of the row's -0.5: 1.75 up.
+    EXPECT_EQ(run(Att_MERISKAL2, 2), (std::vector<Seen>{{1, 150, 0, 256, 448, 0}, {2, 151, 1, 256, 448, 0}}));
+    int air = 0;
+    while (substep() == 2 && air < 20) {
+        Att_MERISKAL2(&w());
+        ++air;
+    }
+    EXPECT_EQ(substep(), 3);
+    EXPECT_EQ(Y(), 0);
+    EXPECT_EQ(air, 9);  // the take-off's move comes on top of the eight
+}
+
+TEST_F(SharedMoves, TheStandingMovesFaceLandAndAnimateOrOnlyAnimate) {
+    struct Case {
+        ExtraAttack h;
+        bool starts;  // faces and lands
+        s8 scr;       // the camera flag after the start
+    } cases[] = {{Att_ZEMPAGAN, true, 0}, {Att_ZEMPAGAN2, true, 1}, {Att_NM_OKIAGARI, false, 1}};
+    for (const Case& c : cases) {
+        start(4);
+        lift(20);
+        w().rl_waza = 0;
+        plw[0].scr_pos_set_flag = 1;
+        const PLW_ATTACK_SELECT row{0, 0, 0};
+        enter(2, &row);
+        EXPECT_EQ(run(c.h, 3), (std::vector<Seen>{{1, 150, c.starts ? s16{0} : s16{20}, 0, 0, 0},
+                                                   {1, 150, c.starts ? s16{0} : s16{20}, 0, 0, 20},
+                                                   {1, 150, c.starts ? s16{0} : s16{20}, 0, 0, 0}}));
+        EXPECT_EQ(w().rl_flag, c.starts ? 0 : 1);
+        EXPECT_EQ(plw[0].scr_pos_set_flag, c.scr);
+        EXPECT_EQ(w().now_koc, 5);
+    }
+}
