@@ -51,6 +51,8 @@ enum BadStateTable : u8 {
     kCaughtState,
     kReleaseState,
     kFlightTime,
+    // A catch-box row a special move takes from its own tables.
+    kCatchRow,
 };
 // True when `v` is within the table; otherwise logs (once) and false.
 bool state_in_table(WORK* wk, BadStateTable table, s16 v);

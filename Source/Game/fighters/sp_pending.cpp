@@ -15,27 +15,3 @@ void play_special_row(WORK* wk) {
     set_char_move_init(wk, 5, as ? as->char_ix : 0);
 }
 
-void Att_AIRDASH(WORK* wk) { play_special_row(wk); }
-void Att_AIR_P_U_N(WORK* wk) { play_special_row(wk); }
-void Att_EX__K_L_M(WORK* wk) { play_special_row(wk); }
-void Att_KUUCHUUHISSATU(WORK* wk) { play_special_row(wk); }
-void Att_PALTEMIRO_EX(WORK* wk) { play_special_row(wk); }
-void Att_PL01_DDT(WORK* wk) { play_special_row(wk); }
-void Att_PL06_HASHIRI_NAGE(WORK* wk) { play_special_row(wk); }
-void Att_PL07_AT1(WORK* wk) { play_special_row(wk); }
-void Att_PL07_AT2(WORK* wk) { play_special_row(wk); }
-void Att_PL07_AT3(WORK* wk) { play_special_row(wk); }
-void Att_PL07_SA2(WORK* wk) { play_special_row(wk); }
-void Att_PL07_SA3(WORK* wk) { play_special_row(wk); }
-void Att_PL10_KESTRIM2(WORK* wk) { play_special_row(wk); }
-void Att_PL14_AT1(WORK* wk) { play_special_row(wk); }
-void Att_PL14_AT2(WORK* wk) { play_special_row(wk); }
-void Att_PL14_AT3(WORK* wk) { play_special_row(wk); }
-void Att_PL17_AT1(WORK* wk) { play_special_row(wk); }
-void Att_PL20_AT1(WORK* wk) { play_special_row(wk); }
-void Att_PL20_AT2(WORK* wk) { play_special_row(wk); }
-void Att_PL20_AT3(WORK* wk) { play_special_row(wk); }
-void Att_SA__K_L_M(WORK* wk) { play_special_row(wk); }
-void Att_SP_MORTEKDAMA(WORK* wk) { play_special_row(wk); }
-void Att_ULVERANK(WORK* wk) { play_special_row(wk); }
-void Att_ULVERANK2(WORK* wk) { play_special_row(wk); }
