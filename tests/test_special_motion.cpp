@@ -38,6 +38,8 @@ const StepCase kSteps[] = {
     {"PL14_AT3", Att_PL14_AT3, {33, 2, 0}, {0, 20, 0, 1, 0, 1}, {1, 2, 2, 4, 4, 2}, {0, 0, 0, 0, 0, 0}, 150, 23},
         // The hop flies on past a type-1 frame until it lands.
     {"PALTEMIRO_EX", Att_PALTEMIRO_EX, {0, 2, 33}, {0, 30, 0, 1}, {1, 2, 2, 2}, {0, 0, 0, 1}, 159, 36},
+    // Type 10 stays; the jump heads for the screen edge behind.
+    {"PL17_AT1", Att_PL17_AT1, {31, 2, 33}, {0, 10, 0}, {1, 3, 3}, {0, 10, 0}, 129, 17},
     {"AIRDASH", Att_AIRDASH, {31, 2, 33}, {0, 20, 25, 30, 0}, {1, 1, 1, 3, 3}, {0, 0, 0, 0, 0}, 155, 12},
 };
 
@@ -290,4 +292,28 @@ TEST_F(MotionTest, ThrowRisesToTheOpponentsHeight) {
     EXPECT_EQ(substep(), 2);
     for (int f = 0; f < 12; ++f) Att_PL01_DDT(&w());
     EXPECT_NEAR(Y(), 60, 1);
+}
+
+// Character 14's rush runs the way it started; stalled while moving, its
+// animation runs a record ahead.
+TEST_F(MotionTest, RushKeepsItsDirectionAndRunsOnWhenStalled) {
+    setUp({{0, 20, 10, 0, 0, 0, 21, 0}});
+    stop_count[0] = 5;
+    start({31, 2, 0});
+    Att_PL14_AT1(&w());
+    EXPECT_EQ(stop_count[0], 0);
+    Att_PL14_AT1(&w());  // type 20: row 31
+    Att_PL14_AT1(&w());  // type 10: row 32, step 2
+    EXPECT_EQ(substep(), 2);
+    EXPECT_EQ(X0(), 152);
+    w().rl_waza = 0;
+    plw[0].old_pos_data[0] = 1;
+    Att_PL14_AT1(&w());
+    EXPECT_EQ(w().rl_flag, 0);
+    EXPECT_EQ(X0(), 153);
+    EXPECT_EQ(frame(), 6);
+    plw[0].old_pos_data[0] = plw[0].old_pos_data[1];
+    Att_PL14_AT1(&w());
+    EXPECT_EQ(X0(), 154);
+    EXPECT_EQ(frame(), 8);  // stalled: a record ahead
 }
