@@ -65,7 +65,3 @@ void Att_SA__K_L_M(WORK* wk);
 void Att_SP_MORTEKDAMA(WORK* wk);
 void Att_ULVERANK(WORK* wk);
 void Att_ULVERANK2(WORK* wk);
-
-// What a move not built yet does: plays its row's animation of table 5,
-// which ends the move.
-void play_special_row(WORK* wk);
