@@ -47,37 +47,14 @@ inline void faced_start(WORK* wk) {
     anim(wk);
 }
 
-// Step 0 of the moves that land, face and stop before the counter and the
-// animation.
-inline void grounded_start(WORK* wk, s16 counter) {
-    sub(wk) = 1;
-    hoken_muriyari_chakuchi(wk);
-    face(wk);
-    reset_mvxy_data(wk);
-    wk->mvxy.index = static_cast<u16>(counter);
-    anim(wk);
-}
+using sp_steps::grounded_start;
 
 inline u16& counter(WORK* wk) { return wk->mvxy.index; }
 inline void start_row(WORK* wk, s16 r) { setup_mvxy_data(wk, static_cast<u32>(static_cast<u16>(r))); }
 inline void start_counter(WORK* wk) { setup_mvxy_data(wk, counter(wk)); }
-inline void next_row(WORK* wk) {
-    start_counter(wk);
-    ++counter(wk);
-}
-inline void add_next_row(WORK* wk) {
-    const u16 r = counter(wk);
-    add_to_mvxy_data(wk, r);
-    counter(wk) = static_cast<u16>(r + 1);
-}
-// The next row on the floor: its vertical part dropped.
-inline void next_row_flat(WORK* wk) {
-    next_row(wk);
-    WORK_MVXY& m = wk->mvxy;
-    m.kop[1] = 0;
-    m.d[1].sp = 0;
-    m.a[1].sp = 0;
-}
+inline void next_row(WORK* wk) { sp_steps::start_next_row(wk); }
+using sp_steps::add_next_row;
+using sp_steps::next_row_flat;
 inline void stop_x(WORK* wk) { wk->mvxy.a[0].sp = wk->mvxy.d[0].sp = 0; }
 // The solvers answer in stage x; the motion runs along the facing.
 inline void along_facing(WORK* wk) {

@@ -9,6 +9,7 @@
 #include "Source/Game/fighters/plattack.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/plw_records.h"
+#include "Source/Game/fighters/sp_steps.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "UlmSDK/ps2/flps2file.h"
 
@@ -40,26 +41,14 @@ constexpr s16 kAirborne = 3, kFloorRebirth = -8;
 // The header word of the box-set table.
 constexpr u32 kHitIxWord = 16;
 
-PLW& me(const WORK* wk) { return plw[wk->id & 1]; }
-PLW& em(const WORK* wk) { return plw[(wk->id + 1) & 1]; }
-s16& sub(WORK* wk) { return wk->routine_no[3]; }
-
-// A state entered without a selected move plays row 0.
-constexpr PLW_ATTACK_SELECT kNoRow{};
-const PLW_ATTACK_SELECT& row(const WORK* wk) {
-    const PLW_ATTACK_SELECT* as = me(wk).as;
-    return as ? *as : kNoRow;
-}
+using sp_steps::em;
+using sp_steps::me;
+using sp_steps::row;
+using sp_steps::sub;
+using sp_steps::took;
 u32 row_no(s16 v) { return static_cast<u16>(v); }
 
-// The type of the frame shown, consumed when it is `t`.
-bool took(WORK* wk, u8 t) {
-    if (wk->cg_type != t) return false;
-    wk->cg_type = 0;
-    return true;
-}
-
-void face(WORK* wk) { wk->rl_flag = wk->rl_waza; }
+using sp_steps::face;
 void animation(WORK* wk) { set_char_move_init(wk, 5, row(wk).char_ix); }
 void counter(WORK* wk, s16 v) { wk->mvxy.index = static_cast<u16>(v); }
 void stop(WORK* wk) { reset_mvxy_data(wk); }
@@ -67,40 +56,14 @@ void take_off(WORK* wk) { add_mvxy_speed(wk); }
 void move(WORK* wk) { add_mvxy_speed(wk); }
 void accelerate(WORK* wk) { cal_mvxy_speed(wk); }
 
-// Starts the counter's row and counts on.
-void next_row(WORK* wk) {
-    const u16 r = wk->mvxy.index;
-    setup_mvxy_data(wk, r);
-    wk->mvxy.index = static_cast<u16>(r + 1);
-}
-void add_next_row(WORK* wk) {
-    const u16 r = wk->mvxy.index;
-    add_to_mvxy_data(wk, r);
-    wk->mvxy.index = static_cast<u16>(r + 1);
-}
-// The next row kept on the floor: its vertical part cleared.
-void next_row_flat(WORK* wk) {
-    next_row(wk);
-    wk->mvxy.kop[1] = 0;
-    wk->mvxy.a[1].sp = wk->mvxy.d[1].sp = 0;
-}
+void next_row(WORK* wk) { sp_steps::start_next_row(wk); }
+using sp_steps::add_next_row;
+using sp_steps::next_row_flat;
 
-void common_start(WORK* wk) {
-    sub(wk) = 1;
-    face(wk);
-    hoken_muriyari_chakuchi(wk);
-    animation(wk);
-}
+using sp_steps::common_start;
 // On the floor facing the wanted way, the motion stopped at row r_no
 // before the animation starts.
-void motion_start(WORK* wk) {
-    sub(wk) = 1;
-    hoken_muriyari_chakuchi(wk);
-    face(wk);
-    stop(wk);
-    counter(wk, row(wk).r_no);
-    animation(wk);
-}
+void motion_start(WORK* wk) { sp_steps::grounded_start(wk, row(wk).r_no); }
 void animation_start(WORK* wk) {
     sub(wk) = 1;
     animation(wk);

@@ -43,11 +43,33 @@ inline void common_start(WORK* wk) {
     play5(wk, row(wk).char_ix);
 }
 
+// Step 0 of the moves that land, face and stop before the counter and the
+// animation.
+inline void grounded_start(WORK* wk, s16 counter) {
+    sub(wk) = 1;
+    hoken_muriyari_chakuchi(wk);
+    face(wk);
+    reset_mvxy_data(wk);
+    wk->mvxy.index = static_cast<u16>(counter);
+    play5(wk, row(wk).char_ix);
+}
+
 // The motion row the row counter names; the next one, counting on.
 inline void start_row_counter(WORK* wk) { setup_mvxy_data(wk, wk->mvxy.index); }
 inline void start_next_row(WORK* wk) {
     start_row_counter(wk);
     ++wk->mvxy.index;
+}
+// Adds the counter's row to the motion and counts on.
+inline void add_next_row(WORK* wk) {
+    add_to_mvxy_data(wk, wk->mvxy.index);
+    ++wk->mvxy.index;
+}
+// The next row kept on the floor: its vertical part dropped.
+inline void next_row_flat(WORK* wk) {
+    start_next_row(wk);
+    wk->mvxy.kop[1] = 0;
+    wk->mvxy.a[1].sp = wk->mvxy.d[1].sp = 0;
 }
 
 // A limit: the value held to `limit` when it exceeds it.
