@@ -171,6 +171,7 @@ const char* settle_name(s16 type) {
 // The round-winner test option.
 constexpr s16 kTestHitStep = 300;
 s16 g_test_steps;
+s8 g_test_side = -1;
 s16 g_bad_type = -1;
 
 }  // namespace
@@ -294,10 +295,13 @@ void plcnt_die() {
 void settle_test_rest() { g_test_steps = 0; }
 
 void settle_test_hit() {
-    const auto option = hostTestOption("round-winner");
-    if (!option || option->empty()) return;
-    if (++g_test_steps != kTestHitStep) return;
-    const s16 win = static_cast<s16>((*option)[0] - '0') & 1;
+    // The option is read once a round, not on every fight step.
+    if (g_test_steps == 0) {
+        const auto option = hostTestOption("round-winner");
+        g_test_side = option && !option->empty() ? static_cast<s8>(((*option)[0] - '0') & 1) : -1;
+    }
+    if (g_test_steps >= kTestHitStep || ++g_test_steps != kTestHitStep || g_test_side < 0) return;
+    const s16 win = g_test_side;
     WORK& d = wu(static_cast<s16>(win ^ 1));
     d.routine_no[1] = 1;
     d.routine_no[2] = 88;
