@@ -10,7 +10,10 @@
 #include <vector>
 
 #include "UlmSDK/common/types.h"
+#include "tools/disc/demo_frames.h"
 #include "tools/disc/fighter_moves.h"
+#include "tools/disc/special_extras.h"
+#include "tools/disc/special_moves.h"
 
 namespace disc {
 
@@ -95,117 +98,6 @@ const char* const kBuiltinB = KOVAL_BUILTIN_SET(67, 78);
 // (frame types 1, 2, 0x40 and 255, marked steps, the landing register,
 // postures), and the pictures of their postures.
 //
-// Box-set rows: body and caught box, push box.
-enum BoxRow { kStandBox = 1, kCrouchBox, kHalfBox, kAirBox, kTuckBox, kLeanBox, kBackBox, kLieBox, kLowBox, kFlyBox, kBoxRows };
-const s16 kBoxes[kBoxRows][2][4] = {
-    {},
-    {{-24, 48, 0, 100}, {-18, 36, 0, 90}},
-    {{-28, 54, 0, 64}, {-20, 40, 0, 58}},
-    {{-24, 48, 0, 76}, {-18, 36, 0, 70}},
-    {{-28, 56, 8, 96}, {-18, 36, 16, 80}},
-    {{-26, 52, 24, 72}, {-16, 32, 28, 60}},
-    {{-34, 60, 0, 84}, {-24, 40, 0, 80}},
-    {{-26, 56, 0, 86}, {-16, 40, 0, 80}},
-    {{-40, 80, 0, 24}, {-30, 60, 0, 20}},
-    {{-30, 60, 0, 60}, {-22, 44, 0, 54}},
-    {{-38, 76, 16, 52}, {-26, 52, 20, 44}},
-};
-
-// The sprites +k and what each shows (+0 to +3 stand, from the standing set).
-enum Sprite {
-    kStand = 0,
-    kWalk = 4,  // to +7
-    kTurn = 8,
-    kTurnOut,
-    kHalfCrouch,
-    kCrouch,
-    kCrouchBreath,
-    kCrouchTurn,
-    kRise,
-    kTuck,
-    kFall,
-    kDash,
-    kSlide,
-    kBackDash,
-    kBackSlide,
-    kGuardHigh,
-    kGuardMid,
-    kGuardCrouch,
-    kParryHigh,
-    kParryLow,
-    kParryCrouch,
-    kParryAir,
-    kRecoil,
-    kStumble,
-    kDizzy,
-    kDizzySway,
-    kWallKick,
-    kGuardAir,
-    kHurtBody,
-    kHurtCrouch,
-    kJolt,
-    kLie,
-    kPropped,
-    kKneel,
-    kTopple,
-    kFlung,
-    kSlump,
-    kSprites
-};
-struct Picture {
-    const char* pose;
-    u32 phase;
-    BoxRow box;
-};
-const Picture kPictures[kSprites] = {
-    {"stand", 0, kStandBox},  {"stand", 1, kStandBox},  {"stand", 2, kStandBox},   {"stand", 3, kStandBox},
-    {"walk", 0, kStandBox},   {"walk", 1, kStandBox},   {"walk", 2, kStandBox},    {"walk", 3, kStandBox},
-    {"turn", 0, kStandBox},   {"turn", 1, kStandBox},   {"crouch", 0, kHalfBox},   {"crouch", 1, kCrouchBox},
-    {"crouch", 2, kCrouchBox}, {"crouch", 3, kCrouchBox}, {"jump", 0, kAirBox},     {"jump", 1, kTuckBox},
-    {"jump", 2, kAirBox},     {"dash", 0, kLeanBox},    {"dash", 1, kLeanBox},     {"dash", 2, kBackBox},
-    {"dash", 3, kBackBox},    {"guard", 0, kStandBox},  {"guard", 1, kStandBox},   {"guard", 2, kCrouchBox},
-    {"parry", 0, kLeanBox},   {"parry", 1, kLeanBox},   {"parry", 2, kCrouchBox},  {"parry", 3, kAirBox},
-    {"recoil", 0, kBackBox},  {"recoil", 1, kBackBox},  {"dizzy", 0, kStandBox},   {"dizzy", 1, kStandBox},
-    {"wall", 0, kAirBox},     {"guard", 3, kAirBox},    {"hurt", 0, kStandBox},    {"hurt", 1, kCrouchBox},
-    {"hurt", 2, kStandBox},   {"fallen", 0, kLieBox},   {"fallen", 1, kLowBox},    {"fallen", 2, kLowBox},
-    {"knocked", 0, kBackBox}, {"knocked", 1, kFlyBox},  {"knocked", 2, kLowBox},
-};
-
-std::string text(const char* f, ...) {
-    char buf[160];
-    va_list ap;
-    va_start(ap, f);
-    std::vsnprintf(buf, sizeof buf, f, ap);
-    va_end(ap);
-    return buf;
-}
-
-// Frame types, and postures (pat_status) of the animation headers.
-constexpr int kEnds = 255, kFree = 0x40;
-constexpr int kUpright = 0, kCrouching = 32, kAirborne = 20;
-
-// Animation `entry` of table 0, its entry given so the table has no gap.
-std::string head(int entry, const char* name, int status) {
-    return text("anim %s 4 entries=%d status=%d\n", name, entry, status);
-}
-// A frame shows its sprite with the boxes of the sprite's picture.
-std::string frame(int type, int ctr, Sprite k) {
-    return text("frame type=%d ctr=%d cg=+%d hit=%d\n", type, ctr, k, kPictures[k].box);
-}
-// A frame whose type byte marks step `label` for the state to jump to.
-std::string marks(const char* label, Sprite k) {
-    return text("frame mark=%s ctr=1 cg=+%d hit=%d\n", label, k, kPictures[k].box);
-}
-// The same, marking the step after it.
-std::string marked(const char* label, Sprite k) { return marks(label, k) + text("label %s\n", label); }
-// The landing register (cmja) names the step where the animation lands.
-std::string landsAt(const char* name) { return text("cmd comm_rja 0 %s land\n", name); }
-// The end: a frame of type 255 that stays.
-std::string ending(Sprite k) { return "label end\n" + frame(kEnds, 1, k) + "cmd comm_end 0 0 end\n"; }
-// Standing again after a landing.
-std::string landing() { return "label land\ncmd comm_sps 0 0 0\n" + frame(0, 4, kHalfCrouch); }
-// Airborne until the floor takes the script to the landing register.
-std::string flight(Sprite k) { return "label fall\n" + frame(0, 255, k) + "cmd comm_end 0 0 fall\n" + landing(); }
 
 std::string loop(int entry, const char* name, int status, int ctr, std::initializer_list<Sprite> ks) {
     std::string s = head(entry, name, status) + "label loop\n";
@@ -217,11 +109,6 @@ std::string ends(int entry, const char* name, int status, std::initializer_list<
     std::string s = head(entry, name, status);
     for (auto [ctr, k] : frames) s += frame(0, ctr, k);
     return s + ending(last);
-}
-// Entries no neutral state plays: a standing loop.
-std::string unused(int first, int last) {
-    return text("anim unused_%d 4 entries=%d-%d\nlabel loop\n", first, first, last) + frame(0, 8, kStand) +
-           "cmd comm_end 0 0 loop\n";
 }
 // Take-off on type 1; a slide runs until the second type 1, where a hop
 // lands; free on 0x40, ended on 255.
@@ -406,89 +293,6 @@ std::string neutralSet() {
 // the attack states read, boxes, attack data, the motion rows the moves
 // name and the pictures of the attack postures.
 //
-// Box-set rows of the attacks: a neutral row's body and push boxes with an
-// attack box or a catch box {x, w, y, h}.
-enum AttackBoxRow {
-    kJabBox = kBoxRows,
-    kStraightBox,
-    kKickMidBox,
-    kKickHighBox,
-    kLowJabBox,
-    kSweepBox,
-    kUpperBox,
-    kAirPunchBox,
-    kAirKickBox,
-    kDiveBox,
-    kReachBox,
-    kPushBox,
-    kFlingBox,
-    kLeapBox,
-    kAttackBoxRows
-};
-struct AttackBox {
-    BoxRow body;
-    s16 box[4];
-    bool catches;
-};
-const AttackBox kAttackBoxes[int{kAttackBoxRows} - kBoxRows] = {
-    {kStandBox, {-40, 18, 56, 14}, false},  {kLeanBox, {-50, 20, 56, 16}, false},
-    {kStandBox, {-46, 20, 32, 16}, false},  {kStandBox, {-40, 18, 58, 18}, false},
-    {kCrouchBox, {-40, 18, 34, 14}, false}, {kCrouchBox, {-48, 22, 0, 12}, false},
-    {kStandBox, {-40, 24, 56, 44}, false},  {kAirBox, {-36, 18, 40, 18}, false},
-    {kAirBox, {-40, 20, 10, 20}, false},    {kAirBox, {-28, 22, 0, 18}, false},
-    {kLeanBox, {-40, 22, 40, 24}, true},    {kLeanBox, {-44, 20, 48, 24}, false},
-    {kStandBox, {-52, 40, 40, 50}, false},  {kAirBox, {-38, 20, 30, 24}, false},
-};
-
-enum AttackSprite {
-    kPunchBack = kSprites,
-    kJab,
-    kStraight,
-    kKnee,
-    kKickMid,
-    kKickHigh,
-    kLowJab,
-    kSweep,
-    kUppercut,
-    kAirPunch,
-    kAirKick,
-    kDive,
-    kReach,
-    kGrab,
-    kTaunt,
-    kBeckon,
-    kGather,
-    kPush,
-    kCross,
-    kFling,
-    kLeapUp,
-    kLeapStrike,
-    kGrip,  // holding a throw: the thrower
-    kHeave,
-    kHurl,
-    kSwing,
-    kPulled,  // held by one: the partner
-    kLifted,
-    kUpended,
-    kSlammed,
-    kAllSprites
-};
-struct AttackPicture {
-    const char* pose;
-    u32 phase;
-    int box;
-};
-const AttackPicture kAttackPictures[int{kAllSprites} - kSprites] = {
-    {"punch", 0, kStandBox},   {"punch", 1, kJabBox},      {"punch", 2, kStraightBox}, {"kick", 0, kStandBox},
-    {"kick", 1, kKickMidBox},  {"kick", 2, kKickHighBox},  {"low", 0, kLowJabBox},     {"low", 1, kSweepBox},
-    {"low", 2, kUpperBox},     {"air", 0, kAirPunchBox},   {"air", 1, kAirKickBox},    {"air", 2, kDiveBox},
-    {"throw", 0, kReachBox},   {"throw", 1, kStandBox},    {"taunt", 0, kStandBox},    {"taunt", 1, kStandBox},
-    {"special", 0, kStandBox}, {"special", 1, kPushBox},   {"super", 0, kStandBox},    {"super", 1, kFlingBox},
-    {"leap", 0, kAirBox},      {"leap", 1, kLeapBox},     {"hold", 0, kStandBox},     {"hold", 1, kStandBox},
-    {"hold", 2, kLeanBox},     {"hold", 3, kStandBox},    {"held", 0, kStandBox},     {"held", 1, kLieBox},
-    {"held", 2, kAirBox},      {"held", 3, kLieBox},
-};
-int boxOf(int k) { return k < kSprites ? kPictures[k].box : kAttackPictures[k - kSprites].box; }
 
 // Attack-data rows: {reaction, level, mkh_ix, but_ix, dipsw, guard, dir,
 // free, pow, impact, piyo, ng_type, hs_me, hs_you, hit_mark, dmg_mark};
@@ -503,22 +307,6 @@ int boxOf(int k) { return k < kSprites ? kPictures[k].box : kAttackPictures[k - 
 // parried high or in the air; specials and super arts chip (guard bits
 // 0x40 and 0x80: divisors 4 and 8). Knock-back types: 0 recoils, 1
 // launches and specials, 2 the sweep's slide, 3 the super art.
-enum AttackRow {
-    kLight = 1,
-    kMedium,
-    kHeavy,
-    kSpecial,
-    kSuper,
-    kThrow,
-    kLeap,
-    kLauncher,
-    kSweepRow,
-    kJumpLight,
-    kJumpMedium,
-    kJumpHeavy,
-    kAirThrowRow,
-    kAttackRows
-};
 // The jump attacks' rows are the light, medium and heavy ones with the
 // jump bit and the jump guard.
 const int kAttackData[kJumpLight][16] = {
@@ -560,20 +348,6 @@ std::string knockBackRows() {
     return s;
 }
 
-// A frame of an attack showing sprite k with its picture's boxes; `more`
-// adds fields (the attack row, cancel bits, an effect).
-std::string hit(int type, int ctr, int k, const std::string& more = "") {
-    return text("frame type=%d ctr=%d cg=+%d hit=%d %s\n", type, ctr, k, boxOf(k), more.c_str());
-}
-std::string starts(AttackRow row, const char* more = "") { return text("att=-%d %s", row, more); }
-std::string attack(int entry, const std::string& name, int status, int kind) {
-    return text("anim %s 4 entries=%d status=%d kind=%d\n", name.c_str(), entry, status, kind);
-}
-std::string landsIn(int table, const std::string& name) {
-    return text("cmd comm_rja %d %s land\n", table, name.c_str());
-}
-// Free on 0x40 once standing again, ended on 255.
-std::string recovered(Sprite k) { return hit(kFree, 4, k) + ending(k); }
 
 // A normal attack of posture p (0 standing, 1 crouching, 2 air) for button
 // b and variant v, for the state r the row starts: light ones chain into
@@ -1004,7 +778,12 @@ const s16 kLeapRow[6] = {1024, 0, 0, 1792, -128, 0};
 std::string fighterSet(int c) {
     const FighterMoves& m = fighterMoves(c);
     std::map<int, std::string> t4, t5;
-    std::map<int, const s16*> motion = {{32, kUppercutRow}, {51, kDiveRows[0]}, {52, kDiveRows[1]}};
+    MotionRows motion;
+    auto put = [&](int row, const s16 (&v)[6]) { std::copy(std::begin(v), std::end(v), motion[row].begin()); };
+    put(32, kUppercutRow);
+    put(51, kDiveRows[0]);
+    put(52, kDiveRows[1]);
+    MorePictures more;
     int lastRow = 0;
     auto names = [&](const MoveRow& r) { lastRow = std::max<int>(lastRow, r.data_ix); };
     for (int p = 0; p < kPostures; ++p)
@@ -1027,22 +806,26 @@ std::string fighterSet(int c) {
             if (g == 1 && slot == kGrabSlot && grabState(c)) {
                 t5[r.char_ix] = commandGrab(r.char_ix, c, static_cast<int>(i % 4));
                 // A running grab loads a row past its own when the run ends.
-                for (int n = 0; n < 2; ++n) motion[r.data_ix + n] = grabState(c) == 7 ? kRunRow : kPushOffRow;
+                for (int n = 0; n < 2; ++n) put(r.data_ix + n, grabState(c) == 7 ? kRunRow : kPushOffRow);
             } else {
-                t5[r.char_ix] = commandMove(r.char_ix, g, slot, static_cast<int>(i % 4));
+                const SpecialMove sm{c, slot, static_cast<int>(i % 4)};
+                std::string a = specialAnimation(sm, r, &more, &motion);
+                t5[r.char_ix] = a.empty() ? commandMove(r.char_ix, g, slot, static_cast<int>(i % 4)) : a;
             }
         }
     t5[m.taunt.char_ix] = taunt(m.taunt.char_ix);
     t5[m.leap.char_ix] = leap(m.leap.char_ix);
     names(m.taunt);
     names(m.leap);
-    motion[m.leap.data_ix] = kLeapRow;
+    put(m.leap.data_ix, kLeapRow);
+    for (auto& [entry, anim] : specialExtras(c, &more, &motion)) t5[entry] = anim;
 
     std::string pictures, hiit, body, caught, push, atta, cata, atit, mvxy;
     for (int k = kSprites; k < kAllSprites; ++k) {
         const AttackPicture& pic = kAttackPictures[k - kSprites];
         pictures += text("picture +%d %s %u hit=%d\n", k, pic.pose, pic.phase, pic.box);
     }
+    pictures += more.lines;
     int attacks = 0, catches = 0;
     for (int r = kBoxRows; r < kAttackBoxRows; ++r) {
         const AttackBox& a = kAttackBoxes[r - kBoxRows];

@@ -5,9 +5,14 @@
 #include <sstream>
 #include <string>
 
+#include "tools/disc/special_extras.h"
+#include "tools/disc/special_moves.h"
+
 namespace disc {
 
 namespace {
+
+constexpr int kFirstSpecialRow = 128;
 
 // The command slots from 20 on that each character's lists fill.
 const char* const kUsedSlots[kFighters] = {
@@ -83,7 +88,11 @@ void normals(FighterMoves* m) {
 // has three (its two-button version is the heavy one), a special four.
 void commands(int c, FighterMoves* m) {
     const std::set<int> used = usedSlots(c);
-    std::set<int> taken = {m->taunt.char_ix, m->leap.char_ix};
+    std::set<int> taken = reservedEntries(c);
+    taken.insert(m->taunt.char_ix);
+    taken.insert(m->leap.char_ix);
+    // Motion rows past those the fixed rows name (the taunt's up to 124).
+    int nextRow = kFirstSpecialRow;
     std::vector<const GivenSlot*> given(kGroupEnd[kGroups - 1], nullptr);
     if (c == 2)
         for (const GivenSlot& g : kCharacter2) {
@@ -110,7 +119,10 @@ void commands(int c, FighterMoves* m) {
                 continue;
             }
             const bool super = g == 0 || g == 2;
-            for (int k = 0; k < 4; ++k) rows[k].char_ix = super && k == 3 ? rows[2].char_ix : fresh();
+            for (int k = 0; k < 4; ++k) {
+                rows[k].char_ix = super && k == 3 ? rows[2].char_ix : fresh();
+                fitSpecialRow({c, s, k}, &rows[k], &nextRow);
+            }
         }
     }
 }

@@ -1,0 +1,11 @@
+#include "tools/disc/special_extras.h"
+
+namespace disc {
+
+std::set<int> reservedEntries(int) { return {}; }
+
+std::map<int, std::string> specialExtras(int, MorePictures*, MotionRows*) { return {}; }
+
+std::map<int, std::string> specialTable8(int, MorePictures*) { return {}; }
+
+}  // namespace disc
