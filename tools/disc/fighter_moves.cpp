@@ -121,6 +121,9 @@ void commands(int c, FighterMoves* m) {
             const bool super = g == 0 || g == 2;
             for (int k = 0; k < 4; ++k) {
                 rows[k].char_ix = super && k == 3 ? rows[2].char_ix : fresh();
+                // The entries after it that its handler falls back to.
+                const char* h = specialHandler(c, commandState(c, s, k));
+                for (int n = 1; h && n <= fallbacksAfter(h); ++n) taken.insert(rows[k].char_ix + n);
                 fitSpecialRow({c, s, k}, &rows[k], &nextRow);
             }
         }

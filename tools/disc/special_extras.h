@@ -13,6 +13,9 @@ namespace disc {
 
 // The table-5 entries no command row may take in character c's set.
 std::set<int> reservedEntries(int character);
+// How many table-5 entries after a command row's own the handler may play
+// in its place.
+int fallbacksAfter(const char* handler);
 // Table-5 animations the set gains by entry (the personal action's at the
 // taunt row's entry among them); they add the pictures and motion rows
 // they use.
