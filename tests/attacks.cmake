@@ -31,7 +31,7 @@ run_versus_fight("500 0 press square
 # play: table 4 for the normals and the throw, table 5 for the rest.
 string(REGEX MATCHALL "fight-log [0-9]+ state 0 4\\.[0-9]+ anim [0-9.]+" lines "${out}")
 string(REGEX REPLACE "fight-log [0-9]+ state 0 " "" got "${lines}")
-set(want "4.0 anim 4.1" "4.0 anim 4.1" "4.0 anim 4.4" "4.17 anim 5.10" "4.30 anim 5.61" "4.14 anim 4.144"
+set(want "4.0 anim 4.1" "4.0 anim 4.1" "4.0 anim 4.4" "4.17 anim 5.11" "4.30 anim 5.61" "4.14 anim 4.144"
   "4.10 anim 5.57")
 if(NOT got STREQUAL "${want}")
   message(FATAL_ERROR "side 0's attacks: [${got}], not [${want}], in:\n${out}")

@@ -91,6 +91,9 @@ void commands(int c, FighterMoves* m) {
     std::set<int> taken = reservedEntries(c);
     taken.insert(m->taunt.char_ix);
     taken.insert(m->leap.char_ix);
+    // The taunt's handler (the personal action) may play entries after it.
+    const char* personal = specialHandler(c, m->taunt.r_no);
+    for (int n = 1; personal && n <= fallbacksAfter(personal); ++n) taken.insert(m->taunt.char_ix + n);
     // Motion rows past those the fixed rows name (the taunt's up to 124).
     int nextRow = kFirstSpecialRow;
     std::vector<const GivenSlot*> given(kGroupEnd[kGroups - 1], nullptr);
