@@ -61,6 +61,170 @@ TEST_F(MotionTest, EachMoveStepsOnItsFrameTypes) {
     }
 }
 
+namespace {
+
+// Speeds in 1/256 pixel a frame, as the motion rows give them.
+constexpr s32 px(s32 v) { return v * 256; }
+
+// A frame of a move after the handler's call: step, type left, picture,
+// position and speeds (16.16).
+struct Frame {
+    s16 step;
+    int type, cg;
+    s16 x, y;
+    s32 sx, sy;
+};
+
+// Moves stepped through their landings, phase ends, jumps and slides;
+// side 1 stands at x1, `after` changes the scene after a call. `stops`:
+// the kinds of background stop the move asks for.
+struct FrameCase {
+    const char* name;
+    MoveHandler run;
+    PLW_ATTACK_SELECT row;  // char_ix 2 is the case's animation
+    std::vector<int> types, land;
+    s16 lift, x1;
+    std::vector<Frame> frames;
+    void (*after)(int call) = nullptr;
+    std::vector<s16> stops = {};
+};
+
+const FrameCase kFrames[] = {
+    // Aimed at the point it stands on (16 high, 24 before the opponent):
+    // still until type 20 starts row 41 twice over; lands on the landing
+    // fix, runs on row 42, ignores type 21 and stops on 0x40.
+    {"EX__K_L_M", Att_EX__K_L_M, {40, 2, 0}, {0, 20, 20, 20, 0, 0, 0, 0}, {0, 20, 21, 0x40}, 16, 174,
+     {{1, 0, 1, 150, 16, 0, 0},
+      {2, 0, 2, 150, 16, 0, 0},
+      {2, 0, 3, 150, 16, 0, 0},
+      {2, 0, 4, 150, 16, px(512), px(-1024)},
+      {2, 0, 5, 152, 12, px(512), px(-1024)},
+      {2, 0, 6, 154, 8, px(512), px(-1024)},
+      {2, 0, 7, 156, 4, px(512), px(-1024)},
+      {3, 0, 50, 158, 0, px(512), 0},
+      {3, 0, 51, 160, 0, px(256), 0},
+      {3, 21, 52, 161, 0, px(256), 0},
+      {4, 0x40, 53, 162, 0, 0, 0},
+      {4, 0x40, 53, 162, 0, 0, 0}}},
+    // Falls on row 41 from the start (type 20 starts it again); on the
+    // floor type 21 stops it...
+    {"KUUCHUUHISSATU stop", Att_KUUCHUUHISSATU, {41, 2, 0}, {0, 20, 0}, {0, 21}, 8, 234,
+     {{1, 0, 2, 152, 4, px(512), px(-1024)},
+      {2, 0, 50, 154, 0, px(512), 0},
+      {3, 0, 51, 156, 0, 0, 0},
+      {3, 0, 51, 156, 0, 0, 0}}},
+    // ... and type 0xFF ends it, the type left set.
+    {"KUUCHUUHISSATU end", Att_KUUCHUUHISSATU, {41, 2, 0}, {0, 20, 0}, {0, 20, 0xFF}, 8, 234,
+     {{1, 0, 2, 152, 4, px(512), px(-1024)},
+      {2, 0, 50, 154, 0, px(512), 0},
+      {2, 0, 51, 156, 0, px(256), 0},
+      {3, 0xFF, 52, 157, 0, 0, 0},
+      {3, 0xFF, 52, 157, 0, 0, 0}}},
+    // Lands, then type 30 puts it at the opponent's x, 224 below its
+    // height (232), on row 41 again, and it lands once more.
+    {"SA__K_L_M", Att_SA__K_L_M, {41, 2, 0}, {0, 20, 0, 0}, {0, 30, 0}, 8, 234,
+     {{1, 0, 1, 150, 8, 0, 0},
+      {2, 0, 2, 150, 8, px(512), px(-1024)},
+      {2, 0, 3, 152, 4, px(512), px(-1024)},
+      {3, 0, 50, 154, 0, px(512), 0},
+      {4, 0, 51, 234, 8, px(512), px(-1024)},
+      {4, 0, 52, 236, 4, px(512), px(-1024)},
+      {5, 0, 50, 238, 0, px(512), 0},
+      {5, 30, 51, 238, 0, px(512), 0}},
+     [](int call) {
+         if (call == 3) xy_set_pos(plw[1].wu.xyz[1], 232);
+     }},
+    // Rises on row 43, falls on the counter's row 44 from type 30, lands,
+    // runs on row 42 and stops on type 20, which stays.
+    {"PL20_AT2", Att_PL20_AT2, {43, 2, 42}, {0, 20, 30, 0, 0}, {0, 0, 20}, 0, 234,
+     {{1, 0, 1, 150, 0, px(256), px(1024)},
+      {2, 0, 2, 151, 4, px(256), px(1024)},
+      {3, 0, 3, 152, 8, px(512), px(-1024)},
+      {3, 0, 4, 154, 4, px(512), px(-1024)},
+      {4, 0, 50, 156, 0, px(512), 0},
+      {5, 0, 51, 157, 0, px(256), 0},
+      {6, 20, 52, 158, 0, 0, 0},
+      {6, 20, 52, 158, 0, 0, 0}}},
+    // Pushed back in the run it jumps to its cmj4 part and runs on.
+    {"PL06_HASHIRI_NAGE pushed", Att_PL06_HASHIRI_NAGE, {31, 2, 33}, {0, 70, 0, 0}, {}, 0, 234,
+     {{1, 0, 1, 150, 0, 0, 0},
+      {4, 0, 2, 152, 0, px(512), 0},
+      {1, 0, 60, 154, 0, px(512), 0},
+      {1, 0, 60, 156, 0, px(512), 0}},
+     [](int call) {
+         if (call == 1) plw[0].hos_em_flag = 1;
+     }},
+    // ... but not when the frame's type 71 has already ended the run.
+    {"PL06_HASHIRI_NAGE stopped", Att_PL06_HASHIRI_NAGE, {31, 2, 33}, {0, 70, 71, 0}, {}, 0, 234,
+     {{1, 0, 1, 150, 0, 0, 0},
+      {4, 0, 2, 152, 0, px(512), 0},
+      {1, 0, 3, 152, 0, 0, 0},
+      {1, 0, 4, 152, 0, 0, 0}},
+     [](int call) {
+         if (call == 1) plw[0].hos_fi_flag = 1;
+     }},
+    // The slide: row 30 without its rise, row 31 on type 30, a stop on 21.
+    {"PL14_AT3 slide", Att_PL14_AT3, {30, 2, 0}, {0, 30, 0, 30, 21, 0}, {}, 0, 234,
+     {{1, 0, 1, 150, 0, 0, 0},
+      {3, 0, 2, 154, 0, px(1024), 0},
+      {3, 0, 3, 158, 0, px(1024), 0},
+      {3, 0, 4, 162, 0, px(512), 0},
+      {1, 0, 5, 164, 0, 0, 0},
+      {1, 0, 6, 164, 0, 0, 0}}},
+    // The wall jump stops the background and heads for the screen edge
+    // behind (x 0, 120 up, in 28 frames, slowing; the solver starts from
+    // half a pixel), falls on row 41 from type 20 and stands; slides on row
+    // 42 from type 30, jumps on row 43 from type 20 and stands again on 21
+    // in the air.
+    {"PL17_AT1", Att_PL17_AT1, {40, 2, 41}, {0, 10, 20, 0, 0, 0, 0, 0}, {0, 30, 0, 20, 0, 21, 0}, 0, 234,
+     {{1, 0, 1, 150, 0, 28 * -24212, 28 * 19370},
+      {3, 10, 2, 140, 8, 28 * -24212, 28 * 19370},
+      {3, 0, 3, 129, 17, px(512), px(-1024)},
+      {3, 0, 4, 131, 13, px(512), px(-1024)},
+      {3, 0, 5, 133, 9, px(512), px(-1024)},
+      {3, 0, 6, 135, 5, px(512), px(-1024)},
+      {3, 0, 7, 137, 1, px(512), px(-1024)},
+      {2, 0, 50, 139, 0, px(512), 0},
+      {4, 0, 51, 140, 0, px(256), 0},
+      {4, 0, 52, 141, 0, px(256), 0},
+      {3, 0, 53, 142, 0, px(256), px(1024)},
+      {3, 0, 54, 143, 4, px(256), px(1024)},
+      {2, 0, 55, 144, 8, 0, 0},
+      {2, 0, 56, 144, 8, 0, 0}},
+     nullptr,
+     {2}},
+};
+
+}  // namespace
+
+TEST_F(MotionTest, EachMoveMovesFrameByFrame) {
+    for (const FrameCase& c : kFrames) {
+        SCOPED_TRACE(c.name);
+        setUp({c.types}, 0, c.x1, c.land);
+        lift(c.lift);
+        start(c.row);
+        fighter_effect_calls = {};
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            SCOPED_TRACE(i);
+            c.run(&w());
+            const Frame& f = c.frames[i];
+            EXPECT_EQ(substep(), f.step);
+            EXPECT_EQ(w().cg_type, f.type);
+            EXPECT_EQ(w().cg_number, f.cg);
+            EXPECT_EQ(X0(), f.x);
+            EXPECT_EQ(Y(), f.y);
+            EXPECT_EQ(SX(), f.sx);
+            EXPECT_EQ(SY(), f.sy);
+            if (c.after) c.after(static_cast<int>(i));
+        }
+        ASSERT_EQ(fighter_effect_calls.count, c.stops.size());
+        for (size_t i = 0; i < c.stops.size(); ++i) {
+            EXPECT_STREQ(fighter_effect_calls.log[i].effect, "I3");
+            EXPECT_EQ(fighter_effect_calls.log[i].arg, c.stops[i]);
+        }
+    }
+}
+
 // The slide goes the way it started even when the fighter is turned; at a
 // field edge its animation runs a record ahead each frame.
 TEST_F(MotionTest, SlideKeepsItsDirection) {
@@ -317,3 +481,4 @@ TEST_F(MotionTest, RushKeepsItsDirectionAndRunsOnWhenStalled) {
     EXPECT_EQ(X0(), 154);
     EXPECT_EQ(frame(), 8);  // stalled: a record ahead
 }
+

@@ -143,7 +143,9 @@ void Att_EX__K_L_M(WORK* wk) {
         }
         return;
     case 3:
-        floor_rows(wk, 3);
+        // Unlike the other air moves of character 18, type 21 does not stop it.
+        ground_amc(wk);
+        if (took(wk, kMark)) next_row(wk);
         phase_end(wk, 4);
         return;
     default: char_move(wk); return;
