@@ -38,11 +38,12 @@ if(NOT got STREQUAL "${want}")
 endif()
 # The gauge starts empty and gains at each new attack by the adder's
 # result under the default rules (x 120 / 100): light and medium normals
-# and the throw 2 units, the special and the leap 3; the taunt's type-40
-# frame its personal-action bonus, 4.
+# and the throw 2 units, the special 3 at each of its two blows (the rush
+# and the rising blow), the leap 3; the taunt's type-40 frame its
+# personal-action bonus, 4.
 string(REGEX MATCHALL "fight-log [0-9]+ gauge 0 [0-9]+ [0-9]+" gauges "${out}")
 string(REGEX REPLACE "fight-log [0-9]+ gauge 0 " "" gauges "${gauges}")
-set(want_gauge "0 0" "0 2" "0 4" "0 6" "0 9" "0 13" "0 15" "0 18")
+set(want_gauge "0 0" "0 2" "0 4" "0 6" "0 9" "0 12" "0 16" "0 18" "0 21")
 if(NOT gauges STREQUAL "${want_gauge}")
   message(FATAL_ERROR "side 0's gauge: [${gauges}], not [${want_gauge}], in:\n${out}")
 endif()

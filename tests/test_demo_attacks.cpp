@@ -136,7 +136,7 @@ TEST(DemoAttackRows, AreRefusedWhenTheSetLacksWhatTheyName) {
         const char* message;
     } kCases[] = {
         {5, 61, 200, "character 11: the taunt names animation 5.61 that its set fighter-11 lacks"},
-        {5, 200, 71, "character 11: the leap names motion row 71 that its set fighter-11 lacks"},
+        {5, 200, 130, "character 11: slot 20 strength 0 names motion row 130 that its set fighter-11 lacks"},
         {4, 41, 200, "character 11: _asstbl_lv_2010 button 2 variant 2 names animation 4.41 that its set fighter-11 lacks"},
     };
     for (const auto& k : kCases) {
@@ -155,8 +155,9 @@ TEST(DemoAttackRows, AreRefusedWhenTheSetLacksWhatTheyName) {
 // Where a row comes from, for a character.
 enum From : u8 { kStanding, kCrouching, kAir, kSuperArt, kSpecial, kAirSpecial, kTaunt, kLeap, kThrow };
 // How the state plays it: on the floor, airborne from the start, airborne
-// from its first type 1 or type 20. Airborne postures start at height 60.
-enum Flight : u8 { kGround, kAirborne, kFrom1, kFrom20 };
+// from each type 1, 20 or 30 seen on the floor. Airborne postures start at
+// height 60.
+enum Flight : u8 { kGround, kAirborne, kFrom1, kFrom20, kFrom30 };
 
 struct Case {
     From from;
@@ -171,6 +172,7 @@ struct Case {
     // with attack or catch boxes, "sign" for the super-art sign (effect
     // entry 13), L the landing.
     const char* signals;
+    s16 character = -1;  // the case's character, -1 both
 };
 
 const Case kCases[] = {
@@ -189,10 +191,17 @@ const Case kCases[] = {
     {kAir, 2, 2, kFrom1, -1, 22, 0, 0, 7, "20 1 hit 20 L 64 255"},  // the dive of state 8
     {kThrow, 0, 0, kGround, 0, 0, 0, 0, 4, "catch 64 255"},
     {kThrow, 2, 0, kGround, 0, 0, 0, 0, 4, "catch 64 255"},
-    {kSuperArt, 20, 0, kGround, 0, 0, 0, 0, 7, "sign hit 64 255"},
-    {kSpecial, 28, 0, kGround, 0, 0, 0, 0, 7, "hit 64 255"},
-    {kSpecial, 28, 3, kGround, 0, 0, 0, 0, 7, "hit 64 255"},
-    {kAirSpecial, 46, 1, kAirborne, 7, 22, 0, 0, 7, "hit L 64 255"},
+    // Character 11's super art rises twice, landing between (40 the
+    // three-punch window), and dives; character 2's strikes standing.
+    {kSuperArt, 20, 0, kFrom20, 7, 0, 0, 0, 7, "sign 20 hit L 40 20 hit 30 L 64 255", 11},
+    {kSuperArt, 20, 0, kGround, 0, 0, 0, 0, 7, "sign hit 64 255", 2},
+    // A rush (20, on its own rows a push added: 25), the rising blow (30).
+    {kSpecial, 28, 0, kFrom30, 7, 0, 0, 0, 7, "20 25 hit 30 hit L 64 255", 11},
+    {kSpecial, 28, 3, kFrom30, 7, 0, 0, 0, 7, "20 25 hit 30 hit L 64 255", 11},
+    {kSpecial, 28, 0, kFrom30, 7, 0, 0, 0, 7, "20 hit 30 hit L 64 255", 2},
+    {kSpecial, 28, 3, kFrom30, 7, 0, 0, 0, 7, "20 hit 30 hit L 64 255", 2},
+    // A lift added (20), the blow, a dive added (30).
+    {kAirSpecial, 46, 1, kAirborne, 7, 22, 0, 0, 7, "20 hit 30 L 64 255"},
     {kTaunt, 0, 0, kGround, 0, 0, 0, 0, 0, "40 64 255"},
     {kLeap, 0, 0, kFrom20, -1, 0, 0, 0, 7, "20 hit L 64 255"},
 };
@@ -262,7 +271,7 @@ protected:
         out.posture = wk->pat_status;
         seen();
         if (k.flight == kAirborne) takeOff();
-        const u8 from = k.flight == kFrom1 ? 1 : 20;
+        const u8 from = k.flight == kFrom1 ? 1 : k.flight == kFrom30 ? 30 : 20;
         for (int n = 0; n < 400 && wk->cg_type != 0xFF; ++n) {
             if (flying) {
                 out.airborne += 1;
@@ -274,8 +283,7 @@ protected:
                 char_move(wk);
             }
             seen();
-            if ((k.flight == kFrom1 || k.flight == kFrom20) && wk->cg_type == from && !flying && out.airborne == 0)
-                takeOff();
+            if (k.flight >= kFrom1 && wk->cg_type == from && !flying) takeOff();
         }
         return out;
     }
@@ -287,6 +295,7 @@ protected:
             PLW* pl = onDisc(c);
             ASSERT_FALSE(HasFailure());
             for (const Case& k : kCases) {
+                if (k.character >= 0 && k.character != c) continue;
                 u32 table = 0;
                 const PLW_ATTACK_SELECT r = rowOf(c, k, &table);
                 SCOPED_TRACE(testing::Message() << "character " << c << " animation " << table << "." << r.char_ix);

@@ -15,6 +15,7 @@
 #include "demo_fighter.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
+#include "tools/disc/demo_frames.h"
 #include "tools/disc/fighter_poses.h"
 
 namespace {
@@ -217,10 +218,12 @@ TEST(DemoNeutralPictures, EveryFrameShowsAPictureWithItsOwnBoxes) {
             EXPECT_FALSE(pic.boxes.empty()) << pic.sprite;
         }
         // Each posture's phase draws a figure of its own (standing breathes
-        // up and down through one figure twice).
+        // up and down through one figure twice); the special moves' pictures
+        // past them repeat the postures, each for its own slot.
         for (size_t i = 0; i < b.pictures.size(); ++i)
             for (size_t j = 0; j < i; ++j)
-                if (b.pictures[i].pose != "stand") {
+                if (b.pictures[i].pose != "stand" && b.pictures[i].sprite < disc::kAllSprites &&
+                    b.pictures[j].sprite < disc::kAllSprites) {
                     EXPECT_NE(disc::poseMarks(b.pictures[i].pose, b.pictures[i].phase),
                               disc::poseMarks(b.pictures[j].pose, b.pictures[j].phase))
                         << b.pictures[i].sprite << " and " << b.pictures[j].sprite;
