@@ -67,6 +67,15 @@ struct Builder {
         return v;
     }
 
+    // A command slot as a picture shows it: plain decimal, 0-55.
+    s32 slotNumber(const std::string& t) const {
+        const bool digits = !t.empty() && t.size() <= 2 && std::all_of(t.begin(), t.end(), [](char c) {
+            return c >= '0' && c <= '9';
+        });
+        if (!digits || std::stoi(t) > 55) fail("slot= takes a command slot 0-55, not '" + t + "'");
+        return std::stoi(t);
+    }
+
     static bool range(const std::string& t, u32* a, u32* b) {
         size_t dash = t.find('-', 1);
         char* end = nullptr;
@@ -105,7 +114,9 @@ struct Builder {
                 continue;
             }
             if (k == "picture") {
-                if (tk.size() != 5 || tk[4].rfind("hit=", 0) != 0) fail("picture +k POSE PHASE hit=R");
+                if (tk.size() < 5 || tk.size() > 6 || tk[4].rfind("hit=", 0) != 0 ||
+                    (tk.size() == 6 && tk[5].rfind("slot=", 0) != 0))
+                    fail("picture +k POSE PHASE hit=R [slot=N]");
                 CharsetPicture pic;
                 pic.sprite = static_cast<u32>(number(tk[1]));
                 pic.pose = tk[2];
@@ -114,6 +125,7 @@ struct Builder {
                 if (phases == 0) fail("unknown posture " + tk[2]);
                 if (pic.phase >= phases) fail("posture " + tk[2] + " has phases 0-" + std::to_string(phases - 1));
                 pic.hit_row = static_cast<u32>(number(tk[4].substr(4)));
+                if (tk.size() == 6) pic.slot = slotNumber(tk[5].substr(5));
                 pic.line = line;
                 pictures.push_back(pic);
                 continue;

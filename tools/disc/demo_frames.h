@@ -252,8 +252,8 @@ struct MorePictures {
     int next = kAllSprites;
     std::string lines;
     int add(const char* pose, u32 phase, int box, int slot = -1) {
-        lines += text("picture +%d %s %u hit=%d\n", next, pose, phase, box);
-        (void)slot;
+        lines += text("picture +%d %s %u hit=%d%s\n", next, pose, phase, box,
+                      slot >= 0 ? text(" slot=%d", slot).c_str() : "");
         boxes.push_back(box);
         return next++;
     }

@@ -410,7 +410,8 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                         const std::string name = "charset " + cs->second + " line " + std::to_string(pic.line);
                         if (pic.sprite < plan.first || pic.sprite - plan.first >= plan.patterns)
                             throw LineError{name + ": pattern " + std::to_string(pic.sprite) + " is not the group's"};
-                        claim(pic.sprite - plan.first, fighterPicture(pic.sprite, pic.pose, pic.phase, pic.boxes), name);
+                        claim(pic.sprite - plan.first,
+                              fighterPicture(pic.sprite, pic.pose, pic.phase, pic.boxes, pic.slot), name);
                     }
                 }
                 u32 list166 = number(f.args, "list166", false);

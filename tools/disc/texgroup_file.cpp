@@ -59,6 +59,17 @@ std::vector<u8> digit(u32 d) {
     return rows;
 }
 
+// A command slot's digits: a 3 x 5 font drawn at twice its size, in the
+// outline colour, in the top-left of a 16 x 16 cell.
+std::vector<u8> slotDigit(u32 d) {
+    static const u16 kFont[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+    std::vector<u8> rows(16 * 16, 0);
+    for (u32 y = 0; y < 10; ++y)
+        for (u32 x = 0; x < 6; ++x)
+            if ((kFont[d] >> (14 - 3 * (y / 2) - x / 2)) & 1) rows[(y + 1) * 16 + x + 1] = kTexelOutline;
+    return rows;
+}
+
 std::vector<u8> mark() {
     std::vector<u8> rows(8 * 8, 0);
     for (u32 y = 1; y < 7; ++y)
@@ -124,6 +135,7 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellLarge] = packed(whByte(24, 24, 2), large());
         c[kCellLineH] = packed(whByte(8, 8, 0), twiddledCell(line(false), 8));
         c[kCellLineV] = packed(whByte(8, 8, 0), twiddledCell(line(true), 8));
+        for (u32 d = 0; d < 10; ++d) c[kCellSlotDigit0 + d] = packed(whByte(8, 16, 1), twiddledCell(slotDigit(d), 16));
         return c;
     }();
     return cells;
@@ -151,7 +163,7 @@ bool addPicture(TexGroupPlan* plan, u32 index, std::vector<TrsChip> chips, const
 }
 
 std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
-                                    const std::vector<std::array<s16, 4>>& boxes) {
+                                    const std::vector<std::array<s16, 4>>& boxes, s32 slot) {
     std::vector<Placed> chips;
     // The number first: the first chip is drawn in front.
     std::string digits = std::to_string(number);
@@ -172,6 +184,12 @@ std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 pha
             chips.push_back({left, at, kCellLineV});
             chips.push_back({right - 2, at, kCellLineV});
         }
+    }
+    if (slot >= 0) {
+        const std::string n = std::to_string(slot);
+        for (size_t i = 0; i < n.size(); ++i)
+            chips.push_back(
+                {kSlotLeft + 8 * static_cast<s32>(i), kSlotTop, static_cast<u16>(kCellSlotDigit0 + (n[i] - '0'))});
     }
     return steps(chips);
 }

@@ -53,7 +53,8 @@ enum TexGroupCell : u16 {
     kCellLarge,  // 24 x 24, size code 2: the game never draws it
     kCellLineH,  // 8 x 8: two rows of outline, a piece of a box's top or bottom
     kCellLineV,  // 8 x 8: two columns of outline, a piece of a box's side
-    kTexGroupCells
+    kCellSlotDigit0,  // 8 x 16: small digits 0 to 9 of a command slot
+    kTexGroupCells = kCellSlotDigit0 + 10
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -63,9 +64,12 @@ constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
 std::vector<TrsChip> patternPicture(u32 number);
 // A fighter's frame: its posture of marks (a phase of a posture of
 // fighter_poses.h), its boxes {x, w, y, h} outlined in the outline colour
-// and its number above the head.
+// and its number above the head; a command slot 0-55 (-1 none) in small
+// digits above and behind the figure, after every other chip.
 std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
-                                    const std::vector<std::array<s16, 4>>& boxes);
+                                    const std::vector<std::array<s16, 4>>& boxes, s32 slot = -1);
+// Where the slot's first digit goes (left, top), in picture coordinates.
+constexpr s32 kSlotLeft = 32, kSlotTop = 118;
 // The packed cells, each its `wh` byte and packed texels.
 const std::vector<std::vector<u8>>& texGroupCells();
 
