@@ -5,6 +5,7 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "Source/Game/fighters/attack_tables.h"
@@ -50,6 +51,7 @@ struct Case {
     const char* steps;
     bool flies;
     int forward;
+    bool pushed = false;  // held back by the field edge from its second frame
 };
 
 const Case kCases[] = {
@@ -66,6 +68,8 @@ const Case kCases[] = {
     {"KUUCHUUDOSVERA", 11, 46, 0, "1 2", true, 1},
     {"KUUCHUUPALTEMIRO", 16, 46, 0, "1 2 3", true, 1},
     {"ORVANDESK", 10, 31, 0, "1 4 2 3", true, 1},
+    // Its pushed part: stops and recovers where it is.
+    {"ORVANDESK", 10, 22, 0, "1 4", false, 0, true},
     {"GALVEROTH", 1, 30, 0, "1", false, 1},
     {"SLIDE_and_JUMP", 11, 22, 0, "1 3 2 1", true, 1},
     {"SLIDE_and_JUMP", 2, 31, 0, "1 3 1", false, 1},  // the given row: slides and stops
@@ -74,12 +78,21 @@ const Case kCases[] = {
     {"HOMING_JUMP", 1, 31, 3, "1 2 3 2 1", true, 1},
 };
 
+// The shared behaviours command rows reach.
+const std::set<std::string> kShared = {"ZEMPAGAN", "ZEMPAGAN2", "VALDORENGAN", "MERISKAL", "MERISKAL2",
+                                       "FELUDOSK", "VALDORENREPPA", "SHINVALDORENGAN", "KUUCHUUDOSVERA",
+                                       "KUUCHUUPALTEMIRO", "ORVANDESK", "GALVEROTH", "SLIDE_and_JUMP",
+                                       "PALTEMIRO", "HOMING_JUMP"};
+
 class DemoSpecialMoves : public DemoFighterTest {
 protected:
     // Character c on side 0 at 150 facing +x, character 13 at 300 facing
     // it, both standing in the fight.
     WORK* ready(s16 c) {
         reset();
+        // The sets of the run before go: hundreds of runs would fill the heap.
+        for (void* b : blocks_) eeFree(b);
+        blocks_.clear();
         for (s16 side : {1, 0}) {
             PLW* p = onDisc(side ? 13 : c, side);
             p->player_number = side ? 13 : c;
@@ -94,6 +107,51 @@ protected:
     }
 };
 
+struct Played {
+    std::string steps;  // each change of routine_no[3]
+    bool flew = false;
+};
+
+// Side 0 in attack state `state` on `row` of group g from step 0 (in the
+// air 60 high, falling, for the air groups), run as the fight runs it (the
+// family's checks, then the state) until the family frees it or the
+// animation ends: it must end so, on the floor. `pushed`: held back by the
+// field edge from the second frame.
+Played run(WORK* wk, int g, s16 state, const PLW_ATTACK_SELECT& row, bool pushed = false) {
+    if (g >= 2) {
+        xy_set_pos(wk->xyz[1], 60);
+        setup_mvxy_data(wk, 7);
+    }
+    plw[0].as = &row;
+    wk->routine_no[1] = 4;
+    wk->routine_no[2] = state;
+    wk->routine_no[3] = 0;
+    Played r;
+    s16 last = 0;
+    bool ended = false;
+    for (int n = 0; n < 400 && !ended; ++n) {
+        check_lever_data(wk);
+        if (wk->routine_no[1] != 4) break;
+        if (pushed && n > 0) plw[0].hos_fi_flag = 1;
+        Player_attack(wk);
+        if (wk->routine_no[3] != last) {
+            last = wk->routine_no[3];
+            r.steps += (r.steps.empty() ? "" : " ") + std::to_string(last);
+        }
+        if (n > 0 && xy_pos(wk->xyz[1]) > 0) r.flew = true;
+        ended = wk->cg_type == 0xFF;
+    }
+    EXPECT_TRUE(ended || wk->routine_no[1] == 0) << "animation 5." << wk->char_index << " frame " << wk->cg_ix;
+    EXPECT_EQ(xy_pos(wk->xyz[1]), 0);
+    return r;
+}
+
+int groupOf(int slot) {
+    int g = 0;
+    while (slot >= disc::kGroupEnd[g]) ++g;
+    return g;
+}
+
 TEST_F(DemoSpecialMoves, RunThroughTheirSignalsAndHandTheFighterBack) {
     for (const Case& k : kCases) {
         SCOPED_TRACE(testing::Message() << k.handler << " on " << k.character << "/" << k.slot);
@@ -102,39 +160,34 @@ TEST_F(DemoSpecialMoves, RunThroughTheirSignalsAndHandTheFighterBack) {
         const bool failed = HasFailure();
         WORK* wk = ready(k.character);
         ASSERT_EQ(HasFailure(), failed);
-        int g = 0;
-        while (k.slot >= disc::kGroupEnd[g]) ++g;
+        const int g = groupOf(k.slot);
         const PLW_ATTACK_SELECT row = _assadr_lv_9900[k.character][g][4 * (k.slot - disc::kGroupBase[g]) + k.strength];
-        // Air moves start falling from 60 high.
-        if (g >= 2) {
-            xy_set_pos(wk->xyz[1], 60);
-            setup_mvxy_data(wk, 7);
-        }
-        plw[0].as = &row;
-        wk->routine_no[1] = 4;
-        wk->routine_no[2] = state;
-        wk->routine_no[3] = 0;
-        std::string steps;
-        s16 last = 0;
-        bool flew = false, ended = false;
-        for (int n = 0; n < 400 && !ended; ++n) {
-            check_lever_data(wk);
-            if (wk->routine_no[1] != 4) break;
-            Player_attack(wk);
-            if (wk->routine_no[3] != last) {
-                last = wk->routine_no[3];
-                steps += (steps.empty() ? "" : " ") + std::to_string(last);
-            }
-            if (n > 0 && xy_pos(wk->xyz[1]) > 0) flew = true;
-            ended = wk->cg_type == 0xFF;
-        }
-        EXPECT_EQ(steps, k.steps);
-        EXPECT_EQ(flew, k.flies);
-        // Free (the family's 0x40) or ended, on the floor.
-        EXPECT_TRUE(ended || wk->routine_no[1] == 0) << "animation 5." << wk->char_index << " frame " << wk->cg_ix;
-        EXPECT_EQ(xy_pos(wk->xyz[1]), 0);
+        const Played r = run(wk, g, state, row, k.pushed);
+        EXPECT_EQ(r.steps, k.steps);
+        EXPECT_EQ(r.flew, k.flies);
         EXPECT_EQ(xy_pos(wk->xyz[0]) > 150, k.forward == 1) << xy_pos(wk->xyz[0]);
     }
+    EXPECT_EQ(log().find("data error"), std::string::npos) << log();
+}
+
+// Every command row of the disc whose state runs a shared behaviour.
+TEST_F(DemoSpecialMoves, EveryRowOfTheDiscOnOneHandsTheFighterBack) {
+    int played = 0;
+    for (s16 c = 0; c < 20; ++c)
+        for (int g = 0; g < 4; ++g)
+            for (u32 i = 0; i < _assadr_lv_9900_rows[c][g]; ++i) {
+                const int slot = disc::kGroupBase[g] + static_cast<int>(i / 4), k = static_cast<int>(i % 4);
+                const s16 state = static_cast<s16>(disc::commandState(c, slot, k));
+                const char* h = disc::specialHandler(c, state);
+                if (!h || !kShared.count(h) || (slot == disc::kGrabSlot && disc::grabState(c))) continue;
+                SCOPED_TRACE(testing::Message() << h << " on " << c << "/" << slot << " strength " << k);
+                const bool failed = HasFailure();
+                WORK* wk = ready(c);
+                ASSERT_EQ(HasFailure(), failed);
+                run(wk, g, state, _assadr_lv_9900[c][g][i]);
+                ++played;
+            }
+    EXPECT_GT(played, 0);
     EXPECT_EQ(log().find("data error"), std::string::npos) << log();
 }
 
