@@ -202,7 +202,10 @@ const Case kCases[] = {
     {kSpecial, 28, 3, kFrom30, 7, 0, 0, 0, 7, "20 hit 30 hit L 64 255", 2},
     // A lift added (20), the blow, a dive added (30).
     {kAirSpecial, 46, 1, kAirborne, 7, 22, 0, 0, 7, "20 hit 30 L 64 255"},
-    {kTaunt, 0, 0, kGround, 0, 0, 0, 0, 0, "40 64 255"},
+    // The personal actions: character 11's blows (20) before its gauge
+    // bonus (40), character 2's gauge bonus and its power-up on 0x40.
+    {kTaunt, 0, 0, kGround, 0, 0, 0, 0, 0, "20 40 64 255", 11},
+    {kTaunt, 0, 0, kGround, 0, 0, 0, 0, 0, "40 64 255", 2},
     {kLeap, 0, 0, kFrom20, -1, 0, 0, 0, 7, "20 hit L 64 255"},
 };
 

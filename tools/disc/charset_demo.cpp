@@ -606,18 +606,29 @@ std::string commandMove(int entry, int g, int slot, int k) {
            hit(0, super ? 16 : 10 + 2 * k, super ? kCross : kGather) + recovered(kStand);
 }
 
-// The taunt: its type 40 is the personal action's gauge signal.
-std::string taunt(int entry) {
-    return attack(entry, text("taunt_%d", entry), kUpright, 0) + hit(0, 6, kTaunt) + hit(40, 12, kBeckon) +
-           hit(0, 8, kTaunt) + recovered(kStand);
-}
-
 // The leap: airborne from its type 20, striking down on the way.
 std::string leap(int entry) {
     const std::string name = text("leap_%d", entry);
     return attack(entry, name, kUpright, 4) + landsIn(5, name) + hit(0, 4, kHalfCrouch) +
            text("cmd comm_sps 0 0 %d\n", kAirborne) + hit(20, 2, kLeapUp) + hit(0, 6, kLeapUp) +
            hit(0, 5, kLeapStrike, starts(kLeap)) + flight(kFall) + recovered(kStand);
+}
+
+// Table 8's entries 0-36: the standing set's idle frame, where no move
+// has one of its own.
+std::string table8(const std::map<int, std::string>& own) {
+    std::string s;
+    int next = 0;
+    auto idle = [&](int last) {
+        if (last >= next) s += text("anim idle_%d 2 entries=%d-%d\nframe ctr=1 cg=+0\ncmd comm_end 0 0 1\n", next, next, last);
+    };
+    for (const auto& [entry, anim] : own) {
+        idle(entry - 1);
+        s += anim;
+        next = entry + 1;
+    }
+    idle(36);
+    return s;
 }
 
 // A table's animations by entry, the entries between them standing loops.
@@ -813,12 +824,13 @@ std::string fighterSet(int c) {
                 t5[r.char_ix] = a.empty() ? commandMove(r.char_ix, g, slot, static_cast<int>(i % 4)) : a;
             }
         }
-    t5[m.taunt.char_ix] = taunt(m.taunt.char_ix);
     t5[m.leap.char_ix] = leap(m.leap.char_ix);
     names(m.taunt);
     names(m.leap);
     put(m.leap.data_ix, kLeapRow);
+    // The extras hold the taunt row's animation, the personal action's.
     for (auto& [entry, anim] : specialExtras(c, &more, &motion)) t5[entry] = anim;
+    const std::map<int, std::string> t8 = specialTable8(c, &more);
 
     std::string pictures, hiit, body, caught, push, atta, cata, atit, mvxy;
     for (int k = kSprites; k < kAllSprites; ++k) {
@@ -837,6 +849,10 @@ std::string fighterSet(int c) {
                       : text("%d %d %d %d %d %d %d %d\n", f[0], f[1], f[2], f[3], f[0] + f[1], f[1] / 2, f[2] + f[3] / 4, f[3] / 2);
         const int n = a.catches ? ++catches : ++attacks;
         (a.catches ? cata : atta) += text("row %d ", n) + box;
+        // The throws that take a catch row by the opponent find it past
+        // their own attempt's.
+        if (a.catches)
+            for (int more = n + 1; more <= lastCatchRow(c); ++more) cata += text("row %d ", more) + box;
         hiit += text("row %d %d 0 0 0 %d %d %d %d\n", r, r, a.catches ? n : 0, r, a.catches ? 0 : n, r);
         body += text("row %d ", r) + bodyRow(bp[0]) + "\n";
         caught += text("row %d %d %d %d %d\n", r, bp[0][0], bp[0][1], bp[0][2], bp[0][3]);
@@ -873,6 +889,7 @@ std::string fighterSet(int c) {
     s = replaced(s, "table cata\n", "table cata\n" + cata);
     s = replaced(s, "table atit\n", "table atit\n" + atit);
     s = replaced(s, "table prot\nrow 0\n", knockBackRows());
+    s = replaced(s, "anim idle 2 entries=0-36\nframe ctr=1 cg=+0\ncmd comm_end 0 0 1\n", table8(t8));
     return pictures + s;
 }
 

@@ -123,9 +123,12 @@ void commands(int c, FighterMoves* m) {
             }
             const bool super = g == 0 || g == 2;
             for (int k = 0; k < 4; ++k) {
-                rows[k].char_ix = super && k == 3 ? rows[2].char_ix : fresh();
-                // The entries after it that its handler falls back to.
                 const char* h = specialHandler(c, commandState(c, s, k));
+                // A super art's two-button version plays the heavy one's
+                // animation where the same handler runs it.
+                const bool shared = super && k == 3 && h && h == specialHandler(c, commandState(c, s, 2));
+                rows[k].char_ix = shared ? rows[2].char_ix : fresh();
+                // The entries after it that its handler falls back to.
                 for (int n = 1; h && n <= fallbacksAfter(h); ++n) taken.insert(rows[k].char_ix + n);
                 fitSpecialRow({c, s, k}, &rows[k], &nextRow);
             }

@@ -13,6 +13,56 @@ namespace {
 // variants (62-64) and its air dash's bounce (65).
 constexpr int kFixedExtras[] = {1, 55, 59, 60, 62, 63, 64, 65};
 
+// The personal actions by the types they read, in the order they read
+// them: gains on 0x40 after the gauge's 40; 20 before the gauge; 30 and
+// 20; character 15's 50, 30 and 40; character 16's 20, 10, 40 and 30; the
+// jumping taunt (7) with its step 4 by script; character 9's count of 20s
+// up to its 30; the ball throw (12) whose cmwk[7] takes the cmj4 part.
+const char* const kOnFree = "0/6 40/1 0/8 64/4 0/4 E";
+const char* const kBlows = "0/4 20/1 0/6 40/1 0/6 64/4 E";
+const char* const kTwoGains = "0/4 30/1 0/4 20/1 0/4 40/1 0/4 64/4 E";
+const char* const kPersonal[kFighters] = {
+    kOnFree, kTwoGains, kOnFree, kTwoGains, kBlows, kBlows, kTwoGains,
+    "0/4 20/1 0/4 40/1 0/4 20/1 0/2 s4 0/2 30/1 0/2 64/2 F L 0/4 E",
+    kOnFree,
+    "0/4 40/1 0/2 20/1 0/2 20/1 0/2 20/1 0/4 30/1 0/4 64/4 E",
+    kBlows, kBlows,
+    "0/4 20/1 0/4 w7=1 0/2 H W 0/4 20/1 0/2 30/1 F L 0/4 64/4 E",
+    kBlows, kOnFree,
+    "0/4 50/1 0/4 30/1 0/4 40/1 0/4 64/4 E",
+    "0/4 20/1 0/4 10/1 0/4 40/1 0/4 30/1 0/4 64/4 E",
+    kOnFree, kOnFree, kOnFree,
+};
+// The hops the jumping taunt (7) and the ball throw (12) take from their
+// row's data_ix on.
+constexpr std::array<s16, 6> kHop{768, 0, 0, 1536, -128, 0}, kLowHop{512, 0, 0, 1024, -128, 0};
+
+// The fixed extras: the rebirth reloads its boxes on 31 and falls from
+// 40; the flight's resurrection goes on from record 8 (its landing
+// register there) to a take-off on 20; the bounce ends its turn on 255 and
+// dashes on from the cmj4 part; the others a plain pose.
+const char* const kRebirth = "0/4 31/1 0/4 40/1 F L 0/4 64/4 E";
+const char* const kResurrected = "0/2 0/2 0/2 0/2 0/2 0/2 R 20/1 F L 0/4 64/4 E";
+const char* const kBounce = "0/6 255/1 W 20/1 0/4 30/1 F L 0/4 64/4 E";
+const char* const kPose = "0/8 0/8 64/4 E";
+const char* const kRushOn = "0/2 20/1 0/4 25/1 0/4 30/1 A0/4 F L 0/2 20/1 0/4 64/4 E";
+
+const char* extraLine(int c, int entry) {
+    switch (entry) {
+    case 1: return kRebirth;
+    case 55: return c == 19 ? kRushOn : kPose;
+    case 60: return kResurrected;
+    case 62:
+    case 63:
+    case 64: return c == 18 ? kOnFree : kPose;
+    case 65: return kBounce;
+    default: return kPose;
+    }
+}
+
+constexpr OwnLook kTauntLook{kTaunt, kBeckon, kTuck, kReach, false, kSpecial};
+constexpr OwnLook kExtraLook{kCross, kFling, kTuck, kReach, false, kSpecial};
+
 }  // namespace
 
 std::set<int> reservedEntries(int) { return {std::begin(kFixedExtras), std::end(kFixedExtras)}; }
@@ -26,8 +76,42 @@ int fallbacksAfter(const char* handler) {
     return 0;
 }
 
-std::map<int, std::string> specialExtras(int, MorePictures*, MotionRows*) { return {}; }
+int lastCatchRow(int character) { return character == 1 ? 24 : character == 14 ? 18 : 0; }
 
-std::map<int, std::string> specialTable8(int, MorePictures*) { return {}; }
+std::map<int, std::string> specialExtras(int c, MorePictures* pictures, MotionRows* motion) {
+    const FighterMoves& m = fighterMoves(c);
+    std::map<int, std::string> out;
+    std::set<int> rows = {m.taunt.char_ix, m.leap.char_ix};
+    for (int g = 0; g < kGroups; ++g)
+        for (size_t i = 0; i < m.command[g].size(); ++i) {
+            const int slot = kGroupBase[g] + static_cast<int>(i / 4), k = static_cast<int>(i % 4);
+            const MoveRow& r = m.command[g][i];
+            if (!usesSlot(c, slot)) continue;
+            rows.insert(r.char_ix);
+            const char* h = specialHandler(c, commandState(c, slot, k));
+            if (h && std::strcmp(h, "METAMORPHOSE") == 0) out[r.char_ix + 2] = copyRefused({c, slot, k}, r, pictures);
+        }
+    // The fixed rows keep their entries.
+    for (int e : kFixedExtras)
+        if (!rows.count(e)) out[e] = ownLine(e, text("extra_%d", e), kUpright, 0, 0, kExtraLook, *pictures, extraLine(c, e));
+    const MoveRow& t = m.taunt;
+    const int more = fallbacksAfter(specialHandler(c, t.r_no));
+    for (int n = 0; n <= more; ++n)
+        out[t.char_ix + n] = ownLine(t.char_ix + n, text("personal_%d", t.char_ix + n), kUpright, 0, t.r_no, kTauntLook,
+                                     *pictures, kPersonal[c]);
+    if (c == 7 || c == 12)
+        for (int n = 0; n < 3; ++n) (*motion)[t.data_ix + n] = n ? kLowHop : kHop;
+    return out;
+}
+
+std::map<int, std::string> specialTable8(int c, MorePictures* pictures) {
+    if (c != 2) return {};
+    // Character 2's mash: long, so its handler's extra frames show.
+    std::string line = "A0/2";
+    for (int i = 0; i < 24; ++i) line += " 0/2";
+    line += " 0/6 64/4 E";
+    const OwnLook look{kCross, kFling, kTuck, kReach, false, kSuper};
+    return {{13, ownLine(13, "mash_13", kUpright, 32, 0, look, *pictures, line)}};
+}
 
 }  // namespace disc
