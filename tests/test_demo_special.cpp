@@ -75,7 +75,7 @@ const Case kCases[] = {
     {"SLIDE_and_JUMP", 2, 31, 0, "1 3 1", false, 1},  // the given row: slides and stops
     // Held in the air between its two type-1 frames.
     {"PALTEMIRO", 9, 31, 0, "1 2 3 2 3", true, 1},
-    {"HOMING_JUMP", 1, 31, 3, "1 2 3 2 1", true, 1},
+    {"HOMING_JUMP", 1, 31, 3, "1 2 3 2 1 2 1", true, 1},  // hops again from the floor
 };
 
 // The shared behaviours command rows reach.

@@ -45,7 +45,7 @@ const Shape kShapes[] = {
     {"SHINVALDORENGAN", RNo::kRows, 2, 0},   {"KUUCHUUDOSVERA", RNo::kRows, 1, 1},
     {"KUUCHUUPALTEMIRO", RNo::kRows, 2, 1},  {"ORVANDESK", RNo::kRows, 1, 2},
     {"GALVEROTH", RNo::kRows, 2, 0},         {"SLIDE_and_JUMP", RNo::kRows, 3, 0},
-    {"PALTEMIRO", RNo::kHoming, 0, 2},       {"HOMING_JUMP", RNo::kHoming, 0, 2},
+    {"PALTEMIRO", RNo::kHoming, 0, 2},       {"HOMING_JUMP", RNo::kHoming, 0, 3},
 };
 const Shape* shapeOf(const char* handler) {
     for (const Shape& s : kShapes)
@@ -418,15 +418,25 @@ std::string paltemiro(Move& a) {
 }
 
 // The homing hop (30) on row data_ix, a hop on the next in the air (20),
-// the landing back on the standing step.
+// the landing back on the standing step, and a last hop back from there
+// (20) on the row after.
 std::string homingJump(Move& a) {
     a.put(a.row.data_ix, {0, 0, 0, 2048, -128, 0});
     a.put(a.row.data_ix + 1, {384, 0, 0, 1024, -128, 0});
-    a.leavesTheFloor(4);
+    a.put(a.row.data_ix + 2, {-384, 0, 0, 1280, -128, 0});
+    a.head(kUpright);
+    a.landsAt("land1");
+    a.opening(4, a.windup());
+    a.airborne();
     a.frame(kTurn, 1, a.rise());
     a.frame(0, 6, a.rise());
     a.frame(kNextRow, 1, a.tuck());
     a.frame(0, 4, a.airStrike(), a.hits());
+    a.flight("fall1", a.fall());
+    a.landing("land1", 3);
+    a.landsAt("land");
+    a.airborne();
+    a.frame(kNextRow, 1, a.rise());
     return a.landsAndRecovers(a.fall());
 }
 
