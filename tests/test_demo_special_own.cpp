@@ -31,7 +31,7 @@ struct Case {
     const char* name;
     s16 character, slot, strength;  // slot kPersonal: the taunt row
     const char* steps;              // the steps seen, in order (state) when it changed
-    const char* played = "";        // an animation (table.entry) shown on the way
+    const char* played = "";        // an animation (table.entry) or catch row ("catch R") shown on the way
     const char* gains = "";         // tk_dageki, tk_nage, tk_kizetsu, tk_konjyou, tk_success
     s16 state = 0;                  // a state to run on the slot's row instead
     Setup setup = kPlain;
@@ -41,7 +41,7 @@ const Case kCases[] = {
     {"ULVERANK", 0, 29, 0, "1 2 3"},
     {"RESURRECTION", 0, 20, 0, "1 2 3"},
     {"SELVIR", 0, 25, 0, "1 2 3 4 5"},
-    {"PL01_DDT", 1, 33, 0, "1 2 3"},
+    {"PL01_DDT", 1, 33, 0, "1 2 3", "catch 13"},  // the row for character 11
     {"TALVORZEMPAGAN", 2, 21, 0, "1", "8.13"},
     {"PL06_HASHIRI_NAGE", 6, 29, 0, "1 4 1 2 3"},
     {"PL07_AT1", 7, 33, 0, "1 2 3 4"},
@@ -58,7 +58,7 @@ const Case kCases[] = {
     {"ULVERANK2", 13, 29, 3, "1 2 3"},
     {"PL14_AT1", 14, 28, 0, "1 2"},
     {"PL14_AT2", 14, 46, 0, "1 2 1 2 3"},
-    {"PL14_AT3", 14, 35, 0, "1 3 2 4 2 1"},
+    {"PL14_AT3", 14, 35, 0, "1 3 2 4 2 1", "catch 6"},
     {"PL17_AT1", 16, 20, 0, "1 3 5 2 3 2"},  // clings to the wall, hops off it
     {"PL17_AT2", 16, 21, 0, "1"},
     {"PL18_TOSKAMER", 17, 32, 0, "1 0(91)"},  // hit by itself
@@ -172,7 +172,8 @@ TEST_F(DemoOwnMoves, RunFromStepZeroThroughTheirSignalsToTheEnd) {
                 if (wk->routine_no[2] != state) steps += "(" + std::to_string(wk->routine_no[2]) + ")";
             }
             const std::string shown = std::to_string(wk->now_koc) + "." + std::to_string(wk->char_index);
-            if (shown == k.played) played = shown;
+            const std::string caught = "catch " + std::to_string(wk->cg_ja.caix);
+            if (shown == k.played || caught == k.played) played = k.played;
             ended = wk->cg_type == 0xFF || wk->routine_no[1] != 4;
         }
         EXPECT_EQ(steps, k.steps);
@@ -189,14 +190,16 @@ TEST_F(DemoOwnMoves, RunFromStepZeroThroughTheirSignalsToTheEnd) {
 }
 
 // The vitality moves: the resurrection fills the bar and stops at it, the
-// healing adds its types' amounts; the mash on table 8 runs extra frames.
+// healing adds its types' amounts unless two punches stop it at once.
 TEST_F(DemoOwnMoves, GaugeMovesChangeWhatTheirTypesSay) {
     const struct {
         s16 character, slot;
+        u16 held;   // the button word held
         s16 vital;  // after the run
-    } kVital[] = {{0, 20, 160}, {8, 22, 100 + 7 * 1 + 8 * 2 + 8 * 3}};  // the start shows the first 20
+    } kVital[] = {{0, 20, 0, 160}, {8, 22, 0, 100 + 8 * 1 + 8 * 2 + 8 * 3}, {8, 22, 0x30, 100}};  // two punches stop it
     for (const auto& v : kVital) {
         WORK* wk = ready(v.character);
+        wcp[0].sw_now = v.held;
         const PLW_ATTACK_SELECT row = rowOf({"", v.character, v.slot, 0, ""});
         plw[0].as = &row;
         wk->routine_no[1] = 4;

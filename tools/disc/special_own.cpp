@@ -66,7 +66,7 @@ const std::vector<Own>& owns() {
         {"PL14_AT3", "0/3 30/1 0/6 20/1 C0/3 1/1 C0/3 1/1 F L 0/4 64/4 E", rows({kSlide, kHop}), {}},
         // To the screen edge behind (10, then 25 towards the wall); off the
         // wall it clung to by cmj4.
-        {"PL17_AT1", "0/3 10/1 0/4 25/1 F W 0/4 20/1 F L 0/4 64/4 E", rows({kStill}), rows({kHop})},
+        {"PL17_AT1", "0/3 10/1 A0/4 25/1 F W 0/4 20/1 F L 0/4 64/4 E", rows({kStill}), rows({kHop})},
         {"PL17_AT2", "0/4 10/1 A0/6 0/8 64/4 E", {}, {}},
         {"PL18_TOSKAMER", "0/4 A0/4 50/1 0/8 64/4 E", {}, {}},
         // Character 18's air moves.
@@ -75,16 +75,16 @@ const std::vector<Own>& owns() {
         {"AIR_P_U_N", "0/2 20/1 0/2 1/1 A0/4 30/1 F L 0/4 64/4 E", rows({kHover}), rows({kFall})},
         {"SA__K_L_M", "0/2 20/1 A0/4 F L R2 0/3 30/1 F L2 0/4 64/4 E", rows({kDive}), {}},
         // The copy: 20 hands over to the waiting state, which reads 30.
-        {"METAMORPHOSE", "0/6 20/1 0/4 30/3 0/1 F L 0/4 64/4 E", {}, {}},
+        {"METAMORPHOSE", "0/4 A0/2 20/1 0/4 30/3 0/1 F L 0/4 64/4 E", {}, {}},
         // Character 19's rushes.
         {"PL20_AT1", "0/2 20/1 0/4 25/1 0/4 30/1 A0/4 F L 0/2 20/1 0/4 64/4 E", rows({kWalk, kRush}),
          rows({kHop, kSlide})},
         {"PL20_AT2", "0/3 20/1 A0/4 30/1 F L 0/6 20/1 0/4 64/4 E", rows({kHop, kLowHop}), rows({kSlide})},
         // Gauge and vitality moves.
-        {"RESURRECTION", "0/4 20/4 22/4 24/4 26/1 H L 0/4 64/4 E", {}, {}},
+        {"RESURRECTION", "0/4 A20/4 22/4 24/4 26/1 H L 0/4 64/4 E", {}, {}},
         {"SELVIR", "0/4 20/1 A0/20 30/1 0/4 20/1 F L 0/4 64/4 E", {}, {}},
         {"TALVORZEMPAGAN", "0/4 J8", {}, {}},
-        {"PL08_HEALING", "w0=1 20/8 22/8 24/8 w0=0 0/4 64/4 E S 0/4 64/4 E", {}, {}},
+        {"PL08_HEALING", "0/2 w0=1 A20/8 22/8 24/8 w0=0 0/4 64/4 E S 0/4 64/4 E", {}, {}},
         {"PL09_EX_KOLMERAST", "0/4 A0/6@15.1 0/12 64/4 E", {}, {}},
         {"PL09_EX_BRANTOVEL", "0/4 20/1 A0/4 F L 0/4 64/4 E", rows({kHop}), {}},
     };
@@ -175,9 +175,9 @@ std::string ownLine(int entry, const std::string& name, int status, int kind, in
             const std::string label = text("%s%d", t == "F" ? "fall" : "hold", ++held);
             body += "label " + label + "\n" + pictures.hit(0, 255, t == "F" ? look.air : look.plain) +
                     "cmd comm_end 0 0 " + label + "\n";
-            flying = false;
         } else if (t[0] == 'L') {
             body += "label land" + t.substr(1) + "\n";
+            flying = false;
             if (t.size() == 1) head += text("cmd comm_rja 5 %s land\n", name.c_str());
         } else if (t[0] == 'R') {
             body += text("cmd comm_rja 5 %s land%s\n", name.c_str(), t.c_str() + 1);
@@ -209,8 +209,8 @@ std::string ownLine(int entry, const std::string& name, int status, int kind, in
                 const size_t dot = f.find('.', at);
                 more += text(" effect=%d eftype=%d", std::atoi(f.c_str() + at + 1), std::atoi(f.c_str() + dot + 1));
             }
-            // Airborne from a take-off signal to the held flight.
-            if (type == 20 || type == 1 || type == 10 || type == 30) flying = flying || type != 30;
+            // Between a take-off and the landing part the figure is airborne.
+            if (type == 1 || type == 10 || type == 20) flying = true;
             const int k = how == 'A' ? look.strike : how == 'C' ? look.grab : flying ? look.air : look.plain;
             body += pictures.hit(type, ctr, k, more);
             first = false;
