@@ -32,7 +32,7 @@ struct Case {
     s16 character, slot, strength;  // slot kPersonal: the taunt row
     const char* steps;              // the steps seen, in order (state) when it changed
     const char* played = "";        // an animation (table.entry) or catch row ("catch R") shown on the way
-    const char* gains = "";         // tk_dageki, tk_nage, tk_kizetsu, tk_konjyou, tk_success
+    const char* gains = "";         // tk_dageki, tk_nage, tk_kizetsu, tk_konjyou, tk_success; grading calls
     s16 state = 0;                  // a state to run on the slot's row instead
     Setup setup = kPlain;
 };
@@ -74,17 +74,19 @@ const Case kCases[] = {
     {"PL20_AT3", 19, 22, 0, "1 2 3 1", "5.55", "", 21},
     {"METAMOR_REBIRTH", 5, 28, 0, "1 2 3", "5.1", "", 33},
     // The personal actions by kind.
-    {"gains on 0x40", 0, kPersonal, 0, "1 2", "", "16 8 2 0 0"},
-    {"two gains", 1, kPersonal, 0, "1", "", "5 4 0 0 0"},
-    {"blows", 11, kPersonal, 0, "1", "", "10 0 0 0 0"},
-    {"jumping taunt", 7, kPersonal, 0, "1 2 4 3", "", "14 14 0 0 0"},
-    {"stun drain", 9, kPersonal, 0, "1 2", "", "0 0 0 0 3"},
-    {"ball throw", 12, kPersonal, 0, "1 2 3", "", "0 0 4 0 1"},
-    {"ball game", 12, kPersonal, 0, "1 2 3", "", "0 0 0 0 0", 31},
-    {"character 15", 15, kPersonal, 0, "1 2", "", "10 0 0 6 1"},
-    {"character 16", 16, kPersonal, 0, "1 2", "", "10 0 0 0 1"},
-    {"character 18", 18, kPersonal, 0, "2", "5.64"},
-    {"character 18 in its look", 18, kPersonal, 0, "1", "5.63", "", 0, kOwnLook},
+    {"gains on 0x40", 0, kPersonal, 0, "1 2", "", "16 8 2 0 0; 1"},
+    {"gains on 0x40, type cleared", 14, kPersonal, 0, "1", "", "14 0 9 0 0; 1"},
+    {"gains on 40 and 0x40", 17, kPersonal, 0, "1 2", "", "0 0 0 4 1; 1"},
+    {"two gains", 1, kPersonal, 0, "1", "", "5 4 0 0 0; 4"},
+    {"blows", 11, kPersonal, 0, "1", "", "10 0 0 0 0; 4"},
+    {"jumping taunt", 7, kPersonal, 0, "1 2 4 3", "", "14 14 0 0 0; 2"},
+    {"stun drain", 9, kPersonal, 0, "1 2", "", "0 0 0 0 3; 4"},
+    {"ball throw", 12, kPersonal, 0, "1 2 3", "", "0 0 4 0 1; 4"},
+    {"ball game", 12, kPersonal, 0, "1 2 3", "", "0 0 0 0 0; 0", 31},
+    {"character 15", 15, kPersonal, 0, "1 2", "", "10 0 0 6 1; 1"},
+    {"character 16", 16, kPersonal, 0, "1 2", "", "10 0 0 0 1; 1"},
+    {"character 18", 18, kPersonal, 0, "2", "5.64", "0 0 0 0 0; 0"},
+    {"character 18 in its look", 18, kPersonal, 0, "1", "5.63", "0 0 0 0 0; 1", 0, kOwnLook},
 };
 
 s32 copies(WORK*) { return 0; }
@@ -99,6 +101,7 @@ protected:
     // facing it at 234; both standing with 100 of 160 vitality.
     WORK* ready(s16 c) {
         reset();
+        grade_add_personal_action_calls = {};
         const s16 opp = c == 11 ? 2 : 11;
         PLW* o = onDisc(opp, 1);
         PLW* p = onDisc(c, 0);
@@ -182,7 +185,8 @@ TEST_F(DemoOwnMoves, RunFromStepZeroThroughTheirSignalsToTheEnd) {
         if (*k.gains) {
             const std::string gains = std::to_string(p.tk_dageki) + " " + std::to_string(p.tk_nage) + " " +
                                       std::to_string(p.tk_kizetsu) + " " + std::to_string(p.tk_konjyou) + " " +
-                                      std::to_string(p.tk_success);
+                                      std::to_string(p.tk_success) + "; " +
+                                      std::to_string(grade_add_personal_action_calls.count);
             EXPECT_EQ(gains, k.gains);
         }
     }

@@ -84,8 +84,9 @@ void normals(FighterMoves* m) {
 }
 
 // Command rows: the given ones, else animations of table 5 counted from 1
-// past those the character's taunt, leap and given rows hold; a super art
-// has three (its two-button version is the heavy one), a special four.
+// past those the character's taunt, leap and given rows and the reserved
+// entries hold; a super art has three (its two-button version is the heavy
+// one, unless another handler runs it), a special four.
 void commands(int c, FighterMoves* m) {
     const std::set<int> used = usedSlots(c);
     std::set<int> taken = reservedEntries(c);

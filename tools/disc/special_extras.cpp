@@ -1,5 +1,6 @@
 #include "tools/disc/special_extras.h"
 
+#include <array>
 #include <cstring>
 
 namespace disc {
