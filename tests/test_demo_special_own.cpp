@@ -24,8 +24,8 @@ constexpr s16 kPersonal = -1;  // the taunt row: the personal action
 
 // How the run is set up beyond both fighters standing: the
 // transformation controller answers; pressed against the right field edge
-// with the lever forward; character 18's own look.
-enum Setup : u8 { kPlain, kCopied, kAgainstWall, kOwnLook };
+// with the lever forward; character 18's own look; a resurrection reserved.
+enum Setup : u8 { kPlain, kCopied, kAgainstWall, kOwnLook, kReserved };
 
 struct Case {
     const char* name;
@@ -41,6 +41,7 @@ const Case kCases[] = {
     {"ULVERANK", 0, 29, 0, "1 2 3"},
     {"RESURRECTION", 0, 20, 0, "1 2 3"},
     {"SELVIR", 0, 25, 0, "1 2 3 4 5"},
+    {"SELVIR resurrected", 0, 25, 0, "1 2 3 4 5", "5.60", "", 0, kReserved},  // from its 8th record
     {"PL01_DDT", 1, 33, 0, "1 2 3", "catch 13"},  // the row for character 11
     {"TALVORZEMPAGAN", 2, 21, 0, "1", "8.13"},
     {"PL06_HASHIRI_NAGE", 6, 29, 0, "1 4 1 2 3"},
@@ -142,6 +143,7 @@ TEST_F(DemoOwnMoves, RunFromStepZeroThroughTheirSignalsToTheEnd) {
             wcp[0].lever_dir = 1;
             p.micchaku_flag = 1;
         }
+        p.resurrection_resv = k.setup == kReserved;
         if (k.setup == kOwnLook) {
             wk->disp_flag = 1;
             wk->my_col_mode = 0x4200;
