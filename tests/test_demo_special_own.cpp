@@ -216,6 +216,29 @@ TEST_F(DemoOwnMoves, GaugeMovesChangeWhatTheirTypesSay) {
     }
 }
 
+// Character 2's mash on table 8 runs extra frames by the command work's
+// lgp: through to its end sooner the higher it is.
+TEST_F(DemoOwnMoves, TheMashRunsFasterWithTheCommandWorksCount) {
+    int frames[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        WORK* wk = ready(2);
+        wcp[0].lgp = i ? 12 : 0;
+        const PLW_ATTACK_SELECT row = rowOf({"", 2, 21, 0, ""});
+        plw[0].as = &row;
+        wk->routine_no[1] = 4;
+        wk->routine_no[2] = static_cast<s16>(disc::commandState(2, 21, 0));
+        wk->routine_no[3] = 0;
+        while (frames[i] < 600 && wk->cg_type != 0xFF) {
+            plxx_extra_attack_table[2](wk);
+            ++frames[i];
+        }
+        EXPECT_EQ(wk->now_koc, 8);
+        EXPECT_EQ(wk->char_index, 13);
+    }
+    EXPECT_LT(frames[0], 600);
+    EXPECT_LT(frames[1], frames[0] / 2);  // four extra frames a frame (lgp 12)
+}
+
 // Every set holds the entries the handlers play by number and the
 // fallbacks, each an animation that ends; the rebirth reloads its boxes
 // (31) before it falls (40).
