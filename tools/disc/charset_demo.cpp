@@ -577,34 +577,25 @@ Throws throwsOf(int c) {
 
 // A command grab at strength k: gathering, then reaching out like a throw
 // attempt into the character's moving throw.
-std::string commandGrab(int entry, int c, int k) {
+// Its three postures are numbered with the grab's slot, drawn once a set.
+struct GrabPictures {
+    int gather = -1, reach = -1, grab = -1;
+};
+std::string commandGrab(int entry, int c, int k, MorePictures* more, GrabPictures* p) {
+    if (p->gather < 0) {
+        p->gather = more->add("special", 0, kStandBox, kGrabSlot);
+        p->reach = more->add("throw", 0, kReachBox, kGrabSlot);
+        p->grab = more->add("throw", 1, kStandBox, kGrabSlot);
+    }
     const int caught = grabState(c) == 7 ? kRunDown : kPushedOff;
     return attack(entry, text("grab_%d", entry), kUpright, 8 + 2 * k) + catchesInto(grabState(c), kMovingThrow, caught) +
-           hit(0, 4 + k, kGather) + hit(0, 3, kReach, starts(kThrow)) + hit(0, 10 + 2 * k, kGrab) + recovered(kStand);
+           more->hit(0, 4 + k, p->gather) + more->hit(0, 3, p->reach, starts(kThrow)) +
+           more->hit(0, 10 + 2 * k, p->grab) + recovered(kStand);
 }
 // The grab's motion rows: character 11 hops back off its partner,
 // character 2 runs with it, slowing down.
 const s16 kPushOffRow[6] = {-768, 0, 0, 1280, -128, 0};
 const s16 kRunRow[6] = {1024, -24, 1, 0, 0, 0};
-
-// A command move of group g (0 ground super arts, 1 ground specials, 2 air
-// super arts, 3 air specials) at strength k. A super art's first frame
-// calls the sign (effect entry 13); in the air the move hands the fighter
-// to the free airborne state, which falls to the landing.
-std::string commandMove(int entry, int g, int slot, int k) {
-    const bool super = g == 0 || g == 2, air = g >= 2;
-    const int kind = (super ? (slot >= 24 && slot < 28 ? 40 : 32) : air ? 24 : 8) + 2 * (k & 3);
-    const std::string name = text("%s_%d", super ? "super" : "special", entry);
-    const char* sign = super ? "effect=13" : "";
-    const AttackRow row = super ? kSuper : kSpecial;
-    if (air)
-        return attack(entry, name, kAirborne + 2, kind) + landsIn(5, name) + hit(0, 3, kTuck, sign) +
-               hit(0, 4, super ? kLeapStrike : kAirKick, starts(row)) + "cmd comm_s123 0 38 1\n" + flight(kFall) +
-               recovered(kStand);
-    return attack(entry, name, kUpright, kind) + hit(0, super ? 8 : 4 + k, super ? kCross : kGather, sign) +
-           hit(0, super ? 6 : 4, super ? kFling : kPush, starts(row)) +
-           hit(0, super ? 16 : 10 + 2 * k, super ? kCross : kGather) + recovered(kStand);
-}
 
 // The leap: airborne from its type 20, striking down on the way.
 std::string leap(int entry) {
@@ -795,6 +786,7 @@ std::string fighterSet(int c) {
     put(51, kDiveRows[0]);
     put(52, kDiveRows[1]);
     MorePictures more;
+    GrabPictures grabPictures;
     int lastRow = 0;
     auto names = [&](const MoveRow& r) { lastRow = std::max<int>(lastRow, r.data_ix); };
     for (int p = 0; p < kPostures; ++p)
@@ -815,13 +807,15 @@ std::string fighterSet(int c) {
             names(r);
             if (t5.count(r.char_ix)) continue;
             if (g == 1 && slot == kGrabSlot && grabState(c)) {
-                t5[r.char_ix] = commandGrab(r.char_ix, c, static_cast<int>(i % 4));
+                t5[r.char_ix] = commandGrab(r.char_ix, c, static_cast<int>(i % 4), &more, &grabPictures);
                 // A running grab loads a row past its own when the run ends.
                 for (int n = 0; n < 2; ++n) put(r.data_ix + n, grabState(c) == 7 ? kRunRow : kPushOffRow);
             } else {
                 const SpecialMove sm{c, slot, static_cast<int>(i % 4)};
                 std::string a = specialAnimation(sm, r, &more, &motion);
-                t5[r.char_ix] = a.empty() ? commandMove(r.char_ix, g, slot, static_cast<int>(i % 4)) : a;
+                // Every handler a command row reaches has its template: a
+                // missing one is a line the builder refuses.
+                t5[r.char_ix] = a.empty() ? text("no special move for slot %d\n", slot) : a;
             }
         }
     t5[m.leap.char_ix] = leap(m.leap.char_ix);

@@ -309,6 +309,11 @@ const char* specialHandler(int character, int state) {
     return kHandlers[character][state - 16];
 }
 
+int commandKind(const SpecialMove& m) {
+    const bool super = (m.slot >= 20 && m.slot < 28) || (m.slot >= 38 && m.slot < 46), air = m.slot >= 38;
+    return (super ? (m.slot >= 24 && m.slot < 28 ? 40 : 32) : air ? 24 : 8) + 2 * (m.strength & 3);
+}
+
 void fitSpecialRow(const SpecialMove& m, MoveRow* row, int* next_row) {
     const char* h = specialHandler(m.character, commandState(m.character, m.slot, m.strength));
     if (!h) return;

@@ -26,6 +26,10 @@ int commandState(int character, int slot, int strength);
 // without the "Att_" prefix ("ZEMPAGAN"); null outside 16-33.
 const char* specialHandler(int character, int state);
 
+// The attack kind of a command move's animation header: super arts 32 (40
+// for slots 24-27), air specials 24, ground specials 8; two more per strength.
+int commandKind(const SpecialMove& m);
+
 // Fits r_no and data_ix of a command row to its handler, taking fresh
 // motion rows from *next_row on.
 void fitSpecialRow(const SpecialMove& m, MoveRow* row, int* next_row);

@@ -244,11 +244,10 @@ std::string ownAnimation(const char* handler, const SpecialMove& m, const MoveRo
     fill(o->r_no, row.r_no, motion);
     fill(o->data_ix, row.data_ix, motion);
     const int g = groupOfSlot(m.slot);
-    const bool super = g == 0 || g == 2, air = g >= 2;
-    const int kind = (super ? (m.slot >= 24 && m.slot < 28 ? 40 : 32) : air ? 24 : 8) + 2 * (m.strength & 3);
+    const bool air = g >= 2;
     const OwnLook look = lookOf(m, std::strchr(o->line, 'C') != nullptr, pictures);
     const std::string name = text("%s_%d", handler, row.char_ix);
-    return ownLine(row.char_ix, name, air ? kAirborne + 2 : kUpright, kind, commandState(m.character, m.slot, m.strength),
+    return ownLine(row.char_ix, name, air ? kAirborne + 2 : kUpright, commandKind(m), commandState(m.character, m.slot, m.strength),
                    look, *pictures, o->line);
 }
 

@@ -54,7 +54,6 @@ const Shape* shapeOf(const char* handler) {
 }
 
 bool superSlot(int slot) { return (slot >= 20 && slot < 28) || (slot >= 38 && slot < 46); }
-bool airSlot(int slot) { return slot >= 38; }
 
 // A super art's strength 3 plays strength 2's animation: it takes the rows
 // that animation names. The last row fitted, to find them.
@@ -89,8 +88,7 @@ struct Move {
     // The header: a super art's kind by its group, a special's by ground
     // or air, each with the strength.
     void head(int status) {
-        const int kind = (super ? (m.slot >= 24 && m.slot < 28 ? 40 : 32) : airSlot(m.slot) ? 24 : 8) + 2 * (m.strength & 3);
-        s += attack(row.char_ix, name, status, kind);
+        s += attack(row.char_ix, name, status, commandKind(m));
     }
     int figure(const char* pose, u32 phase, int box) {
         const auto key = std::make_tuple(m.character, m.slot, std::string(pose), phase, box);
