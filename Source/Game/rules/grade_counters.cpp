@@ -46,3 +46,7 @@ GradeSideCalls grade_add_nml_nage_calls;
 void grade_add_nml_nage(WORK* wk) { called(grade_add_nml_nage_calls, wk->id); }
 GradeSideCalls grade_add_personal_action_calls;
 void grade_add_personal_action(s16 id) { called(grade_add_personal_action_calls, id); }
+void grade_max_combo_check(s16, s16) {}
+void grade_add_reversal(s16) {}
+void grade_get_first_attack(s16) {}
+void grade_add_super_arts(s16, s16) {}

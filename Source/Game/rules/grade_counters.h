@@ -60,6 +60,13 @@ extern GradeSideCalls grade_set_round_result_calls;
 // The fighter completed a normal throw.
 void grade_add_nml_nage(WORK* wk);
 extern GradeSideCalls grade_add_nml_nage_calls;
+// The combo window's counters: a combo of `num` hits landed by side `id`;
+// a reversal; the fight's first hit.
+void grade_max_combo_check(s16 id, s16 num);
+void grade_add_reversal(s16 id);
+void grade_get_first_attack(s16 id);
+// Side `id` spent `num` super-art stocks.
+void grade_add_super_arts(s16 id, s16 num);
 // Side `id` completed a personal action (the grading stops counting at 3).
 void grade_add_personal_action(s16 id);
 extern GradeSideCalls grade_add_personal_action_calls;
