@@ -40,6 +40,8 @@ void Set_Next_Mark(s16 side, u8 mark) {
 }
 
 void add_capped_score(u32& score, u32 points) {
+    // The final grade's bonus may have put the score past the cap: it stays.
+    if (score >= kScoreCap) return;
     u64 sum = static_cast<u64>(score) + points;
     score = sum > kScoreCap ? kScoreCap : static_cast<u32>(sum);
 }

@@ -36,7 +36,8 @@ extern const u32 Comp_Bonus_Data[11];
 
 // The mark slot of the side's next won round; a fifth win has no slot.
 void Set_Next_Mark(s16 side, u8 mark);
-// Adds points to a score, holding it at kScoreCap.
+// Adds points to a score, holding it at kScoreCap; a score already past
+// it (after the uncapped final bonus) stays as it is.
 void add_capped_score(u32& score, u32 points);
 
 // Counts the end of the fight.
