@@ -32,7 +32,9 @@
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/defense.h"
+#include "Source/Game/rules/challenger_grade.h"
 #include "Source/Game/rules/grade_counters.h"
+#include "Source/Game/rules/grade_judges.h"
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/plw_combo.h"
 #include "Source/Game/rules/rules.h"
@@ -98,6 +100,10 @@ inline void resetGameRecords() {
     std::memset(paring_ctr_vs, 0, sizeof paring_ctr_vs);
     std::memset(paring_counter, 0, sizeof paring_counter);
     std::memset(paring_bonus_r, 0, sizeof paring_bonus_r);
+    // The grading of a fight before.
+    std::memset(judge_item, 0, sizeof judge_item);
+    std::memset(judge_gals, 0, sizeof judge_gals);
+    std::memset(ji_sat, 0, sizeof ji_sat);
     grade_add_blocking_calls = GradeSideCalls{};
     grade_set_round_result_calls = GradeSideCalls{};
     grade_add_nml_nage_calls = GradeSideCalls{};

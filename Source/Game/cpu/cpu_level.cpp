@@ -1,5 +1,7 @@
 #include "Source/Game/cpu/cpu_level.h"
 
+#include "Source/Game/flow/control_time.h"
+
 u8 CC_Value[2];
 
 const u16 Level_18_Data[9][17] = {
@@ -14,3 +16,12 @@ const u16 Level_18_Data[9][17] = {
     {16, 61, 106, 151, 196, 241, 286, 331, 376, 421, 481, 541, 586, 631, 676, 721, 0},
     {241, 286, 331, 376, 421, 481, 541, 586, 631, 676, 721, 766, 811, 856, 901, 946, 991},
 };
+
+const u16 Level_10_Data[9] = {561, 621, 681, 741, 801, 861, 921, 981, 1041};
+
+s16 Setup_Lv10(s16 xx) {
+    s16 i = 0;
+    // Callers pass 0; a later start only shortens the count.
+    while (xx >= 0 && xx + i < 9 && Control_Time > Level_10_Data[xx + i]) ++i;
+    return i;
+}

@@ -1,9 +1,18 @@
 #pragma once
-// The fight grading's counters that the animation engine feeds. The grading
-// does not count yet, so only the calls are kept.
+// The fight grading's counters, fed by the fighters, the hit resolution and
+// the combo window into judge_item[side][Play_Type]. Each counter stops at
+// its limit. The calls of some are kept as well, for the callers' checks.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
+struct JUDGE_ITEM;
+
+// Side ix's row of the current play type; null for a side that is not 0 or 1.
+JUDGE_ITEM* grade_row(s16 ix);
+
+// Per side, the uses in this round of each attack animation (table 4 by
+// index, table 5 from 240 on).
+extern u8 ji_sat[2][384];
 
 // An attack animation of side `id` started (the same-move tally).
 void grade_add_onaji_waza(s16 id);
@@ -21,7 +30,8 @@ struct GradeAddAttRenewCalls {
 };
 extern GradeAddAttRenewCalls grade_add_att_renew_calls;
 
-// The round's winner's vitality for its grade, and the vitality-gap count.
+// The round's winner's vitality for its grade, and the largest vitality
+// deficit of each side so far.
 void grade_store_vitality(s16 id);
 void grade_check_tairyokusa();
 
@@ -43,8 +53,9 @@ extern GradeSideCalls grade_add_target_combo_calls;
 extern GradeSideCalls grade_add_leap_attack_calls;
 // Side `id` escaped a throw.
 void grade_add_grap_def(s16 id);
-// A clean hit or throw of the attacker; a hit that went through the
-// defender's guard direction g.
+// A clean hit or throw of the attacker (a fighter, or an object's fighter
+// master), counted only while the fight runs; a guard chance of the
+// defender and whether it was missed, g the lever bits the hit came from.
 void grade_add_clean_hits(WORK* att);
 void check_guard_miss(WORK* att, WORK* def, s16 g);
 // Side `id` guarded; stunned its opponent; stood up quickly.
