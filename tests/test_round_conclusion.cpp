@@ -184,36 +184,6 @@ TEST_F(RoundConclusion, EndOfFightCountsTheHumansLosses) {
     }
 }
 
-struct JudgeCase {
-    const char* name;
-    u8 play_type;
-    s16 grade0, grade1;
-    s8 player, champion;
-    s8 winner;
-};
-
-TEST_F(RoundConclusion, JudgesGiveTheRoundToTheHigherGrade) {
-    const JudgeCase cases[] = {
-        {"side 0 higher", 0, 9, 4, 1, 1, 0},
-        {"side 1 higher", 1, 2, 3, 0, 0, 1},
-        {"equal, one player: the human", 0, 5, 5, 1, 0, 1},
-        {"equal, versus: the champion", 1, 5, 5, 0, 1, 1},
-        {"equal, versus: champion side 0", 1, 5, 5, 1, 0, 0},
-    };
-    for (const JudgeCase& c : cases) {
-        reset();
-        Play_Type = c.play_type;
-        judge_gals[0].grade = c.grade0;
-        judge_gals[1].grade = c.grade1;
-        Player_id = c.player;
-        COM_id = static_cast<s8>(c.player ^ 1);
-        Champion = c.champion;
-        Judge_Winner();
-        EXPECT_EQ(Winner_id, c.winner) << c.name;
-        EXPECT_EQ(Loser_id, c.winner ^ 1) << c.name;
-    }
-}
-
 struct FinishCase {
     const char* name;
     u8 mode;

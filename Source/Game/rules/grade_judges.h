@@ -12,5 +12,6 @@ struct JUDGE_GALS {
 
 extern JUDGE_GALS judge_gals[2];
 
-// Fills judge_gals for both sides from the round so far.
+// Fills judge_gals for both sides from the round so far, each with the grade
+// of its four totals (no winner's extras), for a round the judges decide.
 void grade_makeup_judgement_gals();
