@@ -10,6 +10,4 @@ void spgauge_cont_main() {}
 void stngauge_cont_init() {}
 void stngauge_cont_main() {}
 void stngauge_work_clear() {}
-void combo_cont_init() {}
-void combo_cont_main() {}
 void sag_bug_fix(s16) {}

@@ -1,6 +1,7 @@
 #pragma once
-// The fight gauges' state: life bars, stun and super-art gauges, combo
-// display.
+// The fight gauges' state: life bars, stun and super-art gauges; the combo
+// display's entries come with the combo window.
+#include "Source/Game/rules/combo_window.h"
 #include "UlmSDK/common/types.h"
 
 // Life bars back to full; per step update and drawing.
@@ -14,9 +15,6 @@ void spgauge_cont_main();
 void stngauge_cont_init();
 void stngauge_cont_main();
 void stngauge_work_clear();
-// Combo window reset; per step combo display.
-void combo_cont_init();
-void combo_cont_main();
 // The super-art gauge display's repair after a use of side `id`'s gauge;
 // the display does not keep its own count yet, so nothing.
 void sag_bug_fix(s16 id);

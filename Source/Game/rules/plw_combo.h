@@ -20,6 +20,7 @@ extern PLW_COMBO remake_power[2];
 // Per defending side, hits by kind_of_waza group, for the combo window.
 extern s16 calc_hit[2][10];
 
-// Clears side PL's damage-scaling record when its combo ends; the combo
-// window does not exist yet, so nothing is cleared.
+// Clears side PL's damage-scaling record, except while it is in the
+// recoverable air hit (damage state 17) past its start and before its
+// recovery step, which clears it there itself.
 void combo_rp_clear_check(s16 PL);
