@@ -115,13 +115,15 @@ TEST_F(ComboWindow, ComboScore) {
         SCOPED_TRACE(c.name);
         combo_cont_init();
         first_attack = c.first_hit ? 2 : 3;
+        remake_power[1].total = static_cast<s16>(c.kinds.size());
         combo(1, c.kinds);
         ASSERT_EQ(cmb_stock[1], 1);
         EXPECT_EQ(latest(1).pts, c.pts);
         EXPECT_EQ(latest(1).hit_hi, c.hit_hi);
         EXPECT_EQ(latest(1).hit_low, c.hit_low);
         EXPECT_EQ(first_attack, 3);
-        EXPECT_EQ(combo_type[1].total, 0);  // the combo is cleared
+        EXPECT_EQ(combo_type[1].total, 0);  // the combo and its damage scaling are cleared
+        EXPECT_EQ(remake_power[1].total, 0);
         EXPECT_EQ(bonus_pts[1], 0);
     }
 }
@@ -338,12 +340,17 @@ TEST_F(ComboWindow, APauseFreezesWindowsThatStayDrawn) {
 
 TEST_F(ComboWindow, StopComboAndTheAttractLoop) {
     combo(1, {0, 0});
+    for (s32 n = 0; n < 5; ++n) step();
+    const u8 steps = shown(1).x_posnum[0];
+    ASSERT_NE(combo_drawn[1].message, 0);
     take(0, 0);
     Stop_Combo = 1;
     step();
     EXPECT_EQ(cmb_stock[1], 1);
-    EXPECT_EQ(shown(1).routine_num, 0) << "in real play the stop freezes everything";
+    EXPECT_EQ(shown(1).x_posnum[0], steps) << "in real play the stop freezes everything";
+    EXPECT_EQ(combo_drawn[1].message, 0) << "and draws nothing";
     EXPECT_EQ(combo_type[0].total, 1);
+    EXPECT_EQ(first_attack, 3);
     Demo_Flag = 0;
     step();
     EXPECT_EQ(cmb_stock[1], 0);

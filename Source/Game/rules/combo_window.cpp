@@ -229,6 +229,7 @@ void combo_cont_init() {
 }
 
 void combo_cont_main() {
+    combo_drawn[0] = combo_drawn[1] = ComboWindowDrawn{};
     if (Stop_Combo) {
         // The attract loop's fights start every frame from clear records.
         if (Demo_Flag == 0) combo_cont_init();
