@@ -3,7 +3,7 @@
 # parry, scored by the versus row), takes a jab (a hit recoil) and side 0's
 # launcher (a flight through its landing), then side 0 hits on with heavy
 # punches and jabs until side 1 is knocked out and its reaction turns into
-# a knockout state.
+# a knockout state (24, or a launch: 18 or 19).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 # Script frame n is fight frame n - 340; side 0 holds forward throughout.
 set(moves "400 0 press right
@@ -70,7 +70,7 @@ foreach(line ${lines})
         set(hit TRUE)
       endif()
     elseif(next STREQUAL "dead_state")
-      if(NOT (family EQUAL 1 AND (state EQUAL 24 OR state EQUAL 19)))
+      if(NOT (family EQUAL 1 AND (state EQUAL 24 OR state EQUAL 18 OR state EQUAL 19)))
         message(FATAL_ERROR "the knockout's reaction is not a knockout state: ${line}")
       endif()
       set(hit TRUE)
@@ -88,7 +88,7 @@ foreach(line ${lines})
       list(APPEND seen dead)
       set(line "${last_state}")
       set(next dead_state)
-      if(NOT last_state MATCHES "state 1 1\\.(24|19) ")
+      if(NOT last_state MATCHES "state 1 1\\.(24|18|19) ")
         message(FATAL_ERROR "the knockout's reaction is not a knockout state: ${last_state}")
       endif()
     endif()

@@ -2,7 +2,7 @@
 # throughout (so a jab's push-back does not part them) and side 0 jabs
 # every 30 frames from when they push until side 1 is knocked out.
 # Each hit's damage is what side 1's vitality falls by next, until the
-# knockout; the knockout's slow motion lasts 95 fight frames.
+# first knockout; its slow motion lasts 95 fight frames.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 set(moves "400 0 press right\n400 1 press left\n")
 foreach(i RANGE 0 170)
@@ -19,8 +19,10 @@ set(dead "")
 set(slow "")
 set(slow_end "")
 foreach(line ${lines})
-  if(NOT dead STREQUAL "" AND line MATCHES " hit ")
-    # A knocked-out fighter takes no more damage.
+  if(NOT dead STREQUAL "" AND line MATCHES " (hit|vital|dead) ")
+    # A knocked-out fighter takes no more damage; the next round's hits
+    # and knockout are not this test's.
+  elseif(NOT slow_end STREQUAL "" AND line MATCHES " slow")
   elseif(line MATCHES "^fight-log ([0-9]+) hit 0 1 box [0-9]+ code [0-9]+ dmg (-?[0-9]+) stun")
     if(NOT pending STREQUAL "")
       message(FATAL_ERROR "two hits with no fall of side 1's vitality between them: ${line}")
@@ -31,7 +33,8 @@ foreach(line ${lines})
     set(now ${CMAKE_MATCH_2})
     if(NOT vital STREQUAL "" AND dead STREQUAL "" AND vital GREATER 0)
       math(EXPR fall "${vital} - ${now}")
-      if(NOT now EQUAL -1 AND NOT fall EQUAL pending)
+      # A hit that would empty a bar without knocking out leaves 0.
+      if(NOT now EQUAL -1 AND NOT fall EQUAL pending AND NOT (now EQUAL 0 AND fall LESS pending))
         message(FATAL_ERROR "side 1's vitality fell ${fall} (${vital} to ${now}) after a hit of ${pending}")
       endif()
       set(pending "")
