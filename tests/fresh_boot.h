@@ -33,6 +33,8 @@
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/challenger_grade.h"
+#include "Source/Game/rules/combo_window.h"
+#include "Source/Game/rules/grade.h"
 #include "Source/Game/rules/grade_counters.h"
 #include "Source/Game/rules/grade_judges.h"
 #include "Source/Game/rules/hit.h"
@@ -104,6 +106,9 @@ inline void resetGameRecords() {
     std::memset(judge_item, 0, sizeof judge_item);
     std::memset(judge_gals, 0, sizeof judge_gals);
     std::memset(ji_sat, 0, sizeof ji_sat);
+    std::memset(judge_final, 0, sizeof judge_final);
+    std::memset(judge_com, 0, sizeof judge_com);
+    combo_cont_init();  // the windows and bonus state of a fight before
     grade_add_blocking_calls = GradeSideCalls{};
     grade_set_round_result_calls = GradeSideCalls{};
     grade_add_nml_nage_calls = GradeSideCalls{};

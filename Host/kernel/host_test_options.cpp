@@ -37,8 +37,13 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   for each parry applied (its points, 0 when it scores none), \"throw SIDE\" when\n"
                       "                   a throw connects, \"escape SIDE\" when a throw is escaped, \"round R\n"
                       "                   knockout|double-knockout|time-over|special-finish winner W\" when a round is\n"
-                      "                   decided (no winner after a double knockout) and \"round R judges winner W\" when\n"
-                      "                   the judges decide"},
+                      "                   decided (no winner after a double knockout), \"round R judges winner W\" when\n"
+                      "                   the judges decide, \"combo S kind K hits H points P\" when a combo window or\n"
+                      "                   bonus message is queued (S the scorer; K 0 combo, 1 special-move combo, 2\n"
+                      "                   super-art-finish combo, 3 super-art finish, 4 first hit, 5 reversal, 6 parry; H\n"
+                      "                   the hits, 0 for kinds 3-6), \"score S +P\" when its points are paid into side S's\n"
+                      "                   score and \"stage S grade G points P\" at each stage end (P the stage's points,\n"
+                      "                   G its grade 0-31)"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };
