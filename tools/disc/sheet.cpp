@@ -476,13 +476,15 @@ void texture2(Pic& p) {
         const s32 cx = g < 27 ? 5 * (g % 3) : extra[g - 27][0], cy = g < 27 ? 9 + g / 3 : extra[g - 27][1];
         p.label("GR " + twoDigits(static_cast<u32>(g + 1)), C(cx), C(cy), C(5), 8);
     }
-    // Combo-window words, 2 cells tall.
+    // Combo-window words by window kind, 2 cells tall: a combo, one with a
+    // special move, one finishing with a super art; a super-art finish,
+    // the first hit, a reversal, a parry.
     const struct {
         s32 cx, cy, w;
         const char* word;
-    } combo[7] = {{6, 18, 8, "HITS"},          {0, 20, 11, "HIT COMBO"},   {0, 22, 16, "HIT SUPER COMBO"},
-                  {0, 24, 14, "FIRST ATTACK"}, {0, 26, 11, "REVERSAL"},    {0, 28, 8, "PARRY"},
-                  {0, 30, 11, "TECH HIT"}};
+    } combo[7] = {{6, 18, 8, "HITS"},          {0, 20, 11, "HIT COMBO"},    {0, 22, 16, "HIT SUPER COMBO"},
+                  {0, 24, 14, "SUPER FINISH"}, {0, 26, 11, "FIRST HIT"},    {0, 28, 8, "REVERSAL"},
+                  {0, 30, 11, "PARRY"}};
     for (const auto& c : combo) p.label(c.word, C(c.cx), C(c.cy), C(c.w), 16, kInk, kShade, 1, 2);
     // Centre message 0, the winner's fixed word and character 0's name.
     p.label("K.O.", C(16), C(15), C(16), C(7));
