@@ -577,20 +577,15 @@ Throws throwsOf(int c) {
 
 // A command grab at strength k: gathering, then reaching out like a throw
 // attempt into the character's moving throw.
-// Its three postures are numbered with the grab's slot, drawn once a set.
-struct GrabPictures {
-    int gather = -1, reach = -1, grab = -1;
-};
-std::string commandGrab(int entry, int c, int k, MorePictures* more, GrabPictures* p) {
-    if (p->gather < 0) {
-        p->gather = more->add("special", 0, kStandBox, kGrabSlot);
-        p->reach = more->add("throw", 0, kReachBox, kGrabSlot);
-        p->grab = more->add("throw", 1, kStandBox, kGrabSlot);
-    }
+// Its three postures are numbered with the grab's slot.
+std::string commandGrab(int entry, int c, int k, MorePictures* more) {
+    const int gather = more->add("special", 0, kStandBox, kGrabSlot);
+    const int reach = more->add("throw", 0, kReachBox, kGrabSlot);
+    const int grab = more->add("throw", 1, kStandBox, kGrabSlot);
     const int caught = grabState(c) == 7 ? kRunDown : kPushedOff;
     return attack(entry, text("grab_%d", entry), kUpright, 8 + 2 * k) + catchesInto(grabState(c), kMovingThrow, caught) +
-           more->hit(0, 4 + k, p->gather) + more->hit(0, 3, p->reach, starts(kThrow)) +
-           more->hit(0, 10 + 2 * k, p->grab) + recovered(kStand);
+           more->hit(0, 4 + k, gather) + more->hit(0, 3, reach, starts(kThrow)) + more->hit(0, 10 + 2 * k, grab) +
+           recovered(kStand);
 }
 // The grab's motion rows: character 11 hops back off its partner,
 // character 2 runs with it, slowing down.
@@ -786,7 +781,6 @@ std::string fighterSet(int c) {
     put(51, kDiveRows[0]);
     put(52, kDiveRows[1]);
     MorePictures more;
-    GrabPictures grabPictures;
     int lastRow = 0;
     auto names = [&](const MoveRow& r) { lastRow = std::max<int>(lastRow, r.data_ix); };
     for (int p = 0; p < kPostures; ++p)
@@ -807,7 +801,7 @@ std::string fighterSet(int c) {
             names(r);
             if (t5.count(r.char_ix)) continue;
             if (g == 1 && slot == kGrabSlot && grabState(c)) {
-                t5[r.char_ix] = commandGrab(r.char_ix, c, static_cast<int>(i % 4), &more, &grabPictures);
+                t5[r.char_ix] = commandGrab(r.char_ix, c, static_cast<int>(i % 4), &more);
                 // A running grab loads a row past its own when the run ends.
                 for (int n = 0; n < 2; ++n) put(r.data_ix + n, grabState(c) == 7 ? kRunRow : kPushOffRow);
             } else {

@@ -4,7 +4,9 @@
 // frames, landings and ends that the animations share.
 #include <cstdarg>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "UlmSDK/common/types.h"
@@ -247,14 +249,19 @@ inline std::string recovered(Sprite k) { return hit(kFree, 4, k) + ending(k); }
 
 // The pictures a set gains past the attack postures, numbered on from
 // kAllSprites in the order they are added. `slot` is the command slot the
-// picture belongs to (-1 none): the picture shows it.
+// picture belongs to (-1 none): the picture shows it. A picture asked for
+// again (the same posture, phase, box and slot) is the one already added,
+// so a slot's strengths share their pictures.
 struct MorePictures {
     int next = kAllSprites;
     std::string lines;
     int add(const char* pose, u32 phase, int box, int slot = -1) {
-        lines += text("picture +%d %s %u hit=%d%s\n", next, pose, phase, box,
-                      slot >= 0 ? text(" slot=%d", slot).c_str() : "");
+        const auto key = std::make_tuple(std::string(pose), phase, box, slot);
+        if (auto it = added.find(key); it != added.end()) return it->second;
+        lines += text("picture +%d %s %u hit=%d", next, pose, phase, box);
+        lines += slot >= 0 ? text(" slot=%d\n", slot) : std::string("\n");
         boxes.push_back(box);
+        added[key] = next;
         return next++;
     }
     // A frame showing picture k, an attack posture's or one added here.
@@ -264,6 +271,7 @@ struct MorePictures {
         return text("frame type=%d ctr=%d cg=+%d hit=%d %s\n", type, ctr, k, box, more.c_str());
     }
     std::vector<int> boxes;
+    std::map<std::tuple<std::string, u32, int, int>, int> added;
 };
 
 }  // namespace disc

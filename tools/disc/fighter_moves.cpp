@@ -126,9 +126,13 @@ void commands(int c, FighterMoves* m) {
             for (int k = 0; k < 4; ++k) {
                 const char* h = specialHandler(c, commandState(c, s, k));
                 // A super art's two-button version plays the heavy one's
-                // animation where the same handler runs it.
+                // animation, and so its rows, where the same handler runs it.
                 const bool shared = super && k == 3 && h && h == specialHandler(c, commandState(c, s, 2));
-                rows[k].char_ix = shared ? rows[2].char_ix : fresh();
+                if (shared) {
+                    rows[k] = rows[2];
+                    continue;
+                }
+                rows[k].char_ix = fresh();
                 // The entries after it that its handler falls back to.
                 for (int n = 1; h && n <= fallbacksAfter(h); ++n) taken.insert(rows[k].char_ix + n);
                 fitSpecialRow({c, s, k}, &rows[k], &nextRow);

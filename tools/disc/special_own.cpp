@@ -107,31 +107,8 @@ int groupOfSlot(int slot) {
 // The refused copy: a plain super art.
 constexpr const char* kCopyRefused = "0/8 A0/6 0/16 64/4 E";
 
-// A super art's strength 3 shares strength 2's animation, so it gets its
-// rows too.
-struct Fitted {
-    const Own* own = nullptr;
-    int character = -1, slot = -1, strength = -1;
-    MoveRow row;
-};
-Fitted lastFit;
-
-// The pictures of a slot's move, added once for its strengths.
-struct SlotLook {
-    const MorePictures* pictures = nullptr;
-    int character = -1, slot = -1, strength = 4;
-    bool grab = false;
-    OwnLook look{};
-};
-SlotLook lastLook;
-
+// The pictures of a slot's move (its strengths share them).
 OwnLook lookOf(const SpecialMove& m, bool grab, MorePictures* p) {
-    SlotLook& c = lastLook;
-    if (c.pictures == p && c.character == m.character && c.slot == m.slot && m.strength > c.strength &&
-        (c.grab || !grab) && c.look.strike < p->next) {
-        c.strength = m.strength;
-        return c.look;
-    }
     const int g = groupOfSlot(m.slot);
     const bool super = g == 0 || g == 2, air = g >= 2;
     OwnLook l{};
@@ -145,7 +122,6 @@ OwnLook lookOf(const SpecialMove& m, bool grab, MorePictures* p) {
                      : p->add("special", 1, kPushBox, m.slot);
     l.air = air ? l.plain : p->add("jump", 1, kTuckBox, m.slot);
     l.grab = grab ? p->add("throw", 0, kReachBox, m.slot) : l.strike;
-    c = {p, m.character, m.slot, m.strength, grab, l};
     return l;
 }
 
@@ -220,20 +196,11 @@ std::string ownLine(int entry, const std::string& name, int status, int kind, in
     return head + body;
 }
 
-bool fitOwnRow(const char* handler, const SpecialMove& m, MoveRow* row, int* next_row) {
+bool fitOwnRow(const char* handler, const SpecialMove&, MoveRow* row, int* next_row) {
     const Own* o = ownOf(handler);
     if (!o) return false;
-    const int g = groupOfSlot(m.slot);
-    const Fitted& f = lastFit;
-    if ((g == 0 || g == 2) && m.strength == 3 && f.own == o && f.character == m.character && f.slot == m.slot &&
-        f.strength == 2) {
-        row->r_no = f.row.r_no;
-        row->data_ix = f.row.data_ix;
-        return true;
-    }
     row->r_no = take(o->r_no, next_row);
     row->data_ix = take(o->data_ix, next_row);
-    lastFit = {o, m.character, m.slot, m.strength, *row};
     return true;
 }
 

@@ -55,24 +55,6 @@ const Shape* shapeOf(const char* handler) {
 
 bool superSlot(int slot) { return (slot >= 20 && slot < 28) || (slot >= 38 && slot < 46); }
 
-// A super art's strength 3 plays strength 2's animation: it takes the rows
-// that animation names. The last row fitted, to find them.
-struct Fitted {
-    int character = -1, char_ix = -1;
-    const Shape* shape = nullptr;
-    s16 r_no = 0, data_ix = 0;
-};
-Fitted g_last;
-
-// The pictures a slot's moves show, shared by its strengths; an entry is
-// good while the picture list still holds the line it added.
-struct Added {
-    size_t at;
-    std::string line;
-    int sprite;
-};
-std::map<std::tuple<int, int, std::string, u32, int>, Added> g_pictures;
-
 // One move's animation as it is written.
 struct Move {
     const SpecialMove& m;
@@ -90,19 +72,7 @@ struct Move {
     void head(int status) {
         s += attack(row.char_ix, name, status, commandKind(m));
     }
-    int figure(const char* pose, u32 phase, int box) {
-        const auto key = std::make_tuple(m.character, m.slot, std::string(pose), phase, box);
-        if (auto it = g_pictures.find(key); it != g_pictures.end()) {
-            const Added& a = it->second;
-            if (a.sprite < pictures->next && a.at <= pictures->lines.size() &&
-                pictures->lines.compare(a.at, a.line.size(), a.line) == 0)
-                return a.sprite;
-        }
-        const size_t at = pictures->lines.size();
-        const int k = pictures->add(pose, phase, box, m.slot);
-        g_pictures[key] = {at, pictures->lines.substr(at), k};
-        return k;
-    }
+    int figure(const char* pose, u32 phase, int box) { return pictures->add(pose, phase, box, m.slot); }
     // The move's figures.
     int windup() { return super ? figure("super", 0, kStandBox) : figure("special", 0, kStandBox); }
     int strike() { return super ? figure("super", 1, kFlingBox) : figure("special", 1, kPushBox); }
@@ -463,11 +433,6 @@ const std::map<std::string, Template> kTemplates = {
 bool fitSharedRow(const char* handler, const SpecialMove& m, MoveRow* row, int* next_row) {
     const Shape* shape = shapeOf(handler);
     if (!shape) return false;
-    if (g_last.character == m.character && g_last.char_ix == row->char_ix && g_last.shape == shape) {
-        row->r_no = g_last.r_no;
-        row->data_ix = g_last.data_ix;
-        return true;
-    }
     auto take = [&](int n) {
         const s16 first = static_cast<s16>(*next_row);
         *next_row += n;
@@ -483,7 +448,6 @@ bool fitSharedRow(const char* handler, const SpecialMove& m, MoveRow* row, int* 
     case RNo::kNone: break;
     }
     if (shape->data_rows) row->data_ix = take(shape->data_rows);
-    g_last = {m.character, row->char_ix, shape, row->r_no, row->data_ix};
     return true;
 }
 

@@ -220,13 +220,8 @@ void Att_PL10_KESTRIM2(WORK* wk) {
     PLW& p = me(wk);
     switch (sub(wk)) {
     case 0:
-        sub(wk) = 1;
-        hoken_muriyari_chakuchi(wk);
-        face(wk);
+        grounded_start(wk, row(wk).r_no);
         p.rl_save = wk->rl_flag;
-        reset_mvxy_data(wk);
-        counter(wk) = static_cast<u16>(row(wk).r_no);
-        anim(wk);
         return;
     case 1:
         char_move(wk);
@@ -255,13 +250,8 @@ void Att_PL10_KESTRIM2(WORK* wk) {
 void Att_PL14_AT1(WORK* wk) {
     PLW& p = me(wk);
     if (sub(wk) == 0) {
-        sub(wk) = 1;
-        hoken_muriyari_chakuchi(wk);
-        face(wk);
+        grounded_start(wk, row(wk).r_no);
         p.rl_save = wk->rl_flag;
-        reset_mvxy_data(wk);
-        counter(wk) = static_cast<u16>(row(wk).r_no);
-        anim(wk);
         stop_count[wk->id & 1] = 0;
         return;
     }

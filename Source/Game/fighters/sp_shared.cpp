@@ -442,16 +442,27 @@ void Att_SLIDE_and_JUMP(WORK* wk) {
     }
 }
 
-void Att_PALTEMIRO(WORK* wk) {
-    switch (sub(wk)) {
-    case 0:
+namespace {
+
+// Steps 0 and 1 of the homing hops: the row counter at data_ix, then the
+// animation until a signal starts a hop.
+bool homing_steps(WORK* wk) {
+    if (sub(wk) == 0) {
         common_start(wk);
         counter(wk, row(wk).data_ix);
-        return;
-    case 1:
-        char_move(wk);
-        att_ahj_table_reader(wk);
-        return;
+        return true;
+    }
+    if (sub(wk) != 1) return false;
+    char_move(wk);
+    att_ahj_table_reader(wk);
+    return true;
+}
+
+}  // namespace
+
+void Att_PALTEMIRO(WORK* wk) {
+    if (homing_steps(wk)) return;
+    switch (sub(wk)) {
     case 2:
         if (took(wk, kRow)) next_row(wk);
         // Held in the air until the animation lets go again.
@@ -470,15 +481,8 @@ void Att_PALTEMIRO(WORK* wk) {
 }
 
 void Att_HOMING_JUMP(WORK* wk) {
+    if (homing_steps(wk)) return;
     switch (sub(wk)) {
-    case 0:
-        common_start(wk);
-        counter(wk, row(wk).data_ix);
-        return;
-    case 1:
-        char_move(wk);
-        att_ahj_table_reader(wk);
-        return;
     case 3: sub(wk) = 2; [[fallthrough]];
     case 2:
         // A landing returns to step 1, where another hop may start.
