@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <tuple>
 
 #include "Host/app/picture.h"
 #include "Host/app/sdl_pads.h"
@@ -152,9 +153,12 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 return r;
             }
             if (HostAnimChoice anim; name == "anim" && !hostParseAnimChoice(o.tests[name], &anim, &r.error)) return r;
-            if (name == "mode-menu" && o.tests[name] != "versus" && o.tests[name] != "replay") {
-                r.error = "test option mode-menu takes versus or replay, not '" + o.tests[name] + "'";
-                return r;
+            // Options that name one of two choices.
+            for (const auto& [option, a, b] : {std::tuple{"mode-menu", "versus", "replay"}, {"bonus-stage", "car", "ball"}}) {
+                if (name == option && o.tests[name] != a && o.tests[name] != b) {
+                    r.error = "test option " + name + " takes " + a + " or " + b + ", not '" + o.tests[name] + "'";
+                    return r;
+                }
             }
             headless_only = a;
         } else {

@@ -42,9 +42,11 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   bonus message is queued (S the scorer; K 0 combo, 1 special-move combo, 2\n"
                       "                   super-art-finish combo, 3 super-art finish, 4 first hit, 5 reversal, 6 parry; H\n"
                       "                   the hits, 0 for kinds 3-6), \"score S +P\" when its points are paid into side S's\n"
-                      "                   score and \"stage S grade G points P\" at each stage end (P the stage's points,\n"
-                      "                   G its grade 0-31)"},
+                      "                   score, \"stage S grade G points P\" at each stage end (P the stage's points,\n"
+                      "                   G its grade 0-31) and \"bonus car|ball over\" when a bonus game's fighter\n"
+                      "                   control reports the game over"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
+        {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
     };
     return list;

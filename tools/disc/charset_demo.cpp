@@ -14,6 +14,7 @@
 #include "tools/disc/fighter_moves.h"
 #include "tools/disc/special_extras.h"
 #include "tools/disc/special_moves.h"
+#include "tools/disc/win_poses.h"
 
 namespace disc {
 
@@ -819,6 +820,7 @@ std::string fighterSet(int c) {
     // The extras hold the taunt row's animation, the personal action's.
     for (auto& [entry, anim] : specialExtras(c, &more, &motion)) t5[entry] = anim;
     const std::map<int, std::string> t8 = specialTable8(c, &more);
+    const std::map<int, std::string> t9 = poseTable(c, &more);
 
     std::string pictures, hiit, body, caught, push, atta, cata, atit, mvxy;
     for (int k = kSprites; k < kAllSprites; ++k) {
@@ -878,6 +880,7 @@ std::string fighterSet(int c) {
     s = replaced(s, "table atit\n", "table atit\n" + atit);
     s = replaced(s, "table prot\nrow 0\n", knockBackRows());
     s = replaced(s, "anim idle 2 entries=0-36\nframe ctr=1 cg=+0\ncmd comm_end 0 0 1\n", table8(t8));
+    if (!t9.empty()) s = replaced(s, "table stxy\n", animationTable(9, t9) + "table stxy\n");
     return pictures + s;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/effects/eff_order.h"
+#include "Source/Game/stages/bg_center.h"
 
 s16 Appear_end;
 s8 bg_app;
@@ -24,7 +25,11 @@ s16 g_timed_left[kTimedSlots];
 
 // The objects are not drawn yet: each does at once what the round manager
 // waits for, so a match runs to its end.
-void appear_work_clear() { Appear_end = 0; }
+// The victory poses hold the stage's entrance flag while they run.
+void appear_work_clear() {
+    Appear_end = 0;
+    bg_app_stop = 0;
+}
 s16 effect_84_init() { return 0; }
 void effect_B2_init() { Next_Step = 1; }
 void effect_92_init(s16, s16) {}

@@ -1,0 +1,19 @@
+#pragma once
+// The objects some victory and defeat poses throw in: pose objects A-C,
+// E, F, the thrown-in object, the perfect-win objects, the animals and the
+// defeat object. None is drawn yet: each spawns nothing.
+struct WORK;
+
+void effect_30_init(WORK* owner);
+void effect_31_init(WORK* owner);
+void effect_32_init(WORK* owner);
+void effect_82_init(WORK* owner);
+void effect_83_init(WORK* owner);
+// Only on a perfect win.
+void effect_L3_init(WORK* owner);
+// typel6 0 or 1: side and distance.
+void effect_L6_init(WORK* wk, short typel6);
+// data 0: once the player has 3 wins, 1: 4 wins.
+void effect_M2_init(WORK* wk, short data);
+// Enters from the screen edge the owner faces.
+void effect_C1_init(WORK* owner);

@@ -1,0 +1,7 @@
+#include "tools/disc/win_poses.h"
+
+namespace disc {
+
+std::map<int, std::string> poseTable(int, MorePictures*) { return {}; }
+
+}  // namespace disc
