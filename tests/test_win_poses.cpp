@@ -230,13 +230,15 @@ TEST_F(WinPoses, CharacterEightPicksItsStanceUpWhereTheStandingAnimationIs) {
     const std::string three = "2\nframe ctr=2 cg=1\nframe ctr=2 cg=2\nframe ctr=2 cg=3\ncmd comm_end 0 0 1\n";
     struct Case {
         s16 r, stand, record;
+        bool short_pose = false;
     };
-    // Odd draws while standing: one record on from the standing one.
-    for (const Case c : {Case{1, 0, 3}, Case{3, 0, 3}, Case{2, 0, 1}, Case{1, 5, 1}}) {
+    // Odd draws while standing: one record on from the standing one; a
+    // pose without that record plays from its first.
+    for (const Case c : {Case{1, 0, 3}, Case{3, 0, 3}, Case{2, 0, 1}, Case{1, 5, 1}, Case{1, 0, 1, true}}) {
         SCOPED_TRACE(testing::Message() << "draw " << c.r << " from animation " << c.stand);
         reset();
         clearPoses();
-        poses(poseSet({{32 + c.r, three}}, {{0, three}}), 8);
+        poses(poseSet({{32 + c.r, c.short_pose ? kLoop : three}}, {{0, three}}), 8);
         set_char_move_init(&w(), 0, c.stand);
         char_move(&w());
         char_move(&w());  // the standing animation's second record
@@ -245,6 +247,7 @@ TEST_F(WinPoses, CharacterEightPicksItsStanceUpWhereTheStandingAnimationIs) {
         EXPECT_EQ(koc(), 9);
         EXPECT_EQ(anim(), 32 + c.r);
         EXPECT_EQ(shown(), c.record);
+        EXPECT_EQ(substep(), 1);
     }
 }
 

@@ -37,11 +37,13 @@ const s16 kv_em_distance_tbl[20][2] = {{-96, -16}, {-104, 0}, {-90, -16}, {-100,
 namespace poses {
 
 void start(WORK* wk, s16 koc, s16 ix, s16 record) {
-    if (anim_records(wk, koc, ix) == 0) {
+    const u32 records = anim_records(wk, koc, ix);
+    if (records == 0) {
         step(wk) = 9;
         return;
     }
-    if (record > 0) set_char_move_init2(wk, koc, ix, record, 0);
+    // A record the pose lacks would stop it before its end: it plays whole.
+    if (record > 0 && static_cast<u32>(record) <= records) set_char_move_init2(wk, koc, ix, record, 0);
     else set_char_move_init(wk, koc, ix);
 }
 
