@@ -67,12 +67,15 @@ struct Builder {
         return v;
     }
 
-    // A command slot as a picture shows it: plain decimal, 0-55.
-    s32 slotNumber(const std::string& t) const {
+    // A command slot (0-55) or a pose animation (0-99) as a picture shows
+    // it: plain decimal.
+    s32 shownNumber(const std::string& t, bool pose) const {
         const bool digits = !t.empty() && t.size() <= 2 && std::all_of(t.begin(), t.end(), [](char c) {
             return c >= '0' && c <= '9';
         });
-        if (!digits || std::stoi(t) > 55) fail("slot= takes a command slot 0-55, not '" + t + "'");
+        if (!digits || std::stoi(t) > (pose ? 99 : 55))
+            fail(pose ? "pose= takes a pose animation 0-99, not '" + t + "'"
+                      : "slot= takes a command slot 0-55, not '" + t + "'");
         return std::stoi(t);
     }
 
@@ -115,7 +118,7 @@ struct Builder {
             }
             if (k == "picture") {
                 if (tk.size() < 5 || tk.size() > 6 || tk[4].rfind("hit=", 0) != 0 ||
-                    (tk.size() == 6 && tk[5].rfind("slot=", 0) != 0))
+                    (tk.size() == 6 && tk[5].rfind("slot=", 0) != 0 && tk[5].rfind("pose=", 0) != 0))
                     fail("picture +k POSE PHASE hit=R [slot=N]");
                 CharsetPicture pic;
                 pic.sprite = static_cast<u32>(number(tk[1]));
@@ -125,7 +128,7 @@ struct Builder {
                 if (phases == 0) fail("unknown posture " + tk[2]);
                 if (pic.phase >= phases) fail("posture " + tk[2] + " has phases 0-" + std::to_string(phases - 1));
                 pic.hit_row = static_cast<u32>(number(tk[4].substr(4)));
-                if (tk.size() == 6) pic.slot = slotNumber(tk[5].substr(5));
+                if (tk.size() == 6) pic.slot = shownNumber(tk[5].substr(5), tk[5][0] == 'p');
                 pic.line = line;
                 pictures.push_back(pic);
                 continue;

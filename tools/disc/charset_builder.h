@@ -13,12 +13,13 @@
 //   cmd NAME p ...            a command record by opcode name
 //   row N[-M] v ...           row N (to M) of the current table
 //   raw v ...                 32-bit words appended as they stand
-//   picture +k POSE PHASE hit=R [slot=N]
+//   picture +k POSE PHASE hit=R [slot=N | pose=N]
 //                             the drawing of sprite +k: a phase of a posture
 //                             (fighter_poses.h) and the body, attack, catch
 //                             and push boxes of box-set row R; slot=N (a
 //                             command slot, 0-55) writes N in small digits
-//                             in the corner above and behind the figure
+//                             in the corner above and behind the figure;
+//                             pose=N (a pose animation, 0-99) the same way
 // Sprites `+k` count from `sprite_base`; targets are labels, `+n`/`-n`
 // relative records or `@name` special actions; addresses are table,
 // animation name or index, label or step.
@@ -37,7 +38,7 @@ struct CharsetPicture {
     std::string pose;
     u32 phase = 0;
     u32 hit_row = 0;  // the box-set row whose boxes it shows
-    s32 slot = -1;    // the command slot it shows, -1 none
+    s32 slot = -1;    // the command slot or pose it shows, -1 none
     std::vector<std::array<s16, 4>> boxes;
     int line = 0;
 };

@@ -117,6 +117,15 @@ std::string dash(int entry, const char* name, Sprite off, Sprite slide) {
     return head(entry, name, kUpright) + landsAt(name) + frame(1, 2, off) + frame(0, 12, slide) + "label land\n" +
            frame(1, 3, off) + frame(0, 3, kHalfCrouch) + frame(kFree, 4, kStand) + ending(kStand);
 }
+// Character 13's forward dash is a hop: off on type 1, airborne until the
+// floor takes it to the landing part, free on 0x40, ended on 255; its
+// victory hops to the beaten on it.
+std::string hopDash(int entry, const char* name) {
+    return head(entry, name, kUpright) + landsAt(name) + text("cmd comm_sps 0 0 %d\n", kAirborne) +
+           frame(1, 2, kDash) + flight(kTuck) + frame(kFree, 4, kStand) + ending(kStand);
+}
+// Its motion row 2: 16 frames, 16 pixels high and 64 ahead.
+const char* const kHopDashRow = "row 2 1024 0 0 1024 -128 0\n";
 // Jumps 14-22 have the posture 14 + 2 x (state - 18) of the jump state
 // that plays each.
 std::string jump(int entry, const char* name, int status, int rise, int top) {
@@ -865,6 +874,12 @@ std::string fighterSet(int c) {
 
     const Throws throws = throwsOf(c);
     std::string s = neutralSet();
+    if (c == 13) {
+        s = replaced(s, dash(4, "dash_f", kDash, kSlide), hopDash(4, "dash_f"));
+        s = replaced(s, "row 2 1536 -96 1 0 0 0\n", kHopDashRow);
+    }
+    const std::string standLast = "frame ctr=8 cg=+3 hit=1\ncmd comm_end 0 0 loop\n";
+    if (!standingCue(c).empty()) s = replaced(s, standLast, standingCue(c) + "cmd comm_end 0 0 loop\n");
     s = replaced(s, "table 4\nanim punch 6\nframe ctr=2 cg=+0 hit=1\ncmd comm_end 0 0 1\n",
                  animationTable(1, groundReactions()) + animationTable(6, airReactions()) +
                      animationTable(2, throws.catching) + animationTable(3, throws.caught) + animationTable(4, t4) +

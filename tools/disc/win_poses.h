@@ -12,4 +12,9 @@ namespace disc {
 // they show.
 std::map<int, std::string> poseTable(int character, MorePictures* pictures);
 
+// In place of the last frame of character c's standing loop (its record
+// count stays): the cue a victory waits for in that loop, character 6's
+// catch setting cmwk[0]; "" for none.
+std::string standingCue(int character);
+
 }  // namespace disc

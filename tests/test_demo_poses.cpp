@@ -1,0 +1,254 @@
+// The demo disc's pose animations (table 9): every set holds the poses the
+// victory and defeat routines pick, each reporting its end the way the
+// settle waits for it; the poses of several parts carry the frame types
+// and registers their routines read; the pictures show the figure and the
+// pose's number.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Source/Game/anim/charset_check.h"
+#include "Source/Game/fighters/motion_rows.h"
+#include "demo_fighter.h"
+#include "tools/disc/charset_builder.h"
+#include "tools/disc/charset_demo.h"
+
+namespace {
+
+// Defeats 24-31, victories 32-43, the judges' 52-59, the bonus games'
+// 65-67, character 5's lead-in 60: every copied-character pose is among
+// them.
+std::vector<s16> poseEntries(s16 c) {
+    std::vector<s16> e;
+    for (s16 n = 24; n <= 43; ++n) e.push_back(n);
+    for (s16 n = 52; n <= 59; ++n) e.push_back(n);
+    if (c == 5) e.push_back(60);
+    for (s16 n = 65; n <= 67; ++n) e.push_back(n);
+    return e;
+}
+bool isDefeat(s16 n) { return (n >= 24 && n <= 31) || (n >= 56 && n <= 59) || n == 67; }
+// The walks go on after they report their end.
+bool walks(s16 c, s16 n) { return (c == 9 && n == 36) || (c == 17 && n == 41); }
+
+struct Played {
+    // Frame types other than 0 as each record starts, the registers
+    // cmwk[0] and [1] as the script changes them, R the end reported.
+    std::string signals;
+    int ended = -1;      // frames played when routine_no[3] became 9
+    bool holds = false;  // the frame stays for 30 frames past the end
+};
+
+class DemoPoses : public DemoFighterTest {
+protected:
+    static Played play(WORK* wk, s16 table, s16 anim, s16 from = 1) {
+        Played out;
+        auto note = [&](const std::string& s) { out.signals += (out.signals.empty() ? "" : " ") + s; };
+        wk->routine_no[3] = 1;
+        wk->cmwk[0] = wk->cmwk[1] = 0;
+        if (from > 1) set_char_move_init2(wk, table, anim, from, 0);
+        else set_char_move_init(wk, table, anim);
+        s16 lastIx = -1, regs[2] = {0, 0};
+        auto seen = [&] {
+            for (int r = 0; r < 2; ++r)
+                if (wk->cmwk[r] != regs[r]) note("c" + std::to_string(r) + "=" + std::to_string(regs[r] = wk->cmwk[r]));
+            if (wk->cg_ix != lastIx && wk->cg_type != 0) note(std::to_string(wk->cg_type));
+            lastIx = wk->cg_ix;
+        };
+        seen();
+        for (int n = 0; n < 400 && out.ended < 0; ++n) {
+            char_move(wk);
+            if (wk->routine_no[3] == 9) {
+                out.ended = n;
+                note("R");
+            }
+            seen();
+        }
+        out.holds = out.ended >= 0;
+        for (int n = 0; n < 30 && out.holds; ++n) {
+            char_move(wk);
+            out.holds = wk->cg_ix == lastIx;
+        }
+        return out;
+    }
+};
+
+TEST_F(DemoPoses, EverySetHoldsEachPoseAndEachReportsItsEnd) {
+    for (s16 c = 0; c < 20; ++c) {
+        WORK* wk = &onDisc(c)->wu;
+        ASSERT_FALSE(HasFailure());
+        for (s16 n : poseEntries(c)) {
+            SCOPED_TRACE(testing::Message() << "character " << c << " pose " << n);
+            const Played p = play(wk, 9, n);
+            EXPECT_GE(p.ended, 0);
+            EXPECT_EQ(p.holds, !walks(c, n));
+        }
+        // Between them, standing loops that report nothing.
+        for (s16 n : {0, 23, 44, 51, 64}) {
+            if (c == 5 && n == 60) continue;
+            EXPECT_LT(play(wk, 9, n).ended, 0) << "character " << c << " entry " << n;
+        }
+    }
+    EXPECT_EQ(log().find("data error"), std::string::npos) << log();
+}
+
+// The signals each routine's parts wait for, in the order they come.
+struct Part {
+    s16 character, table, anim;
+    const char* signals;
+};
+const Part kParts[] = {
+    {5, 9, 60, "c1=9 R 255"},
+    // The catch the victory waits for in the standing loop.
+    {6, 0, 0, ""},
+    // Off on 9, held on 99 while flying away, the walk back.
+    {9, 9, 36, "9 99 R"},
+    // Off on 1, held on 2 while rising out of the sleeping bag.
+    {9, 9, 41, "1 2 R 255"},
+    {9, 9, 42, "c0=1 R 255"},
+    {9, 9, 40, "R 255"},
+    {17, 9, 40, "R 255"},
+    {17, 9, 41, "R"},
+    {17, 9, 36, "R 255"},
+    {17, 9, 39, "R 255"},
+    // The back jump: off on 1, down on 2, up on 9.
+    {18, 9, 36, "1 2 9 R 255"},
+    // Away: up on 1, off on 2, where the routine animates no further.
+    {18, 9, 38, "1 R 2"},
+    {18, 9, 39, "1 R 2"},
+};
+
+TEST_F(DemoPoses, ThePartsOfAPoseGiveTheSignalsTheirRoutinesRead) {
+    for (const Part& k : kParts) {
+        SCOPED_TRACE(testing::Message() << "character " << k.character << " animation " << k.table << "." << k.anim);
+        const Played p = play(&onDisc(k.character)->wu, k.table, k.anim);
+        if (k.table == 9) {
+            EXPECT_EQ(p.signals, k.signals);
+            continue;
+        }
+        // Character 6's standing loop sets cmwk[0] once a round, and still
+        // reports no end.
+        EXPECT_EQ(p.ended, -1);
+        EXPECT_EQ(p.signals, "c0=1");
+    }
+    // Only character 6's does.
+    EXPECT_EQ(play(&onDisc(8)->wu, 0, 0).signals, "");
+}
+
+TEST_F(DemoPoses, APoseStartedPartWayReachesItsEnd) {
+    // Character 9's walk back from the 7th record of its jump away, and
+    // character 8's poses 33 and 35 in step with its standing loop (from
+    // records 2-5).
+    const struct {
+        s16 character, anim, from;
+    } kStarts[] = {{9, 36, 7}, {8, 33, 2}, {8, 33, 5}, {8, 35, 3}, {8, 35, 4}};
+    for (const auto& k : kStarts) {
+        SCOPED_TRACE(testing::Message() << "character " << k.character << " pose " << k.anim << " from " << k.from);
+        const Played p = play(&onDisc(k.character)->wu, 9, k.anim, k.from);
+        EXPECT_GE(p.ended, 0);
+        EXPECT_EQ(p.signals, "R" + std::string(k.character == 9 ? "" : " 255"));
+    }
+}
+
+TEST_F(DemoPoses, CharacterThirteensDashHopsAndLands) {
+    for (s16 c : {13, 11}) {
+        SCOPED_TRACE(c);
+        WORK* wk = &onDisc(c)->wu;
+        std::memset(wk->xyz, 0, sizeof wk->xyz);
+        set_char_move_init(wk, 0, 4);
+        ASSERT_EQ(wk->cg_type, 1);
+        setup_mvxy_data(wk, 2);
+        add_mvxy_speed(wk);
+        std::string signals = "1";
+        s32 airborne = 0, peak = 0;
+        bool flying = c == 13;
+        for (int n = 0; n < 120 && wk->cg_type != 0xFF; ++n) {
+            const s16 ix = wk->cg_ix;
+            if (flying) {
+                ++airborne;
+                flying = !flyOneFrame(wk);
+                peak = std::max<s32>(peak, xy_pos(wk->xyz[1]));
+                if (!flying) signals += " L";
+            } else {
+                char_move(wk);
+            }
+            if (wk->cg_ix != ix && wk->cg_type != 0) signals += " " + std::to_string(wk->cg_type);
+        }
+        if (c == 11) {
+            // The others slide along the floor to their second type 1.
+            EXPECT_EQ(signals, "1 1 64 255");
+            continue;
+        }
+        EXPECT_EQ(signals, "1 L 64 255");
+        EXPECT_GE(airborne, 10);
+        EXPECT_LE(airborne, 30);
+        EXPECT_GE(peak, 8);
+        EXPECT_GT(xy_pos(wk->xyz[0]), 32);
+    }
+}
+
+// The pictures of the pose frames, from the set as the disc tool builds it.
+TEST(DemoPosePictures, ShowTheFigureAndThePosesNumber) {
+    // Parts of a routine between its poses: walks, turns, jumps and rises.
+    const std::set<std::pair<s16, s16>> kBetween = {{9, 36}, {9, 41}, {17, 40}, {17, 41}};
+    for (s16 c = 0; c < 20; ++c) {
+        SCOPED_TRACE(testing::Message() << "character " << c);
+        disc::CharsetBuild b;
+        std::string error;
+        ASSERT_TRUE(disc::buildCharset(disc::demoCharset("fighter-" + std::to_string(c)), 0, &b, &error)) << error;
+        std::map<u32, const disc::CharsetPicture*> pictureOf;
+        for (const disc::CharsetPicture& pic : b.pictures) pictureOf[pic.sprite] = &pic;
+        // The game's own chip list keeps pattern 166.
+        EXPECT_EQ(pictureOf.count(166), 0u);
+        const CharsetCheck chk = charset_check(b.bytes.data(), static_cast<u32>(b.bytes.size()), 13);
+        ASSERT_EQ(chk.message, "");
+        const CharsetSummary& s = chk.summary;
+        for (s16 n : poseEntries(c)) {
+            SCOPED_TRACE(n);
+            ASSERT_LT(static_cast<u32>(n), s.start[9].size());
+            std::set<std::string> figures;
+            std::string last;
+            for (u32 r = 0; r < s.records[9][n]; ++r) {
+                const u8* rec = b.bytes.data() + s.start[9][n] + 4 * s.record_words[9][n] * r;
+                if (rec[1] == 0) continue;  // a command
+                const auto it = pictureOf.find(rec[6] | rec[7] << 8);
+                ASSERT_NE(it, pictureOf.end()) << "step " << r + 1;
+                EXPECT_EQ(it->second->slot, n) << "step " << r + 1;
+                figures.insert(last = it->second->pose);
+            }
+            if (kBetween.count({c, n})) continue;
+            // A defeat ends on the floor; a victory shows one.
+            if (isDefeat(n)) EXPECT_EQ(last, "defeat");
+            else EXPECT_EQ(figures.count("victory"), 1u);
+        }
+    }
+}
+
+TEST(DemoPosePictures, TheBuilderTakesPoseNumbersTo99) {
+    const struct {
+        const char* field;
+        s32 shown;
+        const char* message;
+    } kCases[] = {{"pose=67", 67, ""},
+                  {"pose=99", 99, ""},
+                  {"pose=100", -1, "line 1: pose= takes a pose animation 0-99, not '100'"},
+                  {"pose=-1", -1, "line 1: pose= takes a pose animation 0-99, not '-1'"}};
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.field);
+        disc::CharsetBuild b;
+        std::string error;
+        const bool built = disc::buildCharset(std::string("picture +0 victory 0 hit=1 ") + k.field +
+                                                  "\ntable 0\nanim a 2\nframe ctr=1\ncmd comm_end 0 0 1\n",
+                                              0, &b, &error);
+        EXPECT_EQ(error, k.message);
+        if (!built) continue;
+        ASSERT_EQ(b.pictures.size(), 1u);
+        EXPECT_EQ(b.pictures[0].slot, k.shown);
+    }
+}
+
+}  // namespace
