@@ -51,7 +51,7 @@ protected:
     void SetUp() override {
         NeutralTest::SetUp();
         saved_ = Saved{save_w[Present_Mode], bg_w, scrr, scrl, Extra_Break, Winner_id, Loser_id,
-                       {My_char[0], My_char[1]}};
+                       {My_char[0], My_char[1]}, Round_num};
         clearPoses();
     }
     void TearDown() override {
@@ -65,6 +65,7 @@ protected:
         Loser_id = saved_.loser;
         My_char[0] = saved_.chars[0];
         My_char[1] = saved_.chars[1];
+        Round_num = saved_.round;
         NeutralTest::TearDown();
     }
     void clearPoses() {
@@ -94,8 +95,8 @@ protected:
     }
 
     // Side 0 (character ch) won over side 1 (character em): both in their
-    // pose states at step 0 playing table 0's animation 5, a knockout
-    // settle's poses unless `settle` says otherwise.
+    // pose states at step 0 playing table 0's animation 5, in settle
+    // `settle` (2, time over: both pose).
     void poses(const std::string& set, s16 ch, s16 em = 0, s16 x0 = 150, s16 x1 = 234, s16 settle = 2) {
         fight(set, 40, x0, x1, ch, em);
         My_char[0] = static_cast<u8>(ch);
@@ -137,6 +138,7 @@ protected:
         s16 right, left;
         s8 extra_break, winner, loser;
         u8 chars[2];
+        u8 round;
     };
     Saved saved_{};
 };
