@@ -75,18 +75,23 @@ void pli_1000() {
 }
 
 void init_app_10000() {
+    if (pcon_rno[1] != 0) {
+        round_start_steps();
+        return;
+    }
+    pli_0000();
+    pcon_rno[1] = 2;
+    pcon_dp_flag = 0;
+    round_slow_flag = 0;
+    dead_voice_flag = 0;
+    plw[0].scr_pos_set_flag = plw[1].scr_pos_set_flag = 1;
+    if (Play_Type == 0)
+        for (s16 side = 0; side < 2; ++side)
+            if (plw[side].wu.operator_ && My_char[side] < 20) ++mpp_w.useChar[My_char[side]];
+}
+
+void round_start_steps() {
     switch (pcon_rno[1]) {
-    case 0:
-        pli_0000();
-        pcon_rno[1] = 2;
-        pcon_dp_flag = 0;
-        round_slow_flag = 0;
-        dead_voice_flag = 0;
-        plw[0].scr_pos_set_flag = plw[1].scr_pos_set_flag = 1;
-        if (Play_Type == 0)
-            for (s16 side = 0; side < 2; ++side)
-                if (plw[side].wu.operator_ && My_char[side] < 20) ++mpp_w.useChar[My_char[side]];
-        break;
     case 2:
         pcon_rno[1] = 3;
         for (s16 side = 0; side < 2; ++side)
@@ -224,35 +229,8 @@ void clear_chainex_check(s16 pl) { std::memset(chainex_check[pl & 1], 0, sizeof 
 
 void player_mv_0000(WORK* wk) {
     PLW& p = fighter(wk);
-    for (s16& x : p.old_pos_data) x = 0;
-    setup_vitality(wk, p.player_number);
-    set_player_shadow(wk);
-    p.bhcnt_timer = p.bullet_hcnt = 0;
-    p.auto_guard = 0;
-    wk->dm_stop = wk->hit_stop = wk->dm_quake = wk->hit_quake = 0;
-    p.tsukamarenai_flag = 0;
-    p.zuru_timer = 0;
-    p.zuru_flag = 0;
-    p.tsukamare_f = p.tsukami_f = 0;
-    clear_kizetsu_point(wk);
-    p.ukemi_ok_timer = 0;
-    p.uot_cd_ok_flag = p.ukemi_success = 0;
-    clear_my_shell_ix(wk);
-    if (PLW_SUPER_ARTS* sa = p.sa) {
-        sa->mp = sa->ok = sa->ex = 0;
-        sa->mp_rno = sa->mp_rno2 = sa->sa_rno = sa->sa_rno2 = sa->ex_rno = 0;
-    }
-    p.metamorphose = p.metamor_over = p.sa_healing = p.resurrection_resv = 0;
-    p.dm_hos_flag = 0;
-    p.kezurijini_flag = 0;
-    wk->floor = 0;
-    p.bs2_area_car = p.bs2_over_car = p.bs2_on_car = 0;
-    wk->extra_col_2 = wk->extra_col = 0;
-    p.sa_stop_flag = 0;
-    clear_tk_flags(wk);
-    wk->routine_no[0] = 1;
-    wk->routine_no[6] = 0;
-    wk->cmwk[0] = 0;
+    player_round_clearing(wk);
+    p.resurrection_resv = 0;
     p.omop_vital_timer = 40;
     if (p.player_number == 18) metamor_color_restore(wk->id);
     switch (p.spmv_ng_flag2 & 0x60000) {
@@ -274,6 +252,39 @@ void player_mv_0000(WORK* wk) {
         break;
     }
     about_gauge_process(wk);
+}
+
+void player_round_clearing(WORK* wk) {
+    PLW& p = fighter(wk);
+    for (s16& x : p.old_pos_data) x = 0;
+    setup_vitality(wk, p.player_number);
+    set_player_shadow(wk);
+    p.bhcnt_timer = p.bullet_hcnt = 0;
+    p.auto_guard = 0;
+    wk->dm_stop = wk->hit_stop = wk->dm_quake = wk->hit_quake = 0;
+    p.tsukamarenai_flag = 0;
+    p.zuru_timer = 0;
+    p.zuru_flag = 0;
+    p.tsukamare_f = p.tsukami_f = 0;
+    clear_kizetsu_point(wk);
+    p.ukemi_ok_timer = 0;
+    p.uot_cd_ok_flag = p.ukemi_success = 0;
+    clear_my_shell_ix(wk);
+    if (PLW_SUPER_ARTS* sa = p.sa) {
+        sa->mp = sa->ok = sa->ex = 0;
+        sa->mp_rno = sa->mp_rno2 = sa->sa_rno = sa->sa_rno2 = sa->ex_rno = 0;
+    }
+    p.metamorphose = p.metamor_over = p.sa_healing = 0;
+    p.dm_hos_flag = 0;
+    p.kezurijini_flag = 0;
+    wk->floor = 0;
+    p.bs2_area_car = p.bs2_over_car = p.bs2_on_car = 0;
+    wk->extra_col_2 = wk->extra_col = 0;
+    p.sa_stop_flag = 0;
+    clear_tk_flags(wk);
+    wk->routine_no[0] = 1;
+    wk->routine_no[6] = 0;
+    wk->cmwk[0] = 0;
 }
 
 void player_mv_1000(WORK* wk) {
@@ -310,20 +321,27 @@ void plmv_1010(WORK* wk) {
 }
 
 void plmv_1020(WORK* wk, s16 d) {
+    place_for_round(wk, d);
+    about_gauge_process(wk);
+}
+
+void place_for_round(WORK* wk, s16 d) {
     const s16 centre = get_center_position();
     const bool first = wk->id == 0;
     wk->rl_flag = first ? 1 : 0;
     xy_set_pos(wk->xyz[0], static_cast<s16>(first ? centre - d : centre + d));
     wk->xyz[1].cal = 0;
-    about_gauge_process(wk);
+}
+
+void check_entrance_end(WORK* wk) {
+    if (wk->routine_no[2] != 1) return;
+    wk->routine_no[0] = 3;
+    if (!Combo_Demo_Flag) wk->disp_flag = 1;
+    wk->cg_type = 0;
 }
 
 void player_mv_2000(WORK* wk) {
-    if (wk->routine_no[2] == 1) {
-        wk->routine_no[0] = 3;
-        if (!Combo_Demo_Flag) wk->disp_flag = 1;
-        wk->cg_type = 0;
-    }
+    check_entrance_end(wk);
     Player_normal(wk);
     about_gauge_process(wk);
 }

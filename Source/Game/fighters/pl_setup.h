@@ -25,11 +25,23 @@ void set_base_data_metamorphose(WORK* wk, s16 pl);
 void set_player_shadow(WORK* wk);
 void setup_other_data(WORK* wk);
 void clear_chainex_check(s16 pl);
+// The round start's steps after the build, shared with the bonus games:
+// 2 each human side's parry counter, 3 a frame's wait, 1 the wait for the
+// entrances and the fight's permission.
+void round_start_steps();
 
 // The fighter's states 0-3: the round's clearing and the entrance.
 void player_mv_0000(WORK* wk);
+// The clearing player_mv_0000 shares with the bonus games: all but the
+// revival request, the vitality option's delay, the palettes and the gauge;
+// it ends with the entrance state (routine_no[0] 1).
+void player_round_clearing(WORK* wk);
 void player_mv_1000(WORK* wk);
 void plmv_1010(WORK* wk);
 void plmv_1020(WORK* wk, s16 d);
+// plmv_1020 without the gauge upkeep: d pixels either side of the centre.
+void place_for_round(WORK* wk, s16 d);
+// The entrance script has ended (routine_no[2] 1): the fighter waits.
+void check_entrance_end(WORK* wk);
 void player_mv_2000(WORK* wk);
 void player_mv_3000(WORK* wk);

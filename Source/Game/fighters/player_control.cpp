@@ -116,6 +116,11 @@ void Player_control() {
     }
     check_body_touch();
     check_damage_hosei();
+    queue_and_place_fighters();
+    if (Game_pause != 0x81) store_player_after_image_data();
+}
+
+void queue_and_place_fighters() {
     set_quake(&plw[0].wu);
     set_quake(&plw[1].wu);
     for (PLW& p : plw)
@@ -123,7 +128,6 @@ void Player_control() {
     add_next_position(&plw[0].wu);
     add_next_position(&plw[1].wu);
     check_cg_zoom();
-    if (Game_pause != 0x81) store_player_after_image_data();
 }
 
 void plcnt_move() {
@@ -136,18 +140,7 @@ void plcnt_move() {
     if (No_Death || Break_Into) plw[0].wu.dm_vital = plw[1].wu.dm_vital = 0;
     if (Mode_Type == 3 && Training[0].contents[1][1][1] == 0) plw[0].wu.dm_nodeathattack = plw[1].wu.dm_nodeathattack = 1;
     move_player_work();
-    if (aiuchi_flag) {
-        subtract_dm_vital_aiuchi(&plw[0].wu);
-        subtract_dm_vital_aiuchi(&plw[1].wu);
-        const s32 dead = (plw[0].dead_flag != 0) + (plw[1].dead_flag != 0);
-        if (dead) {
-            for (PLW& p : plw) {
-                p.wu.hit_stop = dead == 2 ? 2 : 4;
-                p.wu.hit_quake = dead == 2 ? 4 : 8;
-                p.wu.dm_stop = p.wu.dm_quake = 0;
-            }
-        }
-    }
+    take_trade_damage();
     settle_check();
     if (pcon_rno[0] == 2) {
         settle_result_bits();
@@ -163,10 +156,7 @@ void move_player_work() {
             p.reserv_add_y = 0;
         }
     }
-    ichikannkei = static_cast<s8>(check_work_position(&plw[0].wu, &plw[1].wu));
-    set_rl_waza(&plw[0].wu);
-    set_rl_waza(&plw[1].wu);
-    Timer_Freeze = 0;
+    begin_move_step();
     bool first_first;
     const s32 t = (plw[0].tsukami_f != 0) + 2 * (plw[1].tsukami_f != 0);
     const s32 b = (plw[0].wu.operator_ != 0) + 2 * (plw[1].wu.operator_ != 0);
@@ -186,19 +176,10 @@ void Player_move(WORK* wk, u16 word) {
     cw.sw_lvbt = word;
     cw.sw_lvbt = check_illegal_lever_data(cw.sw_lvbt);
     if (p.metamor_over || p.resurrection_resv || p.dead_flag || p.wkey_flag) cw.sw_lvbt = 0;
-    if (!p.dead_flag && !p.wkey_flag) p.hurimukenai_flag = 0;
-    for (s16 i = 0; i < 8; ++i) wk->old_rno[i] = wk->routine_no[i];
-    for (s16 i = 0; i < 3; ++i) wk->old_pos[i] = xy_pos(wk->xyz[i]);
-    get_saikinnno_idouryou(wk);
-    p.old_gdflag = p.guard_flag;
-    wk->renew_attack = 0;
-    wk->vital_old = wk->vital_new;
+    player_move_bookkeeping(wk);
     if (p.sa_stop_flag == 1) key_thru(wk);
     else waza_check(wk);
-    wk->cmwk[10] = cw.lgp;
-    wk->cmwk[11] = static_cast<s16>((wk->cmwk[11] + cw.lgp) & 0x7FFF);
-    wk->cmwk[12] = static_cast<s16>(cw.sw_new);
-    wk->cmwk[13] = static_cast<s16>(cw.sw_now);
+    set_script_registers(wk);
     switch (wk->routine_no[0]) {
     case 0: player_mv_0000(wk); break;
     case 1: player_mv_1000(wk); break;
@@ -209,7 +190,48 @@ void Player_move(WORK* wk, u16 word) {
     }
 }
 
-void player_mv_4000(WORK* wk) {
+void begin_move_step() {
+    ichikannkei = static_cast<s8>(check_work_position(&plw[0].wu, &plw[1].wu));
+    set_rl_waza(&plw[0].wu);
+    set_rl_waza(&plw[1].wu);
+    Timer_Freeze = 0;
+}
+
+void player_move_bookkeeping(WORK* wk) {
+    PLW& p = fighter(wk);
+    if (!p.dead_flag && !p.wkey_flag) p.hurimukenai_flag = 0;
+    for (s16 i = 0; i < 8; ++i) wk->old_rno[i] = wk->routine_no[i];
+    for (s16 i = 0; i < 3; ++i) wk->old_pos[i] = xy_pos(wk->xyz[i]);
+    get_saikinnno_idouryou(wk);
+    p.old_gdflag = p.guard_flag;
+    wk->renew_attack = 0;
+    wk->vital_old = wk->vital_new;
+}
+
+void set_script_registers(WORK* wk) {
+    const CMD_WORK& cw = wcp[wk->id & 1];
+    wk->cmwk[10] = cw.lgp;
+    wk->cmwk[11] = static_cast<s16>((wk->cmwk[11] + cw.lgp) & 0x7FFF);
+    wk->cmwk[12] = static_cast<s16>(cw.sw_new);
+    wk->cmwk[13] = static_cast<s16>(cw.sw_now);
+}
+
+void take_trade_damage() {
+    if (!aiuchi_flag) return;
+    subtract_dm_vital_aiuchi(&plw[0].wu);
+    subtract_dm_vital_aiuchi(&plw[1].wu);
+    const s32 dead = (plw[0].dead_flag != 0) + (plw[1].dead_flag != 0);
+    if (!dead) return;
+    for (PLW& p : plw) {
+        p.wu.hit_stop = dead == 2 ? 2 : 4;
+        p.wu.hit_quake = dead == 2 ? 4 : 8;
+        p.wu.dm_stop = p.wu.dm_quake = 0;
+    }
+}
+
+void player_mv_4000(WORK* wk) { fight_state_frame(wk, true); }
+
+void fight_state_frame(WORK* wk, bool vital_option) {
     PLW& p = fighter(wk);
     p.permited_koa = 0;
     check_extra_jump_timer(wk);
@@ -219,7 +241,7 @@ void player_mv_4000(WORK* wk) {
         fight_frame(wk);
         if (!Timer_Freeze && wk->hit_stop == 0 && p.zuru_timer > 0) p.zuru_timer = static_cast<s16>(p.zuru_timer - 2);
         p.zuru_flag = p.zuru_timer < 0 ? 1 : 0;
-        check_omop_vital(wk);
+        if (vital_option) check_omop_vital(wk);
     }
     if (!Timer_Freeze) look_after_timers(wk);
     about_gauge_process(wk);

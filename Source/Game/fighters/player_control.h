@@ -41,6 +41,17 @@ void plcnt_move();
 void move_player_work();
 void Player_move(WORK* wk, u16 word);
 void player_mv_4000(WORK* wk);
+// The fight state's frame; the vitality option runs only with vital_option.
+void fight_state_frame(WORK* wk, bool vital_option);
+// Pieces of the move step the bonus games share: the relation and facings
+// taken before the moves; a move's bookkeeping before the command check;
+// the script registers after it; the trade's damage after both moves;
+// the quake, hit queue, drawn positions and zoom after the push-apart.
+void begin_move_step();
+void player_move_bookkeeping(WORK* wk);
+void set_script_registers(WORK* wk);
+void take_trade_damage();
+void queue_and_place_fighters();
 // 1 when the fighter's state must not run this frame.
 s32 check_hit_stop(WORK* wk);
 s16 select_hit_stop(s16 a, s16 b);

@@ -97,4 +97,6 @@ void fight_log_fighters() {
     }
 }
 
+void fight_log_bonus_over(bool car) { fight_log("bonus %s over", car ? "car" : "ball"); }
+
 void fight_log_reset() { g_fight = FightFrames{}; }

@@ -20,5 +20,8 @@ void fight_log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // side whose super-art stocks or units changed, then "vital SIDE V" for
 // each fighter whose vitality changed and "dead SIDE" for one knocked out.
 void fight_log_fighters();
+// A bonus game's fighter control reports the game over: "bonus car over"
+// or "bonus ball over".
+void fight_log_bonus_over(bool car);
 // Back to the run's start (no fight seen, nothing logged).
 void fight_log_reset();

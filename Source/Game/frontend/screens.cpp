@@ -1,6 +1,10 @@
 #include "Source/Game/frontend/screens.h"
 
 #include <cstring>
+#include <optional>
+#include <string>
+
+#include "Host/kernel/host_test_options.h"
 
 #include "Source/Game/resources/DC_Ghost.h"
 #include "Source/Game/resources/ldreq.h"
@@ -9,6 +13,7 @@
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/SysDir.h"
+#include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
@@ -40,6 +45,8 @@ constexpr u8 kChars[2] = {11, 2};
 constexpr s8 kArts[2] = {0, 1};
 constexpr s8 kColours[2] = {0, 1};
 constexpr s8 kStage = 2;
+// The ball game's thrower.
+constexpr u8 kBallThrower = 12;
 
 void pickFighters() {
     for (s16 side = 0; side < 2; ++side) {
@@ -131,5 +138,22 @@ s32 Continue_Scene() {
 
 s32 Check_Bonus_Stage() {
     Bonus_Type = 0;
-    return 0;
+    // No run counts its bonus stages yet: the test option's stage follows
+    // the first won fight of an arcade run, until it is played through.
+    const std::optional<std::string> kind = hostTestOption("bonus-stage");
+    if (!kind || Mode_Type != 0) return 0;
+    Setup_ID();
+    const s16 p = Player_id & 1;
+    const u8 stage = *kind == "ball" ? kBonusStageBall : kBonusStageCar;
+    s8& completion = Completion_Bonus[p][stage - kBonusStageCar];
+    if (VS_Index[p] != 1 || (completion & 0x80)) return 0;
+    Bonus_Type = stage;
+    bg_w.stage = stage;
+    const s16 com = COM_id & 1;
+    My_char[com] = stage == kBonusStageBall ? kBallThrower : My_char[p];
+    purge_player_texture(com);
+    Push_LDREQ_Queue_Player(com, My_char[com]);
+    Push_LDREQ_Queue_BG(stage);
+    completion = 1;
+    return 1;
 }

@@ -2,6 +2,7 @@
 
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/effects/eff_order.h"
+#include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/stages/bg_center.h"
 
 s16 Appear_end;
@@ -40,7 +41,7 @@ void effect_76_init(s16) {}
 void effect_81_init(s16) {}
 void effect_58_init(s16, s16, s16) {}
 
-void bbbs_com_initialize() {}
+void bbbs_com_initialize() { bbbs_com_reset(); }
 s16 makeup_bonus_game_level(s16) { return 0; }
 s16 effect_35_init(s16 timer, s16) {
     for (s16& left : g_timed_left) {
