@@ -315,9 +315,11 @@ void check_damage_hosei_bonus() {
     PLW& b = plw[1];
     a.muriyari_ugoku = a.hosei_amari;
     b.muriyari_ugoku = b.hosei_amari;
-    // A thrower of kind 1, a held fighter or one the hit marks drags the
-    // other along.
-    const auto drags = [](const PLW& p) { return (p.tsukami_f && p.kind_of_catch == 1) || p.tsukamare_f || p.dm_hos_flag; };
+    // A thrower of kind 1, a held fighter or one whose damage state asks
+    // for it drags the other along.
+    const auto drags = [](const PLW& p) {
+        return (p.tsukami_f && p.kind_of_catch == 1) || p.tsukamare_f || p.dm_hos_flag;
+    };
     const s32 k = (a.hosei_amari != 0) + 2 * (b.hosei_amari != 0);
     if (k == 1) {
         if (drags(a)) give_way(b, a.hosei_amari);
