@@ -14,6 +14,16 @@
 
 #include "Source/Game/anim/charset_check.h"
 #include "Source/Game/fighters/motion_rows.h"
+#include "Source/Game/fighters/pl_poses.h"
+#include "Source/Game/fighters/pl_setup.h"
+#include "Source/Game/fighters/random.h"
+#include "Source/Game/flow/Manage.h"
+#include "Source/Game/flow/conclusion.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/settings.h"
+#include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/stages/bg_center.h"
+#include "Source/Game/stages/bg_work.h"
 #include "demo_fighter.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
@@ -86,6 +96,11 @@ TEST_F(DemoPoses, EverySetHoldsEachPoseAndEachReportsItsEnd) {
             const Played p = play(wk, 9, n);
             EXPECT_GE(p.ended, 0);
             EXPECT_EQ(p.holds, !walks(c, n));
+        }
+        // A transformed fighter's poses are among them.
+        for (s16 n : {meta_win_tbl[c], meta_lose_tbl[c]}) {
+            const std::vector<s16> e = poseEntries(c);
+            EXPECT_NE(std::find(e.begin(), e.end(), n), e.end()) << "character " << c << " pose " << n;
         }
         // Between them, standing loops that report nothing.
         for (s16 n : {0, 23, 44, 51, 64}) {
@@ -189,6 +204,149 @@ TEST_F(DemoPoses, CharacterThirteensDashHopsAndLands) {
         EXPECT_GE(peak, 8);
         EXPECT_GT(xy_pos(wk->xyz[0]), 32);
     }
+}
+
+// The victories of several parts played by their routines on the disc's
+// sets, from the round's end to the end they report.
+class DemoPoseRoutines : public DemoFighterTest {
+protected:
+    void SetUp() override {
+        DemoFighterTest::SetUp();
+        saved_ = Saved{save_w[Present_Mode], bg_w, scrr, scrl, Winner_id, Loser_id, {My_char[0], My_char[1]}, Round_num};
+        clear();
+    }
+    void TearDown() override {
+        clear();
+        save_w[Present_Mode] = saved_.settings;
+        bg_w = saved_.bg;
+        scrr = saved_.right;
+        scrl = saved_.left;
+        Winner_id = saved_.winner;
+        Loser_id = saved_.loser;
+        My_char[0] = saved_.chars[0];
+        My_char[1] = saved_.chars[1];
+        Round_num = saved_.round;
+        DemoFighterTest::TearDown();
+    }
+    static void clear() {
+        save_w[Present_Mode].Battle_Number[0] = save_w[Present_Mode].Battle_Number[1] = 1;
+        Play_Type = 0;
+        Round_num = 1;
+        PL_Wins[0] = PL_Wins[1] = 0;
+        Bonus_Game_Flag = 0;
+        Round_Result = 0;
+        Perfect_Flag = 0;
+        Winner_id = 0;
+        Loser_id = 1;
+        poison_flag[0] = poison_flag[1] = 0;
+        win_sp_flag = 0;
+        bg_app_stop = 0;
+        bg_w = BG_WORK{};
+        // No screen edge holds the fighters.
+        scrr = 2000;
+        scrl = -2000;
+        Clear_Pcon();
+        win_rno[0] = win_rno[1] = 0;
+        win_free[0] = win_free[1] = 0;
+    }
+    // Side 0 (character c at x 100, facing +x) won over side 1 (character 0
+    // at x1, facing -x), both standing, time over: both pose.
+    void poses(s16 c, s16 x1) {
+        for (s16 side = 0; side < 2; ++side) {
+            PLW* p = onDisc(side ? 0 : c, side);
+            p->player_number = side ? 0 : c;
+            My_char[side] = static_cast<u8>(p->player_number);
+            WORK& wk = p->wu;
+            wk.operator_ = 1;
+            wk.rl_flag = wk.rl_waza = side ? 0 : 1;
+            wk.routine_no[0] = 4;
+            wk.routine_no[2] = side ? 41 : 40;
+            xy_set_pos(wk.xyz[0], side ? x1 : 100);
+            wk.old_pos[0] = side ? x1 : 100;
+            wk.vital_new = wk.vital_old = 160;
+            set_char_move_init(&wk, 0, 0);
+        }
+        pcon_rno[0] = 2;
+        pcon_rno[1] = 2;
+    }
+    // The next random_16() gives v.
+    static void nextDraw(s16 v) {
+        for (s16 i = 0; i < 64; ++i)
+            if (random_tbl_16[i] == v) {
+                Random_ix16 = static_cast<s16>((i + 63) & 63);
+                return;
+            }
+    }
+    struct Saved {
+        _SAVE_W settings;
+        BG_WORK bg;
+        s16 right, left;
+        s8 winner, loser;
+        u8 chars[2];
+        u8 round;
+    };
+    Saved saved_{};
+};
+
+TEST_F(DemoPoseRoutines, EachMultiPartVictoryPlaysItsPartsToTheEndItReports) {
+    const struct Case {
+        const char* what;
+        s16 c, draw;
+        u8 wins;  // of 1 to win: 2 ends the match (character 12: 1)
+        s8 stage = 0;
+        u16 result = 0;
+        s8 perfect = 0;
+        s16 x1 = 234;
+        // The animations played (table.index; 0.0 the standing loop), and
+        // the routine's last part (win_rno[1]).
+        const char* anims;
+        s16 part = 0;
+    } kCases[] = {
+        {.what = "the object's lead-in, then 32", .c = 5, .draw = 3, .wins = 2, .anims = "9.60 9.32", .part = 1},
+        {.what = "the object's lead-in, then 37", .c = 5, .draw = 6, .wins = 2, .anims = "9.60 9.37", .part = 1},
+        {.what = "the catch in the standing loop, then 39", .c = 6, .draw = 7, .wins = 2, .anims = "0.0 9.39", .part = 1},
+        {.what = "the jump away and the walk back", .c = 9, .draw = 4, .wins = 1, .anims = "9.36", .part = 4},
+        {.what = "the sleeping bag", .c = 9, .draw = 0, .wins = 2, .stage = 9, .anims = "9.41 9.40", .part = 2},
+        {.what = "the special finish's rise", .c = 9, .draw = 0, .wins = 2, .result = 0x800, .anims = "9.42 9.43", .part = 2},
+        {.what = "the match-end jump", .c = 12, .draw = 0, .wins = 1, .anims = "9.36", .part = 1},
+        {.what = "the hops to the beaten", .c = 13, .draw = 2, .wins = 2, .x1 = 400, .anims = "0.0 0.4 9.36", .part = 6},
+        {.what = "the walk up", .c = 17, .draw = 3, .wins = 2, .anims = "0.0 9.41 9.36", .part = 4},
+        {.what = "already in range: no walk", .c = 17, .draw = 3, .wins = 2, .x1 = 30, .anims = "0.0 9.36", .part = 4},
+        {.what = "the walk off after the pose", .c = 17, .draw = 2, .wins = 2, .anims = "0.0 9.41 9.36 9.41", .part = 6},
+        {.what = "flown off", .c = 18, .draw = 1, .wins = 2, .perfect = 1, .anims = "9.38", .part = 3},
+        {.what = "the back jump and the rise", .c = 18, .draw = 0, .wins = 2, .anims = "9.36", .part = 4},
+    };
+    for (const Case& k : kCases) {
+        SCOPED_TRACE(testing::Message() << "character " << k.c << ": " << k.what);
+        reset();
+        clear();
+        poses(k.c, k.x1);
+        PL_Wins[0] = k.wins;
+        bg_w.stage = k.stage;
+        Round_Result = k.result;
+        Perfect_Flag = k.perfect;
+        nextDraw(k.draw);
+        WORK& wk = plw[0].wu;
+        std::string anims;
+        s16 koc = -1, anim = -1;
+        int ended = -1;
+        for (int n = 0; n < 1500 && (ended < 0 || win_rno[1] != k.part); ++n) {
+            win_player(&wk);
+            if (wk.now_koc != koc || wk.char_index != anim) {
+                koc = wk.now_koc;
+                anim = wk.char_index;
+                anims += (anims.empty() ? "" : " ") + std::to_string(koc) + "." + std::to_string(anim);
+            }
+            if (ended < 0 && wk.routine_no[3] == 9) ended = n;
+        }
+        EXPECT_EQ(anims, k.anims);
+        EXPECT_GE(ended, 0);
+        EXPECT_EQ(win_rno[1], k.part);
+        // The sleeping bag raises the stage's flag once past 257.
+        EXPECT_EQ(win_sp_flag, k.stage == 9 ? 2 : 0);
+        if (k.c == 13) EXPECT_LT(k.x1 - xy_pos(wk.xyz[0]), 88);
+    }
+    EXPECT_EQ(log().find("data error"), std::string::npos) << log();
 }
 
 // The pictures of the pose frames, from the set as the disc tool builds it.
