@@ -17,14 +17,10 @@
 #include "Source/Game/fighters/pl_poses.h"
 #include "Source/Game/fighters/pl_setup.h"
 #include "Source/Game/fighters/random.h"
-#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/conclusion.h"
-#include "Source/Game/flow/game_globals.h"
-#include "Source/Game/flow/settings.h"
 #include "Source/Game/presentation/round_objects.h"
-#include "Source/Game/stages/bg_center.h"
-#include "Source/Game/stages/bg_work.h"
 #include "demo_fighter.h"
+#include "pose_round_state.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
 
@@ -212,20 +208,12 @@ class DemoPoseRoutines : public DemoFighterTest {
 protected:
     void SetUp() override {
         DemoFighterTest::SetUp();
-        saved_ = Saved{save_w[Present_Mode], bg_w, scrr, scrl, Winner_id, Loser_id, {My_char[0], My_char[1]}, Round_num};
+        saved_ = PoseRoundState::now();
         clear();
     }
     void TearDown() override {
         clear();
-        save_w[Present_Mode] = saved_.settings;
-        bg_w = saved_.bg;
-        scrr = saved_.right;
-        scrl = saved_.left;
-        Winner_id = saved_.winner;
-        Loser_id = saved_.loser;
-        My_char[0] = saved_.chars[0];
-        My_char[1] = saved_.chars[1];
-        Round_num = saved_.round;
+        saved_.restore();
         DemoFighterTest::TearDown();
     }
     static void clear() {
@@ -277,15 +265,7 @@ protected:
                 return;
             }
     }
-    struct Saved {
-        _SAVE_W settings;
-        BG_WORK bg;
-        s16 right, left;
-        s8 winner, loser;
-        u8 chars[2];
-        u8 round;
-    };
-    Saved saved_{};
+    PoseRoundState saved_{};
 };
 
 TEST_F(DemoPoseRoutines, EachMultiPartVictoryPlaysItsPartsToTheEndItReports) {
