@@ -17,7 +17,9 @@
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/lever_check.h"
+#include "Source/Game/fighters/pl_poses.h"
 #include "Source/Game/fighters/player_control.h"
+#include "Source/Game/fighters/player_control_bonus.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/Game.h"
@@ -28,10 +30,16 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/resources/texcash.h"
+#include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/presentation/conclusion_effects.h"
+#include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/presentation/win_lose.h"
+#include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/defense.h"
+#include "Source/Game/rules/fight_state.h"
+#include "Source/Game/rules/gauges.h"
 #include "Source/Game/rules/challenger_grade.h"
 #include "Source/Game/rules/combo_window.h"
 #include "Source/Game/rules/grade.h"
@@ -40,6 +48,8 @@
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/plw_combo.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/sound/sound_se.h"
+#include "Source/Game/stages/bg_center.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
@@ -114,6 +124,22 @@ inline void resetGameRecords() {
     grade_add_nml_nage_calls = GradeSideCalls{};
     grade_add_personal_action_calls = GradeSideCalls{};
     effect_D3_calls = FinishObjectCalls{};
+    win_object_calls = WinObjectCalls{};
+    sound_se_calls = SoundSeCalls{};
+    // The gauges, poses and bonus games of a fight before.
+    std::memset(static_cast<void*>(spg_dat), 0, sizeof spg_dat);
+    for (s8* a : {sast_now, time_operate, time_flag, max2, max_rno2, time_clear}) a[0] = a[1] = 0;
+    col = 0;
+    time_timer = time_num = Old_Stop_SG = Exec_Wipe_F = 0;
+    std::memset(vit, 0, sizeof vit);
+    std::memset(sdat, 0, sizeof sdat);
+    vital_stop_flag[0] = vital_stop_flag[1] = 0;
+    gauge_stop_flag[0] = gauge_stop_flag[1] = 0;
+    win_lose_work_clear();
+    win_sp_flag = 0;
+    bg_app_stop = 0;
+    bbbs_com_reset();
+    std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
     effect_K7_double = nullptr;
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);

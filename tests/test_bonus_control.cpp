@@ -175,7 +175,9 @@ TEST_F(BonusControl, TheTestOptionsStageFollowsTheFirstWonArcadeFightUntilPlayed
         EXPECT_EQ(Bonus_Type, c.stage);
         EXPECT_EQ(bg_w.stage, c.stage ? c.stage : 2);
         EXPECT_EQ(My_char[0], c.com_char);
-        if (c.stage) EXPECT_EQ(Completion_Bonus[1][kind], 1);
+        if (c.stage) {
+            EXPECT_EQ(Completion_Bonus[1][kind], 1);
+        }
     }
 }
 

@@ -230,6 +230,7 @@ protected:
         win_sp_flag = 0;
         bg_app_stop = 0;
         bg_w = BG_WORK{};
+        bg_work_clear();
         // No screen edge holds the fighters.
         scrr = 2000;
         scrl = -2000;
@@ -324,7 +325,9 @@ TEST_F(DemoPoseRoutines, EachMultiPartVictoryPlaysItsPartsToTheEndItReports) {
         EXPECT_EQ(win_rno[1], k.part);
         // The sleeping bag raises the stage's flag once past 257.
         EXPECT_EQ(win_sp_flag, k.stage == 9 ? 2 : 0);
-        if (k.c == 13) EXPECT_LT(k.x1 - xy_pos(wk.xyz[0]), 88);
+        if (k.c == 13) {
+            EXPECT_LT(k.x1 - xy_pos(wk.xyz[0]), 88);
+        }
     }
     EXPECT_EQ(log().find("data error"), std::string::npos) << log();
 }

@@ -10,6 +10,7 @@
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/resources/sc_sub.h"
+#include "Source/Game/sound/sound_se.h"
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/gauges.h"
 #include "Source/Game/rules/rules.h"
@@ -44,7 +45,7 @@ protected:
         for (auto* g : {&time_timer, &time_num, &Old_Stop_SG, &Exec_Wipe_F}) kept.keep(*g);
         kept.keep(col);
         kept.keep(spg_offset);
-        kept.keep(spgauge_sound_calls);
+        kept.keep(sound_se_calls);
         std::memset(static_cast<void*>(super_arts), 0, sizeof super_arts);
         std::memset(sa_gauge_flash, 0, sizeof sa_gauge_flash);
         std::memset(gauge_stop_flag, 0, sizeof gauge_stop_flag);
@@ -57,7 +58,7 @@ protected:
         omop_cockpit = 0;
         Stop_SG = Exec_Wipe = Conclusion_Flag = 0;
         EXE_flag = 0;
-        spgauge_sound_calls = SpgaugeSoundCalls{};
+        sound_se_calls = SoundSeCalls{};
         record(0, 64, 3, 0);
         record(1, 64, 3, 0);
     }
@@ -237,14 +238,14 @@ TEST_F(SaGaugeDispTest, StockGainedBlinksThenShowsTheRecord) {
         super_arts[0].store = 1;
         fill(0, 5);
         sa_gauge_flash[0] = 1;
-        spgauge_sound_calls = SpgaugeSoundCalls{};
+        sound_se_calls = SoundSeCalls{};
         step();
         // The stock shows at once, on a full bar, and the sound rings.
         EXPECT_EQ(stock(0), 1);
         EXPECT_EQ(bar(0), "88888888");
         EXPECT_EQ(sa_gauge_flash[0], 0);
-        EXPECT_EQ(spgauge_sound_calls.count, 1u);
-        EXPECT_EQ(spgauge_sound_calls.code, 107);
+        EXPECT_EQ(sound_se_calls.count, 1u);
+        EXPECT_EQ(sound_se_calls.code, 107);
         // 13 and 12 every 2 frames; the end on frame 25 in colour 1.
         EXPECT_EQ(digitTrace(0, 24), "..b.a.b.a.b.a.b.a.b.a.b.");
         EXPECT_EQ(spg_dat[0].flag2, 0);
@@ -291,7 +292,7 @@ TEST_F(SaGaugeDispTest, ExRequestRestartsTheRunningSequence) {
     EXPECT_EQ(spg_dat[0].flag2, 0);
     EXPECT_EQ(spg_dat[0].ex_flag, 0);
     // The EX move paid no stock: no second sound.
-    EXPECT_EQ(spgauge_sound_calls.count, 1u);
+    EXPECT_EQ(sound_se_calls.count, 1u);
 }
 
 TEST_F(SaGaugeDispTest, FreeExMovesKeepTheMaxMark) {
@@ -487,8 +488,8 @@ TEST_F(SaGaugeDispTest, StockGainedDuringASequenceWaitsAndRingsOnlyIfStillBehind
     super_arts[1].store = 1;
     sa_gauge_flash[1] = 1;
     step(4);
-    EXPECT_EQ(spgauge_sound_calls.count, 1u);
-    EXPECT_EQ(spgauge_sound_calls.code, 108);
+    EXPECT_EQ(sound_se_calls.count, 1u);
+    EXPECT_EQ(sound_se_calls.code, 108);
     super_arts[1].store = 2;
     sa_gauge_flash[1] |= 1;
     step(21);  // to frame 25, the first sequence's end, which shows stock 2
@@ -498,7 +499,7 @@ TEST_F(SaGaugeDispTest, StockGainedDuringASequenceWaitsAndRingsOnlyIfStillBehind
     step();
     EXPECT_EQ(sa_gauge_flash[1], 0);
     EXPECT_EQ(spg_dat[1].flag2, 1);
-    EXPECT_EQ(spgauge_sound_calls.count, 1u);
+    EXPECT_EQ(sound_se_calls.count, 1u);
 }
 
 TEST_F(SaGaugeDispTest, PauseSlowMotionAndStopFlagsHoldTheSequences) {

@@ -16,6 +16,7 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/win_lose.h"
+#include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/stages/bg_center.h"
 #include "Source/Game/stages/bg_work.h"
 #include "neutral_fixture.h"
@@ -87,11 +88,13 @@ protected:
         win_sp_flag = 0;
         bg_app_stop = 0;
         bg_w = BG_WORK{};
+        bg_work_clear();
         scrr = 384;
         scrl = 0;
         std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
         Clear_Pcon();
         win_lose_work_clear();
+        win_object_calls = WinObjectCalls{};
     }
 
     // Side 0 (character ch) won over side 1 (character em): both in their
@@ -159,6 +162,8 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         s16 em_anim = 5;    // the opponent's animation
         s16 em = 0;         // the opponent's character
         s16 x1 = 234;
+        s16 object = 0;     // the pose object asked for: its effect number
+        s16 arg = 0;
     };
     const Case cases[] = {
         {.ch = 0, .r = 2, .wins = 1, .anim = 34}, {.ch = 0, .r = 2, .wins = 2, .anim = 38},
@@ -171,11 +176,12 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         {.ch = 4, .r = 1, .wins = 2, .anim = 32}, {.ch = 4, .r = 2, .wins = 2, .anim = 38},
         {.ch = 4, .r = 2, .wins = 2, .anim = 38, .stage = 19},
         // 5: pose 60 with an object, unless both are character 5.
-        {.ch = 5, .r = 6, .wins = 1, .anim = 38}, {.ch = 5, .r = 3, .wins = 2, .anim = 60, .variant = 1},
-        {.ch = 5, .r = 4, .wins = 2, .anim = 60, .variant = 2}, {.ch = 5, .r = 5, .wins = 2, .anim = 37, .em = 5},
+        {.ch = 5, .r = 6, .wins = 1, .anim = 38}, {.ch = 5, .r = 3, .wins = 2, .anim = 60, .variant = 1, .object = 82},
+        {.ch = 5, .r = 4, .wins = 2, .anim = 60, .variant = 2, .object = 83}, {.ch = 5, .r = 5, .wins = 2, .anim = 37, .em = 5},
         // 6: 7 plays 32; at the match's end it stands for the thrown-in object.
-        {.ch = 6, .r = 7, .wins = 1, .anim = 32}, {.ch = 6, .r = 5, .wins = 2, .anim = 37},
-        {.ch = 6, .r = 7, .wins = 2, .anim = 0, .variant = 1, .table = 0},
+        {.ch = 6, .r = 7, .wins = 1, .anim = 32}, {.ch = 6, .r = 5, .wins = 2, .anim = 37, .object = 32},
+        {.ch = 6, .r = 3, .wins = 2, .anim = 35, .object = 30}, {.ch = 6, .r = 0, .wins = 2, .anim = 32, .object = 216},
+        {.ch = 6, .r = 7, .wins = 2, .anim = 0, .variant = 1, .table = 0, .object = 216, .arg = 1},
         {.ch = 7, .r = 9, .wins = 1, .anim = 34}, {.ch = 7, .r = 9, .wins = 2, .anim = 43, .stage = 7},
         {.ch = 7, .r = 2, .wins = 2, .anim = 41, .variant = 1}, {.ch = 7, .r = 0, .wins = 2, .anim = 36},
         {.ch = 8, .r = 2, .wins = 1, .anim = 34}, {.ch = 8, .r = 3, .wins = 2, .anim = 39},
@@ -183,7 +189,7 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         {.ch = 9, .r = 1, .wins = 2, .anim = 39}, {.ch = 9, .r = 4, .wins = 2, .anim = 36, .variant = 2},
         {.ch = 9, .r = 1, .wins = 2, .anim = 41, .variant = 1, .stage = 9},
         {.ch = 9, .r = 1, .wins = 2, .anim = 42, .variant = 3, .stage = 9, .result = 0x800},
-        {.ch = 10, .r = 3, .wins = 1, .anim = 35}, {.ch = 10, .r = 3, .wins = 2, .anim = 35},
+        {.ch = 10, .r = 3, .wins = 1, .anim = 35}, {.ch = 10, .r = 3, .wins = 2, .anim = 35, .object = 222, .arg = 1},
         // 12: one win short of the match already ends it.
         {.ch = 12, .r = 1, .wins = 0, .anim = 33, .variant = 1}, {.ch = 12, .r = 1, .wins = 1, .anim = 36, .draws = 0},
         {.ch = 13, .r = 1, .wins = 1, .anim = 33}, {.ch = 13, .r = 1, .wins = 2, .anim = 37},
@@ -200,8 +206,8 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         {.ch = 17, .r = 1, .wins = 2, .anim = 5, .variant = 1, .table = 0, .em_anim = 67},
         {.ch = 17, .r = 2, .wins = 2, .anim = 5, .variant = 2, .table = 0, .em_anim = 67, .x1 = 380},
         {.ch = 18, .r = 2, .wins = 1, .anim = 34}, {.ch = 18, .r = 0, .wins = 2, .anim = 36, .variant = 2},
-        {.ch = 18, .r = 1, .wins = 2, .anim = 37}, {.ch = 18, .r = 3, .wins = 2, .anim = 39, .variant = 1},
-        {.ch = 18, .r = 1, .wins = 2, .anim = 38, .variant = 1, .perfect = 1},
+        {.ch = 18, .r = 1, .wins = 2, .anim = 37}, {.ch = 18, .r = 3, .wins = 2, .anim = 39, .variant = 1, .object = 213},
+        {.ch = 18, .r = 1, .wins = 2, .anim = 38, .variant = 1, .perfect = 1, .object = 213},
         {.ch = 19, .r = 3, .wins = 1, .anim = 35}, {.ch = 19, .r = 5, .wins = 2, .anim = 40},
     };
     const std::string set = poseSet();
@@ -212,6 +218,7 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         poses(set, c.ch, c.em, 150, c.x1);
         PL_Wins[0] = c.wins;
         bg_w.stage = c.stage;
+        bg_w.bg_index = c.stage;
         Round_Result = c.result;
         Perfect_Flag = c.perfect;
         p1sw_0 = c.sw;
@@ -225,6 +232,8 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         EXPECT_EQ(substep(), 1);
         EXPECT_EQ((Random_ix16 - before) & 63, c.draws);
         EXPECT_EQ(bg_app_stop, 1);
+        EXPECT_EQ(win_object_calls.number, c.object);
+        EXPECT_EQ(win_object_calls.arg, c.arg);
     }
 }
 
@@ -326,6 +335,19 @@ TEST_F(WinPoses, AKnockedOutLoserStaysDownWhileATimedOutOnePoses) {
         EXPECT_EQ(anim(1), c.anim);
         EXPECT_EQ(substep(1), c.step);
         EXPECT_EQ(bg_app_stop, 0);
+    }
+    // Character 5 losing the match brings its defeat object, lying or not,
+    // unless the match was broken into.
+    for (const s8 broken : {0, 1}) {
+        reset();
+        clearPoses();
+        poses(poseSet(), 0, 5, 150, 234, 0);
+        PL_Wins[0] = 2;
+        Extra_Break = broken;
+        lose_player(&w(1));
+        EXPECT_EQ(win_object_calls.count, broken ? 0u : 1u);
+        EXPECT_EQ(win_object_calls.owner, broken ? nullptr : &w(1));
+        EXPECT_EQ(win_object_calls.number, broken ? 0 : 121);
     }
 }
 

@@ -248,8 +248,8 @@ void Win_15000(WORK* wk) {
 void Win_02000(WORK* wk) {
     if (!begin(wk)) return Normal_normal_Winner(wk);
     const s16 r = win_select(wk, 3);
-    // The background number is the stage's; one past the table reads 0.
-    const s16 bg = bg_w.stage;
+    // A background past the table reads 0.
+    const s16 bg = bg_w.bg_index;
     const bool lit = bg >= 0 && bg < 18 && win_2000_tbl[bg] == 1;
     if (round_open(wk->id)) play(wk, 32);
     else if (lit) play(wk, static_cast<s16>(36 + r));

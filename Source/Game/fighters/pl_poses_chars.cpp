@@ -20,8 +20,6 @@ namespace {
 
 constexpr s32 kWalk = 0x1C000;  // 1.75 pixels a frame
 constexpr s32 kGravity = -1536;
-// Half the view's width.
-constexpr s16 kPosOffset = 192;
 
 s16 distance(const WORK* a, const WORK* b) {
     const s32 d = x_of(a) - x_of(b);
@@ -338,7 +336,7 @@ void kv_leave_after_action(WORK* wk) {
     case 5: {
         char_move(wk);
         add_x_sub(wk);
-        const s16 off = kPosOffset + 64;
+        const s16 off = static_cast<s16>(bg_w.pos_offset + 64);
         const s32 c = get_center_position();
         if (passed(wk, wk->rl_flag ? c + off : c - off)) sub() = 6;
         return;

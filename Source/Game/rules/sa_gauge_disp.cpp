@@ -25,7 +25,6 @@ s8 time_num;
 s8 Old_Stop_SG;
 s8 Exec_Wipe_F;
 s16 spg_work, spg_number, spg_offset;
-SpgaugeSoundCalls spgauge_sound_calls;
 
 const u16 spgauge_tbl[9] = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 const u16 spg1p_npos_tbl[16] = {21, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6};
@@ -137,10 +136,7 @@ void sa_color_chenge(s32 p) { spg_dat[p].spgcol_number = side_atr(p, spg_dat[p].
 
 void spgauge_sound_request(s32 p) {
     if (spg_dat[p].spg_level >= rec(p).store) return;
-    const s16 code = static_cast<s16>(107 + p);
-    ++spgauge_sound_calls.count;
-    spgauge_sound_calls.code = code;
-    Sound_SE(code);
+    Sound_SE(static_cast<s16>(107 + p));
 }
 
 void sagauge_color_chenge(s32 p) {

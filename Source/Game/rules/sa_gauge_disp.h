@@ -61,13 +61,6 @@ extern const u16 sa_time_data_tbl[6][2];
 extern const u16 sa_color_data2_tbl[3][2];
 extern const u16 sagauge_colchg_tbl[4][2];
 
-// What the display last asked of the sound: the stock sound's count and code.
-struct SpgaugeSoundCalls {
-    u32 count;
-    s16 code;
-};
-extern SpgaugeSoundCalls spgauge_sound_calls;
-
 // Both sides from their records, empty; or filled and full.
 void spgauge_cont_init();
 void spgauge_cont_demo_init();

@@ -1,3 +1,8 @@
 #include "Source/Game/sound/sound_se.h"
 
-void Sound_SE(s16) {}
+SoundSeCalls sound_se_calls;
+
+void Sound_SE(s16 code) {
+    ++sound_se_calls.count;
+    sound_se_calls.code = code;
+}

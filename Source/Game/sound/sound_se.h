@@ -2,5 +2,11 @@
 // Single sound effects requested by the game flow.
 #include "UlmSDK/common/types.h"
 
-// Plays effect `code`; silent until the effect table exists.
+// Plays effect `code`; silent until the effect table exists, it keeps the
+// count of its calls and the last code.
+struct SoundSeCalls {
+    u32 count;
+    s16 code;
+};
+extern SoundSeCalls sound_se_calls;
 void Sound_SE(s16 code);

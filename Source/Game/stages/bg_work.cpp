@@ -17,8 +17,11 @@ const u8 stage_bgw_number[kStages][3] = {
 void TATE00() { hostTrace("TATE00"); }
 namespace {
 // The camera does not scroll, so the base layer's limits stand 128 inside
-// the screen's edges: a running throw ends 64 short of either edge.
+// the screen's edges: a running throw ends 64 short of either edge. Each
+// stage has its own background.
 void set_base_limits() {
+    bg_w.bg_index = bg_w.stage;
+    bg_w.pos_offset = 192;
     bg_w.bgw[1].l_limit2 = 128;
     bg_w.bgw[1].r_limit2 = 384 - 128;
 }

@@ -5,6 +5,8 @@
 
 struct BG_WORK {
     s8 stage;  // 0 to 21; 20 and 21 the bonus stages
+    s16 bg_index;    // the background number, the stage's
+    s16 pos_offset;  // half the view's width
     // Written by the quake commands; a wall bounce sets quake_x_index 6.
     s16 quake_x_index;
     s16 quake_y_index;
