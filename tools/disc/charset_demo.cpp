@@ -269,15 +269,24 @@ std::string bodyRow(const s16 (&b)[4]) {
                 w - w / 4, e[2], e[3] - e[2], x, w, e[1], e[2] - e[1], x, w, e[0], e[1] - e[0]);
 }
 
+// A hand row: the hands held at the chest, inside the body's chest box,
+// so a blow finds the body first and the hands change no hit; boxes 1-3
+// none.
+std::string handRow(const s16 (&b)[4]) {
+    const int x = b[0], w = b[1], lo = b[2] + b[3] / 3, hi = b[2] + 5 * b[3] / 8;
+    return text("%d %d %d %d 0 0 0 0 0 0 0 0 0 0 0 0", x + w / 4, w / 2, lo + (hi - lo) / 4, (hi - lo) / 2);
+}
+
 std::string neutralSet() {
     std::string s = kStanding;
-    std::string pictures, mvxy = "table mvxy\n", hiit = "table hiit\nrow 0\n", body, caught, push;
+    std::string pictures, mvxy = "table mvxy\n", hiit = "table hiit\nrow 0\n", body, hand, caught, push;
     for (int k = 4; k < kSprites; ++k)
         pictures += text("picture +%d %s %u hit=%d\n", k, kPictures[k].pose, kPictures[k].phase, kPictures[k].box);
     for (const MotionRow& m : kMotion)
         mvxy += text("row %d %d %d %d %d %d %d\n", m.row, m.v[0], m.v[1], m.v[2], m.v[3], m.v[4], m.v[5]);
     for (int r = kStandBox; r < kBoxRows; ++r) {
-        hiit += text("row %d %d 0 0 0 0 %d 0 %d\n", r, r, r, r);
+        hiit += text("row %d %d %d 0 0 0 %d 0 %d\n", r, r, r, r, r);
+        hand += text("row %d ", r) + handRow(kBoxes[r][0]) + "\n";
         if (r == kStandBox) continue;
         body += text("row %d ", r) + bodyRow(kBoxes[r][0]) + "\n";
         caught += text("row %d %d %d %d %d\n", r, kBoxes[r][0][0], kBoxes[r][0][1], kBoxes[r][0][2], kBoxes[r][0][3]);
@@ -292,6 +301,7 @@ std::string neutralSet() {
     s = replaced(s, "table hiit\nrow 0\nrow 1 1 0 0 0 0 1 0 1\n", hiit);
     const std::string standBoda = "row 0-1 " + bodyRow(stand[0]) + "\n";
     s = replaced(s, "table boda\n" + standBoda, "table boda\n" + standBoda + body);
+    s = replaced(s, "table hana\nrow 0\n", "table hana\nrow 0\n" + hand);
     s = replaced(s, "table caua\n" + standBody, "table caua\n" + standBody + caught);
     s = replaced(s, "table hosa\n" + standPush, "table hosa\n" + standPush + push);
     return pictures + s;
@@ -831,7 +841,7 @@ std::string fighterSet(int c) {
     const std::map<int, std::string> t8 = specialTable8(c, &more);
     const std::map<int, std::string> t9 = poseTable(c, &more);
 
-    std::string pictures, hiit, body, caught, push, atta, cata, atit, mvxy;
+    std::string pictures, hiit, body, hand, caught, push, atta, cata, atit, mvxy;
     for (int k = kSprites; k < kAllSprites; ++k) {
         const AttackPicture& pic = kAttackPictures[k - kSprites];
         pictures += text("picture +%d %s %u hit=%d\n", k, pic.pose, pic.phase, pic.box);
@@ -852,8 +862,9 @@ std::string fighterSet(int c) {
         // their own attempt's.
         if (a.catches)
             for (int more = n + 1; more <= lastCatchRow(c); ++more) cata += text("row %d ", more) + box;
-        hiit += text("row %d %d 0 0 0 %d %d %d %d\n", r, r, a.catches ? n : 0, r, a.catches ? 0 : n, r);
+        hiit += text("row %d %d %d 0 0 %d %d %d %d\n", r, r, r, a.catches ? n : 0, r, a.catches ? 0 : n, r);
         body += text("row %d ", r) + bodyRow(bp[0]) + "\n";
+        hand += text("row %d ", r) + handRow(bp[0]) + "\n";
         caught += text("row %d %d %d %d %d\n", r, bp[0][0], bp[0][1], bp[0][2], bp[0][3]);
         push += text("row %d %d %d %d %d\n", r, bp[1][0], bp[1][1], bp[1][2], bp[1][3]);
     }
@@ -888,6 +899,7 @@ std::string fighterSet(int c) {
     s = replaced(s, "table mvxy\n", "table mvxy\n" + mvxy);
     s = replaced(s, "table hiit\n", "table hiit\n" + hiit);
     s = replaced(s, "table boda\n", "table boda\n" + body);
+    s = replaced(s, "table hana\n", "table hana\n" + hand);
     s = replaced(s, "table caua\n", "table caua\n" + caught);
     s = replaced(s, "table hosa\n", "table hosa\n" + push);
     s = replaced(s, "table atta\n", "table atta\n" + atta);
