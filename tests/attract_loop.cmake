@@ -1,10 +1,15 @@
 # The program boots on the demo disc and, left alone, runs the attract loop:
 # frames dumped in the maker logo, the title, the first demonstration and
-# the second ranking differ, each on its own screen's backdrop.
-execute_process(COMMAND ${KOVAL} --headless --frames 3000 --dump-frames 60,600,1200,2400 --dump-dir ${WORK}
-  --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
+# the second ranking differ, each on its own screen's backdrop. Each of the
+# two demonstrations sets up a fight of its own.
+execute_process(COMMAND ${KOVAL} --headless --frames 3000 --test fight-log --dump-frames 60,600,1200,2400
+  --dump-dir ${WORK} --save-dir ${WORK}/save RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "attract run: exit status ${rc}: ${err}")
+endif()
+string(REGEX MATCHALL "fight-log [0-9]+ fight [0-9]+ [0-9]+ stage [0-9]+" fights "${out}")
+if(NOT fights MATCHES "^fight-log [0-9]+ fight 0 1 stage 2;fight-log [0-9]+ fight 2 3 stage 2$")
+  message(FATAL_ERROR "the attract run's fights: ${fights}")
 endif()
 set(hashes "")
 foreach(frame 000060 000600 001200 002400)

@@ -121,7 +121,7 @@ TEST_F(GameFlowTest, AttractLoopRunsItsScenesInACircle) {
     EXPECT_EQ(Demo_Type, 1);
     EXPECT_EQ(Rank_Type, 5);
     EXPECT_EQ(Demo_Flag, 0);
-    EXPECT_EQ(Control_Time, 0);
+    EXPECT_EQ(Disp_Cockpit, 0);  // the demonstrations' fights are over
 }
 
 TEST_F(GameFlowTest, StartLeadsThroughTitleMenuAndSelectIntoTheFight) {

@@ -1,5 +1,7 @@
 #include "Source/Game/cpu/cpu_algorithm.h"
 
+// No computer opponent yet: a computer side presses nothing, so it stands
+// idle in every mode and takes every hit.
 u16 cpu_algorithm(WORK*) { return 0; }
 
 NextBeFreeCalls next_be_free_calls;

@@ -1,5 +1,6 @@
 #include "Source/Game/frontend/screens.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -12,12 +13,16 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/SYS_sub.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/flow/candidates.h"
+#include "Source/Game/flow/control_time.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2debug.h"
 
@@ -48,19 +53,24 @@ constexpr s8 kStage = 2;
 // The ball game's thrower.
 constexpr u8 kBallThrower = 12;
 
-void pickFighters() {
+// Both sides' fighters and the stage, and their files queued.
+void setFighters(const u8 (&chars)[2], const s8 (&arts)[2], const s8 (&colours)[2], s8 stage) {
     for (s16 side = 0; side < 2; ++side) {
-        My_char[side] = kChars[side];
-        Super_Arts[side] = kArts[side];
-        Player_Color[side] = kColours[side];
+        My_char[side] = chars[side];
+        Super_Arts[side] = arts[side];
+        Player_Color[side] = colours[side];
     }
-    bg_w.stage = kStage;
+    bg_w.stage = stage;
     // Each side's fighter files anew: a side's earlier fighter goes first,
     // since a side may not hold one group twice.
     for (s16 side = 0; side < 2; ++side) {
         purge_player_texture(side);
         Push_LDREQ_Queue_Player(side, My_char[side]);
     }
+}
+
+void pickFighters() {
+    setFighters(kChars, kArts, kColours, kStage);
     // Confirmed: a new run draws its opponents, a continuing player keeps
     // the rest of its ladder.
     for (s16 side = 0; side < 2; ++side) {
@@ -94,7 +104,48 @@ s32 sceneScreen(const char* name, u32 backdrop, s16 steps) {
     return 1;
 }
 
+// The demonstration fight: two computer sides on the stand-in select's
+// stage; demonstration j fights characters 2j and 2j + 1, so ten of them
+// show every character.
+constexpr u8 kDemoFights = 10;
+constexpr u8 kDemoCharacters = 20;
+constexpr s8 kDemoArts[2] = {0, 0};
+constexpr s8 kDemoColours[2] = {0, 1};
+// Steps the fight goes on once a round is decided.
+constexpr s16 kDemoAfterDecision = 90;
+
+void setupDemoFight() {
+    const u8 j = Demo_Fight_Count % kDemoFights;
+    Demo_Fight_Count = static_cast<u8>((j + 1) % kDemoFights);
+    const u8 chars[2] = {static_cast<u8>((2 * j) % kDemoCharacters), static_cast<u8>((2 * j + 1) % kDemoCharacters)};
+    Set_Operator(0, 0);
+    Set_Operator(1, 0);
+    setFighters(chars, kDemoArts, kDemoColours, kStage);
+    init_omop();
+    Game_pause = 0;
+    Conclusion_Flag = 0;
+    appear_type = 1;
+    Control_Time = 2048;
+    Round_Level = 7;
+    Game01_Sub();
+    G_No[2] = 0;
+}
+
+// What the fight leaves that the attract screens after it would still
+// move, draw or read: its objects, the head-up display, the pause watch.
+void endDemoFight() {
+    Stop_Combo = 1;
+    System_all_clear_Level_B();
+    cpExitTask(kPauseSlot);
+    Disp_Cockpit = 0;
+    Allow_a_battle_f = 0;
+    Game_pause = 0;
+    for (PLW& p : plw) p.wu.disp_flag = 0;
+}
+
 }  // namespace
+
+u8 Demo_Fight_Count;
 
 void Show_Screen_Name(const char* name, u32 backdrop) {
     if (No_Trans) return;
@@ -107,7 +158,26 @@ s32 VORKAN_Logo() { return timedScreen(D_No[1], "MAKER LOGO", kLogoColour, kLogo
 
 u8 Title() { return static_cast<u8>(timedScreen(D_No[1], "TITLE", kTitleColour, kTitleSteps)); }
 
-s32 Play_Demo() { return timedScreen(D_No[1], "DEMONSTRATION", kDemoColour, kDemoSteps); }
+s32 Play_Demo() {
+    // Step 1 fights until the time is up, step 2 for the steps after a
+    // decision; the count includes the loading.
+    if (D_No[1] == 0) {
+        D_No[1] = 1;
+        D_Timer = kDemoSteps;
+        setupDemoFight();
+    }
+    Show_Screen_Name("DEMONSTRATION", kDemoColour);
+    Play_Game = 1;
+    Game02();
+    // The deciding step is not one of the steps after it.
+    if (D_No[1] == 1 && Conclusion_Flag) {
+        D_No[1] = 2;
+        D_Timer = std::min<s16>(D_Timer, kDemoAfterDecision + 1);
+    }
+    if (--D_Timer > 0) return 0;
+    endDemoFight();
+    return 1;
+}
 
 s32 Ranking() {
     return timedScreen(D_No[1], Rank_Type == 0 ? "RANKING 1-5" : "RANKING 6-10", kRankingColour, kRankingSteps);

@@ -29,7 +29,11 @@ constexpr u32 kGameOverColour = 0xFF303030u;
 
 s32 VORKAN_Logo();
 u8 Title();
+// A demonstration fight between two computer sides, kDemoSteps long or
+// over 90 steps after a round is decided.
 s32 Play_Demo();
+// Demonstrations shown since the boot, modulo 10: the next one's number.
+extern u8 Demo_Fight_Count;
 s32 Ranking();
 u8 Title_At_a_Dash();
 // Draws the title logo; 1 at full scale. Returns 0.
