@@ -1,11 +1,16 @@
 # A versus fight under valgrind's memcheck, with pads that change kind and
-# are pulled out (memcheck_input.txt): any use of memory that was never
+# are pulled out (memcheck_input.txt), then side 0's walk and heavy punches
+# of run.demo_fight to round 1's knockout: any use of memory that was never
 # written, or any bad read or write, fails the run. Leaks at exit do not
-# count. The same input gives the same fight words as the native run.
+# count. The same input gives the same fight words and log as the native run.
 if(NOT EXISTS ${KOVAL_PLAIN})
   message(FATAL_ERROR "no koval built without sanitizers at ${KOVAL_PLAIN} (./test.sh builds build/bench/koval)")
 endif()
-set(run --headless --disc ${DISC} --frames 600 --input ${INPUT} --test mode-menu=versus --test fight-digest=200)
+include(${CMAKE_CURRENT_LIST_DIR}/demo_fight.cmake)
+file(READ ${INPUT} pads)
+file(WRITE ${WORK}/input.txt "${pads}${demo_fight_moves}")
+set(run --headless --disc ${DISC} --frames 1300 --input ${WORK}/input.txt --test mode-menu=versus --test fight-digest=200
+  --test fight-log)
 
 execute_process(
   COMMAND ${VALGRIND} --tool=memcheck --error-exitcode=99 --leak-check=no --track-origins=yes
@@ -18,8 +23,8 @@ if(NOT rc EQUAL 0)
   message("${log}\n...\n${summary}\n${err}")
   message(FATAL_ERROR "run under memcheck: exit status ${rc} (99: memcheck found errors, all in ${WORK}/valgrind.txt)")
 endif()
-if(NOT checked MATCHES "fight-digest [0-9a-f]+ frames 200\n")
-  message(FATAL_ERROR "run under memcheck did not reach 200 frames of the fight: [${checked}]")
+if(NOT checked MATCHES "fight-digest [0-9a-f]+ frames 200\n" OR NOT checked MATCHES "round 1 knockout winner 0\n")
+  message(FATAL_ERROR "run under memcheck did not reach 200 frames of the fight and round 1's knockout: [${checked}]")
 endif()
 
 execute_process(COMMAND ${KOVAL} ${run} --save-dir ${WORK}/native

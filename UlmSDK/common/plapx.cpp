@@ -15,7 +15,7 @@ struct Apx {
 
 bool readHeader(Apx& a, const void* file, size_t len, const char* where) {
     if (len < kHeader) {
-        flLogOut("%s: image shorter than the APX header", where);
+        flLogOut("data error: %s: image shorter than the APX header", where);
         return false;
     }
     const u8* b = static_cast<const u8*>(file);
@@ -52,7 +52,7 @@ bool checkLevels(const Apx& a, size_t len, const char* where) {
     } else if (levelOffset(a, a.levels) > len) {
         fault = "APX pixel data runs past the end of the image";
     }
-    if (fault) flLogOut("%s: %s", where, fault);
+    if (fault) flLogOut("data error: %s: %s", where, fault);
     return !fault;
 }
 
@@ -100,7 +100,7 @@ s32 plAPXSetPaletteContextFromImage(plContext* ctx, void* file, size_t len) {
         fault = "APX colour table runs past the end of the image";
     }
     if (fault) {
-        flLogOut("%s: %s", where, fault);
+        flLogOut("data error: %s: %s", where, fault);
         return 0;
     }
     ctx->desc = 0;
@@ -134,7 +134,7 @@ void* plAPXGetPaletteAddressFromImage(void* file, s32 n, size_t len) {
         fault = "APX colour table runs past the end of the image";
     }
     if (fault) {
-        flLogOut("%s: %s", where, fault);
+        flLogOut("data error: %s: %s", where, fault);
         return nullptr;
     }
     return static_cast<u8*>(file) + kHeader + a.pixelSize + static_cast<u64>(n) * table;

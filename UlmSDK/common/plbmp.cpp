@@ -24,7 +24,7 @@ bool checkImage(const u8* b, size_t len, const char* where) {
             fault = "BMP pixel data runs past the end of the image";
         }
     }
-    if (fault) flLogOut("%s: %s", where, fault);
+    if (fault) flLogOut("data error: %s: %s", where, fault);
     return !fault;
 }
 

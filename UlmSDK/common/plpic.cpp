@@ -16,12 +16,12 @@ constexpr u8 kAlphaLast[4] = {0x00, 0x08, 0x02, 0x10};
 // Offset of the pixel packets (108 or 112), 0 when refused or cut short.
 size_t pixelOffset(const u8* b, size_t len, bool* alpha, const char* where) {
     if (len < 4) {
-        flLogOut("%s: image shorter than the PIC header", where);
+        flLogOut("data error: %s: image shorter than the PIC header", where);
         return 0;
     }
     if (plReadBE32(b) != kMagic) return 0;
     if (len < kPackets + 4) {
-        flLogOut("%s: image shorter than the PIC header", where);
+        flLogOut("data error: %s: image shorter than the PIC header", where);
         return 0;
     }
     if (std::memcmp(b + 88, "PICT", 4) != 0) return 0;
@@ -33,7 +33,7 @@ size_t pixelOffset(const u8* b, size_t len, bool* alpha, const char* where) {
     }
     if (std::memcmp(packet, kRgbChained, 4) != 0) return 0;
     if (len < kPackets + 8) {
-        flLogOut("%s: image shorter than the PIC header", where);
+        flLogOut("data error: %s: image shorter than the PIC header", where);
         return 0;
     }
     if (std::memcmp(packet + 4, kAlphaLast, 4) != 0) return 0;
@@ -85,7 +85,7 @@ s32 plPICSetContextFromImage(plContext* ctx, void* file, size_t len) {
     if (pixelOffset(b, len, &alpha, where) == 0) return 0;
     const s32 w = plReadBE16(b + 92), h = plReadBE16(b + 94);
     if (w == 0 || h == 0) {
-        flLogOut("%s: PIC picture without pixels", where);
+        flLogOut("data error: %s: PIC picture without pixels", where);
         return 0;
     }
     ctx->desc = 0;
@@ -111,7 +111,7 @@ s32 plPICDecodeImage(const plContext* ctx, void* file, size_t len) {
     if (at == 0) return 0;
     if (ctx->ptr == nullptr || ctx->bitdepth != (alpha ? 4 : 3) || ctx->width <= 0 || ctx->height <= 0 ||
         ctx->pitch < ctx->width * ctx->bitdepth) {
-        flLogOut("%s: context does not fit the PIC picture", where);
+        flLogOut("data error: %s: context does not fit the PIC picture", where);
         return 0;
     }
     u8* out = static_cast<u8*>(ctx->ptr);
@@ -119,7 +119,7 @@ s32 plPICDecodeImage(const plContext* ctx, void* file, size_t len) {
         u8* row = out + static_cast<size_t>(y) * ctx->pitch;
         if (!decodeRow(b, len, at, row, ctx->width, ctx->bitdepth, 0, 3) ||
             (alpha && !decodeRow(b, len, at, row, ctx->width, ctx->bitdepth, 3, 1))) {
-            flLogOut("%s: PIC pixel packets run past the end of the image", where);
+            flLogOut("data error: %s: PIC pixel packets run past the end of the image", where);
             return 0;
         }
     }

@@ -27,7 +27,7 @@ struct Picture {
 u64 roundUp(u64 n, u32 align) { return (n + align - 1) / align * align; }
 
 Check bad(const char* where, const char* what) {
-    flLogOut("%s: %s", where, what);
+    flLogOut("data error: %s: %s", where, what);
     return Check::Bad;
 }
 

@@ -441,13 +441,13 @@ const char* Check_Replay_Data(const REPLAY_WORK& rp) {
 
 s32 Take_In_Replay(const u8* image, u32 size, REPLAY_WORK* dst) {
     if (image == nullptr || size != kReplayImageSize) {
-        flLogOut("Replay refused: %u bytes, not %u\n", image == nullptr ? 0u : size, kReplayImageSize);
+        flLogOut("data error: replay refused: %u bytes, not %u\n", image == nullptr ? 0u : size, kReplayImageSize);
         return 0;
     }
     static REPLAY_WORK taken;
     Read_Replay_Image(image, &taken);
     if (const char* why = Check_Replay_Data(taken)) {
-        flLogOut("Replay refused: %s\n", why);
+        flLogOut("data error: replay refused: %s\n", why);
         return 0;
     }
     *dst = taken;
