@@ -1,0 +1,107 @@
+// One fight logic step, `Player_control` and `hit_check_main_process`, in
+// a versus fight on the demo disc between characters 11 and 2 trading
+// heavy punches at close range: side 0 walks in, then both press heavy
+// punch together every 40 frames, so both are attacking with their boxes
+// overlapping and hits landing. The game runs its own frames between the
+// timed steps (not timed), so each timed step starts from a real fight
+// state; both fighters' vitality and stun are put back after each step so
+// no round ends. The counters are the shares of the timed steps in which
+// side 0's or side 1's vitality fell ("struck_0", "struck_1") and after
+// which both fighters were in their attack states ("both_attacking").
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "Host/kernel/ee_file.h"
+#include "Host/kernel/ee_time.h"
+#include "Host/kernel/host_fatal.h"
+#include "Host/kernel/host_test_options.h"
+#include "Host/pad/libpad2.h"
+#include "Source/Game/fighters/player_control.h"
+#include "Source/Game/fighters/plw_records.h"
+#include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/rules/hit.h"
+#include "tests/fresh_boot.h"
+
+namespace {
+
+constexpr u16 kRight = 0x8;
+constexpr u16 kR1 = 0x400;
+constexpr u16 kStart = 0x8000;
+// The fight is set up at frame 341; by 600 side 0 has walked in and the
+// exchange has begun.
+constexpr u64 kExchange = 600;
+constexpr u64 kPunchEvery = 40;
+
+// The pads of frame n: start through the title and the mode menu, then
+// side 0 walks forward and both sides punch.
+u16 buttons(s32 port, u64 n) {
+    u16 b = 0;
+    if (port == 0 && ((n >= 20 && n < 22) || (n >= 80 && n < 82))) b |= kStart;
+    if (port == 0 && n >= 400) b |= kRight;
+    if (n >= 440 && (n - 440) % kPunchEvery < 3) b |= kR1;
+    return b;
+}
+
+void step(u64 frame) {
+    for (s32 port = 0; port < 2; ++port) {
+        HostPadInput in;
+        in.buttons = buttons(port, frame);
+        hostPadSetInput(port, in);
+    }
+    UlmFrame();
+}
+
+std::filesystem::path saveFolder() {
+    return std::filesystem::temp_directory_path() / ("koval-bench-fight-" + std::to_string(::getpid()));
+}
+
+void BM_FightStep(benchmark::State& state) {
+    resetStandIns();
+    hostSetFatalMode(HostFatalMode::Headless);
+    resetGameRecords();
+    hostSetDiscRoot(KOVAL_BENCH_DISC);
+    std::filesystem::remove_all(saveFolder());
+    std::filesystem::create_directories(saveFolder());
+    hostSetSaveDir(saveFolder().string());
+    hostSetTestOptions({{"mode-menu", "versus"}});
+    hostPadSetSource(nullptr);
+    UlmStartUp();
+    u64 frame = 0;
+    while (frame < kExchange) step(frame++);
+    if (plw[0].player_number != 11 || plw[1].player_number != 2) {
+        state.SkipWithError("the fight is not between characters 11 and 2");
+        return;
+    }
+    const PLW_PIYORI stun[2] = {piyori_type[0], piyori_type[1]};
+    const s16 vital[2] = {plw[0].wu.vital_new, plw[1].wu.vital_new};
+    s64 steps = 0;
+    s64 struck[2] = {};
+    s64 bothAttacking = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step(frame++);
+        for (s32 s = 0; s < 2; ++s) {
+            plw[s].wu.vital_new = plw[s].wu.vital_old = vital[s];
+            piyori_type[s] = stun[s];
+        }
+        state.ResumeTiming();
+        Player_control();
+        hit_check_main_process();
+        ++steps;
+        bothAttacking += plw[0].wu.routine_no[1] == 4 && plw[1].wu.routine_no[1] == 4;
+        for (s32 s = 0; s < 2; ++s) struck[s] += plw[s].wu.vital_new < vital[s];
+    }
+    state.counters["struck_0"] = static_cast<double>(struck[0]) / static_cast<double>(steps);
+    state.counters["struck_1"] = static_cast<double>(struck[1]) / static_cast<double>(steps);
+    state.counters["both_attacking"] = static_cast<double>(bothAttacking) / static_cast<double>(steps);
+    hostSetTestOptions({});
+    std::filesystem::remove_all(saveFolder());
+}
+// About 50 s of fight: inside the round's 99-second clock.
+BENCHMARK(BM_FightStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
