@@ -31,6 +31,7 @@
 namespace {
 
 constexpr int kMark = -1;  // a frame type marking a step (bit 7 set, not 255)
+constexpr int kLand = -2;  // a landing part named for the floor to take it to
 constexpr u8 kFree = 0x40;
 constexpr u8 kEnd = 0xFF;
 constexpr u32 kHitMarkRows = 108;
@@ -42,6 +43,9 @@ struct Want {
     std::vector<int> types;  // frame types the state waits for
     std::string why;
     u32 min_records = 1;
+    // Fighters' frames carry box and attack rows: 4 words; a throw places
+    // its partner: 6.
+    u32 min_words = 4;
 };
 
 u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
@@ -58,6 +62,7 @@ u16 opcode(const char* name) {
 struct Set {
     std::vector<u8> bytes;
     CharsetSummary s;
+    u16 landing_op = opcode("comm_rja");  // sets the landing register
 
     bool has(u32 t, s32 a) const { return a >= 0 && static_cast<u32>(a) < s.start[t].size(); }
     u32 words(u32 t, u32 a) const { return s.record_words[t][a]; }
@@ -84,6 +89,7 @@ struct Set {
                     return;
                 }
                 const u16 op = rd16(r);
+                if (op == landing_op) out.insert(kLand);
                 if (op >= charset_op::kOpcodes || charset_op::kInfo[op].param != charset_op::Param::address) return;
                 const s16 koc = static_cast<s16>(rd16(r + 2)), ix = static_cast<s16>(rd16(r + 4));
                 if (koc >= 0 && koc < static_cast<s16>(kAnimTables) && has(static_cast<u32>(koc), ix))
@@ -134,19 +140,19 @@ std::map<u32, std::string> motionRowsOf(s16 c) {
 // `copying`: a fighter of character 18 that copied c.
 std::vector<Want> wantsOf(s16 c, bool copying) {
     std::vector<Want> w;
-    auto add = [&](u8 t, s16 a, std::vector<int> types, const std::string& why, u32 minRecords = 1) {
-        w.push_back({t, a, std::move(types), why, minRecords});
-    };
+    auto add = [&](u8 t, s16 a, std::vector<int> types, const std::string& why, u32 minRecords = 1,
+                   u32 minWords = 4) { w.push_back({t, a, std::move(types), why, minRecords, minWords}); };
     // The normal family.
     for (s16 a : {0, 2, 3, 7}) add(0, a, {}, "normal loop");
     for (s16 a : {1, 6, 8, 11, 12, 13, 23, 36, 47, 48, 49}) add(0, a, {kEnd}, "normal state");
     for (s16 a : {4, 5}) add(0, a, {1, kEnd}, "dash");
-    for (const NmJumpRow& j : jpdat_tbl) add(0, j.anim, {kEnd}, "jpdat_tbl");
-    for (s16 a = 24; a <= 27; ++a) add(0, a, {kMark, kEnd}, "parry");
+    for (const NmJumpRow& j : jpdat_tbl) add(0, j.anim, {kLand, kEnd}, "jpdat_tbl");
+    for (s16 a = 24; a <= 26; ++a) add(0, a, {kMark, kEnd}, "parry");
+    add(0, 27, {kMark, kLand, kEnd}, "air parry");
     for (s16 a = 29; a <= 32; ++a) add(0, a, {1, kEnd}, "guard");
-    for (const NmPushRow& p : nmPB_data) add(0, p.anim, {kMark, 1, kEnd}, "nmPB_data");
-    for (const NmPushRow& p : nmCE_data) add(0, p.anim, {kMark, 1, kEnd}, "nmCE_data");
-    add(0, 50, {1, kEnd}, "car state 57");
+    for (const NmPushRow& p : nmPB_data) add(0, p.anim, {kMark, 1, kLand, kEnd}, "nmPB_data");
+    for (const NmPushRow& p : nmCE_data) add(0, p.anim, {kMark, 1, kLand, kEnd}, "nmCE_data");
+    add(0, 50, {1, kLand, kEnd}, "car state 57");
     // The damage family: each reaction's animation as its state plays it.
     for (s16 code = 0; code < kReactionCodes; ++code) {
         const PLW_ATTACK_SELECT& r = dm_reaction_table[code];
@@ -156,7 +162,7 @@ std::vector<Want> wantsOf(s16 c, bool copying) {
         case 0: add(1, r.char_ix, {kEnd}, why); break;
         case 1:
         case 2:
-        case 3:
+        case 3: add(1, r.char_ix, {1, kLand}, why); break;
         case 24: add(1, r.char_ix, {1}, why); break;
         case 25: add(1, r.char_ix, {}, why); break;
         case 12:
@@ -170,52 +176,61 @@ std::vector<Want> wantsOf(s16 c, bool copying) {
         case 27:
             for (s16 lv = 0; lv < 4; ++lv) add(1, static_cast<s16>(r.char_ix + lv), {5, kEnd}, why + " level " + std::to_string(lv));
             break;
-        case 17: add(6, r.char_ix, {kMark, kEnd}, why); break;
+        case 17: add(6, r.char_ix, {kMark, kLand, kEnd}, why); break;
         case 16:
         case 18:
         case 19:
         case 20:
         case 23:
         case 26:
-        case 28: add(6, r.char_ix, {5, kEnd}, why); break;
+        case 28: add(6, r.char_ix, {kLand, 5, kEnd}, why); break;
         case 30:
-            add(6, r.char_ix, {5, kEnd}, why);
-            add(6, r.data_ix, {5, kEnd}, why + " off the field's side");
+            add(6, r.char_ix, {kLand, 5, kEnd}, why);
+            add(6, r.data_ix, {kLand, 5, kEnd}, why + " off the field's side");
             break;
         case 31: break;  // 6/10 and 6/17 below
         default:
-            if (st >= 4 && st <= 11) add(1, r.char_ix, {kMark}, why);
+            if (st == 7 || st == 11) add(1, r.char_ix, {kMark, kLand}, why);
+            else if (st >= 4 && st <= 11) add(1, r.char_ix, {kMark}, why);
             else ADD_FAILURE() << why << ": state " << st << " unknown to the census";
         }
     }
     add(1, 69, {1}, "reaction 24 on a stunned fighter");
     add(1, 73, {kEnd}, "dm_motion");
-    for (s16 a : {0, 10, 17}) add(6, a, {kEnd}, "fixed air reaction");
-    add(6, dm17_to_nm23_change[c], {kEnd}, "dm17_to_nm23_change");
+    for (s16 a : {0, 10, 17}) add(6, a, {kLand, kEnd}, "fixed air reaction");
+    // The recoverable air hit's fall, by character (35 for a number outside).
+    for (s16 a : {dm17_to_nm23_change[c], s16{35}}) add(6, a, {kLand, kEnd}, "dm17_to_nm23_change");
     // Attacks: the normal rows, the throw attempts, the command rows, the
     // leap and the taunt, the fixed extras.
     for (int t = 0; t < 5; ++t)
         for (int b = 0; b < 6; ++b)
-            for (int v = 0; v < 3; ++v) add(4, kNormals[t][c][b][v].char_ix, {kEnd}, "normal row");
-    for (const PLW_ATTACK_SELECT& r : _asstbl_lv_A010) add(4, r.char_ix, {kEnd}, "_asstbl_lv_A010");
+            for (int v = 0; v < 3; ++v)
+                add(4, kNormals[t][c][b][v].char_ix, t >= 2 ? std::vector<int>{kLand, kFree, kEnd} : std::vector<int>{kFree, kEnd},
+                    "normal row");
+    for (const PLW_ATTACK_SELECT& r : _asstbl_lv_A010) add(4, r.char_ix, {kFree, kEnd}, "_asstbl_lv_A010");
     if (nml_catch_h2_ok[1][c] & 0x10)
-        for (const PLW_ATTACK_SELECT& r : _asstbl_lv_B010) add(4, r.char_ix, {kEnd}, "_asstbl_lv_B010");
+        for (const PLW_ATTACK_SELECT& r : _asstbl_lv_B010) add(4, r.char_ix, {kLand, kFree, kEnd}, "_asstbl_lv_B010");
     for (int g = 0; g < 4; ++g)
         for (u32 i = 0; i < _assadr_lv_9900_rows[c][g]; ++i) {
             const PLW_ATTACK_SELECT& r = _assadr_lv_9900[c][g][i];
             if (r.char_ix == 0 && r.r_no == 0) continue;  // a slot the character lacks
-            add(5, r.char_ix, {kEnd}, "_assadr_lv_9900 group " + std::to_string(g) + " row " + std::to_string(i));
+            add(5, r.char_ix, g >= 2 ? std::vector<int>{kLand, kFree, kEnd} : std::vector<int>{kFree, kEnd},
+                "_assadr_lv_9900 group " + std::to_string(g) + " row " + std::to_string(i));
         }
-    add(5, _asstbl_lv_E010[c].char_ix, {kEnd}, "taunt");
-    add(5, _asstbl_lv_D010[c].char_ix, {kEnd}, "leap");
+    add(5, _asstbl_lv_E010[c].char_ix, {kFree, kEnd}, "taunt");
+    add(5, _asstbl_lv_D010[c].char_ix, {kLand, kFree, kEnd}, "leap");
     // Played by number: the rebirth, the rush on against a high hit, the
     // resurrections (from record 8), character 18's action variants and
     // its air dash's bounce.
     for (s16 a : {1, 55, 59, 62, 63, 64, 65}) add(5, a, {kEnd}, "fixed extra");
     add(5, 60, {kEnd}, "fixed extra from record 8", 8);
     if (c == 2) add(8, 13, {}, "character 2's follow-up");
-    // Poses: defeats, victories, the judges', the bonus games'.
-    for (s16 a = 24; a <= 39; ++a) add(9, a, {}, "pose");
+    // Character 17's install copies entry 3 of table 8 over entry 37: the
+    // entries must be there, whatever they hold.
+    if (c == 17)
+        for (s16 a : {3, 37}) add(8, a, {}, "character 17's table 8", 1, 2);
+    // Poses: defeats 24-31, victories 32-43, the judges', the bonus games'.
+    for (s16 a = 24; a <= 43; ++a) add(9, a, {}, "pose");
     for (s16 a = 52; a <= 59; ++a) add(9, a, {}, "judges' pose");
     for (s16 a = 65; a <= 67; ++a) add(9, a, {}, "bonus pose");
     for (const auto& row : win_10000_tbl)
@@ -231,9 +246,11 @@ std::vector<Want> wantsOf(s16 c, bool copying) {
     return w;
 }
 
-std::string typeName(int t) { return t == kMark ? "a marked step" : "type " + std::to_string(t); }
+std::string typeName(int t) {
+    return t == kMark ? "a marked step" : t == kLand ? "a landing part" : "type " + std::to_string(t);
+}
 
-// What the set lacks of what the game names; "" when nothing.
+// What character c's set lacks of what the game names; empty when nothing.
 std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partnerAnims) {
     std::vector<std::string> out;
     const Set set = setOf(c);
@@ -247,9 +264,7 @@ std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partne
             continue;
         }
         const u32 a = static_cast<u32>(k.anim);
-        // Fighters' frames carry box and attack rows: 4 words; a throw
-        // places its partner: 6.
-        const u32 words = k.table == 2 ? 6 : 4;
+        const u32 words = k.table == 2 ? 6 : k.min_words;
         if (set.words(k.table, a) < words) bad(at + ": records of " + std::to_string(set.words(k.table, a)) + " words");
         if (s.records[k.table][a] < k.min_records) bad(at + ": " + std::to_string(s.records[k.table][a]) + " records");
         const std::set<int> types = set.typesReached(k.table, a);
@@ -274,8 +289,8 @@ std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partne
     for (const auto& [row, why] : motionRowsOf(c))
         if (row >= s.rows[11]) bad(why + ": motion row " + std::to_string(row) + " missing");
     // The throws: every attempt's catch registers name a throw of table 2,
-    // every throw ends (7), and every partner animation any set's throws
-    // name is in table 3.
+    // every throw connects (2) and ends (7), and every partner animation
+    // any set's throws name is in table 3.
     const u16 cafr = opcode("comm_cafr"), care = opcode("comm_care");
     for (u32 t = 0; t < kAnimTables; ++t)
         for (u32 a = 0; a < s.start[t].size(); ++a)
@@ -285,8 +300,9 @@ std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partne
                 const std::string at = "animation " + std::to_string(t) + "." + std::to_string(a) + " step " + std::to_string(i + 1);
                 if (koc != 2 || !set.has(2, pat)) {
                     bad(at + ": catch register names no throw of table 2");
-                } else if (!set.typesReached(2, static_cast<u32>(pat)).count(7)) {
-                    bad(at + ": throw 2." + std::to_string(pat) + " has no frame of type 7");
+                } else if (const std::set<int> types = set.typesReached(2, static_cast<u32>(pat));
+                           !types.count(2) || !types.count(7)) {
+                    bad(at + ": throw 2." + std::to_string(pat) + " lacks a frame of type 2 or 7");
                 } else if (set.words(2, static_cast<u32>(pat)) < 6) {
                     bad(at + ": throw 2." + std::to_string(pat) + " has records of " +
                         std::to_string(set.words(2, static_cast<u32>(pat))) + " words");
