@@ -72,6 +72,7 @@ void BM_FightStep(benchmark::State& state) {
     UlmStartUp();
     u64 frame = 0;
     while (frame < kExchange) step(frame++);
+    hostSetTestOptions({});  // read at the mode menu, already passed
     if (plw[0].player_number != 11 || plw[1].player_number != 2) {
         state.SkipWithError("the fight is not between characters 11 and 2");
         return;
@@ -98,7 +99,6 @@ void BM_FightStep(benchmark::State& state) {
     state.counters["struck_0"] = static_cast<double>(struck[0]) / static_cast<double>(steps);
     state.counters["struck_1"] = static_cast<double>(struck[1]) / static_cast<double>(steps);
     state.counters["both_attacking"] = static_cast<double>(bothAttacking) / static_cast<double>(steps);
-    hostSetTestOptions({});
     std::filesystem::remove_all(saveFolder());
 }
 // About 50 s of fight: inside the round's 99-second clock.
