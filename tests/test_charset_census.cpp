@@ -74,7 +74,8 @@ struct Set {
         for (u32 i = 0; i < s.records[t][a]; ++i) f(rec(t, a, i), i);
     }
     // The frame types of animation t.a and of every animation its
-    // commands name as an address.
+    // commands name as an address, kLand where one sets the landing
+    // register.
     std::set<int> typesReached(u32 t, u32 a) const {
         std::set<int> out;
         std::set<std::pair<u32, u32>> seen;
