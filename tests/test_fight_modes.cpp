@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,14 @@ protected:
         std::vector<std::string> calls = hostTraceTake();
         hostTraceEnable(false);
         return calls;
+    }
+    // The debug log's first line after its heading, if any.
+    std::string firstLogged() const {
+        std::ifstream in(save() / "ulmout.txt", std::ios::binary);
+        std::string line;
+        std::getline(in, line);
+        std::getline(in, line);
+        return line;
     }
     void expectTheFightScene(u8 operator0, u8 operator1) {
         EXPECT_EQ(plw[0].wu.operator_, operator0);
@@ -163,6 +172,8 @@ TEST_F(FightModesTest, DemonstrationFightsItsStepsAndLeavesTheRankingAClearScree
     EXPECT_EQ(Allow_a_battle_f, 0);
     EXPECT_EQ(task[kPauseSlot].condition, TASK_FREE);
     for (const PLW& p : plw) EXPECT_EQ(p.wu.disp_flag, 0);
+    // Every object drew from a texture cache made for it: nothing logged.
+    EXPECT_EQ(firstLogged(), "");
     const u16 after = Game_timer;
     for (int i = 0; i < 10; ++i) frame();
     EXPECT_EQ(Game_timer, after);

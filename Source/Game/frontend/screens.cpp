@@ -8,6 +8,8 @@
 #include "Host/kernel/host_test_options.h"
 
 #include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/MMTMCNT.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/fighters/plw.h"
@@ -128,6 +130,10 @@ void setupDemoFight() {
     Control_Time = 2048;
     Round_Level = 7;
     Game01_Sub();
+    // The fight's texture caches and hit-mark colours, as select leaves them.
+    set_hitmark_color();
+    Purge_texcash_of_list(3);
+    Make_texcash_of_list(3);
     G_No[2] = 0;
 }
 
