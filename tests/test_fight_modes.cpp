@@ -14,6 +14,7 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/candidates.h"
+#include "Source/Game/flow/conclusion.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/screens.h"
@@ -34,9 +35,11 @@ protected:
     void SetUp() override {
         GameFlowTest::SetUp();
         Demo_Fight_Count = 0;
+        Conclusion_Flag = Conclusion_Type = 0;  // the decision of a fight before
     }
     void TearDown() override {
         Demo_Fight_Count = 0;
+        Conclusion_Flag = Conclusion_Type = 0;
         GameFlowTest::TearDown();
     }
     // The round under way: the fight step runs and fighting is allowed.
@@ -143,6 +146,20 @@ TEST_F(FightModesTest, ArcadeHumanKnocksOutTheIdleComputerTwiceAndMeetsTheNextOp
     EXPECT_EQ(scenes, (std::vector<u8>{2, 3, 5, 2}));
     EXPECT_EQ(VS_Index[0], 1);
     EXPECT_EQ(PL_Wins[0], 0);  // the next fight starts afresh
+}
+
+// Neither side lands a hit: the clock runs out on equal vitality.
+TEST_F(FightModesTest, AnArcadeRoundLeftAloneEndsByTimeOverAndGoesToTheJudges) {
+    playToFight(&flowScenes);
+    ASSERT_TRUE(until(fighting, 600));
+    ASSERT_TRUE(fastForwardUntil([] { return Conclusion_Flag != 0; }, 1500));
+    EXPECT_EQ(Conclusion_Type, 2);
+    EXPECT_EQ(plw[0].wu.vital_new, plw[1].wu.vital_new);
+    ASSERT_TRUE(fastForwardUntil([] { return C_No[0] == 4 || C_No[0] == 6; }, 200));
+    EXPECT_EQ(C_No[0], 4);
+    ASSERT_TRUE(fastForwardUntil([] { return C_No[0] == 6; }, 200));
+    EXPECT_NE(Round_Result & 0x8000, 0);
+    EXPECT_EQ(Complete_Judgement, 1);
 }
 
 TEST_F(FightModesTest, DemonstrationFightsItsStepsAndLeavesTheRankingAClearScreen) {
