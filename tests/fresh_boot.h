@@ -29,6 +29,7 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
+#include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/presentation/conclusion_effects.h"
@@ -140,6 +141,8 @@ inline void resetGameRecords() {
     bg_app_stop = 0;
     bbbs_com_reset();
     std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
+    Demo_Fight_Count = 0;  // the attract loop's demonstrations start from the first pair
+    Conclusion_Flag = Conclusion_Type = 0;
     effect_K7_double = nullptr;
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
