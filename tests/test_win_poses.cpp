@@ -20,6 +20,7 @@
 #include "Source/Game/stages/bg_center.h"
 #include "Source/Game/stages/bg_work.h"
 #include "neutral_fixture.h"
+#include "pose_round_state.h"
 
 namespace {
 
@@ -51,22 +52,12 @@ class WinPoses : public NeutralTest {
 protected:
     void SetUp() override {
         NeutralTest::SetUp();
-        saved_ = Saved{save_w[Present_Mode], bg_w, scrr, scrl, Extra_Break, Winner_id, Loser_id,
-                       {My_char[0], My_char[1]}, Round_num};
+        saved_ = PoseRoundState::now();
         clearPoses();
     }
     void TearDown() override {
         clearPoses();
-        save_w[Present_Mode] = saved_.settings;
-        bg_w = saved_.bg;
-        scrr = saved_.right;
-        scrl = saved_.left;
-        Extra_Break = saved_.extra_break;
-        Winner_id = saved_.winner;
-        Loser_id = saved_.loser;
-        My_char[0] = saved_.chars[0];
-        My_char[1] = saved_.chars[1];
-        Round_num = saved_.round;
+        saved_.restore();
         NeutralTest::TearDown();
     }
     void clearPoses() {
@@ -135,15 +126,7 @@ protected:
     static s16 shown(s16 side = 0) { return static_cast<s16>(w(side).cg_ix / w(side).cgd_type + 1); }
 
     // What the boot left that the tests change.
-    struct Saved {
-        _SAVE_W settings;
-        BG_WORK bg;
-        s16 right, left;
-        s8 extra_break, winner, loser;
-        u8 chars[2];
-        u8 round;
-    };
-    Saved saved_{};
+    PoseRoundState saved_{};
 };
 
 TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
