@@ -26,5 +26,5 @@ void add_y_sub(WORK* wk) { move_axis(wk->xyz[1], wk->mvxy.a[1], wk->mvxy.d[1]); 
 
 s32 range_x_check3(const WORK* wk, s16 margin) {
     const s32 camera = get_center_position(), x = xy_pos(wk->xyz[0]);
-    return camera - 192 - margin <= x && x <= camera + 192 + margin ? 1 : 0;
+    return camera - kHalfView - margin <= x && x <= camera + kHalfView + margin ? 1 : 0;
 }

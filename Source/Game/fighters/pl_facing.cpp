@@ -84,14 +84,18 @@ s32 check_floor(WORK* wk) {
 
 WORK* bonus_car(const WORK* wk) { return static_cast<WORK*>(plw[(wk->id + 1) & 1].wu.my_effadrs); }
 
+bool push_box_row(const WORK* wk, u32 row, s16 box[4]) {
+    if (!wk->hosei_adrs || !wk->charset_summary || row >= wk->charset_summary->rows[kHoseiWord]) return false;
+    // The set's tables carry no alignment promise.
+    std::memcpy(box, wk->hosei_adrs[row], sizeof(s16) * 4);
+    return true;
+}
+
 bool car_push_box(const WORK* wk, s16* x, s16* width) {
     const WORK* car = bonus_car(wk);
-    if (!car || !car->hosei_adrs || !car->charset_summary) return false;
     const u32 row = static_cast<u32>(get_sel_hosei_tbl_ix(me(wk).player_number) + 1);
-    if (row >= car->charset_summary->rows[kHoseiWord]) return false;
-    // The set's tables carry no alignment promise.
     s16 box[4];
-    std::memcpy(box, car->hosei_adrs[row], sizeof box);
+    if (!car || !push_box_row(car, row, box)) return false;
     *x = static_cast<s16>(X(car) + box[0]);
     *width = box[1];
     return true;
@@ -100,11 +104,9 @@ bool car_push_box(const WORK* wk, s16* x, s16* width) {
 s32 check_floor_2(WORK* wk) {
     if (!check_floor(wk)) return 0;
     const WORK* car = bonus_car(wk);
-    const bool row1 = wk->hosei_adrs && wk->charset_summary && wk->charset_summary->rows[kHoseiWord] > 1;
-    if (!car || !car->h_hos || !row1) return 1;
-    // The set's tables carry no alignment promise.
     s16 mine[4], its[4];
-    std::memcpy(mine, wk->hosei_adrs[1], sizeof mine);
+    if (!car || !car->h_hos || !push_box_row(wk, 1, mine)) return 1;
+    // The set's tables carry no alignment promise.
     std::memcpy(its, car->h_hos, sizeof its);
     return hit_check_x_only(wk, car, mine, its) ? 0 : 1;
 }

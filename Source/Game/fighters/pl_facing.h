@@ -33,6 +33,9 @@ s32 check_floor(WORK* wk);
 s32 check_floor_2(WORK* wk);
 // The car object, or null.
 WORK* bonus_car(const WORK* wk);
+// Row `row` of the work's push-box table into box; false when its set lacks
+// the row.
+bool push_box_row(const WORK* wk, u32 row, s16 box[4]);
 // The left edge and width of the car's push box for the fighter's
 // character; false without a car or its row.
 bool car_push_box(const WORK* wk, s16* x, s16* width);

@@ -107,6 +107,17 @@ void lose_pose(WORK* wk, s16 n) {
     play(wk, n);
 }
 
+// A defeat pose: step 0 plays pose `base` (+ a draw masked by `mask`, drawn
+// only then); later steps animate, every one in the judges' decision and
+// steps 1 and 9 otherwise, where a knockout's loser lies still.
+void defeat(WORK* wk, bool judged, s16 base, s16 mask) {
+    if (!judged && loser_lies()) return;
+    if (step(wk) == 0) lose_pose(wk, static_cast<s16>(base + (mask ? random_16() & mask : 0)));
+    else if (judged) char_move(wk);
+    else animate_1_9(wk);
+    field_limits(wk);
+}
+
 using Routine = void (*)(WORK*);
 constexpr Routine win_jp_tbl[16] = {Win_00000, Win_01000, Win_02000, Win_03000, Win_04000, Win_05000,
                                     Win_06000, Win_07000, Win_08000, Win_09000, Win_10000, Win_11000,
@@ -146,18 +157,9 @@ void Judge_normal_winner(WORK* wk) {
     field_limits(wk);
 }
 
-void Normal_normal_Loser(WORK* wk) {
-    if (loser_lies()) return;
-    if (step(wk) == 0) lose_pose(wk, static_cast<s16>(24 + (random_16() & 7)));
-    else animate_1_9(wk);
-    field_limits(wk);
-}
+void Normal_normal_Loser(WORK* wk) { defeat(wk, false, 24, 7); }
 
-void Judge_normal_loser(WORK* wk) {
-    if (step(wk) == 0) lose_pose(wk, static_cast<s16>(56 + (random_16() & 3)));
-    else char_move(wk);
-    field_limits(wk);
-}
+void Judge_normal_loser(WORK* wk) { defeat(wk, true, 56, 3); }
 
 void meta_win_pause(WORK* wk) {
     if (step(wk) == 0) {
@@ -171,10 +173,7 @@ void meta_win_pause(WORK* wk) {
 
 void meta_lose_pause(WORK* wk) {
     bg_app_stop = 1;
-    if (loser_lies()) return;
-    if (step(wk) == 0) lose_pose(wk, meta_lose_tbl[character(wk)]);
-    else animate_1_9(wk);
-    field_limits(wk);
+    defeat(wk, false, meta_lose_tbl[character(wk)], 0);
 }
 
 void bonus_game_win_pause(WORK* wk) {
@@ -305,17 +304,8 @@ void Lose_00000(WORK* wk) {
     else Normal_normal_Loser(wk);
 }
 
-void Lose_10000(WORK* wk) {
-    if (judges()) {
-        if (step(wk) == 0) lose_pose(wk, static_cast<s16>(56 + (random_16() & 3)));
-        else char_move(wk);
-    } else {
-        if (loser_lies()) return;
-        if (step(wk) == 0) lose_pose(wk, static_cast<s16>(24 + (random_16() & 7)));
-        else animate_1_9(wk);
-    }
-    field_limits(wk);
-}
+// Character 8's defeat plays the plain poses by the same rules.
+void Lose_10000(WORK* wk) { Lose_00000(wk); }
 
 void Lose_20000(WORK* wk) {
     if (judges()) return Judge_normal_loser(wk);
@@ -327,13 +317,6 @@ void Lose_20000(WORK* wk) {
 }
 
 void Lose_30000(WORK* wk) {
-    if (judges()) {
-        if (step(wk) == 0) lose_pose(wk, 58);
-        else char_move(wk);
-    } else {
-        if (loser_lies()) return;
-        if (step(wk) == 0) lose_pose(wk, 28);
-        else animate_1_9(wk);
-    }
-    field_limits(wk);
+    if (judges()) defeat(wk, true, 58, 0);
+    else defeat(wk, false, 28, 0);
 }

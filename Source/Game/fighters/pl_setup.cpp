@@ -79,15 +79,19 @@ void init_app_10000() {
         round_start_steps();
         return;
     }
+    round_build();
+    if (Play_Type == 0)
+        for (s16 side = 0; side < 2; ++side)
+            if (plw[side].wu.operator_ && My_char[side] < 20) ++mpp_w.useChar[My_char[side]];
+}
+
+void round_build() {
     pli_0000();
     pcon_rno[1] = 2;
     pcon_dp_flag = 0;
     round_slow_flag = 0;
     dead_voice_flag = 0;
     plw[0].scr_pos_set_flag = plw[1].scr_pos_set_flag = 1;
-    if (Play_Type == 0)
-        for (s16 side = 0; side < 2; ++side)
-            if (plw[side].wu.operator_ && My_char[side] < 20) ++mpp_w.useChar[My_char[side]];
 }
 
 void round_start_steps() {

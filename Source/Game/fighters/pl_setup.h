@@ -25,6 +25,9 @@ void set_base_data_metamorphose(WORK* wk, s16 pl);
 void set_player_shadow(WORK* wk);
 void setup_other_data(WORK* wk);
 void clear_chainex_check(s16 pl);
+// The round start's first step, shared with the bonus games: both works
+// built anew and the round's flags cleared; then step 2.
+void round_build();
 // The round start's steps after the build, shared with the bonus games:
 // 2 each human side's parry counter, 3 a frame's wait, 1 the wait for the
 // entrances and the fight's permission.

@@ -1,6 +1,5 @@
 #include "Source/Game/fighters/player_control_bonus.h"
 
-#include <cstring>
 #include <iterator>
 
 #include "Source/Game/anim/cal_math.h"
@@ -45,8 +44,6 @@ const BonusState plmain_b_lv_00[5] = {player_mvbs_0000, player_mvbs_1000, player
 namespace {
 
 constexpr s16 kEdgeBase = 512;
-constexpr s16 kHalfView = 192;
-constexpr u32 kHoseiWord = 22;
 constexpr s16 kHiddenState = 51;
 constexpr s16 kWinPose = 40;
 constexpr s16 kPoseOver = 9;
@@ -68,14 +65,6 @@ void no_entry(const char* table, s16 v) { flLogOut("data error: %s has no entry 
 void give_way(PLW& p, s16 by) {
     moveX(&p.wu, by);
     p.muriyari_ugoku = static_cast<s16>(p.muriyari_ugoku + by);
-}
-
-// Row `row` of the work's push-box table, when the set holds it.
-bool push_box(const WORK* wk, u32 row, s16 box[4]) {
-    if (!wk->hosei_adrs || !wk->charset_summary || row >= wk->charset_summary->rows[kHoseiWord]) return false;
-    // The set's tables carry no alignment promise.
-    std::memcpy(box, wk->hosei_adrs[row], sizeof(s16) * 4);
-    return true;
 }
 
 void one_move_bonus(s16 side) {
@@ -171,15 +160,8 @@ s32 Player_control_bonus2() { return bonus_step(player_bonus2_process, true); }
 
 void plcnt_b_init() {
     if (pcon_rno[1] == 0) {
-        pli_0000();
-        pcon_rno[1] = 2;
-        pcon_dp_flag = 0;
-        round_slow_flag = 0;
-        dead_voice_flag = 0;
-        for (PLW& p : plw) {
-            p.scr_pos_set_flag = 1;
-            clear_super_arts_point(&p.wu);
-        }
+        round_build();
+        for (PLW& p : plw) clear_super_arts_point(&p.wu);
         if (ball_game()) setup_bs_scrrrl_bs();
     } else {
         round_start_steps();
@@ -338,11 +320,11 @@ void check_body_touch2() {
     WORK* h = &H.wu;
     H.hos_em_flag = O.hos_em_flag = 0;
     if (saishin_bs2_on_car(h)) return;
-    const WORK* car = static_cast<const WORK*>(O.wu.my_effadrs);
+    const WORK* car = bonus_car(h);
     if (!car) return;
     const u32 row = static_cast<u32>(get_sel_hosei_tbl_ix(H.player_number) + 1 + (car->dir_timer == 1 ? 2 : 0));
     s16 car_box[4], own_box[4];
-    if (!push_box(car, row, car_box) || !push_box(h, 1, own_box)) return;
+    if (!push_box_row(car, row, car_box) || !push_box_row(h, 1, own_box)) return;
     const s16 cx = static_cast<s16>(X(car) + car_box[0] + car_box[1] / 2);
     if (hoseishitemo_eenka(h, cx)) return;
     own_box[2] = static_cast<s16>(own_box[2] + h->cg_jphos);
@@ -364,10 +346,10 @@ void check_body_touch2() {
 
 s32 check_be_car_object() {
     if (pcon_rno[0] == 0) return 1;
-    const WORK& other = plw[human_side() ^ 1].wu;
-    if (other.routine_no[0] == 0) return 1;
+    const WORK* h = &plw[human_side()].wu;
+    if (plw[human_side() ^ 1].wu.routine_no[0] == 0) return 1;
     // No car spawned (none yet): no push-apart.
-    const WORK* car = static_cast<const WORK*>(other.my_effadrs);
+    const WORK* car = bonus_car(h);
     return car && car->be_flag > 0 ? 1 : 0;
 }
 

@@ -6,7 +6,6 @@ s8 bg_app_stop;
 
 namespace {
 constexpr s16 kNeutralCentre = 192;
-constexpr s16 kHalfView = 192;
 }  // namespace
 
 s16 get_center_position() { return kNeutralCentre; }

@@ -7,6 +7,9 @@
 // yet, so it is the neutral matrix's centre, 192.
 s16 get_center_position();
 
+// Half the view's width.
+constexpr s16 kHalfView = 192;
+
 // Right and left screen edges in stage x: the centre + 192 and - 192.
 extern s16 scrr;
 extern s16 scrl;

@@ -2,6 +2,7 @@
 
 #include "Host/kernel/host_trace.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/stages/bg_center.h"
 
 BG_WORK bg_w;
 
@@ -21,7 +22,7 @@ namespace {
 // stage has its own background.
 void set_base_limits() {
     bg_w.bg_index = bg_w.stage;
-    bg_w.pos_offset = 192;
+    bg_w.pos_offset = kHalfView;
     bg_w.bgw[1].l_limit2 = 128;
     bg_w.bgw[1].r_limit2 = 384 - 128;
 }
