@@ -19,19 +19,6 @@ s32 refused(const char* effect, const WORK* wk, s16 arg = 0) {
 }
 }  // namespace
 
-void effect_work_list_init(s16, s16) {}
-void effect_work_kill(s16, s16) {}
-void clear_my_shell_ix(WORK* wk) {
-    for (s16& s : wk->shell_ix) s = -1;
-}
-s32 get_my_shell_ix(WORK* wk, s16 ix, WORK** tmw) {
-    *tmw = nullptr;
-    if (ix < 0 || ix >= 8) return 0;
-    const s16 slot = wk->shell_ix[ix];
-    if (slot < 0 || slot >= static_cast<s16>(kEffectWorks)) return 0;
-    *tmw = reinterpret_cast<WORK*>(frw[slot]);
-    return (*tmw)->be_flag != 0;
-}
 s32 effect_00_init(WORK* wk) { return spawned("00", wk); }
 s32 effect_02_init(WORK* wk, s16 mark, s16, s16) { return spawned("02", wk, mark); }
 s32 effect_A7_init(WORK* wk) { return spawned("A7", wk); }
@@ -45,7 +32,6 @@ s32 effect_E3_init(WORK* wk) { return spawned("E3", wk); }
 s32 effect_E4_init(WORK* wk) { return spawned("E4", wk); }
 s32 effect_C9_init(WORK* wk, s16 k) { return spawned("C9", wk, k); }
 s32 effect_33_init(WORK* wk) { return spawned("33", wk); }
-s32 shell_live_check(WORK*, s16) { return 0; }
 void K7_muriyari_metamor_rebirth(WORK*) {}
 void effect_G6_init(WORK* wk, s16 kind) { spawned("G6", wk, kind); }
 void effect_I3_init(WORK* wk, s16 kind) { spawned("I3", wk, kind); }

@@ -2,6 +2,8 @@
 // The effect pool's services and the fighter-bound effects the fighter
 // set-up asks for. No effect object exists yet: the spawners make
 // nothing and the run-list services find nothing to free.
+#include "Source/Game/effects/eff_list.h"
+#include "Source/Game/effects/shell_list.h"
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -19,15 +21,6 @@ struct FighterEffectCalls {
 };
 extern FighterEffectCalls fighter_effect_calls;
 
-// Frees every work of run list `list` with effect number `num` (-1 all).
-void effect_work_list_init(s16 list, s16 num);
-// Marks them for death.
-void effect_work_kill(s16 list, s16 num);
-// Empties a work's projectile list.
-void clear_my_shell_ix(WORK* wk);
-// The work's `ix`-th projectile work into `tmw` (null for an empty or bad
-// entry); 1 when it is alive.
-s32 get_my_shell_ix(WORK* wk, s16 ix, WORK** tmw);
 s32 effect_00_init(WORK* wk);
 // The landing mark of a knocked-down fighter.
 s32 effect_A7_init(WORK* wk);
@@ -51,9 +44,6 @@ s32 effect_33_init(WORK* wk);
 void effect_G6_init(WORK* wk, s16 kind);
 // The background-stop controller.
 void effect_I3_init(WORK* wk, s16 kind);
-// 1 when the owner's projectile of command slot `slot` is alive; no
-// projectile exists yet, so 0.
-s32 shell_live_check(WORK* owner, s16 slot);
 // Restores a transformed fighter at once.
 void K7_muriyari_metamor_rebirth(WORK* wk);
 // The special moves' spawners; no effect work is free yet, so each
