@@ -1,0 +1,37 @@
+#include "Source/Game/effects/pending_effects.h"
+
+NotBuiltCalls not_built_calls;
+
+s32 effect_not_built(s16 id) {
+    ++not_built_calls.count;
+    not_built_calls.last_id = id;
+    return -1;
+}
+
+s32 effect_03_init(WORK*, s16) { return effect_not_built(3); }
+s32 effect_09_init(WORK*, s16) { return effect_not_built(9); }
+s32 effect_09_init2(WORK*, s16) { return effect_not_built(9); }
+s32 effect_C0_init(WORK*) { return effect_not_built(120); }
+s32 effect_C7_init(WORK*, s16) { return effect_not_built(127); }
+s32 effect_F8_init(WORK*, s16) { return effect_not_built(158); }
+s32 effect_D0_init(WORK*) { return effect_not_built(130); }
+s32 effect_D1_init(WORK*) { return effect_not_built(131); }
+s32 effect_34_init(WORK*) { return effect_not_built(34); }
+s32 effect_47_init(WORK*) { return effect_not_built(47); }
+s32 effect_73_init(WORK*) { return effect_not_built(73); }
+s32 effect_F0_init(WORK*) { return effect_not_built(150); }
+s32 effect_41_init(WORK*, s16) { return effect_not_built(41); }
+s32 effect_I7_init(WORK*, s16) { return effect_not_built(187); }
+s32 effect_G3_init(WORK*, s16) { return effect_not_built(163); }
+s32 effect_G4_init(WORK*, s16) { return effect_not_built(164); }
+s32 effect_L7_init(WORK*) { return effect_not_built(217); }
+s32 effect_77_init(WORK*, s16) { return effect_not_built(77); }
+s32 effect_D5_init(WORK*) { return effect_not_built(135); }
+s32 effect_D6_init(WORK*, s16, s16, s16, s16) { return effect_not_built(136); }
+s32 effect_K8_init(WORK*, s16) { return effect_not_built(208); }
+s32 effect_K9_init(WORK*, s16) { return effect_not_built(209); }
+
+s32 setup_after_images(WORK*, s16) { return 0; }
+s32 erase_after_images(WORK*, s16) { return 0; }
+s32 setup_ase_extra(WORK*, s16) { return 0; }
+s32 setup_koishi_extra(WORK*, s16) { return 0; }

@@ -1,0 +1,66 @@
+#pragma once
+// The fight effects not built yet: each spawner keeps its call and answers
+// as the pool-full path does (-1, no work taken), so callers play their
+// fallback. Grouped as the kinds are listed, by subsystem.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// The one refusal every placeholder spawner gives: -1, nothing taken.
+s32 effect_not_built(s16 id);
+// The refusals asked for, for tests.
+struct NotBuiltCalls {
+    u32 count;
+    s16 last_id;
+};
+extern NotBuiltCalls not_built_calls;
+
+// An animation attached to the owner, of the given kind.
+s32 effect_03_init(WORK* owner, s16 kind);
+// A fixed stage prop (row 0 or 1) of the character special objects.
+s32 effect_09_init(WORK* owner, s16 row);
+// A character special object placed by its kind's offset.
+s32 effect_09_init2(WORK* owner, s16 kind);
+// The stun mark circling above a stunned fighter.
+s32 effect_C0_init(WORK* fighter);
+// The parry flash, and the flash of a parry that met a guarded blow.
+s32 effect_C7_init(WORK* fighter, s16 kind);
+s32 effect_F8_init(WORK* fighter, s16 kind);
+// A prop cast off by a fighter that flutters down and stays till the wipe.
+s32 effect_D0_init(WORK* fighter);
+// A prop thrown in an arc to land in front of its spawner, kept till the wipe.
+s32 effect_D1_init(WORK* spawner);
+// A companion that comes up behind its owner, acts and walks off.
+s32 effect_34_init(WORK* owner);
+// Four pieces thrown off the owner on fixed arcs.
+s32 effect_47_init(WORK* owner);
+// Four pieces of stage debris.
+s32 effect_73_init(WORK* owner);
+// A copy of the owner's sprite one depth step behind it.
+s32 effect_F0_init(WORK* owner);
+// The super-art sign (counted among the fighter's projectiles).
+s32 effect_41_init(WORK* fighter, s16 sign);
+// The EX sign.
+s32 effect_I7_init(WORK* fighter, s16 sign);
+// One of the suction wind's two pictures.
+s32 effect_G3_init(WORK* controller, s16 kind);
+// A one-shot animation from the boss's placement table.
+s32 effect_G4_init(WORK* owner, s16 kind);
+// A creature that walks in to its owner, acts and walks off.
+s32 effect_L7_init(WORK* owner);
+// The background panel that blanks the stage for a super art.
+s32 effect_77_init(WORK* wk, s16 kind);
+// The rose projectile, and one of its petals.
+s32 effect_D5_init(WORK* owner);
+s32 effect_D6_init(WORK* rose, s16 direction, s16 speed, s16 delta, s16 factor);
+// The super-art background scene, and its companion.
+s32 effect_K8_init(WORK* fighter, s16 parameter);
+s32 effect_K9_init(WORK* fighter, s16 parameter);
+
+// After-images of row n start / stop (0 the fighter, 1 the opponent, else
+// both): nothing is set yet; 0 as always.
+s32 setup_after_images(WORK* fighter, s16 n);
+s32 erase_after_images(WORK* fighter, s16 n);
+// Sweat drops and pebbles thrown off the work: none yet; 0 as always.
+s32 setup_ase_extra(WORK* wk, s16 n);
+s32 setup_koishi_extra(WORK* wk, s16 n);
