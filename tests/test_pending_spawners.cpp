@@ -8,8 +8,13 @@
 #include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/endings/pending_endings.h"
 #include "Source/Game/presentation/pending_objects.h"
+#include "Source/Game/screen_effects/pending_widgets.h"
+#include "Source/Game/stages/pending_props.h"
 
 namespace {
+
+// A placement or fragment record for the spawners that take one.
+const s16 kRecord[8] = {1, 5, 1, 53};
 
 struct Refusal {
     const char* name;  // the kind the spawner must answer for
@@ -17,31 +22,158 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    {"03", [](WORK* w) { return effect_03_init(w, 110); }},
+    // Fight effects.
+    {"03", [](WORK* w) { return effect_03_init(w, 1); }},
     {"09", [](WORK* w) { return effect_09_init(w, 1); }},
-    {"09", [](WORK* w) { return effect_09_init2(w, 25); }},
+    {"09", [](WORK* w) { return effect_09_init2(w, 1); }},
     {"C0", [](WORK* w) { return effect_C0_init(w); }},
-    {"C7", [](WORK* w) { return effect_C7_init(w, 2); }},
-    {"F8", [](WORK* w) { return effect_F8_init(w, 0); }},
+    {"C7", [](WORK* w) { return effect_C7_init(w, 1); }},
+    {"F8", [](WORK* w) { return effect_F8_init(w, 1); }},
     {"D0", [](WORK* w) { return effect_D0_init(w); }},
     {"D1", [](WORK* w) { return effect_D1_init(w); }},
     {"34", [](WORK* w) { return effect_34_init(w); }},
     {"47", [](WORK* w) { return effect_47_init(w); }},
     {"73", [](WORK* w) { return effect_73_init(w); }},
     {"F0", [](WORK* w) { return effect_F0_init(w); }},
-    {"41", [](WORK* w) { return effect_41_init(w, 3); }},
-    {"I7", [](WORK* w) { return effect_I7_init(w, 3); }},
+    {"41", [](WORK* w) { return effect_41_init(w, 1); }},
+    {"I7", [](WORK* w) { return effect_I7_init(w, 1); }},
     {"G3", [](WORK* w) { return effect_G3_init(w, 1); }},
-    {"G4", [](WORK* w) { return effect_G4_init(w, 0); }},
+    {"G4", [](WORK* w) { return effect_G4_init(w, 1); }},
     {"L7", [](WORK* w) { return effect_L7_init(w); }},
     {"77", [](WORK* w) { return effect_77_init(w, 1); }},
     {"D5", [](WORK* w) { return effect_D5_init(w); }},
-    {"D6", [](WORK* w) { return effect_D6_init(w, 13, 960, -64, 8); }},
-    {"K8", [](WORK* w) { return effect_K8_init(w, 0); }},
-    {"K9", [](WORK* w) { return effect_K9_init(w, 0); }},
-    {"37", [](WORK* w) { return effect_37_init(w, 2, 1); }},
+    {"D6", [](WORK* w) { return effect_D6_init(w, 1, 1, 1, 1); }},
+    {"K8", [](WORK* w) { return effect_K8_init(w, 1); }},
+    {"K9", [](WORK* w) { return effect_K9_init(w, 1); }},
+    {"96", [](WORK* w) { return effect_96_init(w, 1, 1); }},
+    {"I9", [](WORK* w) { return effect_I9_init(w, 1, 1, 1); }},
+    {"J0", [](WORK* w) { return effect_J0_init(w, w, 1); }},
+    {"B4", [](WORK* w) { return effect_B4_init(w); }},
+    {"E2", [](WORK* w) { return effect_E2_init(w, kRecord, 1, 1); }},
+    {"G5", [](WORK* w) { return effect_G5_init(w, 1, 1, 1); }},
+    {"I0", [](WORK* w) { return effect_I0_init(w, 1, 1, 1, 1, 1); }},
+    {"E7", [](WORK* w) { return effect_E7_init(w, w); }},
+    {"E8", [](WORK* w) { return effect_E8_init(w, w, 1); }},
+    {"G9", [](WORK* w) { return effect_G9_init(w); }},
+    // Fight presentation and bonus games.
+    {"37", [](WORK* w) { return effect_37_init(w, 1, 1); }},
     {"M8", [](WORK* w) { return effect_M8_init(w, 1); }},
+    {"H2", [](WORK* w) { return effect_H2_init(w, 1, 1); }},
+    {"46", [](WORK* w) { return effect_46_init(w); }},
+    {"86", [](WORK*) { return effect_86_init(1); }},
+    {"97", [](WORK* w) { return effect_97_init(w); }},
+    {"C8", [](WORK* w) { return effect_C8_init(w); }},
+    {"M1", [](WORK* w) { return effect_M1_init(w); }},
+    {"M7", [](WORK* w) { return effect_M7_init(w); }},
+    {"C5", [](WORK* w) { return effect_C5_init(w, 1); }},
+    {"C6", [](WORK* w) { return effect_C6_init(w); }},
+    {"M5", [](WORK* w) { return effect_M5_init(w); }},
+    {"M6", [](WORK* w) { return effect_M6_init(w); }},
+    {"M0", [](WORK*) { return effect_M0_init(1, 1); }},
+    {"B3", [](WORK* w) { return effect_B3_init(w); }},
+    {"B9", [](WORK* w) { return effect_B9_init(w); }},
+    {"I6", [](WORK* w) { return effect_I6_init(w); }},
+    {"L5", [](WORK* w) { return effect_L5_init(w); }},
+    {"G8", [](WORK*) { return effect_G8_init(); }},
+    {"20", [](WORK* w) { return effect_20_init(w); }},
+    {"L9", [](WORK* w) { return effect_L9_init(w, 1); }},
+    {"I8", [](WORK* w) { return effect_I8_init(w, 1, 1); }},
+    {"16", [](WORK* w) { return effect_16_init(w, 1); }},
+    {"B1", [](WORK* w) { return effect_B1_init(w, 1); }},
+    {"H0", [](WORK* w) { return effect_H0_init(w); }},
+    {"H9", [](WORK* w) { return effect_H9_init(w); }},
+    {"C2", [](WORK* w) { return effect_C2_init(w, 1); }},
+    {"C3", [](WORK* w) { return effect_C3_init(w, 1); }},
+    {"J9", [](WORK* w) { return effect_J9_init(w, 1); }},
+    {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
+    {"K3", [](WORK* w) { return effect_K3_init(w); }},
+    // Stage props.
+    {"05", [](WORK*) { return effect_05_init(); }},
+    {"06", [](WORK*) { return effect_06_init(); }},
+    {"12", [](WORK*) { return effect_12_init(1); }},
+    {"44", [](WORK*) { return effect_44_init(1); }},
+    {"60", [](WORK*) { return effect_60_init(1); }},
+    {"07", [](WORK*) { return effect_07_init(); }},
+    {"11", [](WORK*) { return effect_11_init(); }},
+    {"78", [](WORK*) { return effect_78_init(); }},
+    {"71", [](WORK*) { return effect_71_init(); }},
+    {"72", [](WORK* w) { return effect_72_init(w, 1); }},
+    {"L2", [](WORK*) { return effect_L2_init(); }},
+    {"53", [](WORK*) { return effect_53_init(); }},
+    {"54", [](WORK* w) { return effect_54_init(w); }},
+    {"24", [](WORK*) { return effect_24_init(); }},
+    {"25", [](WORK*) { return effect_25_init(1); }},
+    {"26", [](WORK* w) { return effect_26_init(w, 1); }},
+    {"27", [](WORK* w) { return effect_27_init(w, 1); }},
+    {"I4", [](WORK*) { return effect_I4_init(); }},
+    {"J6", [](WORK* w) { return effect_J6_init(w); }},
+    {"94", [](WORK*) { return effect_94_init(1); }},
+    {"19", [](WORK*) { return effect_19_init(); }},
+    {"85", [](WORK*) { return effect_85_init(); }},
+    {"J8", [](WORK*) { return effect_J8_init(); }},
+    {"68", [](WORK*) { return effect_68_init(); }},
+    {"21", [](WORK*) { return effect_21_init(1); }},
+    {"22", [](WORK*) { return effect_22_init(); }},
+    {"29", [](WORK*) { return effect_29_init(); }},
+    {"55", [](WORK*) { return effect_55_init(); }},
+    {"L4", [](WORK*) { return effect_L4_init(); }},
+    // Screen widgets.
+    {"23", [](WORK*) { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
+    {"63", [](WORK*) { return effect_63_init(1, 1, 1, 1, 1); }},
+    {"64", [](WORK*) { return effect_64_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
+    {"A8", [](WORK*) { return effect_A8_init(1, 1, 1, 1, 1, 1, 1); }},
+    {"18", [](WORK*) { return effect_18_init(1, 1, 1, 1); }},
+    {"51", [](WORK*) { return effect_51_init(1, 1, 1); }},
+    {"C4", [](WORK*) { return effect_C4_init(1, 1, 1, 1); }},
+    {"10", [](WORK*) { return effect_10_init(1, 1, 1, 1, 1, 1, 1); }},
+    {"A3", [](WORK*) { return effect_A3_init(1, 1, 1, 1, 1, 1, 1, 1); }},
+    {"04", [](WORK*) { return effect_04_init(1, 1, 1, 1); }},
+    {"40", [](WORK*) { return effect_40_init(1, 1, 1, 1, 1, 1); }},
+    {"45", [](WORK*) { return effect_45_init(1, 1, 1); }},
+    {"61", [](WORK*) { return effect_61_init(1, 1, 1, 1, 1, 1, 1); }},
+    {"57", [](WORK*) { return effect_57_init(1, 1, 1, 1, 1); }},
+    {"62", [](WORK* w) { return effect_62_init(w, 1); }},
+    {"67", [](WORK*) { return effect_67_init(1, 1, 1, 1, 1, 1, 1, 1); }},
+    {"A0", [](WORK*) { return effect_A0_init(1, 1, 1, 1, 1, 1, 1); }},
+    {"91", [](WORK*) { return effect_91_init(1, 1, 1, 1, 1, 1); }},
+    {"70", [](WORK*) { return effect_70_init(1); }},
+    {"D8", [](WORK*) { return effect_D8_init(1, 1); }},
+    {"38", [](WORK*) { return effect_38_init(1, 1, 1, 1, 1); }},
+    {"39", [](WORK*) { return effect_39_init(1, 1, 1, 1, 1); }},
+    {"K6", [](WORK*) { return effect_K6_init(1, 1, 1, 1); }},
+    {"A5", [](WORK*) { return effect_A5_init(); }},
+    {"42", [](WORK*) { return effect_42_init(1); }},
+    {"69", [](WORK*) { return effect_69_init(1); }},
+    {"79", [](WORK*) { return effect_79_init(1, 1, 1, 1, 1); }},
+    {"50", [](WORK*) { return effect_50_init(1, 1, 1); }},
+    {"80", [](WORK* w) { return effect_80_init(w, 1, 1, 1); }},
+    {"98", [](WORK*) { return effect_98_init(1, 1, 1, 1); }},
+    {"E0", [](WORK*) { return effect_E0_init(1, 1, 1); }},
+    {"75", [](WORK*) { return effect_75_init(1, 1, 1); }},
+    {"43", [](WORK*) { return effect_43_init(1, 1); }},
+    {"59", [](WORK* w) { return effect_59_init(w, 1, 1, 1); }},
+    {"52", [](WORK*) { return effect_52_init(1, 1); }},
+    {"99", [](WORK*) { return effect_99_init(1, 1, 1, 1, 1, 1); }},
+    {"93", [](WORK*) { return effect_93_init(1, 1); }},
+    {"L1", [](WORK*) { return effect_L1_init(1); }},
+    {"M3", [](WORK* w) { return effect_M3_init(w, 1); }},
+    {"49", [](WORK*) { return effect_49_init(1); }},
+    {"95", [](WORK*) { return effect_95_init(1); }},
+    {"A9", [](WORK*) { return effect_A9_init(1, 1, 1, 1); }},
+    {"A6", [](WORK* w) { return effect_A6_init(w); }},
+    {"B8", [](WORK*) { return effect_B8_init(1, 1); }},
+    // Endings and the opening.
     {"G7", [](WORK*) { return effect_G7_init(); }},
+    {"B0", [](WORK*) { return effect_B0_init(); }},
+    {"F2", [](WORK*) { return effect_F2_init(); }},
+    {"H1", [](WORK*) { return effect_H1_init(); }},
+    {"E9", [](WORK*) { return effect_E9_init(); }},
+    {"E6", [](WORK*) { return effect_E6_init(1); }},
+    {"H6", [](WORK*) { return effect_H6_init(1, "#", 1, 1, 1); }},
+    {"36", [](WORK*) { return effect_36_init(1); }},
+    {"F6", [](WORK*) { return effect_F6_init(1); }},
+    {"48", [](WORK*) { return effect_48_init(1); }},
+    {"E1", [](WORK*) { return effect_E1_init(1, 1); }},
 };
 
 class PendingSpawners : public ::testing::Test {
@@ -84,6 +216,14 @@ TEST_F(PendingSpawners, SettersOfLaterKindsLeaveTheWorkAlone) {
         EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
     }
     EXPECT_EQ(not_built_calls.count, 0u);
+}
+
+// The empty kind F5 answers 0, the ending's text reset keeps nothing yet.
+TEST_F(PendingSpawners, TheEmptyKindAndTheTextResetTakeNoWork) {
+    EXPECT_EQ(effect_F5_init(), 0);
+    effect_F9_init(7);
+    EXPECT_EQ(not_built_calls.count, 0u);
+    EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
 }
 
 }  // namespace

@@ -64,3 +64,23 @@ s32 erase_after_images(WORK* fighter, s16 n);
 // Sweat drops and pebbles thrown off the work: none yet; 0 as always.
 s32 setup_ase_extra(WORK* wk, s16 n);
 s32 setup_koishi_extra(WORK* wk, s16 n);
+
+// Kinds that other effects and the fighters' states spawn.
+// The spark of a projectile.
+s32 effect_96_init(WORK* projectile, s16 animation, s16 disp_flag);
+// A projectile's trail controller, and one image of its trail.
+s32 effect_I9_init(WORK* projectile, s16 images, s16 step, s16 life);
+s32 effect_J0_init(WORK* controller, WORK* projectile, s16 delay);
+// The impact mark of the steerable ball.
+s32 effect_B4_init(WORK* parent);
+// An elemental mark on a struck fighter, placed by a record {body box, x,
+// y, animation}.
+s32 effect_E2_init(WORK* fighter, const s16* record, s16 colour, s16 fire);
+// A sweat drop, and a pebble kicked up from the ground.
+s32 effect_G5_init(WORK* wk, s16 direction, s16 speed, s16 speed_change);
+s32 effect_I0_init(WORK* wk, s16 x_offset, s16 y_offset, s16 x_speed, s16 y_speed, s16 landing);
+// One after-image of the manager's set: a trailing copy, and a delayed one.
+s32 effect_E7_init(WORK* manager, WORK* fighter);
+s32 effect_E8_init(WORK* manager, WORK* fighter, s16 delay);
+// One dust or smoke particle of a generator.
+s32 effect_G9_init(WORK* generator);

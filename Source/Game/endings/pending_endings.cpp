@@ -3,3 +3,15 @@
 #include "Source/Game/effects/pending_effects.h"
 
 s32 effect_G7_init() { return effect_not_built(167); }
+s32 effect_B0_init() { return effect_not_built(110); }
+s32 effect_F2_init() { return effect_not_built(152); }
+s32 effect_H1_init() { return effect_not_built(171); }
+s32 effect_E9_init() { return effect_not_built(149); }
+void effect_F9_init(s16) {}
+s32 effect_E6_init(u8) { return effect_not_built(146); }
+s32 effect_H6_init(s16, const char*, s16, s16, s16) { return effect_not_built(176); }
+s32 effect_36_init(u8) { return effect_not_built(36); }
+s32 effect_F6_init(u8) { return effect_not_built(156); }
+s32 effect_48_init(s16) { return effect_not_built(48); }
+s32 effect_E1_init(s16, s16) { return effect_not_built(141); }
+s32 effect_F5_init() { return 0; }

@@ -5,3 +5,23 @@
 
 // An ending decoration object, started by an animation frame.
 s32 effect_G7_init();
+// Ending decoration groups of characters 7, 12 and 4.
+s32 effect_B0_init();
+s32 effect_F2_init();
+s32 effect_H1_init();
+// The ending's four frame objects.
+s32 effect_E9_init();
+// Resets the ending's text state for a character: nothing kept yet.
+void effect_F9_init(s16 character);
+// An ending scene object of row 0..179.
+s32 effect_E6_init(u8 row);
+// A staff-roll line or mark.
+s32 effect_H6_init(s16 timer, const char* text, s16 x, s16 y, s16 atr);
+// Opening pictures: small behaviours, and pictures that glide to a target.
+s32 effect_36_init(u8 row);
+s32 effect_F6_init(u8 row);
+// The caption letters of an opening scene, and the title pictures.
+s32 effect_48_init(s16 scene);
+s32 effect_E1_init(s16 kind, s16 time);
+// An empty kind: its spawner never creates anything (0).
+s32 effect_F5_init();

@@ -3,4 +3,38 @@
 #include "Source/Game/effects/pending_effects.h"
 
 s32 effect_37_init(WORK*, s16, s16) { return effect_not_built(37); }
+s32 effect_H2_init(WORK*, s16, s16) { return effect_not_built(172); }
+
+s32 effect_46_init(WORK*) { return effect_not_built(46); }
+s32 effect_86_init(s16) { return effect_not_built(86); }
+s32 effect_97_init(WORK*) { return effect_not_built(97); }
+s32 effect_C8_init(WORK*) { return effect_not_built(128); }
+s32 effect_M1_init(WORK*) { return effect_not_built(221); }
+s32 effect_M7_init(WORK*) { return effect_not_built(227); }
+s32 effect_C5_init(WORK*, s16) { return effect_not_built(125); }
+s32 effect_C6_init(WORK*) { return effect_not_built(126); }
+s32 effect_M5_init(WORK*) { return effect_not_built(225); }
+s32 effect_M6_init(WORK*) { return effect_not_built(226); }
+s32 effect_M0_init(s16, s16) { return effect_not_built(220); }
 s32 effect_M8_init(WORK*, s16) { return effect_not_built(228); }
+
+s32 effect_B3_init(WORK*) { return effect_not_built(113); }
+s32 effect_B9_init(WORK*) { return effect_not_built(119); }
+s32 effect_I6_init(WORK*) { return effect_not_built(186); }
+s32 effect_L5_init(WORK*) { return effect_not_built(215); }
+
+s32 effect_G8_init() { return effect_not_built(168); }
+s32 effect_20_init(WORK*) { return effect_not_built(20); }
+s32 effect_L9_init(WORK*, s16) { return effect_not_built(219); }
+
+s32 effect_I8_init(WORK*, s16, s16) { return effect_not_built(188); }
+s32 effect_16_init(WORK*, s16) { return effect_not_built(16); }
+s32 effect_B1_init(WORK*, s16) { return effect_not_built(111); }
+s32 effect_H0_init(WORK*) { return effect_not_built(170); }
+s32 effect_H9_init(WORK*) { return effect_not_built(179); }
+
+s32 effect_C2_init(WORK*, s16) { return effect_not_built(122); }
+s32 effect_C3_init(WORK*, s16) { return effect_not_built(123); }
+s32 effect_J9_init(WORK*, s16) { return effect_not_built(199); }
+s32 effect_K2_init(WORK*, const void*) { return effect_not_built(202); }
+s32 effect_K3_init(WORK*) { return effect_not_built(203); }

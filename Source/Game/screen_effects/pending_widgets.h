@@ -1,0 +1,87 @@
+#pragma once
+// The screen widgets not built yet: each spawner keeps its call and answers
+// as the pool-full path does (-1, no work taken), so a screen shows nothing
+// of them.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// Menu value letters: button configuration, screen adjust, option values,
+// music-test texts.
+s32 effect_23_init(s16 id, s16 dir_old, s16 sync_bg, s16 master_player, s16 letter_type,
+                   s16 cursor_index, s16 char_offset, s16 pos_index, s16 type);
+s32 effect_63_init(s16 dir_old, s16 sync_bg, s16 master_player, s16 letter_type, s16 cursor_index);
+s32 effect_64_init(s16 dir_old, s16 sync_bg, s16 master_player, s16 letter_type, s16 cursor_index,
+                   s16 char_offset, s16 pos_index, s16 convert_id, s16 convert_id2);
+s32 effect_A8_init(s16 id, s16 dir_old, s16 sync_bg, s16 master_player, s16 cursor_index,
+                   s16 char_ix, s16 pos_index);
+// Menu item names and font texts: system-direction messages and values,
+// extra-option rows, text labels, training labels.
+s32 effect_18_init(s16 disp_index, s16 cursor_id, s16 sync_bg, s16 master_player);
+s32 effect_51_init(s16 letter_type, s16 cursor_index, s16 master_player);
+s32 effect_C4_init(s16 id, s16 letter_type, s16 cursor_index, s16 master_player);
+s32 effect_10_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_type, s16 pos_x,
+                   s16 pos_y);
+s32 effect_A3_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_type, s16 pos_x,
+                   s16 pos_y, s16 buff);
+// The menu cursor of a kill group, and the page selector's marks.
+s32 effect_04_init(s16 death_type, s16 cg_type, s16 sync_bg, s16 priority);
+s32 effect_40_init(s16 id, s16 type, s16 char_ix, s16 sync_bg, s16 master_player,
+                   s16 master_priority);
+// A message window.
+s32 effect_45_init(s16 id, s16 sync_bg, s16 master_player);
+// A menu label of the reference kind.
+s32 effect_61_init(s16 master, u8 dir_old, s16 sync_bg, s16 master_player, s16 char_ix,
+                   s16 cursor_index, u16 letter_type);
+// Page titles and the menu frame, and the band under a title.
+s32 effect_57_init(s16 dir_old, s16 id, s16 target_bg, s16 char_ix, s16 option);
+s32 effect_62_init(WORK* mwk, s16 id);
+// A ranking piece: label, glyph or grade emblem.
+s32 effect_67_init(s16 id, s16 x, s16 y, s16 time0, s16 char_index, s16 priority, s16 no, s16 col);
+// Versus-result numbers and entry pictures.
+s32 effect_A0_init(s16 type, u16 disp_target, s16 pos_index, s16 old_rno, s16 zero, s16 target_bg,
+                   s16 master_player);
+s32 effect_91_init(s16 master_id, s16 type, s16 target_bg, s16 char_ix, s16 char_ix2,
+                   s16 master_player);
+// A face of the select grid, and a part of a side's face cursor.
+s32 effect_70_init(s16 id);
+s32 effect_D8_init(s16 pl_id, s16 type);
+// The sliding name plate.
+s32 effect_38_init(s16 pl_id, s16 dir_old, s16 your_char, s16 play_status, s16 target_bg);
+// A name display, and a name cover or other piece of the select panels.
+s32 effect_39_init(s16 pl_id, s16 dir_old, s16 your_char, s16 target_bg, s16 option);
+s32 effect_K6_init(s16 pl_id, s16 dir_old, s16 dm_vital, s16 target_bg);
+// Select countdown, timer plate or digit, position plate.
+s32 effect_A5_init();
+s32 effect_42_init(s16 type);
+s32 effect_69_init(s16 dir_old);
+// A super-art plate of the carousel.
+s32 effect_79_init(s16 pl_id, s16 plate_id, s16 pos_id, s16 time, s16 target_bg);
+// A super-art arrow or its shadow, the command-name plate, the versus
+// super-art plate.
+s32 effect_50_init(s16 pl_id, s16 direction, s16 dm_vital);
+s32 effect_80_init(WORK* mwk, s16 pl_id, s16 plate_id, s16 target_bg);
+s32 effect_98_init(s16 pl_id, s16 dir_old, s16 master_player, s16 target_bg);
+// Next-opponent candidate plates, the centre pictures, and the hidden
+// object of the panels.
+s32 effect_E0_init(s16 direction, s16 dm_vital, s16 pos_type);
+s32 effect_75_init(s16 dir_old, s16 id, s16 target_bg);
+s32 effect_43_init(s16 time, s16 target_bg);
+// The companion box or break-in shade over a master widget.
+s32 effect_59_init(WORK* mwk, s16 synchro_bg, s16 id, s16 direction);
+// A pattern plate, and the handicap screen's value letters.
+s32 effect_52_init(s16 pl_id, s16 dir_old);
+s32 effect_99_init(s16 id, s16 type, s16 char_offset, s16 letter_index, s16 pos_index,
+                   s16 master_player);
+// The face-layer slide.
+s32 effect_93_init(s16 move_type, s16 time);
+// A grading result controller, and a grade glyph of it.
+s32 effect_L1_init(u8 kind);
+s32 effect_M3_init(WORK* parent, s16 part);
+// Continue count digits, continue and game-over pictures.
+s32 effect_49_init(s16 kind);
+s32 effect_95_init(s16 kind);
+s32 effect_A9_init(s16 animation, s16 picture, s16 place, s16 box);
+// The talk text of a talk panel, and the winner's quote.
+s32 effect_A6_init(WORK* panel);
+s32 effect_B8_init(s8 side, s16 delay);
