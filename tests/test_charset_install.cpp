@@ -1,6 +1,7 @@
 // Installing character sets into their slots, and the demo disc's sets.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "Host/kernel/ee_memory.h"
@@ -40,20 +41,40 @@ TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
     std::string error;
     ASSERT_TRUE(disc::buildCharset(disc::demoCharset("standing"), 500, &b, &error)) << error;
     ASSERT_EQ(b.pictures.size(), 4u);
-    // Box-set row 1: body row 1 (head, neck, chest, hips) and push row 1.
+    // Box-set row 1: body row 1 (head, neck, chest, hips); no attack or
+    // catch box. Each sprite is first shown by the standing loop's step.
     const std::vector<std::array<s16, 4>> boxes{
-        {-12, 24, 75, 25}, {-18, 36, 62, 13}, {-24, 48, 33, 29}, {-24, 48, 0, 33}, {-18, 36, 0, 90}};
+        {-12, 24, 75, 25}, {-18, 36, 62, 13}, {-24, 48, 33, 29}, {-24, 48, 0, 33}};
     for (u32 k = 0; k < 4; ++k) {
         EXPECT_EQ(b.pictures[k].sprite, 500 + k);
         EXPECT_EQ(b.pictures[k].boxes, boxes);
+        EXPECT_TRUE(b.pictures[k].attack.empty());
+        EXPECT_TRUE(b.pictures[k].catches.empty());
+        EXPECT_EQ(b.pictures[k].table, 0);
+        EXPECT_EQ(b.pictures[k].entry, 0);
+        EXPECT_EQ(b.pictures[k].step, static_cast<s32>(k) + 1);
     }
-    // Every fighter's main group holds them on its first four patterns.
+    // Every fighter's main group holds them on its first four patterns,
+    // with the character's number.
     for (s16 c = 0; c < 20; ++c) {
         const TEXGRP_DATA& d = texgrpdat[c + 1];
         const std::vector<u8>& f = demoDisc().files[d.apfn];
+        disc::CharsetBuild set;
+        ASSERT_TRUE(disc::buildCharset(disc::demoCharset("fighter-" + std::to_string(c)), d.num_of_1st, &set, &error))
+            << error;
         for (u32 k = 0; k < 4; ++k) {
             SCOPED_TRACE(testing::Message() << "character " << c << " sprite +" << k);
-            const std::vector<disc::TrsChip> want = disc::fighterPicture(d.num_of_1st + k, "stand", k, boxes);
+            const auto pic = std::find_if(set.pictures.begin(), set.pictures.end(),
+                                          [&](const disc::CharsetPicture& p) { return p.sprite == d.num_of_1st + k; });
+            ASSERT_NE(pic, set.pictures.end());
+            EXPECT_EQ(pic->pose, "stand");
+            EXPECT_EQ(pic->boxes, boxes);
+            // The loop's last frame may show a character's own cue instead.
+            if (k < 3) {
+                EXPECT_EQ(pic->table, 0);
+                EXPECT_EQ(pic->entry, 0);
+            }
+            const std::vector<disc::TrsChip> want = disc::fighterPicture(*pic, c);
             const u32 at = rd32(f.data() + 4 * k);
             ASSERT_LE(at + 2 + 8 * want.size(), f.size());
             ASSERT_EQ(f[at] | f[at + 1] << 8, static_cast<int>(want.size()));

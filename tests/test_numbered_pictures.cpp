@@ -1,5 +1,8 @@
-// Demo pictures that show the command slot their frame belongs to.
+// Demo pictures: the character, the first frame that shows them, the
+// fist or foot, and the command slot their frame belongs to.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
@@ -32,6 +35,122 @@ bool overlap(const Placed& a, const Placed& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
+// The digits the chips of `cell0`..`cell0 + 9` at `top` spell, left to
+// right, a space where a gap wider than a digit's step parts them.
+std::string spelt(const std::vector<Placed>& chips, u16 cell0, s32 top, s32 step) {
+    std::vector<std::pair<s32, char>> digits;
+    for (const Placed& c : chips)
+        if (c.top == top && c.cell >= cell0 && c.cell < cell0 + 10) digits.push_back({c.left, char('0' + c.cell - cell0)});
+    std::sort(digits.begin(), digits.end());
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i && digits[i].first - digits[i - 1].first > step) out += ' ';
+        out += digits[i].second;
+    }
+    return out;
+}
+
+// A set whose sprite +0 (a jab, with an attack box) is first shown by
+// table 4's entry 3 at step 2, and shown again later in table 5.
+const char* const kJabSet = R"(picture +0 punch 1 hit=2
+picture +1 stand 0 hit=1
+picture +2 stand 1 hit=1
+table 0
+anim a 2
+frame ctr=1 cg=+1
+cmd comm_end 0 0 1
+table 4
+anim pad 4 entries=0-2
+frame ctr=1 cg=+1 hit=1
+cmd comm_end 0 0 1
+anim jab 4
+frame ctr=1 cg=+1 hit=1
+frame ctr=2 cg=+0 hit=2
+cmd comm_end 0 0 1
+table 5
+anim again 4
+frame ctr=1 cg=+0 hit=2
+cmd comm_end 0 0 1
+table hiit
+row 0
+row 1 1 0 0 0 0 1 0 1
+row 2 1 0 0 0 0 1 1 1
+table boda
+row 0-1 -12 24 75 25 -18 36 62 13 -24 48 33 29 -24 48 0 33
+table atta
+row 0
+row 1 -40 18 56 14 -22 9 59 7
+table hosa
+row 0-1 -18 36 0 90
+)";
+
+TEST(NumberedPictures, AFrameShowsItsCharacterLargeAndItsFirstFrameSmall) {
+    disc::CharsetBuild b;
+    std::string error;
+    ASSERT_TRUE(disc::buildCharset(kJabSet, 100, &b, &error)) << error;
+    ASSERT_EQ(b.pictures.size(), 3u);
+    const disc::CharsetPicture& jab = b.pictures[0];
+    EXPECT_EQ(std::vector<s32>({jab.table, jab.entry, jab.step}), std::vector<s32>({4, 3, 2}));
+    EXPECT_EQ(std::vector<s32>({b.pictures[1].table, b.pictures[1].entry, b.pictures[1].step}),
+              std::vector<s32>({0, 0, 1}));
+    // No frame shows +2: no small label.
+    EXPECT_EQ(b.pictures[2].table, -1);
+    // The body boxes; the fist and the arm behind it; no push box.
+    EXPECT_EQ(jab.boxes.size(), 4u);
+    EXPECT_EQ(jab.attack, (std::vector<std::array<s16, 4>>{{-40, 18, 56, 14}, {-22, 9, 59, 7}}));
+    EXPECT_TRUE(jab.catches.empty());
+
+    const auto chips = placed(disc::fighterPicture(jab, 13));
+    EXPECT_EQ(spelt(chips, disc::kCellBigDigit0, disc::kCharacterTop, 18), "13");
+    EXPECT_EQ(spelt(chips, disc::kCellSlotDigit0, disc::kLabelTop, 8), "4 3 2");
+    // The large number sits above the head, the label between them.
+    for (const Placed& c : chips)
+        if (c.cell >= disc::kCellBigDigit0) EXPECT_GE(c.bottom, disc::kLabelTop);
+    for (const Placed& c : chips)
+        if (c.cell == disc::kCellMark || c.cell == disc::kCellLineH || c.cell == disc::kCellLineV)
+            EXPECT_LE(c.top, disc::kLabelTop - 16) << c.left << "," << c.top;
+    // Without a character there is no large number.
+    for (const Placed& c : placed(disc::fighterPicture(jab, -1))) EXPECT_LT(c.cell, disc::kCellBigDigit0);
+}
+
+TEST(NumberedPictures, TheFistFillsItsAttackBoxAndStaysInside) {
+    const std::array<s16, 4> kBoxes[] = {{-40, 18, 56, 14}, {-40, 24, 56, 44}, {-48, 22, 0, 12}, {-8, 8, 10, 8},
+                                         {-52, 40, 40, 50}};
+    for (const auto& box : kBoxes) {
+        SCOPED_TRACE(testing::Message() << box[0] << " " << box[1] << " " << box[2] << " " << box[3]);
+        disc::CharsetPicture pic;
+        pic.pose = "stand";
+        pic.attack = {box};
+        const s32 left = box[0], right = box[0] + box[1], bottom = box[2], top = box[2] + box[3];
+        std::vector<Placed> fill;
+        for (const Placed& c : placed(disc::fighterPicture(pic, -1)))
+            if (c.cell == disc::kCellFill) fill.push_back(c);
+        ASSERT_FALSE(fill.empty());
+        for (const Placed& c : fill) {
+            EXPECT_GE(c.left, left);
+            EXPECT_LE(c.right, right);
+            EXPECT_GE(c.bottom, bottom);
+            EXPECT_LE(c.top, top);
+        }
+        // Every pixel of the box is covered, and so is every cell's edge
+        // inside the box (cells are 6 apart, 8 wide).
+        for (s32 y = bottom; y < top; ++y)
+            for (s32 x = left; x < right; ++x) {
+                bool inner = false;
+                for (const Placed& c : fill) {
+                    const bool in = x >= c.left && x < c.right && y >= c.bottom && y < c.top;
+                    // A cell's edge texels count only on the box's own edge.
+                    const bool core = x >= (c.left == left ? left : c.left + 1) &&
+                                      x < (c.right == right ? right : c.right - 1) &&
+                                      y >= (c.bottom == bottom ? bottom : c.bottom + 1) &&
+                                      y < (c.top == top ? top : c.top - 1);
+                    inner = inner || (in && core);
+                }
+                EXPECT_TRUE(inner) << x << "," << y;
+            }
+    }
+}
+
 TEST(NumberedPictures, TheSlotIsWrittenClearOfTheFigureAndItsBoxes) {
     disc::MorePictures more;
     more.add("stand", 0, 1);
@@ -49,7 +168,9 @@ TEST(NumberedPictures, TheSlotIsWrittenClearOfTheFigureAndItsBoxes) {
     ASSERT_FALSE(numbered.boxes.empty());
     // The numbered picture drawn as its sprite would be without the slot.
     const auto draw = [&numbered](s32 slot) {
-        return placed(disc::fighterPicture(numbered.sprite, numbered.pose, numbered.phase, numbered.boxes, slot));
+        disc::CharsetPicture pic = numbered;
+        pic.slot = slot;
+        return placed(disc::fighterPicture(pic, 7));
     };
     const auto without = draw(bare.slot), with = draw(numbered.slot);
     // The same chips, then the two digits in the corner, touching none.

@@ -54,6 +54,8 @@ struct Builder {
     u32 base;
     std::vector<Table> tables;
     std::vector<CharsetPicture> pictures;
+    // By pattern: table, entry and step of the first frame that shows it.
+    std::map<u32, std::array<s32, 3>> firstShown;
     int line = 0;
 
     [[noreturn]] void fail(const std::string& s) const { throw LineError{"line " + std::to_string(line) + ": " + s}; }
@@ -332,6 +334,7 @@ struct Builder {
                         out.anim_offset[tname + "." + a.name + (a.repeat > 1 ? "." + std::to_string(copy) : "")] = first;
                         b.resize(first + 4 * a.words * a.records.size(), 0);
                         bool shown = false;
+                        const u32 entry = a.repeat > 1 ? a.first_entry + copy : a.first_entry;
                         for (size_t i = 0; i < a.records.size(); ++i) {
                             line = a.records[i].line;
                             u32 at = first + static_cast<u32>(4 * a.words * i);
@@ -340,6 +343,9 @@ struct Builder {
                                 continue;
                             }
                             frame(b, at, a, a.records[i]);
+                            firstShown.try_emplace(b[at + 6] | b[at + 7] << 8,
+                                                   std::array<s32, 3>{static_cast<s32>(kWordTable[t.word]),
+                                                                      static_cast<s32>(entry), static_cast<s32>(i) + 1});
                             if (shown) continue;
                             shown = true;
                             const u32 cg = b[at + 6] | b[at + 7] << 8;
@@ -387,16 +393,22 @@ struct Builder {
                 put(b, at, static_cast<u64>(number(v)), 4);
             }
         }
-        for (CharsetPicture& pic : pictures) pic.boxes = pictureBoxes(out, pic.hit_row);
+        for (CharsetPicture& pic : pictures) {
+            pictureBoxes(out, &pic);
+            if (auto it = firstShown.find(pic.sprite); it != firstShown.end()) {
+                pic.table = it->second[0];
+                pic.entry = it->second[1];
+                pic.step = it->second[2];
+            }
+        }
         out.pictures = pictures;
         return out;
     }
 
-    // The body and attack boxes (x 0 is no box), the catch box and the
-    // push box of a box-set row; what the set lacks is not drawn (the
-    // builder does not judge the set).
-    static std::vector<std::array<s16, 4>> pictureBoxes(const CharsetBuild& out, u32 row) {
-        std::vector<std::array<s16, 4>> boxes;
+    // The body and attack boxes (x 0 is no box) and the catch box of the
+    // picture's box-set row; what the set lacks is not drawn (the builder
+    // does not judge the set).
+    static void pictureBoxes(const CharsetBuild& out, CharsetPicture* pic) {
         auto at = [&](const char* name) -> s64 {
             auto it = out.table_offset.find(name);
             return it == out.table_offset.end() ? -1 : it->second;
@@ -407,28 +419,27 @@ struct Builder {
             *v = static_cast<s16>(b[off] | b[off + 1] << 8);
             return true;
         };
-        auto box = [&](s64 off) {
-            std::array<s16, 4> r{};
-            for (int i = 0; i < 4; ++i)
-                if (!rd16(off + 2 * i, &r[i])) return;
-            if (r[0] != 0) boxes.push_back(r);
-        };
         const s64 hiit = at("hiit");
-        if (hiit < 0) return boxes;
+        if (hiit < 0) return;
         // A table's row named by the box-set row's field at `field`: rows
         // of four boxes or of one; row 0 of the attack and catch tables is
         // no box.
-        auto rows = [&](const char* table, u32 field, u32 count, bool zeroIsNone) {
+        auto rows = [&](const char* table, u32 field, u32 count, bool zeroIsNone,
+                        std::vector<std::array<s16, 4>>* boxes) {
             const s64 base = at(table);
             s16 ix = 0;
-            if (base < 0 || !rd16(hiit + 16ll * row + field, &ix) || (zeroIsNone && ix == 0)) return;
-            for (u32 k = 0; k < count; ++k) box(base + 8ll * count * static_cast<u16>(ix) + 8 * k);
+            if (base < 0 || !rd16(hiit + 16ll * pic->hit_row + field, &ix) || (zeroIsNone && ix == 0)) return;
+            for (u32 k = 0; k < count; ++k) {
+                const s64 off = base + 8ll * count * static_cast<u16>(ix) + 8 * k;
+                std::array<s16, 4> r{};
+                bool whole = true;
+                for (int i = 0; i < 4; ++i) whole = whole && rd16(off + 2 * i, &r[i]);
+                if (whole && r[0] != 0) boxes->push_back(r);
+            }
         };
-        rows("boda", 0, 4, false);
-        rows("atta", 12, 4, true);
-        rows("cata", 8, 1, true);
-        rows("hosa", 14, 1, false);
-        return boxes;
+        rows("boda", 0, 4, false, &pic->boxes);
+        rows("atta", 12, 4, true, &pic->attack);
+        rows("cata", 8, 1, true, &pic->catches);
     }
 };
 

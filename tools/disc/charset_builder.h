@@ -15,8 +15,8 @@
 //   raw v ...                 32-bit words appended as they stand
 //   picture +k POSE PHASE hit=R [slot=N | pose=N]
 //                             the drawing of sprite +k: a phase of a posture
-//                             (fighter_poses.h) and the body, attack, catch
-//                             and push boxes of box-set row R; slot=N (a
+//                             (fighter_poses.h) and the body, attack and
+//                             catch boxes of box-set row R; slot=N (a
 //                             command slot, 0-55) writes N in small digits
 //                             in the corner above and behind the figure;
 //                             pose=N (a pose animation, 0-99) the same way
@@ -39,7 +39,11 @@ struct CharsetPicture {
     u32 phase = 0;
     u32 hit_row = 0;  // the box-set row whose boxes it shows
     s32 slot = -1;    // the command slot or pose it shows, -1 none
-    std::vector<std::array<s16, 4>> boxes;
+    std::vector<std::array<s16, 4>> boxes;  // the body's
+    std::vector<std::array<s16, 4>> attack, catches;
+    // The first frame that shows the sprite, in build order: its
+    // animation table, entry and step (from 1); -1 when no frame does.
+    s32 table = -1, entry = -1, step = -1;
     int line = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "tools/disc/sheet.h"
@@ -406,12 +407,15 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                     std::copy(std::begin(set.entries), std::end(set.entries), shape.entries);
                     shape.motion_rows = set.motion_rows;
                     std::copy(std::begin(set.first_pattern), std::end(set.first_pattern), shape.first_pattern);
+                    // A fighter's pictures show its character's number.
+                    const s32 character =
+                        cs->second.rfind("fighter-", 0) == 0 ? std::atoi(cs->second.c_str() + 8) : -1;
                     for (const CharsetPicture& pic : set.pictures) {
                         const std::string name = "charset " + cs->second + " line " + std::to_string(pic.line);
                         if (pic.sprite < plan.first || pic.sprite - plan.first >= plan.patterns)
                             throw LineError{name + ": pattern " + std::to_string(pic.sprite) + " is not the group's"};
                         claim(pic.sprite - plan.first,
-                              fighterPicture(pic.sprite, pic.pose, pic.phase, pic.boxes, pic.slot), name);
+                              fighterPicture(pic, character), name);
                     }
                 }
                 u32 list166 = number(f.args, "list166", false);

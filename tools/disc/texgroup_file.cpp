@@ -40,24 +40,30 @@ std::vector<u8> corner(bool right, bool bottom) {
     return rows;
 }
 
-// Seven-segment digits, 8 x 16 in the top-left of a 16 x 16 cell.
-std::vector<u8> digit(u32 d) {
+// A seven-segment digit in a `side` x `side` cell: columns `x0`-`x1`,
+// rows `y0`-`y1`, the middle stroke from row `ym`, strokes `t` thick.
+std::vector<u8> sevenSegment(u32 d, u32 side, u32 x0, u32 x1, u32 y0, u32 ym, u32 y1, u32 t) {
     static const u8 kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const u8 s = kSegments[d];
-    std::vector<u8> rows(16 * 16, 0);
-    auto fill = [&](u32 x0, u32 x1, u32 y0, u32 y1) {
-        for (u32 y = y0; y <= y1; ++y)
-            for (u32 x = x0; x <= x1; ++x) rows[y * 16 + x] = kTexelDigit;
+    std::vector<u8> rows(side * side, 0);
+    auto fill = [&](u32 xa, u32 xb, u32 ya, u32 yb) {
+        for (u32 y = ya; y <= yb; ++y)
+            for (u32 x = xa; x <= xb; ++x) rows[y * side + x] = kTexelDigit;
     };
-    if (s & 0x01) fill(1, 6, 1, 2);    // top
-    if (s & 0x02) fill(5, 6, 1, 8);    // upper right
-    if (s & 0x04) fill(5, 6, 7, 14);   // lower right
-    if (s & 0x08) fill(1, 6, 13, 14);  // bottom
-    if (s & 0x10) fill(1, 2, 7, 14);   // lower left
-    if (s & 0x20) fill(1, 2, 1, 8);    // upper left
-    if (s & 0x40) fill(1, 6, 7, 8);    // middle
+    if (s & 0x01) fill(x0, x1, y0, y0 + t - 1);           // top
+    if (s & 0x02) fill(x1 - t + 1, x1, y0, ym + t - 1);   // upper right
+    if (s & 0x04) fill(x1 - t + 1, x1, ym, y1);           // lower right
+    if (s & 0x08) fill(x0, x1, y1 - t + 1, y1);           // bottom
+    if (s & 0x10) fill(x0, x0 + t - 1, ym, y1);           // lower left
+    if (s & 0x20) fill(x0, x0 + t - 1, y0, ym + t - 1);   // upper left
+    if (s & 0x40) fill(x0, x1, ym, ym + t - 1);           // middle
     return rows;
 }
+
+// Digits 8 x 16 in the top-left of a 16 x 16 cell, and large ones 16 x 32
+// in the top-left of a 32 x 32 cell.
+std::vector<u8> digit(u32 d) { return sevenSegment(d, 16, 1, 6, 1, 7, 14, 2); }
+std::vector<u8> bigDigit(u32 d) { return sevenSegment(d, 32, 2, 13, 2, 14, 29, 3); }
 
 // A command slot's digits: a 3 x 5 font drawn at twice its size, in the
 // outline colour, in the top-left of a 16 x 16 cell.
@@ -69,6 +75,8 @@ std::vector<u8> slotDigit(u32 d) {
             if ((kFont[d] >> (14 - 3 * (y / 2) - x / 2)) & 1) rows[(y + 1) * 16 + x + 1] = kTexelOutline;
     return rows;
 }
+
+std::vector<u8> solid() { return std::vector<u8>(8 * 8, kTexelOutline); }
 
 std::vector<u8> mark() {
     std::vector<u8> rows(8 * 8, 0);
@@ -136,6 +144,8 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellLineH] = packed(whByte(8, 8, 0), twiddledCell(line(false), 8));
         c[kCellLineV] = packed(whByte(8, 8, 0), twiddledCell(line(true), 8));
         for (u32 d = 0; d < 10; ++d) c[kCellSlotDigit0 + d] = packed(whByte(8, 16, 1), twiddledCell(slotDigit(d), 16));
+        c[kCellFill] = packed(whByte(8, 8, 0), twiddledCell(solid(), 8));
+        for (u32 d = 0; d < 10; ++d) c[kCellBigDigit0 + d] = packed(whByte(16, 32, 3), twiddledCell(bigDigit(d), 32));
         return c;
     }();
     return cells;
@@ -162,35 +172,70 @@ bool addPicture(TexGroupPlan* plan, u32 index, std::vector<TrsChip> chips, const
     return true;
 }
 
-std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
-                                    const std::vector<std::array<s16, 4>>& boxes, s32 slot) {
+namespace {
+
+// Cells of 8 x 8 covering a box {x, w, y, h}: a row of them along y `at`
+// (their tops) or a column along x, the last pulled back inside the box.
+void alongX(std::vector<Placed>* chips, s32 left, s32 right, s32 top, u16 cell) {
+    for (s32 x = left; x < right; x += 8) chips->push_back({x + 8 > right ? std::max(left, right - 8) : x, top, cell});
+}
+void alongY(std::vector<Placed>* chips, s32 bottom, s32 top, s32 left, u16 cell) {
+    for (s32 y = top; y > bottom; y -= 8) chips->push_back({left, y - 8 < bottom ? std::min(top, bottom + 8) : y, cell});
+}
+
+void outline(std::vector<Placed>* chips, const std::array<s16, 4>& b) {
+    const s32 left = b[0], right = b[0] + b[1], bottom = b[2], top = b[2] + b[3];
+    alongX(chips, left, right, top, kCellLineH);
+    alongX(chips, left, right, bottom + 2, kCellLineH);
+    alongY(chips, bottom, top, left, kCellLineV);
+    alongY(chips, bottom, top, right - 2, kCellLineV);
+}
+
+// Digits of `n` from `left`, each `step` wide, cells from `first`.
+void number(std::vector<Placed>* chips, u32 n, s32 left, s32 top, s32 step, u16 first) {
+    const std::string d = std::to_string(n);
+    for (size_t i = 0; i < d.size(); ++i)
+        chips->push_back({left + step * static_cast<s32>(i), top, static_cast<u16>(first + (d[i] - '0'))});
+}
+
+}  // namespace
+
+std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character) {
     std::vector<Placed> chips;
-    // The number first: the first chip is drawn in front.
-    std::string digits = std::to_string(number);
-    const s32 left = -4 * static_cast<s32>(digits.size());
-    for (size_t i = 0; i < digits.size(); ++i)
-        chips.push_back({left + 8 * static_cast<s32>(i), 118, static_cast<u16>(kCellDigit0 + (digits[i] - '0'))});
-    for (const auto& [x, top] : poseMarks(pose, phase)) chips.push_back({x, top, kCellMark});
-    // Each box as four lines of outline pieces.
-    for (const auto& b : boxes) {
-        const s32 left = b[0], right = b[0] + b[1], bottom = b[2], top = b[2] + b[3];
-        for (s32 x = left; x < right; x += 8) {
-            const s32 at = x + 8 > right ? right - 8 : x;
-            chips.push_back({at, top, kCellLineH});
-            chips.push_back({at, bottom + 2, kCellLineH});
-        }
-        for (s32 y = top; y > bottom; y -= 8) {
-            const s32 at = y - 8 < bottom ? bottom + 8 : y;
-            chips.push_back({left, at, kCellLineV});
-            chips.push_back({right - 2, at, kCellLineV});
+    // Numbers first: the first chip is drawn in front. The character's
+    // large and centred, then table, entry and step with gaps between.
+    if (character >= 0) {
+        const s32 digits = static_cast<s32>(std::to_string(character).size());
+        number(&chips, static_cast<u32>(character), -9 * digits, kCharacterTop, 18, kCellBigDigit0);
+    }
+    if (pic.table >= 0) {
+        const u32 parts[3] = {static_cast<u32>(pic.table), static_cast<u32>(pic.entry), static_cast<u32>(pic.step)};
+        s32 width = 8;  // the two gaps
+        for (u32 p : parts) width += 8 * static_cast<s32>(std::to_string(p).size());
+        s32 left = -width / 2;
+        for (u32 p : parts) {
+            number(&chips, p, left, kLabelTop, 8, kCellSlotDigit0);
+            left += 8 * static_cast<s32>(std::to_string(p).size()) + 4;
         }
     }
-    if (slot >= 0) {
-        const std::string n = std::to_string(slot);
-        for (size_t i = 0; i < n.size(); ++i)
-            chips.push_back(
-                {kSlotLeft + 8 * static_cast<s32>(i), kSlotTop, static_cast<u16>(kCellSlotDigit0 + (n[i] - '0'))});
+    // The fist or foot over the first attack box: solid cells 6 apart, so
+    // each one's filtered edge lies on its neighbour.
+    if (!pic.attack.empty()) {
+        const auto& b = pic.attack[0];
+        const s32 right = b[0] + b[1], bottom = b[2];
+        for (s32 top = b[2] + b[3];; top -= 6) {
+            for (s32 x = b[0];; x += 6) {
+                chips.push_back({std::max<s32>(b[0], std::min(x, right - 8)), std::min<s32>(b[2] + b[3], std::max(top, bottom + 8)), kCellFill});
+                if (x + 8 >= right) break;
+            }
+            if (top - 8 <= bottom) break;
+        }
     }
+    for (const auto& [x, top] : poseMarks(pic.pose, pic.phase)) chips.push_back({x, top, kCellMark});
+    for (const auto& b : pic.boxes) outline(&chips, b);
+    for (size_t i = 1; i < pic.attack.size(); ++i) outline(&chips, pic.attack[i]);
+    for (const auto& b : pic.catches) outline(&chips, b);
+    if (pic.slot >= 0) number(&chips, static_cast<u32>(pic.slot), kSlotLeft, kSlotTop, 8, kCellSlotDigit0);
     return steps(chips);
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UlmSDK/common/types.h"
+#include "tools/disc/charset_builder.h"
 
 namespace disc {
 
@@ -54,7 +55,9 @@ enum TexGroupCell : u16 {
     kCellLineH,  // 8 x 8: two rows of outline, a piece of a box's top or bottom
     kCellLineV,  // 8 x 8: two columns of outline, a piece of a box's side
     kCellSlotDigit0,  // 8 x 16: small digits 0 to 9 of a command slot
-    kTexGroupCells = kCellSlotDigit0 + 10
+    kCellFill = kCellSlotDigit0 + 10,  // 8 x 8, solid: a fist or foot
+    kCellBigDigit0,                    // 16 x 32: large digits 0 to 9
+    kTexGroupCells = kCellBigDigit0 + 10
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -63,13 +66,16 @@ constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
 // reads: x = previous left minus this left, y = this top minus previous).
 std::vector<TrsChip> patternPicture(u32 number);
 // A fighter's frame: its posture of marks (a phase of a posture of
-// fighter_poses.h), its boxes {x, w, y, h} outlined in the outline colour
-// and its number above the head; a command slot 0-55 (-1 none) in small
-// digits above and behind the figure, after every other chip.
-std::vector<TrsChip> fighterPicture(u32 number, const std::string& pose, u32 phase,
-                                    const std::vector<std::array<s16, 4>>& boxes, s32 slot = -1);
-// Where the slot's first digit goes (left, top), in picture coordinates.
-constexpr s32 kSlotLeft = 32, kSlotTop = 118;
+// fighter_poses.h), its body boxes {x, w, y, h} outlined in the outline
+// colour, its first attack box filled (the fist or foot) and any other
+// attack or catch box outlined; the character's number (-1 none) in large
+// digits above the head, and under it in small digits the table, entry
+// and step of the first frame showing the pattern; a command slot or pose
+// in small digits above and behind the figure, after every other chip.
+std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character);
+// Where the slot's first digit goes (left, top), in picture coordinates;
+// the small label's and the large number's tops.
+constexpr s32 kSlotLeft = 32, kSlotTop = 118, kLabelTop = 116, kCharacterTop = 152;
 // The packed cells, each its `wh` byte and packed texels.
 const std::vector<std::vector<u8>>& texGroupCells();
 
