@@ -7,6 +7,7 @@
 #include "Host/kernel/ee_memory.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/anim/work.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/texgroup.h"
 #include "demo_disc.h"
 #include "tools/disc/charset_builder.h"
@@ -84,6 +85,26 @@ TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
                 EXPECT_EQ(static_cast<s16>(e[2] | e[3] << 8), want[i].y);
                 EXPECT_EQ(e[6] | e[7] << 8, want[i].code);
             }
+        }
+    }
+}
+
+// The two sides draw one set's pictures from colour choices 0 and 1 (the
+// demonstrations', versus' and arcade's), file palettes 0 and 1 of the
+// character's colour file: every texel the pictures use differs between
+// them, so the sides tell apart even for one character.
+TEST(DemoCharsets, TheSidesColourChoicesDrawThePicturesInColoursOfTheirOwn) {
+    for (s16 c = 0; c < 20; ++c) {
+        SCOPED_TRACE(testing::Message() << "character " << c);
+        const COLOR_FILE& cf = color_file[c];
+        ASSERT_EQ(cf.type, 1);
+        const std::vector<u8>& f = demoDisc().files.at(cf.apfn);
+        ASSERT_GE(f.size(), 2u * 128);
+        for (u8 t : {disc::kTexelMark, disc::kTexelDigit, disc::kTexelOutline}) {
+            const u16 side0 = static_cast<u16>(f[2 * t] | f[2 * t + 1] << 8);
+            const u16 side1 = static_cast<u16>(f[128 + 2 * t] | f[128 + 2 * t + 1] << 8);
+            EXPECT_NE(side0 & 0x7FFF, side1 & 0x7FFF) << int{t};
+            EXPECT_TRUE(side0 & side1 & 0x8000) << int{t};  // both opaque
         }
     }
 }

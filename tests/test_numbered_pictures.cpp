@@ -35,18 +35,18 @@ bool overlap(const Placed& a, const Placed& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-// The digits the chips of `cell0`..`cell0 + 9` at `top` spell, left to
-// right, a space where a gap wider than a digit's step parts them.
-std::string spelt(const std::vector<Placed>& chips, u16 cell0, s32 top, s32 step) {
-    std::vector<std::pair<s32, char>> digits;
-    for (const Placed& c : chips)
-        if (c.top == top && c.cell >= cell0 && c.cell < cell0 + 10) digits.push_back({c.left, char('0' + c.cell - cell0)});
-    std::sort(digits.begin(), digits.end());
-    std::string out;
-    for (size_t i = 0; i < digits.size(); ++i) {
-        if (i && digits[i].first - digits[i - 1].first > step) out += ' ';
-        out += digits[i].second;
+// The text the chips at `top` spell, left to right: digits of cells
+// `cell0`..`cell0 + 9`, a dash for `dash`.
+std::string spelt(const std::vector<Placed>& chips, u16 cell0, s32 top, u16 dash = 0xFFFF) {
+    std::vector<std::pair<s32, char>> text;
+    for (const Placed& c : chips) {
+        if (c.top != top) continue;
+        if (c.cell >= cell0 && c.cell < cell0 + 10) text.push_back({c.left, char('0' + c.cell - cell0)});
+        if (c.cell == dash) text.push_back({c.left, '-'});
     }
+    std::sort(text.begin(), text.end());
+    std::string out;
+    for (const auto& t : text) out += t.second;
     return out;
 }
 
@@ -101,16 +101,16 @@ TEST(NumberedPictures, AFrameShowsItsCharacterLargeAndItsFirstFrameSmall) {
     EXPECT_TRUE(jab.catches.empty());
 
     const auto chips = placed(disc::fighterPicture(jab, 13));
-    EXPECT_EQ(spelt(chips, disc::kCellBigDigit0, disc::kCharacterTop, 18), "13");
-    EXPECT_EQ(spelt(chips, disc::kCellSlotDigit0, disc::kLabelTop, 8), "4 3 2");
+    EXPECT_EQ(spelt(chips, disc::kCellBigDigit0, disc::kCharacterTop), "13");
+    EXPECT_EQ(spelt(chips, disc::kCellSlotDigit0, disc::kLabelTop, disc::kCellSlotDash), "4-3-2");
     // The large number sits above the head, the label between them.
     for (const Placed& c : chips)
-        if (c.cell >= disc::kCellBigDigit0) EXPECT_GE(c.bottom, disc::kLabelTop);
+        if (c.cell >= disc::kCellBigDigit0 && c.cell < disc::kCellBigDigit0 + 10) EXPECT_GE(c.bottom, disc::kLabelTop);
     for (const Placed& c : chips)
         if (c.cell == disc::kCellMark || c.cell == disc::kCellLineH || c.cell == disc::kCellLineV)
             EXPECT_LE(c.top, disc::kLabelTop - 16) << c.left << "," << c.top;
     // Without a character there is no large number.
-    for (const Placed& c : placed(disc::fighterPicture(jab, -1))) EXPECT_LT(c.cell, disc::kCellBigDigit0);
+    EXPECT_EQ(spelt(placed(disc::fighterPicture(jab, -1)), disc::kCellBigDigit0, disc::kCharacterTop), "");
 }
 
 TEST(NumberedPictures, TheFistFillsItsAttackBoxAndStaysInside) {
@@ -170,6 +170,10 @@ TEST(NumberedPictures, TheSlotIsWrittenClearOfTheFigureAndItsBoxes) {
     const auto draw = [&numbered](s32 slot) {
         disc::CharsetPicture pic = numbered;
         pic.slot = slot;
+        // A long label, "5-123-45", beside the slot.
+        pic.table = 5;
+        pic.entry = 123;
+        pic.step = 45;
         return placed(disc::fighterPicture(pic, 7));
     };
     const auto without = draw(bare.slot), with = draw(numbered.slot);

@@ -65,15 +65,18 @@ std::vector<u8> sevenSegment(u32 d, u32 side, u32 x0, u32 x1, u32 y0, u32 ym, u3
 std::vector<u8> digit(u32 d) { return sevenSegment(d, 16, 1, 6, 1, 7, 14, 2); }
 std::vector<u8> bigDigit(u32 d) { return sevenSegment(d, 32, 2, 13, 2, 14, 29, 3); }
 
-// A command slot's digits: a 3 x 5 font drawn at twice its size, in the
-// outline colour, in the top-left of a 16 x 16 cell.
-std::vector<u8> slotDigit(u32 d) {
-    static const u16 kFont[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+// A command slot's digits and the label's dash: a 3 x 5 font drawn at
+// twice its size, in the outline colour, in the top-left of a 16 x 16 cell.
+std::vector<u8> slotGlyph(u16 bits) {
     std::vector<u8> rows(16 * 16, 0);
     for (u32 y = 0; y < 10; ++y)
         for (u32 x = 0; x < 6; ++x)
-            if ((kFont[d] >> (14 - 3 * (y / 2) - x / 2)) & 1) rows[(y + 1) * 16 + x + 1] = kTexelOutline;
+            if ((bits >> (14 - 3 * (y / 2) - x / 2)) & 1) rows[(y + 1) * 16 + x + 1] = kTexelOutline;
     return rows;
+}
+std::vector<u8> slotDigit(u32 d) {
+    static const u16 kFont[10] = {0x7B6F, 0x2C97, 0x73E7, 0x73CF, 0x5BC9, 0x79CF, 0x79EF, 0x7249, 0x7BEF, 0x7BCF};
+    return slotGlyph(kFont[d]);
 }
 
 std::vector<u8> solid() { return std::vector<u8>(8 * 8, kTexelOutline); }
@@ -146,6 +149,7 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         for (u32 d = 0; d < 10; ++d) c[kCellSlotDigit0 + d] = packed(whByte(8, 16, 1), twiddledCell(slotDigit(d), 16));
         c[kCellFill] = packed(whByte(8, 8, 0), twiddledCell(solid(), 8));
         for (u32 d = 0; d < 10; ++d) c[kCellBigDigit0 + d] = packed(whByte(16, 32, 3), twiddledCell(bigDigit(d), 32));
+        c[kCellSlotDash] = packed(whByte(8, 16, 1), twiddledCell(slotGlyph(0x01C0), 16));
         return c;
     }();
     return cells;
@@ -209,14 +213,14 @@ std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character) {
         number(&chips, static_cast<u32>(character), -9 * digits, kCharacterTop, 18, kCellBigDigit0);
     }
     if (pic.table >= 0) {
-        const u32 parts[3] = {static_cast<u32>(pic.table), static_cast<u32>(pic.entry), static_cast<u32>(pic.step)};
-        s32 width = 8;  // the two gaps
-        for (u32 p : parts) width += 8 * static_cast<s32>(std::to_string(p).size());
-        s32 left = -width / 2;
-        for (u32 p : parts) {
-            number(&chips, p, left, kLabelTop, 8, kCellSlotDigit0);
-            left += 8 * static_cast<s32>(std::to_string(p).size()) + 4;
-        }
+        const std::string label =
+            std::to_string(pic.table) + "-" + std::to_string(pic.entry) + "-" + std::to_string(pic.step);
+        // Centred, but clear of a slot's digits.
+        const s32 width = 8 * static_cast<s32>(label.size());
+        const s32 left = pic.slot >= 0 ? std::min(-width / 2, kSlotLeft - width) : -width / 2;
+        for (size_t i = 0; i < label.size(); ++i)
+            chips.push_back({left + 8 * static_cast<s32>(i), kLabelTop,
+                             static_cast<u16>(label[i] == '-' ? kCellSlotDash : kCellSlotDigit0 + (label[i] - '0'))});
     }
     // The fist or foot over the first attack box: solid cells 6 apart, so
     // each one's filtered edge lies on its neighbour.

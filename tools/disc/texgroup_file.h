@@ -57,7 +57,8 @@ enum TexGroupCell : u16 {
     kCellSlotDigit0,  // 8 x 16: small digits 0 to 9 of a command slot
     kCellFill = kCellSlotDigit0 + 10,  // 8 x 8, solid: a fist or foot
     kCellBigDigit0,                    // 16 x 32: large digits 0 to 9
-    kTexGroupCells = kCellBigDigit0 + 10
+    kCellSlotDash = kCellBigDigit0 + 10,  // 8 x 16: the dash between a label's numbers
+    kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -70,7 +71,7 @@ std::vector<TrsChip> patternPicture(u32 number);
 // colour, its first attack box filled (the fist or foot) and any other
 // attack or catch box outlined; the character's number (-1 none) in large
 // digits above the head, and under it in small digits the table, entry
-// and step of the first frame showing the pattern; a command slot or pose
+// and step of the first frame showing the pattern, dashes between; a command slot or pose
 // in small digits above and behind the figure, after every other chip.
 std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character);
 // Where the slot's first digit goes (left, top), in picture coordinates;
