@@ -331,6 +331,15 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
                 c.type = static_cast<u16>(number(kv, "type"));
                 c.data = static_cast<u16>(number(kv, "data"));
                 if (kv["file"] != "none") c.file = number(kv, "file");
+            } else if (word == "builtin") {
+                BuiltinTableRow t;
+                if (!(in >> t.name)) throw LineError{"builtin needs a table name"};
+                for (const BuiltinTableRow& o : m.builtins)
+                    if (o.name == t.name) throw LineError{"builtin table " + t.name + " listed twice"};
+                t.animations = number(keyValues(in), "animations");
+                if (t.animations == 0) throw LineError{"builtin table " + t.name + " needs animations"};
+                t.line = n;
+                m.builtins.push_back(t);
             } else {
                 throw LineError{"unknown entry '" + word + "'"};
             }

@@ -42,11 +42,19 @@ struct Loose {
     std::string kind;
 };
 
+// A built-in animation table of the program and its animation count.
+struct BuiltinTableRow {
+    std::string name;
+    u32 animations = 0;
+    int line = 0;
+};
+
 struct Manifest {
     std::map<u32, FileEntry> files;
     GroupRow groups[kTexGroupRows];
     ColorRow colors[kColorFileRows];
     std::vector<Loose> loose;
+    std::vector<BuiltinTableRow> builtins;
 };
 
 // False with `error` = "line N: problem" for a malformed or inconsistent

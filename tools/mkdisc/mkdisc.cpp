@@ -2,8 +2,9 @@
 // source of the game's built-in tables that name its archive files, both
 // from one manifest so they always agree; beside the tables, the attack
 // rows that name the fighters' animations (attack_tables.cpp), the damage
-// tables that name their patterns (damage_tables.cpp) and the offsets of
-// every character set (charset_offsets.txt).
+// tables that name their patterns (damage_tables.cpp), the built-in
+// animation tables (builtin_tables.cpp) and the offsets of every character
+// set (charset_offsets.txt).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <system_error>
 
 #include "tools/afs/afs_writer.h"
+#include "tools/disc/builtin_tables.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/manifest.h"
@@ -77,6 +79,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("damage_tables.cpp"), damage)) return 1;
+    std::string builtins;
+    if (!disc::builtinTablesSource(manifest, image, &builtins, &error)) {
+        std::fprintf(stderr, "koval_mkdisc: %s: %s\n", argv[1], error.c_str());
+        return 1;
+    }
+    if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("builtin_tables.cpp"), builtins)) return 1;
     // Beside the tables: every set's offsets, for reading a set by hand.
     std::string report;
     for (const auto& [file, text] : image.charset_report)

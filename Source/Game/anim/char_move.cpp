@@ -56,14 +56,18 @@ bool is_fighter(const WORK* wk) { return wk->work_id == 1; }
 PLW* fighter(WORK* wk) { return is_fighter(wk) ? reinterpret_cast<PLW*>(wk) : nullptr; }
 
 // Records and record size of animation `ix` of table `koc` in the work's
-// accepted set; false when the set has no such animation.
+// accepted set, or in the built-in table installed there; false when there
+// is no such animation.
 bool anim_shape(const WORK* wk, s32 koc, s32 ix, u32* records, u32* words) {
-    const CharsetSummary* s = wk->charset_summary;
-    if (!s || koc < 0 || koc >= static_cast<s32>(kAnimTables) || !wk->char_table[koc] || ix < 0 ||
-        static_cast<u32>(ix) >= s->start[koc].size())
-        return false;
-    *records = s->records[koc][static_cast<u32>(ix)];
-    *words = s->record_words[koc][static_cast<u32>(ix)];
+    constexpr s32 kTables = sizeof(WORK::char_table) / sizeof(u32*);
+    if (koc < 0 || koc >= kTables || !wk->char_table[koc] || ix < 0) return false;
+    // A built-in table an object installed plays by its own summary.
+    const CharsetSummary* s = builtin_table_summary(wk->char_table[koc]);
+    const u32 t = s ? 0 : static_cast<u32>(koc);
+    if (!s && koc < static_cast<s32>(kAnimTables)) s = wk->charset_summary;
+    if (!s || static_cast<u32>(ix) >= s->start[t].size()) return false;
+    *records = s->records[t][static_cast<u32>(ix)];
+    *words = s->record_words[t][static_cast<u32>(ix)];
     return true;
 }
 

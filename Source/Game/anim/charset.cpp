@@ -1,5 +1,6 @@
 #include "Source/Game/anim/charset.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include <string>
@@ -15,6 +16,15 @@ bool charset_refused[kCharsetSlots];
 const s8 plid_data[20] = {6, 3, 5, 1, 2, 9, 7, 4, 10, 8, 12, 13, 14, 15, 16, 18, 19, 20, 21, 22};
 u32 parabora_own_table[20];
 s16 Max_vitality;
+u32 *_sel_pl_char_table, *_bns_char_table, *_brz_char_table, *_slx_char_table;
+u32 *_direct_03_char_table, *_eff09_char_table, *_end_char_table, *_eng_char_table;
+u32 *_etc2_char_table, *_etc3_char_table, *_etc_char_table, *_frc_char_table;
+u32 *_grm_char_table, *_hkg_char_table, *_j10_char_table, *_jp3_char_table;
+u32 *_op_char_table, *_rca_char_table, *_usa_char_table, *_effD4_char_table;
+u32 *_ef01_char_table, *_plef_char_table, *_ag_00_char_table, *_ag_01_char_table;
+u32 *_ag_02_char_table, *_ag_03_char_table, *_ag_04_char_table, *_ag_05_char_table;
+u32 *_ag_06_char_table, *_ag_07_char_table;
+u32* ag_char_table[8];
 
 namespace {
 
@@ -35,7 +45,48 @@ T* table(u32 phys) {
     return phys == 0 ? nullptr : static_cast<T*>(eePtr(phys));
 }
 
+// Each built-in table's summary; the eight bytes before an installed
+// table (header words 23 and 24, which the tables leave 0) then hold a mark
+// and its index, so the engine tells an installed table from any other
+// data, even one at a place a table held before the memory was reset.
+CharsetSummary g_builtin_summary[kBuiltinTables];
+constexpr u32 kBuiltinMark = 0x4C544B42;  // "BKTL"
+
+void install_builtin_tables() {
+    u32 total = 0;
+    for (const BuiltinTableData& t : builtin_table_data) total += (t.size + 3) & ~3u;
+    u8* at = static_cast<u8*>(eeMalloc(total));
+    if (!at) hostFatalStop("no memory for the built-in animation tables");
+    for (u32 i = 0; i < kBuiltinTables; ++i) {
+        const BuiltinTableData& t = builtin_table_data[i];
+        std::memcpy(at, t.bytes, t.size);
+        CharsetCheck c = charset_check(at, t.size, 0);
+        std::string fault;
+        if (!c.summary.accepted) fault = c.message;
+        else if (c.summary.offset[0] != kCharsetHeaderWords * 4 || c.summary.rows[0] != t.animations)
+            fault = std::to_string(c.summary.rows[0]) + " animations, not " + std::to_string(t.animations);
+        if (!fault.empty()) hostFatalStop((std::string("built-in animation table ") + t.name + ": " + fault).c_str());
+        wr32(at + 23 * 4, kBuiltinMark);
+        wr32(at + 24 * 4, i);
+        g_builtin_summary[i] = std::move(c.summary);
+        *t.table = reinterpret_cast<u32*>(at + kCharsetHeaderWords * 4);
+        at += (t.size + 3) & ~3u;
+    }
+    u32* const ag[8] = {_ag_00_char_table, _ag_01_char_table, _ag_02_char_table, _ag_03_char_table,
+                        _ag_04_char_table, _ag_05_char_table, _ag_06_char_table, _ag_07_char_table};
+    std::memcpy(ag_char_table, ag, sizeof ag);
+}
+
 }  // namespace
+
+const CharsetSummary* builtin_table_summary(const u32* table) {
+    const uintptr_t a = reinterpret_cast<uintptr_t>(table);
+    const u8* mark = reinterpret_cast<const u8*>(a - 8);
+    if (a < 8 || !eeIsConsoleAddress(mark) || !eeIsConsoleAddress(mark + 7)) return nullptr;
+    const u32 i = rd32(mark + 4);
+    if (rd32(mark) != kBuiltinMark || i >= kBuiltinTables || *builtin_table_data[i].table != table) return nullptr;
+    return &g_builtin_summary[i];
+}
 
 const CHARSET_COLOR char_init_data2[kCharsetSlots] = {
     colourRow(0),  colourRow(1),  colourRow(2),  colourRow(3),  colourRow(4),  colourRow(5),
@@ -121,4 +172,5 @@ void copy_char_base_data() {
         if (!charset_install(copy, set.size, set.slot))
             hostFatalStop(("built-in character set of slot " + std::to_string(set.slot) + " refused").c_str());
     }
+    install_builtin_tables();
 }

@@ -40,14 +40,45 @@ bool charset_install(u8* head, u32 len, u32 slot);
 // Points the work at the tables and colour row of its `charset_id`; a slot
 // without an accepted set gives it no tables and hides it.
 void set_char_base_data(WORK* wk);
-// Installs the built-in sets A and B into slots 11 and 17 (copied into
-// the arena, checked: a refusal is a build fault and stops).
+// Installs the built-in sets A and B into slots 11 and 17 and the
+// built-in tables below (copied into the arena, checked: a refusal is a
+// build fault and stops).
 void copy_char_base_data();
 // The built-in sets as stored (generated with the disc tables).
 extern const u8 builtin_a[];
 extern const u32 builtin_a_size;
 extern const u8 builtin_b[];
 extern const u32 builtin_b_size;
+
+// The built-in animation tables that objects install themselves
+// (`char_table[0]`, some also `char_table[1]`): installed with the sets A
+// and B, in the arena, each checked with its animation count (a refusal is
+// a build fault and stops). The engine plays a table installed in any of a
+// work's twelve tables through that table's own summary.
+constexpr u32 kBuiltinTables = 30;
+extern u32 *_sel_pl_char_table, *_bns_char_table, *_brz_char_table, *_slx_char_table;
+extern u32 *_direct_03_char_table, *_eff09_char_table, *_end_char_table, *_eng_char_table;
+extern u32 *_etc2_char_table, *_etc3_char_table, *_etc_char_table, *_frc_char_table;
+extern u32 *_grm_char_table, *_hkg_char_table, *_j10_char_table, *_jp3_char_table;
+extern u32 *_op_char_table, *_rca_char_table, *_usa_char_table, *_effD4_char_table;
+extern u32 *_ef01_char_table, *_plef_char_table, *_ag_00_char_table, *_ag_01_char_table;
+extern u32 *_ag_02_char_table, *_ag_03_char_table, *_ag_04_char_table, *_ag_05_char_table;
+extern u32 *_ag_06_char_table, *_ag_07_char_table;
+// The eight tables of `_ag_00_char_table` to `_ag_07_char_table` in order.
+extern u32* ag_char_table[8];
+// The summary of `table` when it is the first byte of a built-in table
+// (its animations as table 0), else null.
+const CharsetSummary* builtin_table_summary(const u32* table);
+// The tables as stored (generated with the disc tables): a set whose only
+// header word is table 0, the count it must hold and the name it fills.
+struct BuiltinTableData {
+    const char* name;
+    u32 animations;
+    const u8* bytes;
+    u32 size;
+    u32** table;
+};
+extern const BuiltinTableData builtin_table_data[kBuiltinTables];
 
 // A fighter's full vitality.
 extern s16 Max_vitality;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "Source/Game/anim/work.h"
+
 SoundRequestCalls sound_request_calls;
 
 namespace {
@@ -12,6 +14,7 @@ s32 pending(WORK* wk, u16 code) {
     sound_request_calls.number = N;
     sound_request_calls.wk = wk;
     sound_request_calls.code = code;
+    sound_request_calls.x = wk ? wk->position_x : 0;
     return 0;
 }
 

@@ -12,11 +12,14 @@ using SoundRequestFn = s32 (*)(WORK* wk, u16 code);
 constexpr s32 kSoundEffects = 1024;
 extern const std::array<SoundRequestFn, kSoundEffects> sound_effect_request;
 
-// No handler plays yet; each keeps its call.
+// No handler plays yet; each keeps its call: the handler's number, the
+// work, the code and the work's screen x (`position_x`, 0 without a work),
+// from which the pan will come.
 struct SoundRequestCalls {
     u32 count;
     u16 number;
     WORK* wk;
     u16 code;
+    s16 x;
 };
 extern SoundRequestCalls sound_request_calls;

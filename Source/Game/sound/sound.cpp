@@ -4,6 +4,7 @@
 
 s32 system_init_level;
 u32 sdbd[3];
+u8 gSeqStatus;
 
 // Only the middleware's file system is brought up (the archive lives on
 // it); every other sound entry finds its level bit clear.

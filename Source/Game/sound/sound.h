@@ -8,6 +8,10 @@ extern s32 system_init_level;
 // The request table of each sound bank (physical addresses).
 extern u32 sdbd[3];
 
+// The music's sequence status: the opening's beat cue; cleared before the
+// boss ceremony's request and when stage music starts.
+extern u8 gSeqStatus;
+
 void Init_sound_system();
 // 1 when no wave-data transfer is pending.
 s32 sndCheckVTransStatus(s32 mode);

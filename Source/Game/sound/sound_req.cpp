@@ -8,6 +8,8 @@ void sound_all_off() {}
 void SsAllNoteOff() {}
 void SsBgmHalfVolume(s32) {}
 void SsRequest(u16) {}
+void SsRequestPan(u16 code, s16 start) { hostTrace("SsRequestPan(%d, %d)", code, start); }
+void Standby_BGM(u16 code) { hostTrace("Standby_BGM(%d)", code); }
 void BGM_Request(u16 code) { hostTrace("BGM_Request(%d)", code); }
 void SsBgmFadeOut(u16 speed) { hostTrace("SsBgmFadeOut(%d)", speed); }
 void Stage_BGM(u16 stage, u16 round) { hostTrace("Stage_BGM(%d, %d)", stage, round); }

@@ -9,6 +9,10 @@ void SsAllNoteOff();
 void SsBgmHalfVolume(s32 flag);
 // Sound `code` at centre pan; a music code starts that tune.
 void SsRequest(u16 code);
+// Sound `code` at pan `start` on the 16..112 screen scale, 64 the centre.
+void SsRequestPan(u16 code, s16 start);
+// Prepares tune `code` without starting it.
+void Standby_BGM(u16 code);
 void BGM_Request(u16 code);
 // Fades the music out at `speed`.
 void SsBgmFadeOut(u16 speed);

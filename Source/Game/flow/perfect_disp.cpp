@@ -1,0 +1,3 @@
+#include "Source/Game/flow/perfect_disp.h"
+
+u8 Disp_PERFECT;

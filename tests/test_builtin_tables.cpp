@@ -1,0 +1,200 @@
+// The built-in animation tables objects install themselves: each accepted
+// with its count, played through its own summary in any of a work's
+// tables, its frames numbered boxes of the group the boot keeps loaded.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "Host/kernel/ee_memory.h"
+#include "Source/Game/anim/char_move.h"
+#include "Source/Game/anim/charset.h"
+#include "Source/Game/anim/work.h"
+#include "Source/Game/resources/texgroup.h"
+#include "console_fixture.h"
+#include "demo_disc.h"
+#include "tools/disc/builtin_tables.h"
+#include "tools/disc/texgroup_file.h"
+
+namespace {
+
+// The tables as the character-set format lists them.
+const struct {
+    u32** table;
+    const char* name;
+    u32 animations;
+} kTables[] = {
+    {&_sel_pl_char_table, "_sel_pl_char_table", 87}, {&_bns_char_table, "_bns_char_table", 13},
+    {&_brz_char_table, "_brz_char_table", 12},       {&_slx_char_table, "_slx_char_table", 56},
+    {&_direct_03_char_table, "_direct_03_char_table", 7}, {&_eff09_char_table, "_eff09_char_table", 7},
+    {&_end_char_table, "_end_char_table", 73},       {&_eng_char_table, "_eng_char_table", 17},
+    {&_etc2_char_table, "_etc2_char_table", 59},     {&_etc3_char_table, "_etc3_char_table", 14},
+    {&_etc_char_table, "_etc_char_table", 109},      {&_frc_char_table, "_frc_char_table", 27},
+    {&_grm_char_table, "_grm_char_table", 15},       {&_hkg_char_table, "_hkg_char_table", 10},
+    {&_j10_char_table, "_j10_char_table", 23},       {&_jp3_char_table, "_jp3_char_table", 11},
+    {&_op_char_table, "_op_char_table", 13},         {&_rca_char_table, "_rca_char_table", 24},
+    {&_usa_char_table, "_usa_char_table", 23},       {&_effD4_char_table, "_effD4_char_table", 2},
+    {&_ef01_char_table, "_ef01_char_table", 78},     {&_plef_char_table, "_plef_char_table", 175},
+    {&_ag_00_char_table, "_ag_00_char_table", 3},    {&_ag_01_char_table, "_ag_01_char_table", 3},
+    {&_ag_02_char_table, "_ag_02_char_table", 3},    {&_ag_03_char_table, "_ag_03_char_table", 3},
+    {&_ag_04_char_table, "_ag_04_char_table", 3},    {&_ag_05_char_table, "_ag_05_char_table", 3},
+    {&_ag_06_char_table, "_ag_06_char_table", 3},    {&_ag_07_char_table, "_ag_07_char_table", 3},
+};
+static_assert(std::size(kTables) == kBuiltinTables);
+
+u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
+
+class BuiltinTables : public ConsoleTest {
+protected:
+    void SetUp() override {
+        ConsoleTest::SetUp();
+        copy_char_base_data();
+    }
+    void TearDown() override {
+        for (u32 s = 0; s < kCharsetSlots; ++s) {
+            charset_summary[s] = CharsetSummary{};
+            charset_refused[s] = false;
+        }
+        std::memset(char_init_data, 0, sizeof char_init_data);
+        for (const BuiltinTableData& t : builtin_table_data) *t.table = nullptr;
+        std::memset(ag_char_table, 0, sizeof ag_char_table);
+        ConsoleTest::TearDown();
+    }
+};
+
+TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountInTwoWordRecords) {
+    for (const auto& k : kTables) {
+        SCOPED_TRACE(k.name);
+        ASSERT_NE(*k.table, nullptr);
+        EXPECT_TRUE(eeIsConsoleAddress(*k.table));
+        const CharsetSummary* s = builtin_table_summary(*k.table);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->accepted);
+        EXPECT_EQ(s->start[0].size(), k.animations);
+        for (u32 a = 0; a < k.animations; ++a) {
+            EXPECT_EQ(s->records[0][a], 2u) << a;
+            EXPECT_EQ(s->record_words[0][a], 2u) << a;
+        }
+    }
+    for (u32 i = 0; i < 8; ++i) EXPECT_EQ(ag_char_table[i], *kTables[22 + i].table) << i;
+}
+
+// One animation of each table (its last) shows its numbered box and
+// loops through the restart: the same frame every step, never ending.
+TEST_F(BuiltinTables, AnAnimationOfEachTablePlaysItsFrameAndLoops) {
+    for (const auto& k : kTables) {
+        SCOPED_TRACE(k.name);
+        WORK wk{};
+        wk.char_table[0] = *k.table;
+        const s16 last = static_cast<s16>(k.animations - 1);
+        set_char_move_init(&wk, 0, last);
+        ASSERT_EQ(wk.cg_stopped, 0);
+        const u16 cg = wk.cg_number;
+        EXPECT_GE(cg, 29344);
+        EXPECT_LE(cg, 29838);
+        EXPECT_TRUE(cg < 29448 || cg > 29476) << cg;
+        for (int step = 0; step < 5; ++step) {
+            char_move(&wk);
+            EXPECT_EQ(wk.cg_stopped, 0);
+            EXPECT_EQ(wk.cg_number, cg);
+            EXPECT_EQ(wk.cg_type, 0);
+            EXPECT_EQ(wk.cg_ix, 0);
+            EXPECT_EQ(wk.char_index, last);
+        }
+        // One past the count is no animation.
+        set_char_move_init(&wk, 0, static_cast<s16>(k.animations));
+        EXPECT_EQ(wk.cg_stopped, 1);
+        EXPECT_EQ(wk.cg_type, 0xFF);
+    }
+}
+
+// A work keeps its slot's set in its other tables while a built-in table
+// plays in table 1 or in the owners' tables 10 and 11.
+TEST_F(BuiltinTables, ATableBesideASlotsSetPlaysByItsOwnSummary) {
+    WORK wk{};
+    wk.charset_id = 11;
+    set_char_base_data(&wk);
+    ASSERT_NE(wk.charset_summary, nullptr);
+    for (s16 t : {1, 10, 11}) {
+        SCOPED_TRACE(t);
+        wk.char_table[t] = _etc_char_table;
+        // Animation 108 lies past set A's table 1 (none) and within _etc_.
+        set_char_move_init(&wk, t, 108);
+        EXPECT_EQ(wk.cg_stopped, 0);
+        EXPECT_EQ(wk.now_koc, t);
+        EXPECT_NE(wk.cg_number, 0);
+    }
+    // Table 0 is still set A's 226 animations.
+    set_char_move_init(&wk, 0, 225);
+    EXPECT_EQ(wk.cg_stopped, 0);
+}
+
+// Only the installed table is taken for one: a copy of its bytes elsewhere
+// is not, nor the place it held once memory is reset.
+TEST_F(BuiltinTables, OnlyTheInstalledTableHasItsSummary) {
+    const BuiltinTableData& t = builtin_table_data[0];
+    u8* copy = static_cast<u8*>(eeMalloc(t.size));
+    std::memcpy(copy, reinterpret_cast<const u8*>(*t.table) - kCharsetHeaderWords * 4, t.size);
+    EXPECT_EQ(builtin_table_summary(reinterpret_cast<u32*>(copy + kCharsetHeaderWords * 4)), nullptr);
+    EXPECT_NE(builtin_table_summary(*t.table), nullptr);
+    u32* const held = *t.table;
+    eeMemoryReset();
+    EXPECT_EQ(builtin_table_summary(held), nullptr);
+}
+
+// Every frame's pattern is a numbered box of the group the boot keeps
+// loaded for pattern 29344, drawn through texture-cache slot 14.
+TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
+    const u8 group = obj_group_table[29344];
+    const TEXGRP_DATA& g = texgrpdat[group];
+    const std::vector<u8>& f = demoDisc().files[g.apfn];
+    for (const auto& k : kTables) {
+        const CharsetSummary* s = builtin_table_summary(*k.table);
+        ASSERT_NE(s, nullptr) << k.name;
+        const u8* table = reinterpret_cast<const u8*>(*k.table) - kCharsetHeaderWords * 4;
+        for (u32 a = 0; a < k.animations; ++a) {
+            SCOPED_TRACE(testing::Message() << k.name << " animation " << a);
+            const u8* frame = table + s->start[0][a];
+            const u32 cg = frame[6] | frame[7] << 8;
+            ASSERT_EQ(obj_group_table[cg], group);
+            ASSERT_LT(cg, 29839u);
+            const std::vector<disc::TrsChip> want = disc::patternPicture(cg);
+            const u32 at = rd32(f.data() + 4 * (cg - g.num_of_1st));
+            ASSERT_LE(at + 2 + 8 * want.size(), f.size());
+            ASSERT_EQ(f[at] | f[at + 1] << 8, static_cast<int>(want.size()));
+            for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(f[at + 2 + 8 * i + 6] | f[at + 2 + 8 * i + 7] << 8, want[i].code);
+        }
+    }
+}
+
+TEST(BuiltinTableSource, APlaceholderOnAPatternThatShowsAPictureIsABuildError) {
+    const disc::Manifest m = demoManifest();
+    std::string source, error;
+    ASSERT_TRUE(disc::builtinTablesSource(m, demoDisc(), &source, &error)) << error;
+    // A character set in the resident group would draw its pictures there.
+    disc::DiscImage img;
+    img.charset_shape[m.groups[obj_group_table[29344]].file] = {};
+    EXPECT_FALSE(disc::builtinTablesSource(m, img, &source, &error));
+    EXPECT_NE(error.find("_sel_pl_char_table animation 0: pattern 29344 of group"), std::string::npos) << error;
+    EXPECT_NE(error.find("shows a picture, not its number"), std::string::npos) << error;
+}
+
+TEST(BuiltinTableSource, BadBuiltinLinesAreRefusedWithTheirLine) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"koval-disc 1\nbuiltin\n", "line 2: builtin needs a table name"},
+        {"koval-disc 1\nbuiltin _a_char_table\n", "line 2: missing animations="},
+        {"koval-disc 1\nbuiltin _a_char_table animations=0\n", "line 2: builtin table _a_char_table needs animations"},
+        {"koval-disc 1\nbuiltin _a animations=1\nbuiltin _a animations=2\n", "line 3: builtin table _a listed twice"},
+    };
+    for (const auto& c : cases) {
+        disc::Manifest m;
+        std::string error;
+        EXPECT_FALSE(disc::parseManifest(c.text, &m, &error)) << c.text;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The built-in animation tables the program holds beside the two built-in
+// sets: the manifest names each with its animation count; the tools
+// describe every animation no item has drawn yet as one numbered-box frame
+// and the restart command, and write the tables as C++ for the game.
+#include <string>
+
+#include "UlmSDK/common/types.h"
+#include "tools/disc/manifest.h"
+
+namespace disc {
+
+// The placeholder frames show patterns of the resident group that holds
+// 29344, below 29839 (drawn through texture-cache slot 14), clear of the
+// shadows 29448-29476 and of the judges' 29100-29343.
+constexpr u32 kBuiltinFirstPattern = 29344, kBuiltinLastPattern = 29838;
+constexpr u32 kShadowFirstPattern = 29448, kShadowLastPattern = 29476;
+
+// The pattern the n-th placeholder animation (counted over all tables in
+// manifest order) shows.
+u32 builtinPattern(u32 n);
+
+// The builder's description of built-in table `t` of the manifest, whose
+// first placeholder is the n-th.
+std::string builtinTableText(const BuiltinTableRow& t, u32 first);
+
+// The C++ source of the tables. False with `error` when a table cannot be
+// built or a placeholder's pattern is not a numbered box of the disc.
+bool builtinTablesSource(const Manifest& m, const DiscImage& image, std::string* source, std::string* error);
+
+}  // namespace disc
