@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Source/Game/anim/cal_math.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_setup.h"
@@ -186,6 +187,10 @@ TEST_F(FighterFrame, MatchSetUpZeroesBothWorksAndBuildsThemFromTheirCharacters) 
         u8 ch0, ch1;
         s8 op0, op1;
     };
+    // No effect work is free: character 0's set-up then caches no super-art
+    // cells, whose sprites this fixture does not load.
+    const s16 free_works = frwctr;
+    frwctr = 0;
     // Different priorities; equal priorities of two characters; one character twice.
     for (const Case c : {Case{5, 7, 1, 0}, Case{3, 10, 0, 1}, Case{0, 0, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << "characters " << int(c.ch0) << ", " << int(c.ch1));
@@ -251,6 +256,7 @@ TEST_F(FighterFrame, MatchSetUpZeroesBothWorksAndBuildsThemFromTheirCharacters) 
             EXPECT_EQ(poison_flag[s], 0);
         }
     }
+    frwctr = free_works;
 }
 
 TEST_F(FighterFrame, SetUpSpawnsEachFightersObjectsAndTheTrainingControllersOnlyInTraining) {

@@ -236,7 +236,7 @@ TEST_F(SpecialTest, TheFlightRunsItsStepsAndInTheCarGameHoldsTheCameraUp) {
 
 namespace {
 
-// Projectiles placed by hand in the pool's last slots.
+// Projectiles placed by hand in the pool's first slots, owned by the fighter.
 struct Shell {
     s8 alive;
     u8 type;
@@ -247,12 +247,13 @@ struct Shell {
 TEST_F(SpecialTest, KolmerastSpawnsItsKindsAndPlacesLiveProjectilesInSlotOrder) {
     EXPECT_EQ(effinitjptbl[15], &set_kolmerast);
     const Shell shells[8] = {{0, 0}, {1, 24}, {1, 60}, {1, 23}, {1, 59}, {0, 30}, {1, 40}, {1, 41}};
-    const s16 base = 120;
+    const s16 base = 0;
     for (const s16 data : {0, 1}) {
         ready(9, 11);
-        std::memset(frw[base], 0, sizeof(frw[0]) * 8);
+        effect_work_init();  // the projectiles take slots 0-7
         for (s16 i = 0; i < 8; ++i) {
-            WORK* s = reinterpret_cast<WORK*>(frw[base + i]);
+            WORK* s = reinterpret_cast<WORK*>(frw[pull_effect_work(3)]);
+            reinterpret_cast<EFF_WORK*>(s)->my_master = &w();
             s->be_flag = shells[i].alive;
             s->type = shells[i].type;
             w().shell_ix[i] = static_cast<s16>(base + i);
@@ -284,7 +285,7 @@ TEST_F(SpecialTest, KolmerastSpawnsItsKindsAndPlacesLiveProjectilesInSlotOrder) 
             EXPECT_EQ(s->direction, row[5]);
         }
         for (const s16 skipped : {2, 3}) EXPECT_EQ(reinterpret_cast<const WORK*>(frw[base + skipped])->direction, 0);
-        std::memset(frw[base], 0, sizeof(frw[0]) * 8);
+        effect_work_init();
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Host/kernel/host_test_options.h"
 
+#include <algorithm>
+
 namespace {
 std::map<std::string, std::string> g_options;
 std::vector<std::string> g_output;
@@ -45,6 +47,13 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   score, \"stage S grade G points P\" at each stage end (P the stage's points,\n"
                       "                   G its grade 0-31) and \"bonus car|ball over\" when a bonus game's fighter\n"
                       "                   control reports the game over"},
+        {"debug-switch", "=N[:V],...  once the debug task has started, debug switch N (0-71) is set to V (-128 to\n"
+                         "                   127, 1 when left out), for each switch named"},
+        {"effect-log", "  print a line \"effect-log F spawn|free NAME list L slot S free N\" for each effect work\n"
+                       "                   spawned or freed, F counted as fight-digest counts (NAME the effect's two\n"
+                       "                   characters, N the free works after it); after the run \"effect-log F list L\n"
+                       "                   NAMES\" with the works of each run list, head first, and \"effect-log F pool\n"
+                       "                   free N min M\" with the free works and their fewest since the pool's reset"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
@@ -75,6 +84,31 @@ bool hostParseAnimChoice(const std::string& value, HostAnimChoice* out, std::str
     }
     *out = HostAnimChoice{parts[0], parts[1], parts[2]};
     return true;
+}
+
+bool hostParseDebugSwitches(const std::string& value, std::vector<HostDebugSwitch>* out, std::string* error) {
+    out->clear();
+    size_t at = 0;
+    for (;;) {
+        const size_t end = std::min(value.find(',', at), value.size());
+        const std::string item = value.substr(at, end - at);
+        const size_t colon = item.find(':');
+        const std::string n = item.substr(0, colon), v = colon == std::string::npos ? "1" : item.substr(colon + 1);
+        const bool minus = !v.empty() && v[0] == '-';
+        const std::string digits = minus ? v.substr(1) : v;
+        auto number = [](const std::string& t) {
+            return !t.empty() && t.size() <= 3 && t.find_first_not_of("0123456789") == std::string::npos;
+        };
+        const int index = number(n) ? std::stoi(n) : -1;
+        const int set = number(digits) ? (minus ? -std::stoi(digits) : std::stoi(digits)) : 1000;
+        if (index < 0 || index > 71 || set < -128 || set > 127) {
+            *error = "test option debug-switch takes N[:V],... (N 0-71, V -128-127), not '" + value + "'";
+            return false;
+        }
+        out->push_back({index, set});
+        if (end == value.size()) return true;
+        at = end + 1;
+    }
 }
 
 void hostSetTestOptions(std::map<std::string, std::string> options) {

@@ -23,6 +23,14 @@ struct HostAnimChoice {
 };
 bool hostParseAnimChoice(const std::string& value, HostAnimChoice* out, std::string* error);
 
+// The value of the debug-switch option, "N[:V],...": switch N 0-71 set to V
+// -128-127 (1 when left out); false with the reason in `error`.
+struct HostDebugSwitch {
+    int index;
+    int value;
+};
+bool hostParseDebugSwitches(const std::string& value, std::vector<HostDebugSwitch>* out, std::string* error);
+
 void hostSetTestOptions(std::map<std::string, std::string> options);
 // The value of a given option ("" when given without one), or nothing.
 std::optional<std::string> hostTestOption(const std::string& name);

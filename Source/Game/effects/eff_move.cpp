@@ -1,16 +1,39 @@
 #include "Source/Game/effects/eff_move.h"
 
 #include "Source/Game/anim/work.h"
+#include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/eff_dispatch.h"
+#include "Source/Game/effects/eff_list.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/bg_center.h"
+#include "UlmSDK/ps2/flps2file.h"
 
-// The pool hands out no works yet, so the lists are always empty.
 void move_effect_work(s16 list) {
+    if (Debug_w[40] || !effect_list_ok(list)) return;
+    // Only equality with a work's stamp matters, so the tick may wrap.
+    const s16 tick = static_cast<s16>(static_cast<u16>(exec_tm[list]) + 1);
+    exec_tm[list] = tick;
+    walk_effect_list(list, false, [tick](WORK* wk) {
+        if (wk->timing == tick) return true;
+        wk->timing = tick;
+        const s16 id = wk->id;
+        if (id < 0 || id >= kEffectNumbers) {
+            if (effect_first_bad(kBadEffectNumber, id))
+                flLogOut("data error: effect work %d has effect number %d, outside 0-228\n", wk->myself, id);
+            return true;
+        }
+        if (effmovejptbl[id]) effmovejptbl[id](wk);
+        return true;
+    });
     // The stand-in presentation objects live on list 4.
     if (list == 4) round_objects_step();
 }
-void effect_work_init() { round_objects_clear(); }
-void effect_work_quick_init() { round_objects_clear(); }
+
+void effect_work_quick_init() {
+    for (s16 list = 0; list < kEffectLists; ++list) effect_work_list_init(list, -1);
+    round_objects_clear();
+}
 
 namespace {
 // 16.16 sums wrap as the machine's registers do.

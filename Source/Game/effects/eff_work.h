@@ -1,17 +1,23 @@
 #pragma once
 // Effect works: a WORK followed by the owner link and the layout of the
-// effect's kind.
+// effect's kind. A pool slot holds any of them.
+#include <cstddef>
+
 #include "Source/Game/anim/work.h"
 
 struct EFF_WORK {
     WORK wu;
     WORK* my_master;  // the owner's work
     s16 master_work_id;
-    s16 master_id;
-    s16 master_player;
+    s16 master_id;      // the side the work belongs to
+    s16 master_player;  // the owning fighter's character
     s16 master_priority;
     u8 dm_refrect;  // turned back by a reflecting attack this step
     u8 refrected;   // turned back once; kept while the work lives
+    s16 free;
+    u32 master_ng_flag;  // the owner's special-move locks, the effect's own
+    u32 master_ng_flag2;
+    u8 et_free[30];
 };
 
 // One part of a multi-part object (texts, digits, score lines).
@@ -35,7 +41,41 @@ struct EFF_WORK_CONN {
     EFF_WORK_CONN_PART conn[kEffConnParts];
 };
 
-// The pool's slot holds the largest effect layout.
-#include "Source/Game/effects/eff_pool.h"
-static_assert(sizeof(EFF_WORK_CONN) <= kEffectWorkBytes && kEffectWorkBytes - sizeof(EFF_WORK_CONN) < 16);
-static_assert(sizeof(EFF_WORK) <= kEffectWorkBytes);
+// The box display's work: the owner's boxes as it last copied them.
+struct EFF_WORK_JUDGE {
+    WORK wu;
+    WORK* my_master;
+    s16 master_work_id;
+    s16 master_id;
+    s16 master_player;
+    s16 master_priority;
+    u8 look_up_flag;
+    u8 curr_ja;
+    u16 ja_disp_bit;
+    u16 ja_color_bit;
+    s16 fade_cja;
+    s16 ja[62][2];
+    s16 jx[15][4];
+};
+
+// One pool slot. Kinds with scratch layouts of their own add them here,
+// each beginning with its WORK.
+union EFF_SLOT {
+    WORK wu;
+    EFF_WORK eff;
+    EFF_WORK_CONN conn;
+    EFF_WORK_JUDGE judge;
+};
+
+// An owner reads the link of any of its effects through one layout.
+#define EFF_SAME_LINK(T, field) static_assert(offsetof(T, field) == offsetof(EFF_WORK, field))
+#define EFF_SAME_OWNER_LINK(T)          \
+    EFF_SAME_LINK(T, my_master);        \
+    EFF_SAME_LINK(T, master_work_id);   \
+    EFF_SAME_LINK(T, master_id);        \
+    EFF_SAME_LINK(T, master_player);    \
+    EFF_SAME_LINK(T, master_priority)
+EFF_SAME_OWNER_LINK(EFF_WORK_CONN);
+EFF_SAME_OWNER_LINK(EFF_WORK_JUDGE);
+#undef EFF_SAME_OWNER_LINK
+#undef EFF_SAME_LINK

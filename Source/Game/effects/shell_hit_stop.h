@@ -5,9 +5,9 @@
 struct WORK;
 
 // Sets hit_stop = tm on each live projectile of the work (not those of
-// effect 41 when fl is non-zero). No projectiles fly yet, so only the call
-// is kept.
+// effect 41 when fl is non-zero).
 void setup_shell_hit_stop(WORK* wk, s16 tm, s16 fl);
+// The last call, for the script commands' tests.
 struct SetupShellHitStopCalls {
     u32 count;
     WORK* wk;

@@ -13,6 +13,7 @@
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/eff_disp.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/boot.h"
 #include "Source/Game/flow/boot_probe.h"
@@ -256,6 +257,7 @@ void UlmFrame() {
     render_start();
     mpp_w.inGame = 0;
     njUserMain();
+    disp_effect_work();
     MaskScreenEdge();
     seqsBeforeProcess();
     njdp2d_draw();
