@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <set>
 
 #include "Host/kernel/ee_memory.h"
 #include "Source/Game/anim/charset.h"
@@ -86,6 +88,66 @@ TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
                 EXPECT_EQ(e[6] | e[7] << 8, want[i].code);
             }
         }
+    }
+}
+
+// Every frame of a demo set on the disc shows a pattern whose small label
+// names a frame showing that same pattern: its own, or where patterns run
+// out (character 0's pinned file soonest) the first of the frames sharing
+// it. Frames past a sprite's first take patterns of their own, so far more
+// patterns are shown than the postures' couple of hundred.
+TEST(DemoCharsets, EveryFramesPictureIsLabelledWithAFrameThatShowsIt) {
+    for (s16 c : {0, 11, 19}) {
+        SCOPED_TRACE(testing::Message() << "character " << c);
+        const TEXGRP_DATA& d = texgrpdat[c + 1];
+        const std::vector<u8>& f = demoDisc().files[d.apfn];
+        const u8* set = f.data() + d.to_chd;
+        const CharsetCheck chk = charset_check(set, static_cast<u32>(f.size() - d.to_chd), plid_data[c]);
+        ASSERT_EQ(chk.message, "");
+        const CharsetSummary& s = chk.summary;
+        auto frameAt = [&](u32 t, u32 e, u32 step) -> const u8* {
+            if (e >= s.start[t].size() || step == 0 || step > s.records[t][e]) return nullptr;
+            return set + s.start[t][e] + 4 * s.record_words[t][e] * (step - 1);
+        };
+        // The text a pattern's chips spell at a row: digits of cells from
+        // `cell0`, dashes of kCellSlotDash.
+        auto spelt = [&](u32 cg, s32 row, u16 cell0) {
+            const u32 at = rd32(f.data() + 4 * (cg - d.num_of_1st));
+            std::vector<std::pair<s32, char>> text;
+            s32 x = 0, y = 0;
+            for (u32 i = 0; i < static_cast<u32>(f[at] | f[at + 1] << 8); ++i) {
+                const u8* e = f.data() + at + 2 + 8 * i;
+                x -= static_cast<s16>(e[0] | e[1] << 8);
+                y += static_cast<s16>(e[2] | e[3] << 8);
+                const u16 cell = static_cast<u16>(e[6] | e[7] << 8);
+                if (y != row) continue;
+                if (cell >= cell0 && cell < cell0 + 10) text.push_back({x, char('0' + cell - cell0)});
+                if (cell == disc::kCellSlotDash) text.push_back({x, '-'});
+            }
+            std::sort(text.begin(), text.end());
+            std::string out;
+            for (const auto& t : text) out += t.second;
+            return out;
+        };
+        std::set<u32> labelled;
+        for (u32 t = 0; t < 10; ++t)
+            for (u32 e = 0; e < s.start[t].size(); ++e)
+                for (u32 step = 1; step <= s.records[t][e]; ++step) {
+                    const u8* rec = frameAt(t, e, step);
+                    if (rec[1] == 0) continue;  // a command
+                    const u32 cg = rec[6] | rec[7] << 8;
+                    SCOPED_TRACE(testing::Message() << "frame " << t << "-" << e << "-" << step << " pattern " << cg);
+                    ASSERT_GE(cg, d.num_of_1st);
+                    ASSERT_EQ(spelt(cg, disc::kCharacterTop, disc::kCellBigDigit0), std::to_string(c));
+                    const std::string label = spelt(cg, disc::kLabelTop, disc::kCellSlotDigit0);
+                    u32 lt = 0, le = 0, ls = 0;
+                    ASSERT_EQ(std::sscanf(label.c_str(), "%u-%u-%u", &lt, &le, &ls), 3) << label;
+                    const u8* named = frameAt(lt, le, ls);
+                    ASSERT_NE(named, nullptr) << label;
+                    EXPECT_EQ(named[6] | named[7] << 8, static_cast<int>(cg)) << label;
+                    labelled.insert(cg);
+                }
+        EXPECT_GT(labelled.size(), c == 0 ? 200u : 1000u);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
@@ -111,6 +113,58 @@ TEST(NumberedPictures, AFrameShowsItsCharacterLargeAndItsFirstFrameSmall) {
             EXPECT_LE(c.top, disc::kLabelTop - 16) << c.left << "," << c.top;
     // Without a character there is no large number.
     EXPECT_EQ(spelt(placed(disc::fighterPicture(jab, -1)), disc::kCellBigDigit0, disc::kCharacterTop), "");
+}
+
+// With a budget, the frames past a sprite's first take the next free
+// patterns, each a copy of the picture labelled with its own frame, until
+// the patterns or the room run out; the rest share.
+TEST(NumberedPictures, LaterFramesTakePatternsOfTheirOwnWhileTheBudgetLasts) {
+    const struct {
+        const char* name;
+        u32 patterns;
+        std::set<u32> reserved;
+        u64 bytes;
+        std::set<std::pair<u32, u32>> keep;
+        // The pattern of table 4's pad (entries 0-2) and jab (entry 3) first
+        // frames, and of table 5's frame, all from base 100.
+        u32 pad, jab, again;
+    } kCases[] = {
+        {"room for all", 8, {}, 1000, {}, 103, 104, 105},
+        {"patterns run out", 5, {}, 1000, {}, 103, 104, 100},
+        {"room runs out", 8, {}, 40, {}, 103, 101, 100},
+        {"a reserved pattern is skipped", 8, {3}, 1000, {}, 104, 105, 106},
+        {"a kept first frame stays", 8, {}, 1000, {{4, 1}}, 101, 103, 104},
+        {"no budget", 0, {}, 0, {}, 101, 101, 100},
+    };
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.name);
+        disc::PictureBudget budget;
+        budget.patterns = k.patterns;
+        budget.reserved = k.reserved;
+        budget.keep_first = k.keep;
+        budget.bytes = k.bytes;
+        budget.cost = [](const disc::CharsetPicture&) { return u64{10}; };
+        disc::CharsetBuild b;
+        std::string error;
+        ASSERT_TRUE(disc::buildCharset(kJabSet, 100, &b, &error, k.patterns ? &budget : nullptr)) << error;
+        EXPECT_EQ(b.first_pattern[4].at(0), k.pad);
+        EXPECT_EQ(b.first_pattern[4].at(2), k.pad);
+        EXPECT_EQ(b.first_pattern[4].at(3), k.jab);
+        EXPECT_EQ(b.first_pattern[5].at(0), k.again);
+        // Each copy shows its original's posture and boxes, labelled with
+        // its own frame; a shared pattern keeps its first frame's label.
+        std::map<u32, const disc::CharsetPicture*> of;
+        for (const disc::CharsetPicture& p : b.pictures) EXPECT_TRUE(of.emplace(p.sprite, &p).second) << p.sprite;
+        const auto label = [&](u32 sprite) {
+            const disc::CharsetPicture* p = of.at(sprite);
+            return std::vector<s32>({p->table, p->entry, p->step});
+        };
+        EXPECT_EQ(label(k.pad), k.pad == 101 ? std::vector<s32>({0, 0, 1}) : std::vector<s32>({4, 0, 1}));
+        EXPECT_EQ(label(k.again), k.again == 100 ? std::vector<s32>({4, 3, 2}) : std::vector<s32>({5, 0, 1}));
+        EXPECT_EQ(of.at(k.again)->pose, "punch");
+        EXPECT_EQ(of.at(k.again)->attack, of.at(100)->attack);
+        EXPECT_EQ(of.at(k.pad)->pose, "stand");
+    }
 }
 
 TEST(NumberedPictures, TheFistFillsItsAttackBoxAndStaysInside) {

@@ -54,8 +54,19 @@ struct Builder {
     u32 base;
     std::vector<Table> tables;
     std::vector<CharsetPicture> pictures;
-    // By pattern: table, entry and step of the first frame that shows it.
+    const PictureBudget* budget = nullptr;
+    // By pattern: table, entry and step of the first frame that shows it,
+    // and where that frame is.
     std::map<u32, std::array<s32, 3>> firstShown;
+    std::map<u32, u32> firstAt;
+    // Every frame in build order: where it is, its table, entry and step,
+    // and the entries whose first frame it is (none: from > to).
+    struct Shown {
+        u32 at;
+        s32 table, entry, step;
+        u32 from, to;
+    };
+    std::vector<Shown> shownFrames;
     int line = 0;
 
     [[noreturn]] void fail(const std::string& s) const { throw LineError{"line " + std::to_string(line) + ": " + s}; }
@@ -343,14 +354,18 @@ struct Builder {
                                 continue;
                             }
                             frame(b, at, a, a.records[i]);
-                            firstShown.try_emplace(b[at + 6] | b[at + 7] << 8,
-                                                   std::array<s32, 3>{static_cast<s32>(kWordTable[t.word]),
-                                                                      static_cast<s32>(entry), static_cast<s32>(i) + 1});
+                            const u32 cg = b[at + 6] | b[at + 7] << 8;
+                            const s32 table = static_cast<s32>(kWordTable[t.word]);
+                            firstShown.try_emplace(cg, std::array<s32, 3>{table, static_cast<s32>(entry),
+                                                                          static_cast<s32>(i) + 1});
+                            firstAt.try_emplace(cg, at);
+                            shownFrames.push_back({at, table, static_cast<s32>(entry), static_cast<s32>(i) + 1, 1, 0});
                             if (shown) continue;
                             shown = true;
-                            const u32 cg = b[at + 6] | b[at + 7] << 8;
                             const u32 from = a.repeat > 1 ? a.first_entry + copy : a.first_entry;
                             const u32 to = a.repeat > 1 ? from : a.last_entry;
+                            shownFrames.back().from = from;
+                            shownFrames.back().to = to;
                             for (u32 e = from; e <= to; ++e) out.first_pattern[kWordTable[t.word]][e] = cg;
                         }
                     }
@@ -401,8 +416,47 @@ struct Builder {
                 pic.step = it->second[2];
             }
         }
+        if (budget) ownPatterns(&out, *budget);
         out.pictures = pictures;
         return out;
+    }
+
+    // Copies of pictures for the frames past each sprite's first, each on
+    // the next pattern no picture holds, labelled with its frame.
+    void ownPatterns(CharsetBuild* out, const PictureBudget& budget) {
+        std::map<u32, size_t> pictureOf;
+        std::set<u32> taken;
+        for (u32 r : budget.reserved) taken.insert(base + r);
+        u64 used = 0;
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            pictureOf.emplace(pictures[i].sprite, i);
+            taken.insert(pictures[i].sprite);
+            used += budget.cost(pictures[i]);
+        }
+        u32 next = base;
+        for (const Shown& f : shownFrames) {
+            std::vector<u8>& b = out->bytes;
+            const u32 cg = b[f.at + 6] | b[f.at + 7] << 8;
+            const auto it = pictureOf.find(cg);
+            if (it == pictureOf.end() || firstAt.at(cg) == f.at) continue;
+            bool kept = false;
+            for (u32 e = f.from; e <= f.to; ++e) kept = kept || budget.keep_first.count({static_cast<u32>(f.table), e});
+            if (kept) continue;
+            while (next - base < budget.patterns && taken.count(next)) ++next;
+            if (next - base >= budget.patterns) return;
+            CharsetPicture copy = pictures[it->second];
+            copy.sprite = next;
+            copy.table = f.table;
+            copy.entry = f.entry;
+            copy.step = f.step;
+            const u64 cost = budget.cost(copy);
+            if (used + cost > budget.bytes) return;
+            used += cost;
+            taken.insert(next);
+            put(b, f.at + 6, next, 2);
+            for (u32 e = f.from; e <= f.to; ++e) out->first_pattern[f.table][e] = next;
+            pictures.push_back(std::move(copy));
+        }
     }
 
     // The body and attack boxes (x 0 is no box) and the catch box of the
@@ -445,10 +499,12 @@ struct Builder {
 
 }  // namespace
 
-bool buildCharset(const std::string& text, u32 sprite_base, CharsetBuild* out, std::string* error) {
+bool buildCharset(const std::string& text, u32 sprite_base, CharsetBuild* out, std::string* error,
+                  const PictureBudget* budget) {
     try {
         Builder b;
         b.base = sprite_base;
+        b.budget = budget;
         b.parse(text);
         *out = b.build();
         return true;

@@ -24,7 +24,9 @@
 // relative records or `@name` special actions; addresses are table,
 // animation name or index, label or step.
 #include <array>
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,8 +63,23 @@ struct CharsetBuild {
     std::map<u32, u32> first_pattern[10];
 };
 
-// False with `error` naming the line when the text cannot be built.
-bool buildCharset(const std::string& text, u32 sprite_base, CharsetBuild* out, std::string* error);
+// Where frames that show a sprite an earlier frame showed first may take
+// a pattern of their own: a copy of its picture labelled with the frame.
+struct PictureBudget {
+    u32 patterns = 0;         // the group's, from sprite_base
+    std::set<u32> reserved;   // pattern indices of the group no copy takes
+    // Animations {table, entry} whose first frame keeps its sprite (a
+    // pattern the game also names itself).
+    std::set<std::pair<u32, u32>> keep_first;
+    u64 bytes = 0;            // room for every picture's chip list
+    std::function<u64(const CharsetPicture&)> cost;  // a picture's chip-list bytes
+};
+
+// False with `error` naming the line when the text cannot be built. With
+// a budget, frames take patterns of their own in build order while
+// patterns and room last; the rest share.
+bool buildCharset(const std::string& text, u32 sprite_base, CharsetBuild* out, std::string* error,
+                  const PictureBudget* budget = nullptr);
 
 // The report of offsets, one line per table and animation.
 std::string charsetReport(const CharsetBuild& b);

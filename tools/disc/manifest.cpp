@@ -409,6 +409,23 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                     CharsetBuild set;
                     std::string why;
                     if (!buildCharset(text, plan.first, &set, &why)) throw LineError{"charset " + cs->second + ": " + why};
+                    // A fighter's frames past a sprite's first take patterns of
+                    // their own while the group's patterns and room last.
+                    const s32 character =
+                        cs->second.rfind("fighter-", 0) == 0 ? std::atoi(cs->second.c_str() + 8) : -1;
+                    if (character >= 0) {
+                        PictureBudget budget;
+                        budget.patterns = plan.patterns;
+                        if (f.args.count("list166")) budget.reserved.insert(166);
+                        // The held pose's pattern, which the damage tables name.
+                        budget.keep_first.insert({6, 8});
+                        budget.bytes = pictureRoom(plan, set.bytes.size());
+                        budget.cost = [character](const CharsetPicture& pic) {
+                            return 2 + 8 * static_cast<u64>(fighterPicture(pic, character).size());
+                        };
+                        if (!buildCharset(text, plan.first, &set, &why, &budget))
+                            throw LineError{"charset " + cs->second + ": " + why};
+                    }
                     plan.charset = std::move(set.bytes);
                     img.charset_report[num] = charsetReport(set);
                     CharsetShape& shape = img.charset_shape[num];
@@ -416,9 +433,6 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                     std::copy(std::begin(set.entries), std::end(set.entries), shape.entries);
                     shape.motion_rows = set.motion_rows;
                     std::copy(std::begin(set.first_pattern), std::end(set.first_pattern), shape.first_pattern);
-                    // A fighter's pictures show its character's number.
-                    const s32 character =
-                        cs->second.rfind("fighter-", 0) == 0 ? std::atoi(cs->second.c_str() + 8) : -1;
                     for (const CharsetPicture& pic : set.pictures) {
                         const std::string name = "charset " + cs->second + " line " + std::to_string(pic.line);
                         if (pic.sprite < plan.first || pic.sprite - plan.first >= plan.patterns)

@@ -243,30 +243,46 @@ std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character) {
     return steps(chips);
 }
 
+namespace {
+
+u64 cellTableBytes() {
+    u64 bytes = 4 * texGroupCells().size();
+    for (const auto& c : texGroupCells()) bytes += c.size();
+    return bytes;
+}
+
+// Where the chip lists must end: a pinned table offset, or the room a
+// pinned size leaves (with slack for alignment).
+u64 listsLimit(const TexGroupPlan& plan, u64 headerBytes) {
+    const u64 cellsBytes = cellTableBytes();
+    if (plan.to_tex) return plan.to_tex;
+    if (plan.to_chd) return plan.to_chd > cellsBytes + 4 ? plan.to_chd - cellsBytes - 4 : 0;
+    if (plan.size) return plan.size > cellsBytes + headerBytes + 8 ? plan.size - cellsBytes - headerBytes - 8 : 0;
+    return std::numeric_limits<u64>::max();
+}
+
+}  // namespace
+
+u64 pictureRoom(const TexGroupPlan& plan, u64 headerBytes) {
+    const u64 limit = listsLimit(plan, headerBytes);
+    const u64 before = 4ull * plan.patterns + recordBytes(boxChips().size());
+    if (limit == std::numeric_limits<u64>::max()) return limit;
+    return limit > before ? limit - before : 0;
+}
+
 bool texGroupFile(const TexGroupPlan& plan, TexGroupFile* out, std::string* error) {
     if (plan.patterns == 0) {
         *error = "a texture group needs at least one pattern";
         return false;
     }
     const auto& cells = texGroupCells();
-    u64 cellsBytes = 4 * cells.size();
-    for (const auto& c : cells) cellsBytes += c.size();
+    const u64 cellsBytes = cellTableBytes();
     const bool header = !plan.charset.empty();
     if (plan.to_chd && !header) {
         *error = "to_chd without a character set";
         return false;
     }
-    const u64 headerBytes = plan.charset.size();
-
-    // Where the chip lists must end: a pinned table offset, or the room a
-    // pinned size leaves (with slack for alignment).
-    u64 limit = std::numeric_limits<u64>::max();
-    if (plan.to_tex)
-        limit = plan.to_tex;
-    else if (plan.to_chd)
-        limit = plan.to_chd > cellsBytes + 4 ? plan.to_chd - cellsBytes - 4 : 0;
-    else if (plan.size)
-        limit = plan.size > cellsBytes + headerBytes + 8 ? plan.size - cellsBytes - headerBytes - 8 : 0;
+    const u64 limit = listsLimit(plan, plan.charset.size());
 
     // Chip lists: the shared box first, then each pattern's own list while
     // it fits.
@@ -313,7 +329,7 @@ bool texGroupFile(const TexGroupPlan& plan, TexGroupFile* out, std::string* erro
             *error = "the cells run past the header's offset";
             return false;
         }
-        end = to_chd + headerBytes;
+        end = to_chd + plan.charset.size();
     }
     const u64 size = plan.size ? plan.size : align4(end);
     if (end > size) {

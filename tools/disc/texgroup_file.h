@@ -80,6 +80,10 @@ constexpr s32 kSlotLeft = 32, kSlotTop = 118, kLabelTop = 116, kCharacterTop = 1
 // The packed cells, each its `wh` byte and packed texels.
 const std::vector<std::vector<u8>>& texGroupCells();
 
+// The bytes of chip lists the plan's pictures may take, for a character
+// set of `headerBytes` (unbounded when nothing is pinned).
+u64 pictureRoom(const TexGroupPlan& plan, u64 headerBytes);
+
 // False with `error` set when the parts do not fit the size or the pinned
 // offsets.
 bool texGroupFile(const TexGroupPlan& plan, TexGroupFile* out, std::string* error);
