@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Source/Game/resources/aboutspr.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
@@ -555,13 +556,16 @@ TEST_F(SpriteTest, ExtraSuperArtCellsNeedAFreeEffectWork) {
     EXPECT_TRUE(std::equal(patterns, patterns + 18, effk8k9_pattern));
     loadGroup(patterns[0]);
     make_texcash_work(6);
-    // No effect runs yet, so the pool has no work to lend: nothing is
-    // submitted and slot 6 stays empty.
+    // With no effect work free, nothing is submitted and slot 6 stays
+    // empty.
+    effect_work_init();
+    frwctr = 0;
     s32 result = 0;
     step([&] { result = setup_TORV_exsa_obj(); });
     EXPECT_EQ(result, -1);
     EXPECT_TRUE(stepChips.empty());
     EXPECT_EQ(cachedCells(6), 0);
+    effect_work_init();
     // The first pattern drawn through slot 6 does fill it.
     WORK wk = work(patterns[0], 6, 100, 116, 10);
     wk.my_col_code = 2;
