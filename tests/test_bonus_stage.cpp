@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Source/Game/flow/Manage.h"
+#include "Source/Game/effects/eff_move.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/bonus_manage.h"
@@ -53,7 +54,7 @@ protected:
         Completion_Bonus[0][0] = Completion_Bonus[0][1] = 0;
         for (u8& s : Suicide) s = 0;
         Score[0][0] = Score[0][2] = 0;
-        round_objects_clear();
+        effect_work_init();  // the start and result objects are works
     }
     // The fight tests that follow start from a clean round manager.
     void TearDown() override {
@@ -76,7 +77,7 @@ protected:
         }
         Scene_Cut = cut ? 1 : 0;
         MANAGE_X = 0;
-        round_objects_step();
+        move_effect_work(4);
         Game_Manage_12th();
     }
     // Runs to the end; with skipAt >= 0, a button skips on that frame of

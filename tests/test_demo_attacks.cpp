@@ -11,7 +11,9 @@
 #include <set>
 #include <string>
 
+#include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/hit_mark_hosei.h"
+#include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/fighters/attack_tables.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/mv_physics.h"
@@ -240,7 +242,7 @@ protected:
     static Played play(WORK* wk, u32 table, const PLW_ATTACK_SELECT& r, const Case& k, const Look& each = {},
                        const Look& started = {}) {
         Played out;
-        s32 lastIx = -1, lastEffects = static_cast<s32>(effinit_calls.count);
+        s32 lastIx = -1, lastEffects = static_cast<s32>(not_built_calls.count);
         u16 lastAttack = wk->attack_num;
         bool flying = false;
         auto note = [&](const std::string& s) { out.signals += (out.signals.empty() ? "" : " ") + s; };
@@ -257,9 +259,9 @@ protected:
                 out.gain = static_cast<u8>(wk->add_arts_point);
                 if (started) started(wk);
             }
-            if (static_cast<s32>(effinit_calls.count) != lastEffects) {
-                lastEffects = static_cast<s32>(effinit_calls.count);
-                note(effinit_calls.entry == 13 ? "sign" : "effect " + std::to_string(effinit_calls.entry));
+            if (static_cast<s32>(not_built_calls.count) != lastEffects) {
+                lastEffects = static_cast<s32>(not_built_calls.count);
+                note(not_built_calls.last_id == 41 ? "sign" : "effect " + effect_name(not_built_calls.last_id));
             }
         };
         auto takeOff = [&] {

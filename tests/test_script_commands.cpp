@@ -601,13 +601,7 @@ TEST_F(ScriptCommands, EachCommandInAScript) {
          }},
         {"comm_imgc", "0", O, {}, {3}, beyond_kept},
         // Effects, sounds, screen.
-        {"comm_exec", "5 0x1234", F, {}, {3},
-         [](Ctx& c) {
-             EXPECT_EQ(effinit_calls.count, 1u);
-             EXPECT_EQ(effinit_calls.entry, 5);
-             EXPECT_EQ(effinit_calls.wk, c.wk);
-             EXPECT_EQ(effinit_calls.data, 0x34);
-         }},
+        {"comm_exec", "35 0x1234", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->my_bright_level, 0x34); }},
         {"comm_sse", "9", F, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(sound_request_calls.count, 1u);

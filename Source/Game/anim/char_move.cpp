@@ -320,7 +320,7 @@ void check_cgd_patdat(WORK* wk) {
     six_word_fields(wk, true);
     if (wk->cgd_type >= 4) {
         decode_hit_word(wk, r);
-        if (wk->cg_effect != 0 && wk->cg_effect < kEffInitEntries) effinitjptbl[wk->cg_effect](wk, wk->cg_eftype);
+        if (wk->cg_effect != 0) effinit_exec(wk, wk->cg_effect, wk->cg_eftype);
     }
     frame_bits(wk);
     comm_sound_pick(wk);

@@ -250,7 +250,7 @@ s32 comm_imgc(WORK* wk, const CHCMD* cmd) {
 }
 
 s32 comm_exec(WORK* wk, const CHCMD* cmd) {
-    if (cmd->koc >= 0 && cmd->koc < kEffInitEntries) effinitjptbl[cmd->koc](wk, static_cast<s16>(cmd->ix & 0xFF));
+    effinit_exec(wk, cmd->koc, cmd->ix);
     return 1;
 }
 

@@ -11,6 +11,8 @@
 
 s8 Debug_w[72];
 s8 Debug_Index;
+s8 test_flag;
+s8 ixbfw_cut;
 
 const u8 OLMES_debug_data[73] = {
     8, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,

@@ -12,6 +12,11 @@ struct DEBUG_STRING_DATA {
 extern s8 Debug_w[72];
 extern const u8 OLMES_debug_data[73];
 extern const DEBUG_STRING_DATA debug_string_data[72];
+// Development switches, 0 in play: test_flag refuses the super-art shadow
+// and the transformation and, with ixbfw_cut, lets the box glide's look-ahead
+// ignore the frame jumps.
+extern s8 test_flag;
+extern s8 ixbfw_cut;
 // The debug task's own item cursor.
 extern s8 Debug_Index;
 

@@ -1,11 +1,35 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
+#include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/presentation/round_objects.h"
+
 void effect_dummy_move(WORK*) {}
+void effect_28_move(WORK*) {}
+void effect_87_move(WORK*) {}
+void effect_F4_move(WORK*) {}
 
 namespace {
+constexpr s16 num(char tens, char units) {
+    return static_cast<s16>((tens <= '9' ? tens - '0' : tens - 'A' + 10) * 10 + (units - '0'));
+}
+
 std::array<EffMoveFn, kEffectNumbers> built() {
     std::array<EffMoveFn, kEffectNumbers> t{};
+    // The dummy numbers, and the kinds not built yet: no work of theirs is
+    // ever made.
     t.fill(&effect_dummy_move);
+    t[num('2', '8')] = &effect_28_move;
+    t[num('8', '7')] = &effect_87_move;
+    t[num('F', '4')] = &effect_F4_move;
+    // The kinds built so far.
+    t[num('0', '0')] = &effect_00_move;
+    t[num('0', '1')] = &effect_01_move;
+    t[num('K', '5')] = &effect_K5_move;
+    t[num('E', '5')] = &effect_E5_move;
+    t[num('J', '7')] = &effect_J7_move;
+    t[num('8', '4')] = &effect_84_move;
+    t[num('G', '0')] = &effect_G0_move;
+    t[num('3', '5')] = &effect_35_move;
     return t;
 }
 }  // namespace

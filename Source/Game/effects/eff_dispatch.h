@@ -17,8 +17,12 @@ extern std::array<EffMoveFn, kEffectNumbers> effmovejptbl;
 // The table as built, for tests that put it back.
 const std::array<EffMoveFn, kEffectNumbers>& effmovejptbl_built();
 
-// Does nothing.
+// Does nothing: the dummy numbers' move.
 void effect_dummy_move(WORK* wk);
+// The empty moves of their own.
+void effect_28_move(WORK* wk);
+void effect_87_move(WORK* wk);
+void effect_F4_move(WORK* wk);
 
 // The two-character name of effect number n (display, logs, file names).
 std::string effect_name(s16 n);

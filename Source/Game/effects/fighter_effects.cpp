@@ -1,7 +1,11 @@
 #include "Source/Game/effects/fighter_effects.h"
 
 #include "Source/Game/anim/work.h"
+#include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/eff_work.h"
+#include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/game_globals.h"
 
 FighterEffectCalls fighter_effect_calls;
 
@@ -17,21 +21,96 @@ s32 refused(const char* effect, const WORK* wk, s16 arg = 0) {
     spawned(effect, wk, arg);
     return -1;
 }
+
+bool isFighter(const WORK* wk) { return wk->work_id == 1; }
+
+// A work of effect `number` bound to `owner`, null when the pool is full.
+EFF_WORK* takeBound(s16 number, WORK* owner) {
+    const s16 slot = pull_effect_kind(number);
+    if (slot < 0) return nullptr;
+    EFF_WORK* e = reinterpret_cast<EFF_WORK*>(effect_work(slot));
+    const EFF_WORK* up = reinterpret_cast<const EFF_WORK*>(owner);
+    e->my_master = owner;
+    e->master_work_id = owner->work_id;
+    e->master_id = isFighter(owner) ? owner->id : up->master_id;
+    e->master_player = isFighter(owner) ? reinterpret_cast<const PLW*>(owner)->player_number : up->master_player;
+    e->master_priority = owner->my_priority;
+    return e;
+}
+
+// The fighter-bound works stay until they are told to end or their list
+// is freed.
+void endWhenTold(WORK* wk) {
+    if (wk->dead_f) push_effect_work(wk);
+}
 }  // namespace
 
-s32 effect_00_init(WORK* wk) { return spawned("00", wk); }
-s32 effect_02_init(WORK* wk, s16 mark, s16, s16) { return spawned("02", wk, mark); }
-s32 effect_A7_init(WORK* wk) { return spawned("A7", wk); }
-s32 effect_D9_init(WORK* wk, s16 kind) { return spawned("D9", wk, kind); }
+s32 effect_00_init(WORK* wk) {
+    spawned("00", wk);
+    if (Debug_w[18] <= 0 && Debug_w[23] <= 0) return 0;
+    EFF_WORK* e = takeBound(0, wk);
+    if (!e) return -1;
+    e->wu.my_family = wk->my_family;
+    wk->waku_work_index = e->wu.myself;
+    return 0;
+}
+s32 effect_02_init(WORK* wk, s16 mark, s16, s16) { return refused("02", wk, mark); }
+s32 effect_A7_init(WORK* wk) { return refused("A7", wk); }
+s32 effect_D9_init(WORK* wk, s16 kind) { return refused("D9", wk, kind); }
 void setup_accessories(WORK* wk, s16 data) { spawned("accessories", wk, data); }
-s32 effect_01_init(WORK* wk, s16 part) { return spawned("01", wk, part); }
-s32 effect_K5_init(WORK* wk) { return spawned("K5", wk); }
-s32 effect_J7_init(WORK* wk) { return spawned("J7", wk); }
-s32 effect_E5_init(WORK* wk) { return spawned("E5", wk); }
-s32 effect_E3_init(WORK* wk) { return spawned("E3", wk); }
-s32 effect_E4_init(WORK* wk) { return spawned("E4", wk); }
-s32 effect_C9_init(WORK* wk, s16 k) { return spawned("C9", wk, k); }
-s32 effect_33_init(WORK* wk) { return spawned("33", wk); }
+s32 effect_01_init(WORK* wk, s16 part) {
+    spawned("01", wk, part);
+    if (part < 0 || part > 3) return -1;
+    EFF_WORK* e = takeBound(1, wk);
+    if (!e) return -1;
+    e->wu.type = static_cast<u8>(part);
+    e->wu.my_family = wk->my_family;
+    e->wu.blink_timing = wk->blink_timing;
+    e->wu.my_mts = wk->my_mts;
+    wk->olc_work_ix[part] = e->wu.myself;
+    return 0;
+}
+s32 effect_K5_init(WORK* wk) {
+    spawned("K5", wk);
+    if (!isFighter(wk) || Bonus_Game_Flag == 20) return -1;
+    EFF_WORK* e = takeBound(205, wk);
+    if (!e) return -1;
+    reinterpret_cast<PLW*>(wk)->waku_ram_index = e->wu.myself;
+    return 0;
+}
+s32 effect_J7_init(WORK* wk) {
+    spawned("J7", wk);
+    const s16 side = wk->id & 1;
+    if (!isFighter(wk) || reinterpret_cast<const PLW*>(wk)->player_number != 0 || My_char[side] != 0) return 0;
+    EFF_WORK* e = takeBound(197, wk);
+    if (!e) return -1;
+    e->wu.type = static_cast<u8>(Player_Color[side]);
+    return 0;
+}
+s32 effect_E5_init(WORK* wk) {
+    spawned("E5", wk);
+    if (!isFighter(wk)) return -1;
+    EFF_WORK* e = takeBound(145, wk);
+    if (!e) return -1;
+    e->wu.my_family = wk->my_family;
+    e->wu.cgromtype = wk->cgromtype;
+    e->wu.my_col_mode = wk->my_col_mode;
+    e->wu.my_col_code = wk->my_col_code;
+    e->wu.blink_timing = static_cast<u8>(wk->id);
+    reinterpret_cast<PLW*>(wk)->illusion_work = &e->wu;
+    return 0;
+}
+
+void effect_00_move(WORK* wk) { endWhenTold(wk); }
+void effect_01_move(WORK* wk) { endWhenTold(wk); }
+void effect_E5_move(WORK* wk) { endWhenTold(wk); }
+void effect_J7_move(WORK* wk) { endWhenTold(wk); }
+// Without its box glide the fighter keeps its own boxes.
+void effect_K5_move(WORK* wk) { push_effect_work(wk); }
+s32 effect_E3_init(WORK* wk) { return refused("E3", wk); }
+s32 effect_E4_init(WORK* wk) { return refused("E4", wk); }
+s32 effect_C9_init(WORK* wk, s16 k) { return refused("C9", wk, k); }
+s32 effect_33_init(WORK* wk) { return refused("33", wk); }
 void K7_muriyari_metamor_rebirth(WORK*) {}
 void effect_G6_init(WORK* wk, s16 kind) { spawned("G6", wk, kind); }
 void effect_I3_init(WORK* wk, s16 kind) { spawned("I3", wk, kind); }

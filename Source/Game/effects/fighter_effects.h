@@ -1,7 +1,7 @@
 #pragma once
-// The effect pool's services and the fighter-bound effects the fighter
-// set-up asks for. No effect object exists yet: the spawners make
-// nothing and the run-list services find nothing to free.
+// The fighter-bound effects the fighter set-up asks for. The works of
+// each round's set-up (00, 01, K5, E5, J7) are taken; the other spawners
+// make nothing yet and answer as a full pool does.
 #include "Source/Game/effects/eff_list.h"
 #include "Source/Game/effects/shell_list.h"
 #include "UlmSDK/common/types.h"
@@ -21,6 +21,7 @@ struct FighterEffectCalls {
 };
 extern FighterEffectCalls fighter_effect_calls;
 
+// The box display, taken only while switch 18 or 23 shows boxes.
 s32 effect_00_init(WORK* wk);
 // The landing mark of a knocked-down fighter.
 s32 effect_A7_init(WORK* wk);
@@ -31,10 +32,21 @@ void setup_accessories(WORK* wk, s16 data);
 // A hit spark (kind 1) or guard spark (kind 2) of mark `mark` at the
 // work's hit-mark point.
 s32 effect_02_init(WORK* wk, s16 mark, s16 kind, s16 param);
+// Part `part` (0..3) of the fighter, drawn on its own.
 s32 effect_01_init(WORK* wk, s16 part);
+// The box glide; none in the car game.
 s32 effect_K5_init(WORK* wk);
+// Character 0's palette cycle, for a side that chose character 0.
 s32 effect_J7_init(WORK* wk);
+// The after-image manager.
 s32 effect_E5_init(WORK* wk);
+// Their moves: each ends when told to (dead_f); the box glide is not built
+// and ends at its first run.
+void effect_00_move(WORK* wk);
+void effect_01_move(WORK* wk);
+void effect_K5_move(WORK* wk);
+void effect_E5_move(WORK* wk);
+void effect_J7_move(WORK* wk);
 s32 effect_E3_init(WORK* wk);
 s32 effect_E4_init(WORK* wk);
 s32 effect_C9_init(WORK* wk, s16 k);

@@ -2,3 +2,4 @@
 
 s8 sa_pa_flag;
 s8 SA_shadow_on;
+u8 another_bg[2];

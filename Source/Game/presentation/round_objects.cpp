@@ -2,6 +2,7 @@
 
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/effects/eff_order.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/stages/bg_center.h"
 
@@ -17,11 +18,14 @@ u8 Event_Judge_Gals;
 s8 Fade_Half_Flag;
 
 namespace {
-bool g_tally_live[kOrderSlots];
-// The bonus stages' start and result objects: frames left before each
-// reports; 0 is a free slot.
-constexpr int kTimedSlots = 4;
-s16 g_timed_left[kTimedSlots];
+// A work of effect `number`, null when the pool is full.
+WORK* take(s16 number) {
+    const s16 slot = pull_effect_kind(number);
+    return slot < 0 ? nullptr : effect_work(slot);
+}
+// Where the stand-ins keep their slot and timer.
+s16& orderSlot(WORK* wk) { return wk->old_rno[0]; }
+s16& framesLeft(WORK* wk) { return wk->old_rno[1]; }
 }  // namespace
 
 // The objects are not drawn yet: each does at once what the round manager
@@ -31,11 +35,31 @@ void appear_work_clear() {
     Appear_end = 0;
     bg_app_stop = 0;
 }
-s16 effect_84_init() { return 0; }
+s16 effect_84_init() { return take(84) ? 0 : -1; }
+void effect_84_move(WORK* wk) {
+    if (Suicide[0]) {
+        push_effect_work(wk);
+        return;
+    }
+    // The message ends as soon as it is asked for, and the judges' display
+    // is done at once.
+    if (request_message) request_message = 0;
+    Event_Judge_Gals = 0;
+}
 void effect_B2_init() { Next_Step = 1; }
 void effect_92_init(s16, s16) {}
 void effect_G0_init(s16 slot, s16, u32, s16) {
-    if (slot >= 0 && slot < static_cast<s16>(kOrderSlots)) g_tally_live[slot] = true;
+    if (slot < 0 || slot >= static_cast<s16>(kOrderSlots)) return;
+    if (WORK* wk = take(160)) orderSlot(wk) = slot;
+}
+void effect_G0_move(WORK* wk) {
+    if (Suicide[2]) {
+        push_effect_work(wk);
+        return;
+    }
+    // The line is in place at once.
+    const s16 slot = orderSlot(wk);
+    if (slot >= 0 && slot < static_cast<s16>(kOrderSlots)) Order_Dir[slot] = 0;
 }
 void effect_76_init(s16) {}
 void effect_81_init(s16) {}
@@ -43,26 +67,21 @@ void effect_58_init(s16, s16, s16) {}
 
 void bbbs_com_initialize() { bbbs_com_reset(); }
 s16 makeup_bonus_game_level(s16) { return 0; }
-s16 effect_35_init(s16 timer, s16) {
-    for (s16& left : g_timed_left) {
-        if (left != 0) continue;
-        left = timer > 0 ? timer : 1;
-        return 0;
-    }
-    return -1;
+s16 effect_35_init(s16 timer, s16 kind) {
+    // The stage's scenery signals nothing.
+    if (kind >= 0 && kind <= 4) return 0;
+    WORK* wk = take(35);
+    if (!wk) return -1;
+    wk->type = static_cast<u8>(kind);
+    framesLeft(wk) = timer > 0 ? timer : 1;
+    return 0;
+}
+void effect_35_move(WORK* wk) {
+    if (--framesLeft(wk) > 0) return;
+    Next_Step = 1;
+    push_effect_work(wk);
 }
 void effect_J2_init(s16) {}
 
-void round_objects_step() {
-    for (u32 slot = 0; slot < kOrderSlots; ++slot)
-        if (g_tally_live[slot]) Order_Dir[slot] = 0;
-    for (s16& left : g_timed_left)
-        if (left != 0 && --left == 0) Next_Step = 1;
-    if (request_message) request_message = 0;
-    Event_Judge_Gals = 0;
-}
-
-void round_objects_clear() {
-    for (bool& live : g_tally_live) live = false;
-    for (s16& left : g_timed_left) left = 0;
-}
+void round_objects_step() {}
+void round_objects_clear() {}

@@ -4,6 +4,8 @@
 // tally lines and the special challenger's entrance.
 #include "UlmSDK/common/types.h"
 
+struct WORK;
+
 // Fighters whose entrance has finished; the stage's entrance scene runs.
 extern s16 Appear_end;
 extern s8 bg_app;
@@ -23,15 +25,20 @@ extern s8 Fade_Half_Flag;
 
 // Clears the entrance state before a round.
 void appear_work_clear();
-// The knockout / time-over message object; 0, or -1 when the pool is full.
+// The message server of a round; 0, or -1 when the pool is full. Until the
+// messages and judges are drawn it ends each request at once and clears
+// Event_Judge_Gals; it ends with Suicide[0].
 s16 effect_84_init();
+void effect_84_move(WORK* wk);
 // The round call, which sets Next_Step when the fight may begin.
 void effect_B2_init();
 // A victory mark showing win_type[side][slot].
 void effect_92_init(s16 side, s16 slot);
 // A tally value line at widget slot `slot`; it acts on its slot's Order
 // command and clears its Order_Dir when the action is done.
+// The line is in place at once; it ends with Suicide[2].
 void effect_G0_init(s16 slot, s16 delay, u32 value, s16 line);
+void effect_G0_move(WORK* wk);
 // A tally label.
 void effect_76_init(s16 slot);
 // The special challenger's entrance.
@@ -44,11 +51,11 @@ void effect_58_init(s16 kind, s16 delay, s16 param);
 // the pool is full) and the difficulty letters.
 void bbbs_com_initialize();
 s16 makeup_bonus_game_level(s16 side);
+// The notices report `timer` frames on and end; the scenery kinds 0-4
+// take no work.
 s16 effect_35_init(s16 timer, s16 kind);
+void effect_35_move(WORK* wk);
 void effect_J2_init(s16 level);
-
-// Until the objects exist: the live tally lines finish at once, and the
-// bonus stages' start and result objects report when their timers run out.
+// Nothing left to do: the objects are works of the pool now.
 void round_objects_step();
-// The effect works were cleared: no object is live.
 void round_objects_clear();
