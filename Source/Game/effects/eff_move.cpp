@@ -5,7 +5,6 @@
 #include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/eff_list.h"
 #include "Source/Game/effects/eff_pool.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/bg_center.h"
 #include "UlmSDK/ps2/flps2file.h"
 
@@ -26,13 +25,10 @@ void move_effect_work(s16 list) {
         if (effmovejptbl[id]) effmovejptbl[id](wk);
         return true;
     });
-    // The stand-in presentation objects live on list 4.
-    if (list == 4) round_objects_step();
 }
 
 void effect_work_quick_init() {
     for (s16 list = 0; list < kEffectLists; ++list) effect_work_list_init(list, -1);
-    round_objects_clear();
 }
 
 namespace {

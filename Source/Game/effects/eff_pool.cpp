@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -9,7 +10,6 @@
 #include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/eff_kinds.h"
 #include "Source/Game/flow/fight_log.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "UlmSDK/ps2/flps2file.h"
 
 alignas(EFF_SLOT) u8 frw[kEffectWorks][kEffectWorkBytes];
@@ -112,7 +112,6 @@ void effect_work_init() {
     }
     for (Walk* w = g_walks; w; w = w->outer) w->next = -1;
     g_log = hostTestOption("effect-log").has_value();
-    round_objects_clear();
 }
 
 bool effect_list_ok(s16 list) {
