@@ -6,5 +6,6 @@ struct EffectKind {
     s8 list;       // 0..7; -1 for a number no spawner creates
     s16 work_id;   // what the spawner writes (0: left 0)
 };
-// The kind of effect number n (0..228); {-1, 0} outside.
+// The kind of effect number n; {-1, 0} outside 0..228 and for the numbers
+// no spawner creates.
 EffectKind effect_kind(s16 n);

@@ -10,6 +10,7 @@
 #include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/endings/pending_endings.h"
 #include "Source/Game/presentation/pending_objects.h"
+#include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/effects/round_effects.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/fighters/plw.h"
@@ -161,6 +162,10 @@ s32 effectG6(WORK* wk, s16 data) {
     effect_G6_init(wk, data);
     return 0;
 }
+s32 effectM2(WORK* wk, s16 data) {
+    effect_M2_init(wk, data);
+    return 0;
+}
 
 constexpr std::array<EffInitFn, kEffInitEntries> table() {
     // Entries without a spawner of theirs yet keep their calls.
@@ -194,6 +199,7 @@ constexpr std::array<EffInitFn, kEffInitEntries> table() {
     t[53] = &effect_K8_init;
     t[54] = &effect_K9_init;
     t[55] = &ownerOnly<effect_L7_init>;
+    t[56] = &effectM2;
     t[57] = &effect_M8_init;
     t[58] = &ownerOnly<effect_F0_init>;
     t[0] = t[20] = t[36] = t[50] = &effect_dummy_init;

@@ -46,8 +46,8 @@ s32 setup_command_number(WORK* wk, s16 data);
 // The super-art shadow sign; -1 while the debug test_flag is set.
 s32 setup_sa_shadow(WORK* wk, s16 data);
 
-// Entry 14; no work is made yet, the call is kept (as entries 11, 46 and
-// 56 keep theirs).
+// Entry 14; no work is made yet, the call is kept (as entries 11 and 46
+// keep theirs).
 s32 effect_D4_init(WORK* wk, s16 data);
 // Entry 15: character 9's projectiles spawned and placed (the fighters'
 // own moves hold it).

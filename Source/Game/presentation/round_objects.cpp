@@ -82,6 +82,3 @@ void effect_35_move(WORK* wk) {
     push_effect_work(wk);
 }
 void effect_J2_init(s16) {}
-
-void round_objects_step() {}
-void round_objects_clear() {}

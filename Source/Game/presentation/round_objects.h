@@ -56,6 +56,3 @@ s16 makeup_bonus_game_level(s16 side);
 s16 effect_35_init(s16 timer, s16 kind);
 void effect_35_move(WORK* wk);
 void effect_J2_init(s16 level);
-// Nothing left to do: the objects are works of the pool now.
-void round_objects_step();
-void round_objects_clear();
