@@ -77,6 +77,8 @@ protected:
         init_slow_flag();
         Random_ix16 = Random_ix32 = 0;
         effinit_calls = {};
+        effect_work_init();
+        effect_bad_log_clear();
         sound_request_calls = {};
         setup_shell_hit_stop_calls = {};
         grade_add_onaji_waza_calls = {};

@@ -13,9 +13,15 @@
 #include "Host/kernel/host_trace.h"
 #include "Host/middleware/adx.h"
 #include "Host/pad/libpad2.h"
+#include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/pending_effects.h"
+#include "Source/Game/effects/sa_screen.h"
+#include "Source/Game/endings/end_work.h"
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/pl_poses.h"
 #include "Source/Game/fighters/player_control.h"
@@ -26,29 +32,33 @@
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/fight_log.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/perfect_disp.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/screens.h"
-#include "Source/Game/resources/texcash.h"
 #include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/presentation/conclusion_effects.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/win_lose.h"
 #include "Source/Game/presentation/win_objects.h"
+#include "Source/Game/resources/texcash.h"
+#include "Source/Game/rules/challenger_grade.h"
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/cmd_work.h"
+#include "Source/Game/rules/combo_window.h"
 #include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/gauges.h"
-#include "Source/Game/rules/challenger_grade.h"
-#include "Source/Game/rules/combo_window.h"
 #include "Source/Game/rules/grade.h"
 #include "Source/Game/rules/grade_counters.h"
 #include "Source/Game/rules/grade_judges.h"
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/plw_combo.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/sound/conclusion_sounds.h"
+#include "Source/Game/sound/se_request.h"
+#include "Source/Game/sound/sound.h"
 #include "Source/Game/sound/sound_se.h"
 #include "Source/Game/stages/bg_center.h"
 #include "Source/PS2/ps2Draw.h"
@@ -155,5 +165,24 @@ inline void resetGameRecords() {
     sysSLOW = 0;
     Slow_Timer = 0;
     std::memset(Debug_w, 0, sizeof Debug_w);
+    test_flag = ixbfw_cut = 0;
+    // The effect pool as the boot leaves it, and the calls of its kinds.
+    effect_work_init();
+    effect_bad_log_clear();
+    effinit_calls = {};
+    not_built_calls = {};
+    fighter_effect_calls = {};
+    another_bg[0] = another_bg[1] = 0;
+    // The sound, ending and notice entry points.
+    sound_request_calls = {};
+    Last_Called_SE = 0;
+    gSeqStatus = 0;
+    Disp_PERFECT = 0;
+    end_w = END_WORK{};
+    nosekae = s_kakikae = s_number = 0;
+    r_kakikae[0] = r_kakikae[1] = r_number[0] = r_number[1] = 0;
+    // The built-in tables went with the memory reset; the start-up step installs them.
+    for (const BuiltinTableData& t : builtin_table_data) *t.table = nullptr;
+    std::memset(ag_char_table, 0, sizeof ag_char_table);
     VX9toPS2DrawOff();
 }

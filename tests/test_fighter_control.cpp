@@ -190,11 +190,11 @@ TEST_F(FighterFrame, MatchSetUpZeroesBothWorksAndBuildsThemFromTheirCharacters) 
     // No effect work is free: character 0's set-up then caches no super-art
     // cells, whose sprites this fixture does not load.
     const s16 free_works = frwctr;
-    frwctr = 0;
     // Different priorities; equal priorities of two characters; one character twice.
     for (const Case c : {Case{5, 7, 1, 0}, Case{3, 10, 0, 1}, Case{0, 0, 1, 1}}) {
         SCOPED_TRACE(testing::Message() << "characters " << int(c.ch0) << ", " << int(c.ch1));
         reset();
+        frwctr = 0;
         My_char[0] = c.ch0;
         My_char[1] = c.ch1;
         Operator_Status[0] = c.op0;

@@ -51,7 +51,7 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
         {"--frames", "+3"},   {"--scale", "9"},   {"--scale", "0"},   {"--disc"},         {"--disc", ""},
         {"headless"},         {"--input"},        {"--input", ""},    {"--record-input"}, {"--record-input", ""},
         {"--test", "mode-menu"}, {"--test", "mode-menu=training"}, {"--test", "round-winner=2"}, {"--test", "fight-digest=0"}, {"--test", "fight-digest=x"},
-        {"--test", "commands"}, {"--test", "commands=2"},
+        {"--test", "commands"}, {"--test", "commands=2"}, {"--test", "debug-switch=72"}, {"--test", "debug-switch=41:x"},
     };
     for (const auto& args : bad) {
         HostOptionsResult r = parse(args);

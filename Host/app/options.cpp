@@ -153,6 +153,9 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 return r;
             }
             if (HostAnimChoice anim; name == "anim" && !hostParseAnimChoice(o.tests[name], &anim, &r.error)) return r;
+            if (std::vector<HostDebugSwitch> sw;
+                name == "debug-switch" && !hostParseDebugSwitches(o.tests[name], &sw, &r.error))
+                return r;
             // Options that name one of two choices.
             for (const auto& [option, a, b] : {std::tuple{"mode-menu", "versus", "replay"}, {"bonus-stage", "car", "ball"}}) {
                 if (name == option && o.tests[name] != a && o.tests[name] != b) {
