@@ -15,6 +15,7 @@
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/effinit.h"
+#include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/effects/shell_hit_stop.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/effects/eff_order.h"
@@ -76,7 +77,7 @@ protected:
         ca_check_flag = aiuchi_flag = 0;
         init_slow_flag();
         Random_ix16 = Random_ix32 = 0;
-        effinit_calls = {};
+        not_built_calls = {};
         effect_work_init();
         effect_bad_log_clear();
         sound_request_calls = {};

@@ -169,7 +169,6 @@ inline void resetGameRecords() {
     // The effect pool as the boot leaves it, and the calls of its kinds.
     effect_work_init();
     effect_bad_log_clear();
-    effinit_calls = {};
     not_built_calls = {};
     fighter_effect_calls = {};
     another_bg[0] = another_bg[1] = 0;

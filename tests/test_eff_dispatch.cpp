@@ -12,6 +12,7 @@
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/effinit.h"
+#include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/fighters/plw.h"
@@ -40,7 +41,7 @@ protected:
         std::memset(static_cast<void*>(ppwork), 0, sizeof ppwork);
         vib_sel[0] = vib_sel[1] = 0;
         test_flag = 0;
-        effinit_calls = {};
+        not_built_calls = {};
         fighter_effect_calls = {};
         effect_bad_log_clear();
     }
@@ -203,7 +204,7 @@ TEST_F(DispatchTest, EntryZeroAndEntriesPastTheTableDoNothingAndLogOnceEach) {
     for (int round = 0; round < 2; ++round)
         for (const s32 entry : {0, 59, 255}) effinit_exec(&plw[0].wu, entry, 3);
     EXPECT_EQ(std::memcmp(static_cast<const void*>(&before), &plw[0], sizeof before), 0);
-    EXPECT_EQ(effinit_calls.count, 0u);
+    EXPECT_EQ(not_built_calls.count, 0u);
     const std::string text = log();
     for (const char* line : {"entry 0 does not", "entry 59 does not", "entry 255 does not"}) {
         const size_t at = text.find(line);

@@ -1,7 +1,5 @@
 #include "Source/Game/effects/effinit.h"
 
-#include <utility>
-
 #include "Source/Game/anim/charset_check.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_pool.h"
@@ -18,26 +16,13 @@
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2file.h"
 
-EffInitCalls effinit_calls;
-
 namespace {
 
-s32 keepCall(s16 entry, WORK* wk, s16 data) {
-    ++effinit_calls.count;
-    effinit_calls.entry = entry;
-    effinit_calls.wk = wk;
-    effinit_calls.data = data;
-    return 0;
-}
-
-template <s16 N>
-s32 pending(WORK* wk, s16 data) {
-    return keepCall(N, wk, data);
-}
-
-template <size_t... N>
-constexpr std::array<EffInitFn, sizeof...(N)> pendingEntries(std::index_sequence<N...>) {
-    return {&pending<static_cast<s16>(N)>...};
+// Entries whose kind's spawner takes other arguments than the frame's:
+// they refuse as that kind would, until the kind is built.
+template <s16 Number>
+s32 notBuilt(WORK*, s16) {
+    return effect_not_built(Number);
 }
 
 // The fighter's record, or null for an effect's work.
@@ -65,7 +50,7 @@ void effinit_exec(WORK* wk, s32 entry, s32 param) {
 s32 effect_dummy_init(WORK*, s16) { return -1; }
 s32 effect_F4_init(WORK*, s16) { return 0; }
 s32 setup_free_program(WORK*, s16) { return 0; }
-s32 effect_D4_init(WORK* wk, s16 data) { return keepCall(14, wk, data); }
+s32 effect_D4_init(WORK*, s16) { return effect_not_built(134); }
 
 s32 clear_caution_flag(WORK* wk, s16) {
     if (PLW* p = ownFighter(wk)) p->caution_flag = 0;
@@ -168,8 +153,7 @@ s32 effectM2(WORK* wk, s16 data) {
 }
 
 constexpr std::array<EffInitFn, kEffInitEntries> table() {
-    // Entries without a spawner of theirs yet keep their calls.
-    auto t = pendingEntries(std::make_index_sequence<kEffInitEntries>());
+    std::array<EffInitFn, kEffInitEntries> t{};
     t[1] = &effect_03_init;
     t[2] = &effect_13_init;
     t[3] = &effect_09_init;
@@ -179,6 +163,7 @@ constexpr std::array<EffInitFn, kEffInitEntries> table() {
     t[7] = &ownerOnly<effect_D0_init>;
     t[8] = &ownerOnly<effect_D1_init>;
     t[10] = &ownerOnly<effect_34_init>;
+    t[11] = &notBuilt<37>;
     t[12] = &effect_09_init2;
     t[13] = &effect_41_init;
     t[16] = &effect_D9_init;
@@ -194,6 +179,7 @@ constexpr std::array<EffInitFn, kEffInitEntries> table() {
     t[41] = &setup_koishi_extra;
     t[42] = &effect_77_init;
     t[45] = &ownerOnly<effect_D5_init>;
+    t[46] = &notBuilt<136>;
     t[49] = &effect_I7_init;
     t[52] = &ownerOnly<effect_73_init>;
     t[53] = &effect_K8_init;

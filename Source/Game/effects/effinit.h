@@ -46,18 +46,9 @@ s32 setup_command_number(WORK* wk, s16 data);
 // The super-art shadow sign; -1 while the debug test_flag is set.
 s32 setup_sa_shadow(WORK* wk, s16 data);
 
-// Entry 14; no work is made yet, the call is kept (as entries 11 and 46
-// keep theirs).
+// Entry 14: special object D4; it makes nothing yet (entries 11 and 46,
+// whose kinds take other arguments, refuse as their kinds would).
 s32 effect_D4_init(WORK* wk, s16 data);
 // Entry 15: character 9's projectiles spawned and placed (the fighters'
 // own moves hold it).
 s32 set_kolmerast(WORK* wk, s16 data);
-
-// The last call of an entry that keeps its calls.
-struct EffInitCalls {
-    u32 count;
-    s16 entry;
-    WORK* wk;
-    s16 data;
-};
-extern EffInitCalls effinit_calls;
