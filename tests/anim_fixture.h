@@ -53,12 +53,6 @@ protected:
         ConsoleTest::TearDown();
     }
     // What the program logged so far.
-    std::string log() const {
-        std::ifstream in(save() / "ulmout.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
 
     static void reset() {
         for (u32 s = 0; s < kCharsetSlots; ++s) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <sstream>
 #include <vector>
 #include <string>
 
@@ -40,6 +41,19 @@ inline std::string fatalMessage(const std::function<void()>& f) {
 
 class ConsoleTest : public ::testing::Test {
 protected:
+    // The log file the run has written so far.
+    std::string log() const {
+        std::ifstream in(save() / "ulmout.txt", std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    // How often `what` stands in `text`.
+    static size_t count(const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    }
     void SetUp() override {
         resetStandIns();
         hostSetFatalMode(HostFatalMode::Throw);

@@ -35,17 +35,6 @@ protected:
         std::copy(std::begin(EM_Candidate[pl][r]), std::end(EM_Candidate[pl][r]), out.begin());
         return out;
     }
-    std::string log() const {
-        std::ifstream in(save() / "ulmout.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static size_t count(const std::string& text, const std::string& what) {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-        return n;
-    }
 };
 
 TEST_F(Candidates, PoolLeavesOutTheExclusions) {

@@ -80,17 +80,6 @@ protected:
         std::memset(Debug_w, 0, sizeof Debug_w);
         ConsoleTest::TearDown();
     }
-    std::string log() const {
-        std::ifstream in(save() / "ulmout.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    static size_t count(const std::string& text, const std::string& what) {
-        size_t n = 0;
-        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
-        return n;
-    }
 };
 
 TEST_F(EffPoolTest, ResetHandsOutSlotsZeroOneTwoLinkedHeadToTail) {
