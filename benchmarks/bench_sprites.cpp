@@ -15,6 +15,7 @@
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/stages/bg_family.h"
+#include "tests/neutral_families.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/PS2/ps2Draw.h"
@@ -31,7 +32,7 @@ std::vector<WORK> startWithObjects() {
     hostSetDiscRoot(KOVAL_BENCH_DISC);
     hostSetSaveDir(std::filesystem::temp_directory_path().string());
     UlmStartUp();
-    bg_family_neutral();
+    neutral_families();
     init_texcash_1st();
     Init_texgrplds_work();
     load_any_texture_patnum(kFirstPattern, 2);

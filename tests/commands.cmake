@@ -1,5 +1,5 @@
 # A versus fight on the demo disc played from an input script: side 0
-# (character 11, at x 104 facing +x, so right is forward) dashes forward,
+# (character 11, at x 424 facing +x, so right is forward) dashes forward,
 # taps forward from neutral and enters down, down-forward, forward with
 # light punch (square).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)

@@ -14,9 +14,9 @@ endif()
 # The animations' numbers and the walk's distance are the disc's; the
 # states and frames are the fighters'.
 foreach(want
-    "fight-log [0-9]+ state 0 0\\.1 anim 0\\.0 x 104 y 0"
-    "fight-log [0-9]+ state 1 0\\.1 anim 0\\.0 x 280 y 0"
-    "fight-log 160 state 0 0\\.3 anim 0\\.[0-9]+ x 10[4-9] y 0"
+    "fight-log [0-9]+ state 0 0\\.1 anim 0\\.0 x 424 y 0"
+    "fight-log [0-9]+ state 1 0\\.1 anim 0\\.0 x 600 y 0"
+    "fight-log 160 state 0 0\\.3 anim 0\\.[0-9]+ x 42[4-9] y 0"
     "fight-log 180 state 0 0\\.39 anim 0\\.[0-9]+ x [0-9]+ y 0")
   string(REGEX MATCH "${want}" found "${out}")
   if(NOT found)

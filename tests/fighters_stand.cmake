@@ -1,11 +1,12 @@
 # A versus fight on the demo disc with idle pads: after the fight's 120th
-# frame both fighters stand at 104 and 280 facing each other in the
+# frame both fighters stand at 424 and 600 (104 and 280 on the screen,
+# the camera at 512) facing each other in the
 # standing state, showing their standing sprites; two runs print the same
 # lines and show the same picture with both fighters.
 file(WRITE ${WORK}/idle.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
 set(expected
-  "fighter 0 char 11 rno 4 0 1 1 x 104 y 0 rl 1 vital 160 cg 14885"
-  "fighter 1 char 2 rno 4 0 1 1 x 280 y 0 rl 0 vital 160 cg 2708")
+  "fighter 0 char 11 rno 4 0 1 1 x 424 y 0 rl 1 vital 160 cg 14885"
+  "fighter 1 char 2 rno 4 0 1 1 x 600 y 0 rl 0 vital 160 cg 2708")
 string(JOIN "\n" expected ${expected})
 foreach(run first second)
   execute_process(COMMAND ${KOVAL} --headless --frames 3000 --test mode-menu=versus --test fighters=120

@@ -40,7 +40,7 @@
 #include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/presentation/conclusion_effects.h"
 #include "Source/Game/presentation/round_objects.h"
-#include "Source/Game/presentation/win_lose.h"
+#include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/rules/challenger_grade.h"
@@ -60,12 +60,19 @@
 #include "Source/Game/sound/se_request.h"
 #include "Source/Game/sound/sound.h"
 #include "Source/Game/sound/sound_se.h"
+#include "Source/Game/stages/bg_camera.h"
 #include "Source/Game/stages/bg_center.h"
+#include "Source/Game/stages/bg_family.h"
+#include "Source/Game/stages/bg_trace.h"
+#include "Source/Game/stages/bg_work.h"
+#include "Source/Game/stages/bg_y_sitei.h"
+#include "Source/Game/stages/bg_zoom.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2file.h"
+#include "tests/neutral_families.h"
 
 // Memory, time and every stand-in's records; the fatal mode is the caller's.
 inline void resetStandIns() {
@@ -147,8 +154,27 @@ inline void resetGameRecords() {
     vital_stop_flag[0] = vital_stop_flag[1] = 0;
     gauge_stop_flag[0] = gauge_stop_flag[1] = 0;
     win_lose_work_clear();
-    win_sp_flag = 0;
-    bg_app_stop = 0;
+    // The stage of a fight before: its record, families, zoom and traces.
+    bg_w = BG_WORK{};
+    bg_work_clear();
+    bgw_ptr = &bg_w.bgw[0];
+    Scrn_Pos_Init();
+    Family_Init();
+    Screen_Switch = Screen_Switch_Buffer = 0;
+    bg_disp_off = 0;
+    base_y_pos = 0;
+    y_sitei_flag = 0;
+    y_sitei_pos = 0;
+    chase_x = chase_y = 0;
+    bg_mvxy = WORK_MVXY{};
+    eff_hit_flag_clear();
+    stage_trace_reset();
+    {
+        const f32 zx = Frame_Zoom_X, zy = Frame_Zoom_Y;
+        neutral_families();
+        Frame_Zoom_X = zx;
+        Frame_Zoom_Y = zy;
+    }
     bbbs_com_reset();
     std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
     Demo_Fight_Count = 0;  // the attract loop's demonstrations start from the first pair

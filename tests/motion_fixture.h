@@ -10,6 +10,7 @@
 #include "Source/Game/fighters/sp_motion.h"
 #include "Source/Game/fighters/sp_own.h"
 #include "Source/Game/stages/bg_work.h"
+#include "stage_camera.h"
 #include "attack_fixture.h"
 
 namespace motion_fixture {
@@ -79,6 +80,7 @@ protected:
                const std::vector<int>& land = {}) {
         reset();
         clearRules();
+        camera_at(192);
         fight(motion_fixture::motionSet(anims, land), 1, 150, x1, 0, ch1);
         bg_w.bgw[1].l_limit2 = 128;
         bg_w.bgw[1].r_limit2 = 256;

@@ -29,6 +29,7 @@
 #include "Source/PS2/ps2Draw.h"
 #include "demo_disc.h"
 #include "loop_fixture.h"
+#include "neutral_families.h"
 
 namespace sprite_fixture {
 
@@ -148,7 +149,7 @@ protected:
         LoopTest::SetUp();
         Init_Load_Request_Queue_1st();
         Init_texgrplds_work();
-        bg_family_neutral();
+        neutral_families();
         init_texcash_1st();
         Game_timer = 0;
         judge_flag = 0;

@@ -236,8 +236,8 @@ TEST_F(BonusControl, TheRoundStartFillsTheGaugePlacesTheSidesAndHidesTheCarGames
             EXPECT_EQ(p.omop_vital_timer, 0);
             EXPECT_EQ(p.wu.routine_no[0], 4);
         }
-        // 96 pixels from the centre; the ball game's edges then take it.
-        EXPECT_EQ(X(plw[0].wu), car ? centre - 96 : bs_scrrrl[0][1] + satse[kPlayer]);
+        // 96 pixels from the centre, inside the ball game's edges too.
+        EXPECT_EQ(X(plw[0].wu), centre - 96);
         EXPECT_EQ(plw[0].wu.disp_flag, 1);
         EXPECT_EQ(plw[0].wu.routine_no[2], 1);
         if (car) {

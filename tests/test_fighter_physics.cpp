@@ -12,6 +12,7 @@
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/rules/hit_overlap.h"
 #include "Source/Game/stages/bg_center.h"
+#include "stage_camera.h"
 #include "anim_fixture.h"
 
 namespace {
@@ -61,7 +62,7 @@ protected:
         bg_app = 0;
         bg_app_stop = 0;
         std::memset(parabora_own_table, 0, sizeof parabora_own_table);
-        set_scrrrl();
+        camera_at(192);
     }
     static void pushRow(PLW* p, u16 row) {
         p->wu.cg_ja.hoix = row;

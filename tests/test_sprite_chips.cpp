@@ -78,7 +78,7 @@ protected:
 
     void SetUp() override {
         LoopTest::SetUp();
-        bg_family_neutral();
+        neutral_families();
         init_texcash_1st();
         make_texcash_work(kSlot);
         // Palette 0 colour 1 white, palette 1 colour 1 red, colour 2 blue.
@@ -279,7 +279,7 @@ TEST_F(SpriteChipTest, TexelOffsetsFollowTheMagnification) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.zoom << " own " << c.own);
-        bg_family_neutral();
+        neutral_families();
         BgMATRIX[0].m[0][0] = c.zoom;
         installPattern({{0, 0, c.own, kCellA}});
         const Shot& s = draw({object(10, 100, 10)});

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Source/Game/effects/eff_move.h"
+#include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_poses.h"
 #include "Source/Game/fighters/player_control_bonus.h"
@@ -15,10 +16,10 @@
 #include "Source/Game/flow/conclusion.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/presentation/round_objects.h"
-#include "Source/Game/presentation/win_lose.h"
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/stages/bg_center.h"
 #include "Source/Game/stages/bg_work.h"
+#include "stage_camera.h"
 #include "neutral_fixture.h"
 #include "pose_round_state.h"
 
@@ -80,8 +81,7 @@ protected:
         bg_app_stop = 0;
         bg_w = BG_WORK{};
         bg_work_clear();
-        scrr = 384;
-        scrl = 0;
+        camera_at(192);
         std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
         Clear_Pcon();
         win_lose_work_clear();
@@ -435,7 +435,7 @@ TEST_F(WinPoses, CharacterNinesJumpLeavesPastTheLayerAndWalksBackFromBehind) {
         "frame ctr=1 cg=5\nframe ctr=1 cg=6\nframe ctr=4 cg=7\ncmd comm_setr 3 9\nlabel end\n"
         "frame ctr=255 cg=8 type=255\ncmd comm_end 0 0 end\n";
     poses(poseSet({{36, jump}}), 9);
-    bg_w.bgw[1].xy[0].disp.high = 192;
+    bg_w.bgw[1].xy[0].disp.pos = 192;
     w(1).position_z = 40;
     nextDraw(4);
     win();
@@ -745,6 +745,7 @@ TEST_F(WinPoses, TheRestartClearsThePoseRecords) {
 
 TEST_F(WinPoses, TheRangeTestAndTheWorldMotionOfTheLeavingPoses) {
     WORK* wk = object();
+    wk->my_family = 2;
     struct Case {
         s16 x, margin;
         s32 inside;

@@ -142,7 +142,7 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 return r;
             }
             o.tests[name] = eq == std::string::npos ? "" : v.substr(eq + 1);
-            if ((name == "fight-digest" || name == "fighters") &&
+            if ((name == "fight-digest" || name == "fighters" || name == "stage-trace") &&
                 (o.tests[name].empty() || o.tests[name].find_first_not_of("0123456789") != std::string::npos ||
                  o.tests[name].size() > 6 || std::stoul(o.tests[name]) == 0)) {
                 r.error = "test option " + name + " takes a frame count from 1, not '" + o.tests[name] + "'";
@@ -150,6 +150,12 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
             }
             if ((name == "round-winner" || name == "commands") && o.tests[name] != "0" && o.tests[name] != "1") {
                 r.error = "test option " + name + " takes 0 or 1, not '" + o.tests[name] + "'";
+                return r;
+            }
+            if (name == "stage" && (o.tests[name].empty() || o.tests[name].size() > 2 ||
+                                    o.tests[name].find_first_not_of("0123456789") != std::string::npos ||
+                                    std::stoi(o.tests[name]) > 19)) {
+                r.error = "test option stage takes a stage from 0 to 19, not '" + o.tests[name] + "'";
                 return r;
             }
             if (HostAnimChoice anim; name == "anim" && !hostParseAnimChoice(o.tests[name], &anim, &r.error)) return r;

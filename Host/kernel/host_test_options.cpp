@@ -57,6 +57,13 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
+        {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
+        {"stage-trace", "=N  print a line \"stage-trace F step R bg I base-y Y quake QX QY camera X Y layers\n"
+                        "                   X0,Y0 X1,Y1... shift H V\" for each of the N background-task steps from\n"
+                        "                   the run's first fight set-up, F counted as fight-digest counts (R the task's\n"
+                        "                   step, I the background, Y the floor line, QX QY the shake indexes the step\n"
+                        "                   took, X Y the base layer's camera, Xn,Yn each scrolling layer's position, H V\n"
+                        "                   scroll record 1's shift)"},
     };
     return list;
 }

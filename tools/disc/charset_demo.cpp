@@ -411,7 +411,10 @@ std::string normal(int entry, int p, int b, int v, int r) {
     // The far heavy punch steps in on a type 20.
     const std::string stepIn = r == 4 ? hit(20, 2, back) : "";
     const bool contact = p == 0 && b == 1;
-    const std::string more = contact ? text("%s extdat=0x%X", chain, 0x40 | 7) : chain;
+    // The standing heavy punch and kick shake the screen up and down as
+    // their attack starts (effect entry 39, the vertical shake).
+    const std::string shake = p == 0 && (b == 2 || b == 5) ? text(" effect=39 eftype=%d", b == 2 ? 26 : 12) : "";
+    const std::string more = (contact ? text("%s extdat=0x%X", chain, 0x40 | 7) : std::string(chain)) + shake;
     const std::string shortened = contact ? "label contact\n" + hit(0, 2, back) + hit(kFree, 3, rest) +
                                                 "label contact_end\n" + frame(kEnds, 1, rest) +
                                                 "cmd comm_end 0 0 contact_end\n"

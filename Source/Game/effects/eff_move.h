@@ -10,12 +10,3 @@ void move_effect_work(s16 list);
 void effect_work_init();
 // Every work of all eight run lists freed.
 void effect_work_quick_init();
-
-struct WORK;
-// One frame of motion on one axis in world terms (not mirrored by the
-// facing): position += speed, then speed += acceleration.
-void add_x_sub(WORK* wk);
-void add_y_sub(WORK* wk);
-// 1 when the work's x lies within 192 + margin pixels of the camera x. The
-// camera does not scroll yet, so every family sees the camera centre.
-s32 range_x_check3(const WORK* wk, s16 margin);

@@ -2,7 +2,5 @@
 
 #include "Source/Game/effects/eff_list.h"
 
-// The pool holds no works yet.
-void eff_hit_flag_clear() {}
 void effect_J4_init(s16) {}
 void effect_work_kill_mod_plcol() { effect_work_kill(6, -1); }

@@ -2,8 +2,6 @@
 // Effect-pool services the round manager calls.
 #include "UlmSDK/common/types.h"
 
-// Clears the stage props' hit counters.
-void eff_hit_flag_clear();
 // The super-art shadow; 255 after a judges' wipe.
 void effect_J4_init(s16 kind);
 // Marks the fighter colour modifier effects (run list 6) for removal.

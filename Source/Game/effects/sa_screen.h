@@ -2,8 +2,6 @@
 // Flags of the super-art screen objects read by the head-up display.
 #include "UlmSDK/common/types.h"
 
-// Non-zero while a super-art background scene is shown.
-extern s8 sa_pa_flag;
 // Non-zero while a super-art darkening is shown: the head-up display
 // leaves out its translucent bases.
 extern s8 SA_shadow_on;

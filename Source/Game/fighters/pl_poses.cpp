@@ -19,6 +19,8 @@
 s16 win_rno[2];
 s16 win_free[2];
 s16 lose_rno[3];
+s16 a_rno;
+s16 lose_free[2];
 
 const s16 winner_type_tbl[20] = {6, 0, 0, 6, 2, 7, 9, 3, 4, 1, 12, 0, 5, 14, 8, 13, 6, 10, 11, 15};
 const s16 loser_type_tbl[20] = {0, 0, 0, 0, 0, 2, 0, 0, 1, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0};

@@ -14,6 +14,9 @@ extern s16 win_rno[2];
 // Per side frame counter of a victory.
 extern s16 win_free[2];
 extern s16 lose_rno[3];
+// The poses' other counters, cleared with the rest between rounds.
+extern s16 a_rno;
+extern s16 lose_free[2];
 
 // Routine index by character.
 extern const s16 winner_type_tbl[20];

@@ -1,7 +1,7 @@
 // The victories that move the fighter, wait for its script or spawn pose
 // objects: characters 5, 6, 9, 12, 13, 17 and 18.
 #include "Source/Game/anim/char_move.h"
-#include "Source/Game/effects/eff_move.h"
+#include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/mv_physics.h"
@@ -214,7 +214,7 @@ void jijii_nebukuro(WORK* wk) {
 
 void jijii_jump(WORK* wk) {
     wk->position_z = wk->my_priority = static_cast<s16>(rival(wk).position_z - 1);
-    const s16 layer_x = bg_w.bgw[1].xy[0].disp.high;
+    const s16 layer_x = bg_w.bgw[1].xy[0].disp.pos;
     switch (sub()) {
     case 0:
         char_move(wk);

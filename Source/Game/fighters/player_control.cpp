@@ -35,6 +35,7 @@
 #include "Source/Game/rules/grade_counters.h"
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/stages/bg_camera.h"
 #include "Source/Game/stages/bg_center.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2file.h"

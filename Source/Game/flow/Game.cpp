@@ -38,7 +38,7 @@
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/op_sub.h"
-#include "Source/Game/presentation/win_lose.h"
+#include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/rules/gauges.h"
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/rules/grade_work.h"
@@ -46,7 +46,9 @@
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/sound/sound_req.h"
-#include "Source/Game/stages/bg_layer.h"
+#include "Source/Game/stages/bg_family.h"
+#include "Source/Game/stages/bg_pos.h"
+#include "Source/Game/stages/bg_trace.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/resources/texcash.h"
 
@@ -171,6 +173,7 @@ void stepCommandsProbe() {
 // set-up (fight_log).
 void startFightDigest() {
     fight_frames_set_up();
+    stage_trace_begin();
     startCommandsProbe();
     if (!g_fighters.done) {
         if (const auto n = hostTestOption("fighters")) {

@@ -32,7 +32,7 @@
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/presentation/round_objects.h"
-#include "Source/Game/presentation/win_lose.h"
+#include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/grade_work.h"
@@ -41,6 +41,7 @@
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/sound/sound_se.h"
 #include "Source/Game/sound/sound_stop.h"
+#include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
 
 s8 judge_flag;

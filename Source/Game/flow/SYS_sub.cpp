@@ -29,7 +29,12 @@
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/win_quote.h"
 #include "Source/Game/sound/sound_req.h"
-#include "Source/Game/stages/bg_layer.h"
+#include "Source/Game/screen_effects/bg_family_ex.h"
+#include "Source/Game/stages/bg_draw.h"
+#include "Source/Game/stages/bg_family.h"
+#include "Source/Game/stages/bg_pos.h"
+#include "Source/Game/stages/bg_texture.h"
+#include "Source/Game/stages/bg_work.h"
 #include "Source/PS2/mc/vm_work.h"
 
 namespace {
@@ -166,20 +171,20 @@ void Setup_BG(s16 layer, s16 x, s16 y) {
 }
 
 void Setup_Virtual_BG(s16 layer, s16 x, s16 y) {
-    BG_LAYER& bg = bg_layer[layer];
-    bg.xy[0].disp.high = x;
+    BG_LAYER& bg = bg_w.bgw[layer];
+    bg.xy[0].disp.pos = x;
     bg.xy[0].disp.low = 0;
-    bg.xy[1].disp.high = y;
+    bg.xy[1].disp.pos = y;
     bg.xy[1].disp.low = 0;
-    bg.wxy[0].disp.high = x;
-    bg.wxy[1].disp.high = y;
+    bg.wxy[0].disp.pos = x;
+    bg.wxy[1].disp.pos = y;
     bg.position_x = x;
     bg.position_y = y;
     Bg_Family_Set_Ex(layer);
 }
 
 void BG_move() {
-    for (s16 layer = 0; layer < kBgLayers; ++layer) {
+    for (s16 layer = 0; layer < kBgScreens; ++layer) {
         if (!Unsubstantial_BG[layer]) continue;
         bg_pos_hosei_sub2(layer);
         Bg_Family_Set_appoint(layer);
@@ -189,7 +194,7 @@ void BG_move() {
 void BG_move_Ex(s16 layer) { scr_calc(layer); }
 
 void BG_Draw_System() {
-    for (s16 layer = 0; layer < kBgLayers; ++layer) {
+    for (s16 layer = 0; layer < kBgScreens; ++layer) {
         if (!(Screen_Switch_Buffer & (1u << layer))) continue;
         if (bg_disp_off)
             scr_calc(layer);
@@ -197,7 +202,7 @@ void BG_Draw_System() {
             scr_trans(layer);
     }
     if (Play_Game == 0) {
-        for (s16 layer = 0; layer < kBgLayers; ++layer)
+        for (s16 layer = 0; layer < kBgScreens; ++layer)
             if (Unsubstantial_BG[layer]) scr_calc(layer);
     } else if (Play_Game == 1) {
         Family_Move();
@@ -207,7 +212,7 @@ void BG_Draw_System() {
 }
 
 void Basic_Sub() {
-    bg_layer[0].old_pos_x = bg_layer[0].xy[0].disp.high;
+    bg_w.bgw[0].old_pos_x = bg_w.bgw[0].xy[0].disp.pos;
     Basic_Sub_Ex();
 }
 

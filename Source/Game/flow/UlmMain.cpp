@@ -22,7 +22,7 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/sound/sound.h"
-#include "Source/Game/stages/bg_scroll.h"
+#include "Source/Game/stages/bg_family.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/PS2/mc/memcard.h"
 #include "Source/PS2/ps2Draw.h"

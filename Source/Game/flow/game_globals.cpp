@@ -49,8 +49,6 @@ s8 Extra_Break;
 u8 Fade_R_No0;
 u8 Fade_R_No1;
 u8 Unsubstantial_BG[4];
-u16 Screen_Switch_Buffer;
-u8 bg_disp_off;
 u8 Play_Game;
 u8 Pause;
 u32 system_timer;

@@ -79,9 +79,6 @@ extern u8 Fade_R_No0;
 extern u8 Fade_R_No1;
 // Per layer: placed and driven by the scene rather than by a stage script.
 extern u8 Unsubstantial_BG[4];
-// Bit n: layer n is shown. 1 computes the layers without drawing them.
-extern u16 Screen_Switch_Buffer;
-extern u8 bg_disp_off;
 // 0 outside a fight, 1 in a fight, others in an ending.
 extern u8 Play_Game;
 extern u8 Pause;

@@ -16,7 +16,7 @@
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/screen_effects/win_quote.h"
-#include "Source/Game/stages/bg_kakikae.h"
+#include "Source/Game/stages/bg_texture.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2debug.h"
 #include "UlmSDK/ps2/flps2file.h"

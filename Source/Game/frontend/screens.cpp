@@ -72,7 +72,8 @@ void setFighters(const u8 (&chars)[2], const s8 (&arts)[2], const s8 (&colours)[
 }
 
 void pickFighters() {
-    setFighters(kChars, kArts, kColours, kStage);
+    const std::optional<std::string> stage = hostTestOption("stage");
+    setFighters(kChars, kArts, kColours, stage ? static_cast<s8>(std::stoi(*stage)) : kStage);
     // Confirmed: a new run draws its opponents, a continuing player keeps
     // the rest of its ladder.
     for (s16 side = 0; side < 2; ++side) {

@@ -7,10 +7,8 @@
 #include "Source/Game/stages/bg_center.h"
 
 s16 Appear_end;
-s8 bg_app;
 u8 Appear_Kv;
 u8 win_pause_go;
-u8 win_sp_flag;
 u8 Pause_Hit_Marks;
 s8 request_message;
 s8 message_index;

@@ -6,13 +6,11 @@
 
 struct WORK;
 
-// Fighters whose entrance has finished; the stage's entrance scene runs.
+// Fighters whose entrance has finished.
 extern s16 Appear_end;
-extern s8 bg_app;
 // The special challenger's entrance flag; the win poses' flags.
 extern u8 Appear_Kv;
 extern u8 win_pause_go;
-extern u8 win_sp_flag;
 // Cleared at each round start; set during a special knockout finish.
 extern u8 Pause_Hit_Marks;
 // The centre message: its request (cleared when shown) and kind.

@@ -8,6 +8,7 @@
 #include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/anim/work.h"
 #include "Source/Game/effects/sa_screen.h"
+#include "Source/Game/stages/bg_work.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/resources/sc_sub.h"

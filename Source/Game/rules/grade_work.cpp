@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/flow/fight_log.h"
@@ -33,13 +34,6 @@ constexpr s16 grade_t_em_renshou[][2] = {{0, 0},    {2, 20},   {4, 50},   {6, 80
 // A full run's regular stages; slot 10 stays empty.
 constexpr s16 kRegularSlots = 10;
 constexpr u8 kIntruderChar = 17;
-
-// The character number the run's stage list shows: one up from 15 on in
-// regions 1 and 8, from 14 on elsewhere.
-s16 old_my_char_check(s16 c) {
-    const s16 from = Country == 1 || Country == 8 ? 15 : 14;
-    return c >= from ? static_cast<s16>(c + 1) : c;
-}
 
 // The opponent side is the computer's intruder.
 bool rannyuu_Kv_check(s16 side) { return Round_Operator[side & 1] == 0 && My_char[side & 1] == kIntruderChar; }
@@ -108,7 +102,7 @@ s16 grade_makeup_stage_parameter(s16 pl) {
         if (f.vcr_ix >= 0 && f.vcr_ix < kRegularSlots) {
             f.vs_cpu_result[f.vcr_ix] = points;
             f.vs_cpu_grade[f.vcr_ix] = grade;
-            f.vs_cpu_player[f.vcr_ix] = old_my_char_check(My_char[1 - pl]);
+            f.vs_cpu_player[f.vcr_ix] = old_my_char_check(My_char[1 - pl], 0);
             ++f.vcr_ix;
             recorded = true;
         }

@@ -2,13 +2,6 @@
 
 s16 scrr;
 s16 scrl;
-s8 bg_app_stop;
-
-namespace {
-constexpr s16 kNeutralCentre = 192;
-}  // namespace
-
-s16 get_center_position() { return kNeutralCentre; }
 
 void set_scrrrl() {
     const s16 c = get_center_position();
