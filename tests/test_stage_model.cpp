@@ -28,6 +28,7 @@ class StageModel : public ConsoleTest {
 protected:
     void SetUp() override {
         ConsoleTest::SetUp();
+        resetGameRecords();
         Frame_Zoom_X = Frame_Zoom_Y = 1.0f;
         std::memset(G_No, 0, sizeof G_No);
     }
@@ -35,6 +36,7 @@ protected:
         std::memset(G_No, 0, sizeof G_No);
         Game_pause = 0;
         Bonus_Game_Flag = 0;
+        resetGameRecords();
         ConsoleTest::TearDown();
     }
     // A fight's set-up on `stage`: the work cleared, the task's three
