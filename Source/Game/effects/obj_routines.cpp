@@ -14,6 +14,7 @@
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_pos.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/stages/wrap_math.h"
 
 s16 eff_hit_flag[kPropKinds];
 
@@ -34,14 +35,10 @@ const s16 pl_hit_eff[25][4] = {
 
 namespace {
 
-// 16.16 sums wrap as the machine's registers do.
-s32 wrap_add(s32 a, s32 b) { return static_cast<s32>(static_cast<u32>(a) + static_cast<u32>(b)); }
 void move_axis(WORK_XY& pos, MVXY_VALUE& speed, const MVXY_VALUE& accel) {
     pos.cal = wrap_add(pos.cal, speed.sp);
     speed.sp = wrap_add(speed.sp, accel.sp);
 }
-
-s16 add16(s32 a, s32 b) { return static_cast<s16>(static_cast<u16>(a + b)); }
 
 // The layer a work's family sees, none outside families 1-7.
 const BG_LAYER* layerOf(const WORK* wk) {
@@ -211,8 +208,7 @@ void sync_fam_set3(s16 n) {
     y = add16(y, quake_y_at(bg_w.quake_y_index));
     l.position_x = l.abs_x = x;
     l.position_y = l.abs_y = y;
-    Scrn_Move_Set(n, x, y);
-    Family_Set_W(static_cast<s16>(n + 1), add16(0, -x), add16(768, -y));
+    Bg_Family_Set_appoint(n);
 }
 
 void cal_bg_speed_data_x(s16 n, s16 t) {

@@ -48,6 +48,7 @@
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_pos.h"
+#include "Source/Game/stages/bg_texture.h"
 #include "Source/Game/stages/bg_trace.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/resources/texcash.h"
@@ -707,12 +708,7 @@ void Game2_2() {
     Game01_Sub();
     appear_type = 1;
     TATE00();
-    const s8 stage = bg_w.stage;
-    if (stage >= 0 && stage < kStages) {
-        for (s16 layer = 0; layer < 3; ++layer)
-            if (stage_bgw_number[stage][layer]) Bg_On_R(static_cast<u16>(1 << layer));
-    }
-    if (stage == 7) Bg_On_R(4);
+    bg_stage_screens_on();
     G_No[2] = 7;
 }
 

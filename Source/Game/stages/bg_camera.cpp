@@ -6,6 +6,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/stages/bg_y_sitei.h"
 #include "Source/Game/stages/bg_zoom.h"
+#include "Source/Game/stages/wrap_math.h"
 
 s16 zoom_request_flag, zoom_req_flag_old;
 s16 scr_req_x, scr_req_y, zoom_request_level;
@@ -21,10 +22,6 @@ constexpr s16 kMaskX = 0x0F00;
 constexpr s16 kMaskY = static_cast<s16>(0xF000);
 constexpr s16 kMaskZoom = 0x00FF;
 
-s16 add16(s32 a, s32 b) { return static_cast<s16>(static_cast<u16>(a + b)); }
-s32 wrap_add(s32 a, s32 b) { return static_cast<s32>(static_cast<u32>(a) + static_cast<u32>(b)); }
-s32 wrap_mul(s32 a, s32 b) { return static_cast<s32>(static_cast<u32>(a) * static_cast<u32>(b)); }
-void setWhole(BG_POS& p, s16 v) { p.cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
 
 BG_LAYER& base() { return bg_w.bgw[1]; }
 bool chasingX() { return bg_w.chase_flag & 0x0F; }
@@ -198,8 +195,8 @@ void bg_base_x_move_check() {
         const s16 x = l.wxy[0].disp.pos;
         const s16 held = x < l.l_limit2 ? l.l_limit2 : x > l.r_limit2 ? l.r_limit2 : x;
         if (held != x) {
-            setWhole(l.wxy[0], held);
-            setWhole(l.xy[0], held);
+            bg_pos_whole(l.wxy[0], held);
+            bg_pos_whole(l.xy[0], held);
         }
     }
     bg_w.bg2_sp_x = add16(l.xy[0].disp.pos, -l.pos_x_work);
@@ -226,8 +223,8 @@ void bg_base_y_move_check() {
         } else {
             l.xy[1].cal = l.wxy[1].cal = wrap_mul(d, 0x1C000);
             if (l.xy[1].disp.pos > l.y_limit2) {
-                setWhole(l.xy[1], l.y_limit2);
-                setWhole(l.wxy[1], l.y_limit2);
+                bg_pos_whole(l.xy[1], l.y_limit2);
+                bg_pos_whole(l.wxy[1], l.y_limit2);
                 bg_w.scr_stop = static_cast<s16>(bg_w.scr_stop & 0x7FFF);
             }
         }
@@ -248,7 +245,7 @@ void chase_start_check() {
     if (zoom_request_flag & kMaskX) {
         if (chase_x != scr_req_x) {
             chase_x = scr_req_x;
-            setWhole(l.chase_xy[0], add16(l.zuubun ? l.abs_x : l.position_x, bg_w.pos_offset));
+            bg_pos_whole(l.chase_xy[0], add16(l.zuubun ? l.abs_x : l.position_x, bg_w.pos_offset));
             chase_time_x = 6;
             cal_bg_speed_data_x(l.fam_no, 6);
             flag = static_cast<s8>((flag | 1) & ~2);
@@ -265,7 +262,7 @@ void chase_start_check() {
         old = static_cast<s8>((old | 0x10) & ~0x20);
         if (chase_y != scr_req_y) {
             chase_y = scr_req_y;
-            setWhole(l.chase_xy[1], l.abs_y < 0 ? 0 : l.abs_y);
+            bg_pos_whole(l.chase_xy[1], l.abs_y < 0 ? 0 : l.abs_y);
             chase_time_y = 6;
             cal_bg_speed_data_y(l.fam_no, 6);
         }
@@ -287,11 +284,11 @@ void chase_xy_move() {
         if (chaseStep(chase_time_x, bg_mvxy.a[0], bg_mvxy.d[0], l.chase_xy[0]) && back) {
             flag = static_cast<s8>(flag & 0xF0);
             old = static_cast<s8>(old & 0xF0);
-            setWhole(l.chase_xy[0], chase_x);
+            bg_pos_whole(l.chase_xy[0], chase_x);
         }
         const s16 x = l.chase_xy[0].disp.pos;
-        if (x < l.l_limit2) setWhole(l.chase_xy[0], l.l_limit2);
-        if (x > l.r_limit2) setWhole(l.chase_xy[0], l.r_limit2);
+        if (x < l.l_limit2) bg_pos_whole(l.chase_xy[0], l.l_limit2);
+        if (x > l.r_limit2) bg_pos_whole(l.chase_xy[0], l.r_limit2);
         bg_w.bg2_sp_x = bg_w.bg2_sp_x2 = add16(l.chase_xy[0].disp.pos, -l.pos_x_work);
     }
     if (flag & 0xF0) {
@@ -299,9 +296,9 @@ void chase_xy_move() {
         if (chaseStep(chase_time_y, bg_mvxy.a[1], bg_mvxy.d[1], l.chase_xy[1]) && back) {
             flag = static_cast<s8>(flag & 0x0F);
             old = static_cast<s8>(old & 0x0F);
-            setWhole(l.chase_xy[1], chase_y);
+            bg_pos_whole(l.chase_xy[1], chase_y);
         }
-        if (l.chase_xy[1].disp.pos > l.y_limit2) setWhole(l.chase_xy[1], l.y_limit2);
+        if (l.chase_xy[1].disp.pos > l.y_limit2) bg_pos_whole(l.chase_xy[1], l.y_limit2);
         bg_w.bg2_sp_y = add16(l.chase_xy[1].disp.pos, -l.pos_y_work);
     }
 }
@@ -329,7 +326,7 @@ void bg_y_move_check() {
     BG_LAYER& l = *bgw_ptr;
     BG_POS y;
     y.cal = wrap_mul(bg_w.bg2_sp_y, l.speed_y);
-    if (y.disp.pos > l.y_limit2) setWhole(y, l.y_limit2);
+    if (y.disp.pos > l.y_limit2) bg_pos_whole(y, l.y_limit2);
     y.disp.pos = add16(y.disp.pos, l.pos_y_work);
     if (chasingY()) {
         l.chase_xy[1] = y;

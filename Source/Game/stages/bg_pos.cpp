@@ -4,6 +4,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/stages/wrap_math.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ constexpr QuakeTable kQuakeY = quakeY();
 // Writers pass a byte: an index past the table reads its last entry.
 s16 held(s16 index) { return index < 0 ? 0 : index >= kQuakeEntries ? kQuakeEntries - 1 : index; }
 
-s16 wrap(s32 v) { return static_cast<s16>(v); }
+s16 wrap(s32 v) { return add16(v, 0); }
 
 // The scroll position of one layer: camera x - half the view, camera y.
 void setPosition(BG_LAYER& l, s16 x, s16 y) {

@@ -10,6 +10,10 @@ void Bg_TexInit() {}
 // families' matrices are computed.
 void Bg_Texture_Load_EX() {
     hostTrace("Bg_Texture_Load_EX");
+    bg_stage_screens_on();
+}
+
+void bg_stage_screens_on() {
     const s8 stage = bg_w.stage;
     if (stage < 0 || stage >= kStages) return;
     for (s16 i = 0; i < 3; ++i)

@@ -113,11 +113,6 @@ void ta0_move() {
     if (bg_w.quake_y_index > 0) --bg_w.quake_y_index;
 }
 
-void anchor(BG_POS& p, s16 v) {
-    p.disp.pos = v;
-    p.disp.low = 0;
-}
-
 // The tables have 22 stages and three areas: a stage work outside them
 // is a fault of whoever chose it.
 void check_stage() {
@@ -172,10 +167,10 @@ void compel_bg_init_position() {
     bg_w.frame_flag = 0;
     bg_w.bg2_sp_x = bg_w.bg2_sp_x2 = 0;
     for (BG_LAYER& l : bg_w.bgw) {
-        anchor(l.xy[0], l.pos_x_work);
-        anchor(l.wxy[0], l.pos_x_work);
-        anchor(l.xy[1], l.pos_y_work);
-        anchor(l.wxy[1], l.pos_y_work);
+        bg_pos_whole(l.xy[0], l.pos_x_work);
+        bg_pos_whole(l.wxy[0], l.pos_x_work);
+        bg_pos_whole(l.xy[1], l.pos_y_work);
+        bg_pos_whole(l.wxy[1], l.pos_y_work);
         l.old_pos_x = l.pos_x_work;
     }
 }

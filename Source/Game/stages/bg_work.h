@@ -12,6 +12,8 @@ union BG_POS {
         s16 pos;
     } disp;
 };
+// The whole pixel v, fraction 0.
+inline void bg_pos_whole(BG_POS& p, s16 v) { p.cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
 
 // One scrolling plane of the stage.
 struct BG_LAYER {
