@@ -37,6 +37,7 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/presentation/conclusion_effects.h"
 #include "Source/Game/presentation/round_objects.h"
@@ -180,6 +181,9 @@ inline void resetGameRecords() {
     Demo_Fight_Count = 0;  // the attract loop's demonstrations start from the first pair
     Conclusion_Flag = Conclusion_Type = 0;
     effect_K7_double = nullptr;
+    Appear_free[0] = Appear_free[1] = Appear_hv[0] = Appear_hv[1] = 0;
+    Torv_Appear_Flag = 0;
+    torv_appear_double = nullptr;
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

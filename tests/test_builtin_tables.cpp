@@ -40,7 +40,8 @@ const struct {
     {&_ag_04_char_table, "_ag_04_char_table", 3},    {&_ag_05_char_table, "_ag_05_char_table", 3},
     {&_ag_06_char_table, "_ag_06_char_table", 3},    {&_ag_07_char_table, "_ag_07_char_table", 3},
 };
-static_assert(std::size(kTables) == kBuiltinTables);
+// The 16 stage props' sets follow (tests/test_stage_prop_lists.cpp).
+static_assert(std::size(kTables) + 16 == kBuiltinTables);
 
 u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
 
@@ -188,6 +189,15 @@ TEST(BuiltinTableSource, BadBuiltinLinesAreRefusedWithTheirLine) {
         {"koval-disc 1\nbuiltin _a_char_table\n", "line 2: missing animations="},
         {"koval-disc 1\nbuiltin _a_char_table animations=0\n", "line 2: builtin table _a_char_table needs animations"},
         {"koval-disc 1\nbuiltin _a animations=1\nbuiltin _a animations=2\n", "line 3: builtin table _a listed twice"},
+        // A stage props' set: its group and the backgrounds whose props play it.
+        {"koval-disc 1\nbuiltin _a animations=1 backgrounds=1\n", "line 2: builtin table _a: backgrounds= needs group="},
+        {"koval-disc 1\nbuiltin _a animations=1 group=100\n", "line 2: builtin table _a: bad texture-group row"},
+        {"koval-disc 1\nbuiltin _a animations=1 group=44 backgrounds=3,22\n",
+         "line 2: builtin table _a: bad background '22'"},
+        {"koval-disc 1\nbuiltin _a animations=1 group=44 backgrounds=3,3\n", "line 2: background 3 has two prop sets"},
+        {"koval-disc 1\nbuiltin _a animations=1 group=44 backgrounds=3\n"
+         "builtin _b animations=1 group=45 backgrounds=4,3\n",
+         "line 3: background 3 has two prop sets"},
     };
     for (const auto& c : cases) {
         disc::Manifest m;

@@ -88,10 +88,6 @@ const Refusal kRefusals[] = {
     {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Stage props.
-    {"05", [](WORK*) { return effect_05_init(); }},
-    {"06", [](WORK*) { return effect_06_init(); }},
-    {"12", [](WORK*) { return effect_12_init(1); }},
-    {"44", [](WORK*) { return effect_44_init(1); }},
     {"60", [](WORK*) { return effect_60_init(1); }},
     {"07", [](WORK*) { return effect_07_init(); }},
     {"11", [](WORK*) { return effect_11_init(); }},

@@ -31,6 +31,13 @@ protected:
         resetGameRecords();
         Frame_Zoom_X = Frame_Zoom_Y = 1.0f;
         std::memset(G_No, 0, sizeof G_No);
+        // The fighters stand inside the camera's margins around x 512, so
+        // the camera holds still.
+        for (s16 side = 0; side < 2; ++side) {
+            const s16 x = side ? 572 : 452;
+            plw[side].wu.scr_mv_x = x;
+            xy_set_pos(plw[side].wu.xyz[0], x);
+        }
     }
     void TearDown() override {
         std::memset(G_No, 0, sizeof G_No);
@@ -50,7 +57,7 @@ protected:
 };
 
 TEST_F(StageModel, TheTaskSetsUpInThreeStepsAndRunsTheScriptFromTheSecond) {
-    bg_w.stage = 0;
+    bg_w.stage = 3;
     bg_work_clear();
     BG_LAYER& l0 = bg_w.bgw[0];
     // Step 0 only initialises: the layers' cameras stand at 0.
@@ -64,25 +71,24 @@ TEST_F(StageModel, TheTaskSetsUpInThreeStepsAndRunsTheScriptFromTheSecond) {
     EXPECT_EQ(bg_w.bg_routine, 2);
     EXPECT_EQ(l0.r_no_0, 1);
     EXPECT_EQ(l0.wxy[0].disp.pos, 512);
+    EXPECT_EQ(l0.position_x, 320);
     // Step 2 runs it again; neither counts the shake down.
-    l0.wxy[0].disp.pos = 700;
     TATE00();
     EXPECT_EQ(bg_w.bg_routine, 3);
-    EXPECT_EQ(l0.position_x, 508);
+    EXPECT_EQ(l0.position_y, quake_y_tbl[5]);
     EXPECT_EQ(bg_w.quake_y_index, 5);
     // Step 3 and after: the script, then the shake counts down.
-    l0.wxy[0].disp.pos = 800;
     bg_w.quake_x_index = 0;
     TATE00();
     EXPECT_EQ(bg_w.bg_routine, 3);
     EXPECT_EQ(l0.position_y, quake_y_tbl[5]);
-    EXPECT_EQ(l0.position_x, 608);
+    EXPECT_EQ(l0.position_x, 320);
     EXPECT_EQ(bg_w.quake_y_index, 4);
     EXPECT_EQ(bg_w.quake_x_index, 0);
 }
 
 TEST_F(StageModel, NothingRunsWhileTheDebugStopHoldsTheGame) {
-    setUpStage(0);
+    setUpStage(3);
     Scrn_Move_Set(1, 77, 5);
     bg_w.quake_x_index = 9;
     for (u8 pause : {0x80, 0x81}) {
@@ -220,7 +226,7 @@ TEST_F(StageModel, ARoundRestartPutsEveryCameraOnItsAnchorWithNoZoom) {
 }
 
 TEST_F(StageModel, ClearingTheWorkRestartsTheTaskAndEveryRoutineWithTheScenesOff) {
-    setUpStage(0);
+    setUpStage(3);
     win_sp_flag = 3;
     bg_stop = 1;
     akebono_flag = sa_pa_flag = sa_scene_flag = bg_app = bg_app_stop = 1;
@@ -342,7 +348,7 @@ TEST_F(StageModel, EachStageAndEndingComputesItsOwnFamilies) {
 }
 
 TEST_F(StageModel, AnObjectMovesWithItsFamilysCamera) {
-    setUpStage(0);
+    setUpStage(3);
     scr_calc(1);
     EXPECT_FLOAT_EQ(onScreen(2, 600, 0).x, 280.0f);
     // The hand-over put the view's bottom 16 below the floor line.
@@ -366,7 +372,7 @@ TEST_F(StageModel, TheShakeTablesFlipEveryEntryAndGrowAsTheyRunOut) {
 }
 
 TEST_F(StageModel, AShakeMovesEveryLayerButNotTheCamera) {
-    setUpStage(0);
+    setUpStage(3);
     bg_w.quake_x_index = 2;
     std::vector<s16> x0, x1;
     for (int i = 0; i < 3; ++i) {

@@ -59,11 +59,14 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
         {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
         {"stage-trace", "=N  print a line \"stage-trace F step R bg I base-y Y quake QX QY camera X Y layers\n"
-                        "                   X0,Y0 X1,Y1... shift H V\" for each of the N background-task steps from\n"
-                        "                   the run's first fight set-up, F counted as fight-digest counts (R the task's\n"
-                        "                   step, I the background, Y the floor line, QX QY the shake indexes the step\n"
-                        "                   took, X Y the base layer's camera, Xn,Yn each scrolling layer's position, H V\n"
-                        "                   scroll record 1's shift)"},
+                        "                   X0,Y0 X1,Y1... shift H V chase C zoom Z\" for each of the N background-task\n"
+                        "                   steps from the run's first fight set-up, F counted as fight-digest counts (R\n"
+                        "                   the task's step, I the background, Y the floor line, QX QY the shake indexes\n"
+                        "                   the step took, X Y the base layer's camera, Xn,Yn each scrolling layer's\n"
+                        "                   position, H V scroll record 1's shift, C the chase flags, Z the zoom\n"
+                        "                   divisor), each followed by \"stage-prop F effect E type T routine R0 R1 x X y\n"
+                        "                   Y family M disp D\" for every work of work_id 16 in run lists 3 and\n"
+                        "                   4, the stage props among them"},
     };
     return list;
 }

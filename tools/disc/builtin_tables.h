@@ -2,7 +2,8 @@
 // The built-in animation tables the program holds beside the two built-in
 // sets: the manifest names each with its animation count; the tools
 // describe every animation no item has drawn yet as one numbered-box frame
-// and the restart command, and write the tables as C++ for the game.
+// and the restart command, and write the tables as C++ for the game. The
+// stage props' sets show numbered boxes of a group their stages load.
 #include <string>
 
 #include "UlmSDK/common/types.h"
@@ -20,12 +21,18 @@ constexpr u32 kShadowFirstPattern = 29448, kShadowLastPattern = 29476;
 // manifest order) shows.
 u32 builtinPattern(u32 n);
 
-// The builder's description of built-in table `t` of the manifest, whose
-// first placeholder is the n-th.
-std::string builtinTableText(const BuiltinTableRow& t, u32 first);
+// The pattern animation `a` of table `t` shows: its group's first pattern
+// + a for a stage props' set, else placeholder first + a.
+u32 builtinAnimationPattern(const Manifest& m, const BuiltinTableRow& t, u32 first, u32 a);
 
-// The C++ source of the tables. False with `error` when a table cannot be
-// built or a placeholder's pattern is not a numbered box of the disc.
+// The builder's description of built-in table `t` of the manifest, whose
+// first placeholder is the first-th: each animation one frame, then the
+// restart; a stage props' frame is held 16 steps.
+std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 first);
+
+// The C++ source of the tables and of the stage props' record lists. False
+// with `error` when a table cannot be built, a frame's pattern leaves its
+// group or is not a numbered box of the disc, or a list cannot be made.
 bool builtinTablesSource(const Manifest& m, const DiscImage& image, std::string* source, std::string* error);
 
 }  // namespace disc

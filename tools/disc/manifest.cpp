@@ -336,8 +336,30 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
                 if (!(in >> t.name)) throw LineError{"builtin needs a table name"};
                 for (const BuiltinTableRow& o : m.builtins)
                     if (o.name == t.name) throw LineError{"builtin table " + t.name + " listed twice"};
-                t.animations = number(keyValues(in), "animations");
+                const auto kv = keyValues(in);
+                t.animations = number(kv, "animations");
                 if (t.animations == 0) throw LineError{"builtin table " + t.name + " needs animations"};
+                if (kv.count("group")) {
+                    const u32 g = number(kv, "group");
+                    if (g >= kTexGroupRows) throw LineError{"builtin table " + t.name + ": bad texture-group row"};
+                    t.group = static_cast<s32>(g);
+                }
+                if (auto b = kv.find("backgrounds"); b != kv.end()) {
+                    if (t.group < 0) throw LineError{"builtin table " + t.name + ": backgrounds= needs group="};
+                    std::istringstream list(b->second);
+                    std::string item;
+                    while (std::getline(list, item, ',')) {
+                        u32 bg;
+                        if (!parseNumber(item, &bg) || bg >= kStageBackgrounds)
+                            throw LineError{"builtin table " + t.name + ": bad background '" + item + "'"};
+                        auto takes = [bg](const BuiltinTableRow& o) {
+                            return std::count(o.backgrounds.begin(), o.backgrounds.end(), bg) > 0;
+                        };
+                        if (takes(t) || std::any_of(m.builtins.begin(), m.builtins.end(), takes))
+                            throw LineError{"background " + item + " has two prop sets"};
+                        t.backgrounds.push_back(bg);
+                    }
+                }
                 t.line = n;
                 m.builtins.push_back(t);
             } else {

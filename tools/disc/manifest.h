@@ -42,12 +42,18 @@ struct Loose {
     std::string kind;
 };
 
-// A built-in animation table of the program and its animation count.
+// A built-in animation table of the program and its animation count. A
+// stage props' set names the texture-group row its pictures come from
+// (animation a shows the group's first pattern + a) and the backgrounds
+// whose props play it.
 struct BuiltinTableRow {
     std::string name;
     u32 animations = 0;
+    s32 group = -1;  // -1: numbered boxes of the resident group
+    std::vector<u32> backgrounds;
     int line = 0;
 };
+constexpr u32 kStageBackgrounds = 22;
 
 struct Manifest {
     std::map<u32, FileEntry> files;

@@ -24,6 +24,10 @@ u32 *_op_char_table, *_rca_char_table, *_usa_char_table, *_effD4_char_table;
 u32 *_ef01_char_table, *_plef_char_table, *_ag_00_char_table, *_ag_01_char_table;
 u32 *_ag_02_char_table, *_ag_03_char_table, *_ag_04_char_table, *_ag_05_char_table;
 u32 *_ag_06_char_table, *_ag_07_char_table;
+u32 *_bg00_char_table, *_bg01_char_table, *_bg02_char_table, *_bg03_char_table;
+u32 *_bg04_char_table, *_bg05_char_table, *_bg06_char_table, *_bg07_char_table;
+u32 *_bg08_char_table, *_bg09_char_table, *_bg13_char_table, *_bg14_char_table;
+u32 *_bg15_char_table, *_bg16_char_table, *_bg19_char_table, *_bg20_char_table;
 u32* ag_char_table[8];
 
 namespace {

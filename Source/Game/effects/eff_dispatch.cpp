@@ -2,6 +2,7 @@
 
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/stages/stage_props.h"
 
 void effect_dummy_move(WORK*) {}
 void effect_28_move(WORK*) {}
@@ -30,6 +31,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('8', '4')] = &effect_84_move;
     t[num('G', '0')] = &effect_G0_move;
     t[num('3', '5')] = &effect_35_move;
+    t[num('0', '5')] = &effect_05_move;
+    t[num('0', '6')] = &effect_06_move;
+    t[num('1', '2')] = &effect_12_move;
+    t[num('4', '4')] = &effect_44_move;
     return t;
 }
 }  // namespace

@@ -7,11 +7,16 @@
 struct WORK;
 
 // The one refusal every placeholder spawner gives: -1, nothing taken.
-s32 effect_not_built(s16 id);
-// The refusals asked for, for tests.
+// `arg` is the spawner's first number argument, where it has one.
+s32 effect_not_built(s16 id, s16 arg = 0);
+// The refusals asked for, for tests: the first kLogged in order.
 struct NotBuiltCalls {
+    static constexpr u32 kLogged = 64;
     u32 count;
     s16 last_id;
+    struct {
+        s16 id, arg;
+    } log[kLogged];
 };
 extern NotBuiltCalls not_built_calls;
 

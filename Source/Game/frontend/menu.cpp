@@ -17,6 +17,8 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/Game/resources/MMTMCNT.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/resources/texgroup.h"
@@ -169,6 +171,7 @@ void Load_Replay_Sub() {
     }
     Direction_Working[kReplaySet] = g.Direction_Working;
     bg_w.stage = g.stage;
+    bg_w.area = 0;
     Copy_Mini_Save(save_w[kReplaySet], Replay_w.mini_save_w);
     for (PAD_INFOR& pad : save_w[kReplaySet].Pad_Infor) pad.Vibration = 0;
     system_dir[kReplaySet] = Replay_w.system_dir;
@@ -182,9 +185,15 @@ void Load_Replay_Sub() {
     Game01_Sub();
     Cover_Timer = 5;
     appear_type = 1;
-    // The recorded fighters' files, as the select screen queues them.
+    // The fight's texture caches and hit-mark colours, as for any fight.
+    set_hitmark_color();
+    Purge_texcash_of_list(3);
+    Make_texcash_of_list(3);
+    // The recorded fighters' and stage's files, as the select and versus
+    // screens queue them.
     for (s16 side = 0; side < 2; ++side) {
         purge_player_texture(side);
         if (My_char[side] < 20) Push_LDREQ_Queue_Player(side, My_char[side]);
     }
+    Push_LDREQ_Queue_BG(bg_w.stage);
 }

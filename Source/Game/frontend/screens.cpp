@@ -69,6 +69,8 @@ void setFighters(const u8 (&chars)[2], const s8 (&arts)[2], const s8 (&colours)[
         purge_player_texture(side);
         Push_LDREQ_Queue_Player(side, My_char[side]);
     }
+    // The stage's files with them, as the versus screen queues them.
+    Push_LDREQ_Queue_BG(bg_w.stage);
 }
 
 void pickFighters() {

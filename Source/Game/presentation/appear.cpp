@@ -11,3 +11,10 @@ void appear_player(WORK* wk) {
     wk->routine_no[2] = 1;
     Appear_end = static_cast<s16>(Appear_end + 1);
 }
+
+s8 Appear_free[2];
+s8 Appear_hv[2];
+u8 Torv_Appear_Flag;
+u8 (*torv_appear_double)();
+
+u8 torv_appear_check() { return torv_appear_double ? torv_appear_double() : 1; }

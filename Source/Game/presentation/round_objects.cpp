@@ -3,6 +3,7 @@
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/stages/bg_center.h"
 
@@ -31,6 +32,8 @@ s16& framesLeft(WORK* wk) { return wk->old_rno[1]; }
 // The victory poses hold the stage's entrance flag while they run.
 void appear_work_clear() {
     Appear_end = 0;
+    Appear_free[0] = Appear_free[1] = 0;
+    bg_stop = 0;
     bg_app_stop = 0;
 }
 s16 effect_84_init() { return take(84) ? 0 : -1; }

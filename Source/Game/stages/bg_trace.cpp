@@ -5,9 +5,13 @@
 #include <string>
 
 #include "Host/kernel/host_test_options.h"
+#include "Source/Game/anim/work.h"
+#include "Source/Game/effects/eff_dispatch.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/flow/fight_log.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/stages/bg_zoom.h"
 
 namespace {
 struct StageTrace {
@@ -35,7 +39,20 @@ void stage_trace_step(s16 quake_x, s16 quake_y) {
     for (s32 i = 0; i < bg_w.scno && i < kBgLayers && at < static_cast<s32>(sizeof line); ++i)
         at += std::snprintf(line + at, sizeof line - at, " %d,%d", bg_w.bgw[i].position_x, bg_w.bgw[i].position_y);
     if (at < static_cast<s32>(sizeof line))
-        std::snprintf(line + at, sizeof line - at, " shift %d %d", static_cast<s16>(bg_prm[1].bg_h_shift),
-                      static_cast<s16>(bg_prm[1].bg_v_shift));
+        std::snprintf(line + at, sizeof line - at, " shift %d %d chase %d zoom %u", static_cast<s16>(bg_prm[1].bg_h_shift),
+                      static_cast<s16>(bg_prm[1].bg_v_shift), bg_w.chase_flag & 0xFF, zoom_add);
     hostTestOutput(line);
+    // The stage's props, in run-list order.
+    constexpr s16 kStageProp = 16;
+    for (s16 list : {3, 4}) {
+        walk_effect_list(list, false, [](WORK* wk) {
+            if (wk->work_id != kStageProp) return true;
+            char prop[160];
+            std::snprintf(prop, sizeof prop, "stage-prop %u effect %s type %u routine %d %d x %d y %d family %d disp %d",
+                          fight_frames(), effect_name(wk->id).c_str(), wk->type, wk->routine_no[0], wk->routine_no[1],
+                          xy_pos(wk->xyz[0]), xy_pos(wk->xyz[1]), wk->my_family, wk->disp_flag);
+            hostTestOutput(prop);
+            return true;
+        });
+    }
 }

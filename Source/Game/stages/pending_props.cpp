@@ -2,11 +2,7 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_05_init() { return effect_not_built(5); }
-s32 effect_06_init() { return effect_not_built(6); }
-s32 effect_12_init(s16) { return effect_not_built(12); }
-s32 effect_44_init(s16) { return effect_not_built(44); }
-s32 effect_60_init(s16) { return effect_not_built(60); }
+s32 effect_60_init(s16 kind) { return effect_not_built(60, kind); }
 s32 effect_07_init() { return effect_not_built(7); }
 s32 effect_11_init() { return effect_not_built(11); }
 s32 effect_78_init() { return effect_not_built(78); }
@@ -16,17 +12,17 @@ s32 effect_L2_init() { return effect_not_built(212); }
 s32 effect_53_init() { return effect_not_built(53); }
 s32 effect_54_init(WORK*) { return effect_not_built(54); }
 s32 effect_24_init() { return effect_not_built(24); }
-s32 effect_25_init(s8) { return effect_not_built(25); }
+s32 effect_25_init(s8 num) { return effect_not_built(25, num); }
 s32 effect_26_init(WORK*, s16) { return effect_not_built(26); }
 s32 effect_27_init(WORK*, s16) { return effect_not_built(27); }
 s32 effect_I4_init() { return effect_not_built(184); }
 s32 effect_J6_init(WORK*) { return effect_not_built(196); }
-s32 effect_94_init(u8) { return effect_not_built(94); }
+s32 effect_94_init(u8 type94) { return effect_not_built(94, type94); }
 s32 effect_19_init() { return effect_not_built(19); }
 s32 effect_85_init() { return effect_not_built(85); }
 s32 effect_J8_init() { return effect_not_built(198); }
 s32 effect_68_init() { return effect_not_built(68); }
-s32 effect_21_init(s16) { return effect_not_built(21); }
+s32 effect_21_init(s16 sync_index) { return effect_not_built(21, sync_index); }
 s32 effect_22_init() { return effect_not_built(22); }
 s32 effect_29_init() { return effect_not_built(29); }
 s32 effect_55_init() { return effect_not_built(55); }

@@ -5,12 +5,6 @@
 
 struct WORK;
 
-// Generic props of the current background: still, and still near the camera.
-s32 effect_05_init();
-s32 effect_06_init();
-// Generic animated props of a script-chosen list, and those near the camera.
-s32 effect_12_init(s16 list);
-s32 effect_44_init(s16 list);
 // The flash object (a looping lamp or light) of the given kind, 0..2.
 s32 effect_60_init(s16 kind);
 // The two stage objects of background 1.
