@@ -17,6 +17,7 @@
 #include "Source/Game/stages/bg_work.h"
 #include "kept_globals.h"
 #include "records_fixture.h"
+#include "stage_fixture.h"
 
 namespace {
 
@@ -170,12 +171,7 @@ const struct {
 
 TEST_F(ObjRoutines, AFullScreenSceneStopsEveryDrawWrapper) {
     EXPECT_EQ(obr_no_disp_check(), 0);
-    const struct {
-        const char* name;
-        s8* flag;
-    } flags[] = {
-        {"vandel", &vandel_flag}, {"sa_pa", &sa_pa_flag}, {"akebono", &akebono_flag}, {"sa_scene", &sa_scene_flag}};
-    for (const auto& f : flags) {
+    for (const auto& f : kFullScreenFlags) {
         SCOPED_TRACE(f.name);
         *f.flag = 1;
         EXPECT_EQ(obr_no_disp_check(), 1);

@@ -28,6 +28,7 @@
 #include "anim_fixture.h"
 #include "kept_globals.h"
 #include "stage_camera.h"
+#include "stage_fixture.h"
 
 namespace {
 
@@ -124,20 +125,6 @@ protected:
         kept_.restore();
         freshStage();
         AnimTest::TearDown();
-    }
-    static void freshStage() {
-        resetGameRecords();
-        Frame_Zoom_X = Frame_Zoom_Y = 1.0f;
-        std::memset(G_No, 0, sizeof G_No);
-        EXE_flag = 0;
-        Game_pause = 0;
-        Appear_end = 0;
-        Player_id = 0;
-        Bonus_Game_Flag = 0;
-        zoom_request_flag = zoom_req_flag_old = 0;
-        Zoomf_Init();
-        plw[0].player_number = 1;
-        plw[1].player_number = 2;
     }
     // The prop of type `type` spawned from `list` on background `bg`,
     // through its first move.
@@ -430,12 +417,7 @@ TEST_F(StageProps, AnimatedPropsStepOncePerMoveUnlessTheFightIsHeld) {
 }
 
 TEST_F(StageProps, AFullScreenSceneStopsEveryPropWhole) {
-    const struct {
-        const char* name;
-        s8* flag;
-    } flags[] = {
-        {"vandel", &vandel_flag}, {"sa_pa", &sa_pa_flag}, {"akebono", &akebono_flag}, {"sa_scene", &sa_scene_flag}};
-    for (const auto& f : flags) {
+    for (const auto& f : kFullScreenFlags) {
         SCOPED_TRACE(f.name);
         effect_work_init();
         // Background 19's four kinds, as its script spawns them.

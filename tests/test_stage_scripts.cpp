@@ -25,6 +25,7 @@
 #include "Source/Game/stages/bg_zoom.h"
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "console_fixture.h"
+#include "stage_fixture.h"
 #include "loop_fixture.h"
 
 namespace {
@@ -110,23 +111,6 @@ std::vector<Logged> loggedCalls() {
     const u32 n = std::min(not_built_calls.count, NotBuiltCalls::kLogged);
     for (u32 i = 0; i < n; ++i) out.push_back({not_built_calls.log[i].id, not_built_calls.log[i].arg});
     return out;
-}
-
-// What a background task's run needs from the boot's state, on top of the
-// fixture's own.
-void freshStage() {
-    resetGameRecords();
-    Frame_Zoom_X = Frame_Zoom_Y = 1.0f;
-    std::memset(G_No, 0, sizeof G_No);
-    EXE_flag = 0;
-    Game_pause = 0;
-    Appear_end = 0;
-    Player_id = 0;
-    Bonus_Game_Flag = 0;
-    zoom_request_flag = zoom_req_flag_old = 0;
-    Zoomf_Init();
-    plw[0].player_number = 1;
-    plw[1].player_number = 2;
 }
 
 void place(const Fighters& f) {

@@ -153,6 +153,13 @@ void run_followers() {
     }
 }
 
+// After the layers: the zoom, the layers' positions, the families.
+void end_fight_step(void (*family)()) {
+    zoom_ud_check();
+    bg_pos_hosei2();
+    family();
+}
+
 void run_fight_stage(const FightStage& s) {
     cur = &s;
     const bool three = s.quirks & kMiddleStep;
@@ -165,9 +172,7 @@ void run_fight_stage(const FightStage& s) {
     }
     if (s.scroll2) run_layer(2, kL2);
     run_followers();
-    zoom_ud_check();
-    bg_pos_hosei2();
-    s.family();
+    end_fight_step(s.family);
 }
 
 // Props of each background, in the order its init spawns them.
@@ -504,9 +509,7 @@ void BG000() {
     static constexpr Step l0[] = {bg0000_init00, bg0000_demo, bg_move_common};
     run_layer(1, l1);
     run_layer(0, l0);
-    zoom_ud_check();
-    bg_pos_hosei2();
-    Bg_Family_Set();
+    end_fight_step(Bg_Family_Set);
 }
 
 void BG010() { run_fight_stage(kBG010); }
@@ -553,9 +556,7 @@ void BG090() {
                 break;
         }
     }
-    zoom_ud_check();
-    bg_pos_hosei2();
-    Bg_Family_Set();
+    end_fight_step(Bg_Family_Set);
 }
 
 void BG100() { run_fight_stage(kBG100); }

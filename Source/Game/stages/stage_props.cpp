@@ -39,9 +39,7 @@ WORK* take(s16 effect, const s16* r, s16 index, s16 background) {
     wk->position_z = wk->my_priority = r[kPropPriority];
     wk->char_index = r[kPropAnimation];
     wk->sync_suzi = r[kPropSyncSuzi];
-    wk->char_table[0] = background >= 0 && background < kPropBackgrounds && char_add[background]
-                            ? *char_add[background]
-                            : nullptr;
+    wk->char_table[0] = *char_add[background];
     wk->my_mts = kPropSlot;
     wk->my_trans_mode = get_my_trans_mode(kPropSlot);
     return wk;
@@ -52,6 +50,7 @@ void zoomed(WORK* wk) {
     wk->my_mr.x = wk->my_mr.y = 127;
 }
 
+// The background index is checked by the callers.
 s32 spawn(s16 effect, s16 n, const s16* records, bool offset, Extra (*extra)(s16 index)) {
     if (n <= 0) return 0;
     const s16 background = bg_w.bg_index;
@@ -104,14 +103,14 @@ s32 effect_06_init() {
 }
 
 s32 effect_12_init(s16 list) {
-    if (list < 0 || list >= kProp12Lists) return -1;
+    if (list < 0 || list >= kProp12Lists || !background_ok()) return -1;
     Extra (*extra)(s16) = nullptr;
     if (list == 3) extra = [](s16 i) { return i == 2 ? kZoomed : kNone; };
     return spawn(12, scr_obj_num12[list], scr_obj_data12[list], false, extra);
 }
 
 s32 effect_44_init(s16 list) {
-    if (list < 0 || list >= kProp44Lists) return -1;
+    if (list < 0 || list >= kProp44Lists || !background_ok()) return -1;
     Extra (*extra)(s16) = nullptr;
     if (list == 2) extra = [](s16) { return kWideRange; };
     if (list == 6) extra = [](s16 i) { return i == 2 ? kZoomedShifted : kNone; };
