@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/disc/charset_builder.h"
+#include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
 
 namespace disc {
@@ -119,9 +120,10 @@ bool builtinTablesSource(const Manifest& m, const DiscImage& image, std::string*
     std::snprintf(buf, sizeof buf, "static_assert(%u == kBuiltinTables, \"the manifest lists every built-in table\");\n",
                   static_cast<unsigned>(m.builtins.size()));
     s += buf;
-    std::string props;
+    std::string props, backgrounds;
     if (!stagePropListsSource(m, &props, error)) return false;
-    *source = s + props;
+    if (!stageBackgroundTablesSource(demoBackgrounds(), &backgrounds, error)) return false;
+    *source = s + props + backgrounds;
     return true;
 }
 

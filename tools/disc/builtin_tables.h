@@ -30,9 +30,10 @@ u32 builtinAnimationPattern(const Manifest& m, const BuiltinTableRow& t, u32 fir
 // restart; a stage props' frame is held 16 steps.
 std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 first);
 
-// The C++ source of the tables and of the stage props' record lists. False
-// with `error` when a table cannot be built, a frame's pattern leaves its
-// group or is not a numbered box of the disc, or a list cannot be made.
+// The C++ source of the tables, of the stage props' record lists and of
+// the background tables (stage_backgrounds.h). False with `error` when a
+// table cannot be built, a frame's pattern leaves its group or is not a
+// numbered box of the disc, a list cannot be made or a tile script is bad.
 bool builtinTablesSource(const Manifest& m, const DiscImage& image, std::string* source, std::string* error);
 
 }  // namespace disc

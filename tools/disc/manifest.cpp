@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/disc/canvas.h"
 #include "tools/disc/sheet.h"
+#include "tools/disc/stage_pictures.h"
 #include "tools/disc/texgroup_file.h"
 #include "tools/imagewriters/debug_font.h"
 #include "tools/ppg/ppg_writer.h"
@@ -76,42 +78,6 @@ std::vector<u8> colours(u32 number, u32 palettes) {
     }
     return b;
 }
-
-// Pictures of our own drawing for texture files, so a person can tell on
-// screen which file and picture is shown and which way up it is.
-struct Canvas {
-    u32 w, h;
-    std::vector<u32> px;  // 0xAARRGGBB
-    void fill(u32 x0, u32 y0, u32 x1, u32 y1, u32 c) {
-        for (u32 y = y0; y < y1 && y < h; ++y)
-            for (u32 x = x0; x < x1 && x < w; ++x) px[y * w + x] = c;
-    }
-    void frame(u32 t, u32 c) {
-        fill(0, 0, w, t, c);
-        fill(0, h - t, w, h, c);
-        fill(0, 0, t, h, c);
-        fill(w - t, 0, w, h, c);
-    }
-    // Text in the debug font's glyphs, each pixel `scale` wide (smaller when
-    // it does not fit), centred on the picture from row y, on a panel of
-    // colour `back` unless it is 0.
-    void text(const std::string& s, u32 y, u32 scale, u32 c, u32 back = 0) {
-        static const std::vector<u8> font = debugFontPixels();
-        while (scale > 1 && static_cast<u32>(s.size()) * 8 * scale + 8 > w) --scale;
-        const u32 tw = static_cast<u32>(s.size()) * 8 * scale;
-        if (tw + 8 > w || y + 8 * scale > h) return;
-        const u32 x0 = (w - tw) / 2;
-        if (back != 0) fill(x0 - 4, y > 4 ? y - 4 : 0, x0 + tw + 4, y + 8 * scale + 4, back);
-        for (size_t i = 0; i < s.size(); ++i) {
-            const u32 g = static_cast<u8>(s[i]);
-            for (u32 gy = 0; gy < 8; ++gy)
-                for (u32 gx = 0; gx < 8; ++gx)
-                    if (font[(((g / 16) * 8 + gy) * 128 + (g % 16) * 8 + gx) * 4 + 3])
-                        fill(x0 + static_cast<u32>(i) * 8 * scale + gx * scale, y + gy * scale,
-                             x0 + static_cast<u32>(i) * 8 * scale + (gx + 1) * scale, y + (gy + 1) * scale, c);
-        }
-    }
-};
 
 // A colour test card: eight colour bars, a grey ramp, a white frame, a
 // coloured marker in each corner (red top-left, green top-right, blue
@@ -295,7 +261,8 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
                 if (v >= kArchiveFiles) throw LineError{"file number " + num + " out of range"};
                 if (m.files.count(v)) throw LineError{"file " + num + " listed twice"};
                 if (f.kind != "blob" && f.kind != "colours" && f.kind != "texgroup" && f.kind != "ppg" &&
-                    f.kind != "sheet")
+                    f.kind != "sheet" && f.kind != "stage" && f.kind != "stage-colours" && f.kind != "etc-backgrounds" &&
+                    f.kind != "special-layer" && f.kind != "ending")
                     throw LineError{"unknown file kind '" + f.kind + "'"};
                 // The game loads the sheet as file 10 and its tables name no file.
                 if (f.kind == "sheet" && v != 10) throw LineError{"the sheet must be file 10"};
@@ -409,6 +376,20 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 img.files[num] = ppgFile(num, f.args);
             } else if (f.kind == "sheet") {
                 img.files[num] = sheetFile();
+            } else if (f.kind == "stage") {
+                const u32 st = number(f.args, "stage");
+                if (st >= kBgStages) throw LineError{"stage= must be below " + std::to_string(kBgStages)};
+                img.files[num] = stageFile(demoBackgrounds(), st);
+            } else if (f.kind == "stage-colours") {
+                img.files[num] = stageColourFile();
+            } else if (f.kind == "etc-backgrounds") {
+                img.files[num] = etcBackgroundFile(demoBackgrounds());
+            } else if (f.kind == "special-layer") {
+                img.files[num] = specialLayerFile();
+            } else if (f.kind == "ending") {
+                const u32 e = number(f.args, "ending");
+                if (e >= kBgEndings) throw LineError{"ending= must be below " + std::to_string(kBgEndings)};
+                img.files[num] = endingFile(demoBackgrounds(), e);
             } else {
                 auto row = row_of_file.find(num);
                 if (row == row_of_file.end()) throw LineError{"no texture-group row names this file"};

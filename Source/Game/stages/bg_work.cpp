@@ -80,14 +80,6 @@ const s8 bg_index_tbl[kStages][kAreas] = {
 const u8 stage_opaque[kStages] = {0x80, 0x80, 0x20, 0x80, 0x40, 0x80, 0x80, 0xA0, 0x80, 0x80, 0x80,
                                   0x80, 0x80, 0x80, 0x20, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80};
 
-// Stages 0 and 2 are the game's own rows; the others show the first two
-// screens until the stage textures are built.
-const u8 stage_bgw_number[kStages][3] = {
-    {1, 2, 0}, {1, 2, 0}, {1, 2, 3}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0},
-    {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0},
-    {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0}, {1, 2, 0},
-};
-
 namespace {
 
 constexpr u8 kDebugStop = 0x80;

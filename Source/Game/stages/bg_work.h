@@ -96,7 +96,8 @@ extern const s16 limit_tbl3[kBackgrounds][3][4];
 extern const s8 bg_index_tbl[kStages][kAreas];
 // Per stage.
 extern const u8 stage_opaque[kStages];
-// Per stage: non-zero where screen 0, 1, 2 is used.
+// Per stage: non-zero where screen 0, 1, 2 is used (generated with the
+// disc, beside the tables of bg_tex_tables.h).
 extern const u8 stage_bgw_number[kStages][3];
 
 // The background task's step.
