@@ -64,6 +64,7 @@
 #include "Source/Game/stages/bg_camera.h"
 #include "Source/Game/stages/bg_center.h"
 #include "Source/Game/stages/bg_family.h"
+#include "Source/Game/stages/bg_texture.h"
 #include "Source/Game/stages/bg_trace.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/bg_y_sitei.h"
@@ -94,6 +95,12 @@ inline void resetStandIns() {
     flPs2State = FL_PS2_STATE{};
     flPs2VIF1Control = FLPS2DmaControl{};
     flPS2FlipCancelFlag = 0;
+    // The stage's picture records: their tables lived in the heap the reset dropped.
+    for (PPG_TEXTURE& t : ppgBgTex) t = PPG_TEXTURE{};
+    ppgRwBgTex = ppgAkeTex = ppgFloorTex = PPG_TEXTURE{};
+    ppgAkePal = ppgFloorPal = PPG_PALETTE{};
+    rw_num = tokusyu_stage = ending_flag = 0;
+    std::memset(rw_bg_flag, 0, sizeof rw_bg_flag);
 }
 
 // The fighters' command input as the boot leaves it: words, counters,

@@ -13,6 +13,7 @@
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/bg_y_sitei.h"
 #include "Source/Game/stages/bg_zoom.h"
+#include "bg_fixture.h"
 #include "console_fixture.h"
 
 namespace {
@@ -29,6 +30,7 @@ protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         resetGameRecords();
+        bg_fixture::stageLoadLayers();
         Frame_Zoom_X = Frame_Zoom_Y = 1.0f;
         std::memset(G_No, 0, sizeof G_No);
         // The fighters stand inside the camera's margins around x 512, so
@@ -177,19 +179,20 @@ TEST_F(StageModel, LayersPastTheScrollingOnesKeepWhatTheSetUpDoesNotTouch) {
 }
 
 TEST_F(StageModel, TheReSetUpKeepsTheTexturesButRebuildsTheTiles) {
-    hostTraceEnable(true);
-    bg_w.stage = 0;
+    bg_w.stage = 7;
     bg_work_clear();
     TATE00();
-    EXPECT_EQ(hostTraceTake(), (std::vector<std::string>{"TATE00", "Bg_Texture_Load_EX", "Bg_Kakikae_Set"}));
-    EXPECT_EQ(Screen_Switch_Buffer, 3);
+    EXPECT_EQ(Screen_Switch_Buffer, 7);
+    const u16 handle = ppgGetUsingTextureHandle(&ppgBgTex[0], 132);
+    ASSERT_NE(handle, 0);
+    rw_dat[0].rw_cnt = 1;
     G_No[1] = G_No[2] = G_No[3] = 2;
     bg_work_clear();
     TATE00();
-    EXPECT_EQ(hostTraceTake(), (std::vector<std::string>{"TATE00", "Bg_Kakikae_Set"}));
+    EXPECT_EQ(ppgGetUsingTextureHandle(&ppgBgTex[0], 132), handle);
+    EXPECT_EQ(rw_dat[0].rw_cnt, 6);
     // The set-up switched the screens off; only a load switches them on.
     EXPECT_EQ(Screen_Switch_Buffer, 0);
-    hostTraceEnable(false);
 }
 
 TEST_F(StageModel, ARoundRestartPutsEveryCameraOnItsAnchorWithNoZoom) {

@@ -27,6 +27,7 @@
 #include "Source/Game/stages/stage_props.h"
 #include "anim_fixture.h"
 #include "kept_globals.h"
+#include "bg_fixture.h"
 #include "stage_camera.h"
 #include "stage_fixture.h"
 
@@ -490,6 +491,7 @@ std::vector<PropSeen> expectedProps(const std::vector<Spawned>& lists) {
 }  // namespace
 
 TEST_F(StageProps, TwoFightsInARowEachShowTheirOwnStagesProps) {
+    bg_fixture::stageLoadLayers();
     const struct {
         s8 stage;
         std::vector<Spawned> lists;

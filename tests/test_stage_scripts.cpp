@@ -27,6 +27,7 @@
 #include "console_fixture.h"
 #include "stage_fixture.h"
 #include "loop_fixture.h"
+#include "bg_fixture.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ protected:
     void SetUp() override {
         ConsoleTest::SetUp();
         freshStage();
+        bg_fixture::stageLoadLayers();
     }
     void TearDown() override {
         freshStage();
@@ -686,6 +688,10 @@ TEST_F(StageScripts, TheBossStageShowsItsLayersWithoutTheCeremony) {
 // The pan needs the texture cache the ceremony's slot takes: a started game.
 class BossPan : public LoopTest {
 protected:
+    void SetUp() override {
+        LoopTest::SetUp();
+        bg_fixture::anyStageFiles();
+    }
     void TearDown() override {
         purge_texcash_work(16);
         freshStage();

@@ -100,8 +100,15 @@ StageBackgrounds build() {
 
     for (u32 e = 0; e < kBgEndings; ++e) {
         d.ending_screens[e] = static_cast<u8>(kEndingScreens[e]);
-        for (u32 w = 0; w < 2 * kEndingScreens[e]; ++w) d.ending_masks[e][w] = 0xFFFFFFFFu;
+        // The texture handles are few: the far screen keeps rows 4 to 7,
+        // the nearer ones the floor rows 6 and 7.
+        d.ending_masks[e][1] = 0xFFFFFFFFu;
+        for (u32 s = 1; s < kEndingScreens[e]; ++s) d.ending_masks[e][2 * s + 1] = 0x0000FFFFu;
     }
+    // Ending 14 swaps the corner block and rows 6 and 7, columns 4 to 7, of
+    // screen 0; its tile and extra textures take most of the handles.
+    d.ending_masks[14][0] = 0xF0F0F0F0u;
+    d.ending_masks[14][1] = 0x00000F0Fu;
     d.ending_rewrite[14] = 120;
     d.ending_rewrite[15] = 16;
     // Screen 0, the whole picture, farthest; screen 3 nearest.

@@ -167,6 +167,20 @@ void compel_bg_init_position() {
     }
 }
 
+void bg_layers_reset() {
+    for (s16 i = 0; i < kBgLayers; ++i) {
+        BG_LAYER& l = bg_w.bgw[i];
+        l.fam_no = i;
+        l.r_no_1 = l.r_no_2 = 0;
+        l.speed_x = l.speed_y = 0;
+        l.xy[0].cal = l.xy[1].cal = l.wxy[0].cal = l.wxy[1].cal = 0;
+        l.hos_xy[0].cal = l.hos_xy[1].cal = 0;
+        l.zuubun = 0;
+        l.pos_x_work = l.pos_y_work = 0;
+        l.rewrite_flag = 0;
+    }
+}
+
 void bg_initialize() {
     check_stage();
     Bg_Off_R(7);
@@ -185,17 +199,7 @@ void bg_initialize() {
     if (!(G_No[1] == 2 && G_No[2] == 2 && G_No[3] == 2)) Bg_Texture_Load_EX();
     Bg_Kakikae_Set();
     bg_w.pos_offset = 192;
-    for (s16 i = 0; i < kBgLayers; ++i) {
-        BG_LAYER& l = bg_w.bgw[i];
-        l.fam_no = i;
-        l.r_no_1 = l.r_no_2 = 0;
-        l.speed_x = l.speed_y = 0;
-        l.xy[0].cal = l.xy[1].cal = l.wxy[0].cal = l.wxy[1].cal = 0;
-        l.hos_xy[0].cal = l.hos_xy[1].cal = 0;
-        l.zuubun = 0;
-        l.pos_x_work = l.pos_y_work = 0;
-        l.rewrite_flag = 0;
-    }
+    bg_layers_reset();
     bg_w.scr_stop = 0;
     bg_w.frame_flag = 0;
     bg_w.bg_f_x = bg_w.bg_f_y = 64;

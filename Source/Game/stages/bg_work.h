@@ -107,6 +107,8 @@ void TATE00();
 void bg_work_clear();
 // A round restart: no zoom, every camera back on its anchor.
 void compel_bg_init_position();
+// Every layer on its index's family, at rest, without anchor or camera.
+void bg_layers_reset();
 // The task's first two steps.
 void bg_initialize();
 void akebono_initialize();
