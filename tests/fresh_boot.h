@@ -46,6 +46,7 @@
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/presentation/win_objects.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/rules/challenger_grade.h"
 #include "Source/Game/rules/cmd_tables.h"
@@ -224,5 +225,7 @@ inline void resetGameRecords() {
     // The built-in tables went with the memory reset; the start-up step installs them.
     for (const BuiltinTableData& t : builtin_table_data) *t.table = nullptr;
     std::memset(ag_char_table, 0, sizeof ag_char_table);
+    // The ghost palettes went with the console; start-up makes them again.
+    colQon_w = COLQON_WORK{};
     VX9toPS2DrawOff();
 }

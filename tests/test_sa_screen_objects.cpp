@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/eff_dispatch.h"
@@ -22,8 +23,13 @@
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/bg_y_sitei.h"
+#include "Source/Game/flow/entry.h"
+#include "Source/Game/resources/aboutspr.h"
+#include "Source/Game/resources/color3rd.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "console_fixture.h"
 #include "fresh_boot.h"
+#include "sprite_fixture.h"
 
 namespace {
 
@@ -36,6 +42,8 @@ protected:
         // No console is started: the requests are taken without drawing.
         No_Trans = 1;
         std::memset(static_cast<void*>(plw), 0, sizeof plw);
+        // The scene and its companion play animations of the built-in tables.
+        copy_char_base_data();
     }
     // The first work of a run list.
     static WORK* first(s16 list) {
@@ -51,43 +59,125 @@ protected:
         ConsoleTest::TearDown();
     }
     static void move(WORK* wk) { effmovejptbl[wk->id](wk); }
+    // A scene object started by a fighter playing its animation (koc 1, 20).
+    static WORK* startScene(s32 (*init)(WORK*, s16), s16 id, WORK& fighter, s16 parameter) {
+        base_y_pos = 40;
+        fighter.now_koc = 1;
+        fighter.char_index = 20;
+        if (init(&fighter, parameter) != 0) return nullptr;
+        WORK* wk = first(5);
+        return wk && wk->id == id ? wk : nullptr;
+    }
     static void fightersShown(s8 v) { plw[0].wu.disp_flag = plw[1].wu.disp_flag = v; }
 };
 
-TEST_F(SaScreenTest, TimedShadowCountsDownDrawsItsLastFrameAndLowersTheFlag) {
+// The shadow's box goes to the polygon queue; the HUD's translucent bases
+// beside it show whether SA_shadow_on was up when the HUD was drawn.
+class SaShadowDrawTest : public SpriteTest {
+protected:
+    void SetUp() override {
+        SpriteTest::SetUp();
+        effect_work_init();
+    }
+    struct Frame {
+        s16 box = -1, bases = -1;
+        u32 col = 0;
+    };
+    // One frame: the shadow moves, then the HUD puts its four bases.
+    Frame frame(WORK* wk, u8 pause = 0) {
+        Frame f;
+        step([&] {
+            Game_pause = pause;
+            const s16 before = njdp2d_w.total;
+            effmovejptbl[wk->id](wk);
+            f.box = static_cast<s16>(njdp2d_w.total - before);
+            if (f.box == 1) f.col = njdp2d_w.prim[njdp2d_w.ix1st].col;
+            vital_base_put(0);
+            stun_base_put(1, 2);
+            face_base_put();
+            f.bases = static_cast<s16>(njdp2d_w.total - before - f.box);
+            Game_pause = 0;
+        });
+        return f;
+    }
+    static WORK* shadow() {
+        WORK* out = nullptr;
+        walk_effect_list(5, false, [&](WORK* wk) {
+            out = wk;
+            return false;
+        });
+        return out;
+    }
+    static u32 boxColour(u8 level) { return (box_color_attr[1][0] & 0x00FFFFFF) | u32{level} << 24; }
+};
+
+// The effects' palettes the boot loads (colour row 20) give the scene and
+// its companion colours to copy.
+TEST_F(SaShadowDrawTest, TheBootLoadsThePalettesOfTheSceneAndItsCompanion) {
+    for (int p : {54, 98, 99, 100, 101}) ColorRAM[p][1] = 0;
+    load_any_color(20, 2);
+    for (int p : {54, 98, 99, 100, 101}) EXPECT_NE(ColorRAM[p][1], 0) << p;
+    EXPECT_NE(ColorRAM[98][63], ColorRAM[99][63]);
+}
+
+TEST_F(SaShadowDrawTest, TimedShadowIsDrawnFromItsSecondFrameToItsLastAndTheHudDropsItsBases) {
     base_y_pos = 40;
     ASSERT_EQ(setup_sa_shadow(nullptr, 3), 0);
-    WORK* wk = first(5);
+    WORK* wk = shadow();
     ASSERT_NE(wk, nullptr);
     const s16 slot = effect_slot_of(wk);
     EXPECT_EQ(wk->id, 194);
     EXPECT_EQ(wk->type, 1);
     EXPECT_EQ(wk->work_id, 16);
-    EXPECT_EQ(wk->my_clear_level, 144);
-    move(wk);  // the first frame only sets it up
+    const Frame before = frame(wk);  // the first frame only sets it up
+    EXPECT_EQ(before.box, 0);
+    EXPECT_EQ(before.bases, 0);
     EXPECT_EQ(SA_shadow_on, 1);
-    EXPECT_EQ(wk->disp_flag, 1);
     EXPECT_EQ(wk->position_z, 71);
     const s16 box[4] = {0, 384, -40, 224};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(wk->shell_ix[i], box[i]) << i;
-    move(wk);
+    Frame f = frame(wk);
+    EXPECT_EQ(f.box, 1);
+    EXPECT_EQ(f.col, boxColour(144));
+    EXPECT_EQ(f.bases, 0);
     EXPECT_EQ(wk->dir_timer, 2);
-    Game_pause = 1;  // paused: drawn, not counted
-    move(wk);
+    f = frame(wk, 1);  // paused: drawn, not counted
+    EXPECT_EQ(f.box, 1);
     EXPECT_EQ(wk->dir_timer, 2);
-    Game_pause = 0;
-    move(wk);
+    f = frame(wk);
+    EXPECT_EQ(f.box, 1);
     EXPECT_EQ(SA_shadow_on, 1);
-    move(wk);  // the ending frame is still drawn
+    f = frame(wk);  // the ending frame is still drawn, the flag already down
+    EXPECT_EQ(f.box, 1);
     EXPECT_EQ(SA_shadow_on, 0);
+    EXPECT_EQ(f.bases, 4);
     EXPECT_EQ(wk->routine_no[0], 2);
-    move(wk);
+    f = frame(wk);
+    EXPECT_EQ(f.box, 0);
     EXPECT_EQ(wk->disp_flag, 0);
-    move(wk);
+    frame(wk);
     EXPECT_FALSE(effect_slot_taken(slot));
 }
 
-TEST_F(SaScreenTest, EndlessShadowEndsOnlyWhenToldAndHoldsUndrawnInTheFreeze) {
+TEST_F(SaShadowDrawTest, PauseMenuHoldsTheShadowUndrawnUntilTheRoundIsDecided) {
+    ASSERT_EQ(effect_J4_init(3), 0);
+    WORK* wk = shadow();
+    frame(wk);
+    Frame f = frame(wk, 0x81);
+    EXPECT_EQ(f.box, 0);
+    EXPECT_EQ(wk->dir_timer, 3);
+    EXPECT_EQ(wk->routine_no[0], 1);
+    pcon_dp_flag = 1;  // decided: drawn, still not counted
+    f = frame(wk, 0x81);
+    EXPECT_EQ(f.box, 1);
+    EXPECT_EQ(wk->dir_timer, 3);
+    pcon_dp_flag = 0;
+    f = frame(wk);
+    EXPECT_EQ(f.box, 1);
+    EXPECT_EQ(wk->dir_timer, 2);
+}
+
+TEST_F(SaShadowDrawTest, EndlessShadowLeavesTheFlagAndEndsOnlyWhenToldTo) {
     struct Case {
         const char* name;
         void (*end)(WORK*);
@@ -99,29 +189,28 @@ TEST_F(SaScreenTest, EndlessShadowEndsOnlyWhenToldAndHoldsUndrawnInTheFreeze) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Suicide[0] = 0;
-        SA_shadow_on = 1;  // a super art's shadow is up: the endless one leaves it
+        SA_shadow_on = 0;
         ASSERT_EQ(effect_J4_init(255), 0);
-        WORK* wk = first(5);
+        WORK* wk = shadow();
         ASSERT_NE(wk, nullptr);
         EXPECT_EQ(wk->type, 0);
-        move(wk);
+        frame(wk);
         EXPECT_EQ(wk->dir_timer, 0x7FFF);
-        EXPECT_EQ(wk->my_clear_level, 160);
-        for (int i = 0; i < 300; ++i) move(wk);
+        EXPECT_EQ(SA_shadow_on, 0);
+        for (int i = 0; i < 40; ++i) frame(wk);
+        const Frame f = frame(wk);
+        EXPECT_EQ(f.box, 1);
+        EXPECT_EQ(f.col, boxColour(160));
+        EXPECT_EQ(f.bases, 4);  // the judges' shadow leaves the HUD whole
         EXPECT_EQ(wk->dir_timer, 0x7FFF);
-        Game_pause = 0x81;
-        move(wk);
-        pcon_dp_flag = 1;
-        move(wk);
-        Game_pause = 0;
-        pcon_dp_flag = 0;
+        SA_shadow_on = 1;  // a super art's shadow is up meanwhile
         c.end(wk);
-        move(wk);
+        EXPECT_EQ(frame(wk).box, 0);
         EXPECT_EQ(wk->routine_no[0], 2);
         EXPECT_EQ(SA_shadow_on, 1);
-        move(wk);
-        move(wk);
-        EXPECT_EQ(first(5), nullptr);
+        frame(wk);
+        frame(wk);
+        EXPECT_EQ(shadow(), nullptr);
     }
 }
 
@@ -132,7 +221,7 @@ TEST_F(SaScreenTest, ShadowRefusedByAFullPool) {
     EXPECT_EQ(first(5), nullptr);
 }
 
-TEST_F(SaScreenTest, WhitePanelBlocksBreakInsAndGivesTheStageBack) {
+TEST_F(SaScreenTest, WhitePanelHidesTheFightersAndTheStageForItsFrames) {
     bg_w.stage = 2;  // families 0, 1 and 2 go off
     Screen_Switch = 0xF;
     fightersShown(1);
@@ -188,7 +277,36 @@ TEST_F(SaScreenTest, WhitePanelBlocksBreakInsAndGivesTheStageBack) {
     EXPECT_FALSE(effect_slot_taken(slot));
 }
 
-TEST_F(SaScreenTest, PanelsCutShortLeaveTheFightersShownAndTheStageOn) {
+TEST_F(SaScreenTest, WhitePanelLocksBreakInsUntilTwoFramesAfterItsEnd) {
+    bg_w.stage = 0;
+    ASSERT_EQ(effect_77_init(nullptr, 0), 0);
+    WORK* wk = first(4);
+    ASSERT_NE(wk, nullptr);
+    // The entry task checks a waiting challenger before the game's step
+    // runs the effects.
+    auto breakInTaken = [] {
+        Request_Break[0] = 1;
+        const bool taken = Ck_Break_Into(0, 0, 0) == 1;
+        Request_Break[0] = 0;
+        Game_pause = 0;
+        return taken;
+    };
+    std::vector<bool> taken;
+    int end = -1;
+    for (int f = 0; f < 80 && first(4); ++f) {
+        taken.push_back(breakInTaken());
+        const s16 r = wk->routine_no[0];
+        move(wk);
+        if (r == 3 && wk->routine_no[0] == 4) end = f;  // the panel's last frame
+    }
+    ASSERT_EQ(end, 64);
+    ASSERT_EQ(taken.size(), 67u);  // freed in the second frame after its end
+    EXPECT_TRUE(taken[0]);
+    for (int f = 1; f <= end + 1; ++f) EXPECT_FALSE(taken[f]) << f;
+    EXPECT_TRUE(taken[end + 2]);
+}
+
+TEST_F(SaScreenTest, PanelsCutShortGiveBackTheFightersTheStageAndBreakIns) {
     struct Case {
         const char* name;
         s16 kind, frames_before;  // unpaused frames before akebono_flag rises
@@ -198,6 +316,7 @@ TEST_F(SaScreenTest, PanelsCutShortLeaveTheFightersShownAndTheStageOn) {
         {"before hiding", 0, 0, true},
         {"after hiding", 0, 1, false},
         {"during the count", 3, 5, false},
+        {"after the panel, before the lock is lifted", 0, 65, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +334,11 @@ TEST_F(SaScreenTest, PanelsCutShortLeaveTheFightersShownAndTheStageOn) {
             Game_pause = 0;
         }
         for (int i = 0; i < c.frames_before; ++i) move(wk);
-        if (c.frames_before > 0) ASSERT_EQ(plw[0].wu.disp_flag, 0);
+        if (c.frames_before > 0 && wk->routine_no[0] < 4) {
+            ASSERT_EQ(plw[0].wu.disp_flag, 0);
+            ASSERT_NE(Screen_Switch, 0xF);
+        }
+        if (c.kind == 0 && c.frames_before > 0) ASSERT_EQ(Extra_Break, 1);
         akebono_flag = 1;
         move(wk);
         EXPECT_FALSE(effect_slot_taken(slot));
@@ -245,13 +368,8 @@ TEST_F(SaScreenTest, SixthSuicideEndsTheCountInThatFrame) {
 }
 
 TEST_F(SaScreenTest, SceneGivesTheStageBackWhenItsFighterMovesOn) {
-    base_y_pos = 40;
-    plw[0].wu.now_koc = 1;
-    plw[0].wu.char_index = 20;
-    ASSERT_EQ(effect_K8_init(&plw[0].wu, 3), 0);
-    WORK* wk = first(5);
+    WORK* wk = startScene(effect_K8_init, 208, plw[0].wu, 3);
     ASSERT_NE(wk, nullptr);
-    EXPECT_EQ(wk->id, 208);
     EXPECT_EQ(wk->position_x, -8);
     EXPECT_EQ(wk->position_y, 200);
     EXPECT_EQ(wk->type, 3);
@@ -278,31 +396,62 @@ TEST_F(SaScreenTest, SceneGivesTheStageBackWhenItsFighterMovesOn) {
     EXPECT_EQ(first(5), nullptr);
 }
 
-TEST_F(SaScreenTest, CompanionEndsInTheFrameItsFighterLeavesTheAnimation) {
-    // Without animation 144 loaded its refused start reads as the last frame.
-    if (!_plef_char_table) GTEST_SKIP() << "_plef_char_table not loaded";
-    base_y_pos = 40;
-    plw[1].wu.now_koc = 2;
-    plw[1].wu.char_index = 7;
-    ASSERT_EQ(effect_K9_init(&plw[1].wu, 0), 0);
+TEST_F(SaScreenTest, SceneTakesThePaletteItsFrameTypeChoosesEvenWhilePaused) {
+    for (int p = 0; p < 4; ++p) ColorRAM[98 + p][1] = static_cast<u16>(0x8100 + p);
+    ASSERT_EQ(effect_K8_init(&plw[0].wu, 0), 0);
     WORK* wk = first(5);
     ASSERT_NE(wk, nullptr);
-    EXPECT_EQ(wk->id, 209);
-    EXPECT_EQ(wk->position_x, 192);
-    EXPECT_EQ(wk->position_y, 72);
     move(wk);
-    EXPECT_EQ(wk->disp_flag, 1);
-    EXPECT_EQ(wk->my_col_code, 10);
-    EXPECT_EQ(wk->position_z, 32);
-    EXPECT_EQ(wk->my_clear_level, 160);
+    EXPECT_EQ(wk->my_col_code, 2);
+    std::vector<int> seen;
+    for (int f = 0; f < 18; ++f) {
+        move(wk);
+        ASSERT_LT(wk->cg_type, 4);
+        EXPECT_EQ(colPalBuffDC[2 * 64 + 1], ColorRAM[98 + wk->cg_type][1]) << f;
+        if (seen.empty() || seen.back() != wk->cg_type) seen.push_back(wk->cg_type);
+    }
+    // Four steps a frame: the loop is back at its first frame.
+    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 0}));
+    const u8 type = wk->cg_type;
+    ColorRAM[98 + type][1] = 0x8777;
+    Game_pause = 1;
     move(wk);
-    EXPECT_EQ(wk->routine_no[0], 1);
-    plw[1].wu.now_koc = 0;
-    move(wk);
-    EXPECT_EQ(wk->routine_no[0], 2);
-    EXPECT_EQ(wk->disp_flag, 0);
-    move(wk);
-    EXPECT_EQ(first(5), nullptr);
+    EXPECT_EQ(wk->cg_type, type);
+    EXPECT_EQ(colPalBuffDC[2 * 64 + 1], 0x8777);
+}
+
+TEST_F(SaScreenTest, CompanionEndsWhenItsFighterLeavesTheAnimationOrItsOwnEnds) {
+    struct Case {
+        const char* name;
+        bool fighter_hit;
+        int frames;  // frames before the one that ends it
+    };
+    // Its animation moves to type 255 in the sixteenth frame, seen in the next.
+    const Case cases[] = {{"the fighter is hit", true, 2}, {"its animation ends", false, 16}};
+    ColorRAM[54][1] = 0x8123;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WORK* wk = startScene(effect_K9_init, 209, plw[1].wu, 0);
+        ASSERT_NE(wk, nullptr);
+        EXPECT_EQ(wk->position_x, 192);
+        EXPECT_EQ(wk->position_y, 72);
+        move(wk);
+        EXPECT_EQ(wk->disp_flag, 1);
+        EXPECT_EQ(wk->my_col_code, 10);
+        EXPECT_EQ(colPalBuffDC[10 * 64 + 1], 0x8123);
+        EXPECT_EQ(wk->position_z, 32);
+        EXPECT_EQ(wk->my_clear_level, 160);
+        for (int f = 1; f < c.frames; ++f) {
+            move(wk);
+            ASSERT_EQ(wk->routine_no[0], 1) << f;
+        }
+        if (c.fighter_hit) plw[1].wu.now_koc = 0;
+        move(wk);
+        EXPECT_EQ(wk->routine_no[0], 2);
+        EXPECT_EQ(wk->disp_flag, 0);
+        move(wk);
+        EXPECT_EQ(first(5), nullptr);
+    }
 }
 
 }  // namespace

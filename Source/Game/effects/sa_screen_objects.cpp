@@ -81,13 +81,15 @@ void panelFree(WORK* wk) {
     push_effect_work(wk);
 }
 
-// A panel cut short undoes what its routines had done so far.
+// A panel cut short gives back what its routines had taken so far, so the
+// fighters, the stage and break-ins do not stay locked after it.
 void panelCut(WORK* wk) {
     const s16 r = wk->routine_no[0];
     if (r >= 1 && r <= 3) showFighters(1);
     if (r >= 2 && r <= 3) Bg_On_R(panelFamilies());
     if (wk->type == 0 && r >= 1 && r <= 4) Extra_Break = 0;
-    panelFree(wk);
+    sa_pa_flag = 0;
+    wk->routine_no[0] = 5;
 }
 
 // --- K8 / K9: the scene and its companion ---
@@ -175,10 +177,7 @@ s32 effect_77_init(WORK*, s16 kind) {
 void effect_77_move(WORK* wk) {
     another_bg[0] = another_bg[1] = 0;
     Flash_MT[0] = Flash_MT[1] = 0;
-    if (akebono_flag) {
-        panelCut(wk);
-        return;
-    }
+    if (akebono_flag) panelCut(wk);
     scr_calc(0);
     scr_calc(1);
     scr_calc(2);
