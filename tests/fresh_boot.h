@@ -21,6 +21,9 @@
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/effects/sa_screen.h"
+#include "Source/Game/effects/sa_screen_objects.h"
+#include "Source/Game/effects/eff_order.h"
+#include "Source/Game/stages/bg_work.h"
 #include "Source/Game/endings/end_work.h"
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/pl_poses.h"
@@ -43,6 +46,7 @@
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/presentation/win_objects.h"
+#include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/rules/challenger_grade.h"
 #include "Source/Game/rules/cmd_tables.h"
@@ -209,6 +213,14 @@ inline void resetGameRecords() {
     not_built_calls = {};
     fighter_effect_calls = {};
     another_bg[0] = another_bg[1] = 0;
+    // The super-art screen objects' flags.
+    SA_shadow_on = 0;
+    Flash_MT[0] = Flash_MT[1] = 0;
+    chk77_flag = 0;
+    sa_pa_flag = akebono_flag = vandel_flag = 0;
+    Extra_Break = 0;
+    EXE_flag = 0;
+    std::memset(Suicide, 0, sizeof Suicide);
     // The sound, ending and notice entry points.
     sound_request_calls = {};
     Last_Called_SE = 0;
@@ -220,5 +232,7 @@ inline void resetGameRecords() {
     // The built-in tables went with the memory reset; the start-up step installs them.
     for (const BuiltinTableData& t : builtin_table_data) *t.table = nullptr;
     std::memset(ag_char_table, 0, sizeof ag_char_table);
+    // The ghost palettes went with the console; start-up makes them again.
+    colQon_w = COLQON_WORK{};
     VX9toPS2DrawOff();
 }

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "Host/kernel/ee_memory.h"
 #include "Source/Game/anim/char_move.h"
@@ -73,7 +74,11 @@ TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountInTwoWordRecords) {
         EXPECT_TRUE(s->accepted);
         EXPECT_EQ(s->start[0].size(), k.animations);
         for (u32 a = 0; a < k.animations; ++a) {
-            EXPECT_EQ(s->records[0][a], 2u) << a;
+            // One frame and the restart, or the frames an object reads and the end.
+            u32 records = 2;
+            for (const disc::DrawnAnimation& d : disc::drawnAnimations())
+                if (std::string(k.name) == d.table && a == d.animation) records = static_cast<u32>(d.frames.size()) + 1;
+            EXPECT_EQ(s->records[0][a], records) << a;
             EXPECT_EQ(s->record_words[0][a], 2u) << a;
         }
     }
@@ -106,6 +111,32 @@ TEST_F(BuiltinTables, AnAnimationOfEachTablePlaysItsFrameAndLoops) {
         set_char_move_init(&wk, 0, static_cast<s16>(k.animations));
         EXPECT_EQ(wk.cg_stopped, 1);
         EXPECT_EQ(wk.cg_type, 0xFF);
+    }
+}
+
+// The animations objects read the frame types of play them in order for
+// their steps; one ending in type 255 holds there, the others loop.
+TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
+    for (const disc::DrawnAnimation& d : disc::drawnAnimations()) {
+        SCOPED_TRACE(testing::Message() << d.table << " animation " << d.animation);
+        u32** table = nullptr;
+        for (const auto& k : kTables)
+            if (std::string(k.name) == d.table) table = k.table;
+        ASSERT_NE(table, nullptr);
+        WORK wk{};
+        wk.char_table[0] = *table;
+        set_char_move_init(&wk, 0, static_cast<s16>(d.animation));
+        ASSERT_EQ(wk.cg_stopped, 0);
+        std::vector<u8> want, got{wk.cg_type};
+        for (const disc::BuiltinFrame& f : d.frames) want.insert(want.end(), f.steps, f.type);
+        const bool ends = d.frames.back().type == 255;
+        // Past the last frame: held, or the first again.
+        want.insert(want.end(), 3, ends ? 255 : d.frames.front().type);
+        while (got.size() < want.size()) {
+            char_move(&wk);
+            got.push_back(wk.cg_type);
+        }
+        EXPECT_EQ(got, want);
     }
 }
 

@@ -185,7 +185,9 @@ TEST_F(DispatchTest, TheShadowSignIsRefusedWhileTheTestFlagIsSet) {
     test_flag = 1;
     EXPECT_EQ(effinitjptbl[51](&plw[0].wu, 2), -1);
     test_flag = 0;
+    effect_work_init();
     EXPECT_EQ(effinitjptbl[51](&plw[0].wu, 2), 0);
+    EXPECT_EQ(effect_work(tail_ix[5])->id, 194);
 }
 
 TEST_F(DispatchTest, EntryFifteenReachesTheRockAttackWithTheParameterCut) {

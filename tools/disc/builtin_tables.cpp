@@ -55,6 +55,16 @@ bool inGroup(const Manifest& m, s32 group, u32 p, std::string* why) {
 
 }  // namespace
 
+const std::vector<DrawnAnimation>& drawnAnimations() {
+    static const std::vector<DrawnAnimation> k = {
+        // The super-art scene: its frame types pick palettes 98 to 101.
+        {"_plef_char_table", 143, {{0, 4}, {1, 4}, {2, 4}, {3, 4}}},
+        // Its companion plays once and ends.
+        {"_plef_char_table", 144, {{0, 8}, {0, 8}, {255, 1}}},
+    };
+    return k;
+}
+
 u32 builtinPattern(u32 n) {
     const u32 k = n % kPlaceholderPatterns;
     const u32 p = kBuiltinFirstPattern + k;
@@ -73,8 +83,23 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
     // A prop's frame holds 16 steps, so its counter counts down visibly.
     const u32 ctr = t.group < 0 ? 1 : 16;
     for (u32 a = 0; a < t.animations; ++a) {
-        std::snprintf(buf, sizeof buf, "anim a%u 2\nframe ctr=%u cg=%u\ncmd comm_end 0 0 1\n", a, ctr,
-                      builtinAnimationPattern(m, t, first, a));
+        const u32 cg = builtinAnimationPattern(m, t, first, a);
+        const DrawnAnimation* drawn = nullptr;
+        for (const DrawnAnimation& d : drawnAnimations())
+            if (t.name == d.table && a == d.animation) drawn = &d;
+        if (!drawn) {
+            std::snprintf(buf, sizeof buf, "anim a%u 2\nframe ctr=%u cg=%u\ncmd comm_end 0 0 1\n", a, ctr, cg);
+            s += buf;
+            continue;
+        }
+        std::snprintf(buf, sizeof buf, "anim a%u 2\n", a);
+        s += buf;
+        for (const BuiltinFrame& f : drawn->frames) {
+            std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, cg);
+            s += buf;
+        }
+        const bool ends = drawn->frames.back().type == 255;
+        std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? drawn->frames.size() : size_t{1});
         s += buf;
     }
     return s;

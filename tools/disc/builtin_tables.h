@@ -25,6 +25,19 @@ u32 builtinPattern(u32 n);
 // + a for a stage props' set, else placeholder first + a.
 u32 builtinAnimationPattern(const Manifest& m, const BuiltinTableRow& t, u32 first, u32 a);
 
+// An animation whose frame types an object reads: its frames {type, steps}
+// on its numbered box; a last frame of type 255 is held (a one-shot's
+// end), else the animation loops.
+struct BuiltinFrame {
+    u8 type, steps;
+};
+struct DrawnAnimation {
+    const char* table;
+    u32 animation;
+    std::vector<BuiltinFrame> frames;
+};
+const std::vector<DrawnAnimation>& drawnAnimations();
+
 // The builder's description of built-in table `t` of the manifest, whose
 // first placeholder is the first-th: each animation one frame, then the
 // restart; a stage props' frame is held 16 steps.

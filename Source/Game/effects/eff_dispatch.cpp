@@ -1,6 +1,7 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -35,6 +36,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('0', '6')] = &effect_06_move;
     t[num('1', '2')] = &effect_12_move;
     t[num('4', '4')] = &effect_44_move;
+    t[num('J', '4')] = &effect_J4_move;
+    t[num('7', '7')] = &effect_77_move;
+    t[num('K', '8')] = &effect_K8_move;
+    t[num('K', '9')] = &effect_K9_move;
     return t;
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/effects/round_effects.h"
 #include "Source/Game/effects/sa_screen.h"
+#include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/PulPul.h"
 #include "Source/Game/stages/bg_work.h"
@@ -127,8 +128,7 @@ s32 setup_disp_flag(WORK* wk, s16 data) {
 }
 s32 setup_sa_shadow(WORK*, s16 data) {
     if (test_flag) return -1;
-    effect_J4_init(data);
-    return 0;
+    return effect_J4_init(data);
 }
 
 namespace {

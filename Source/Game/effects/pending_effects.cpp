@@ -27,11 +27,8 @@ s32 effect_I7_init(WORK*, s16) { return effect_not_built(187); }
 s32 effect_G3_init(WORK*, s16) { return effect_not_built(163); }
 s32 effect_G4_init(WORK*, s16) { return effect_not_built(164); }
 s32 effect_L7_init(WORK*) { return effect_not_built(217); }
-s32 effect_77_init(WORK*, s16) { return effect_not_built(77); }
 s32 effect_D5_init(WORK*) { return effect_not_built(135); }
 s32 effect_D6_init(WORK*, s16, s16, s16, s16) { return effect_not_built(136); }
-s32 effect_K8_init(WORK*, s16) { return effect_not_built(208); }
-s32 effect_K9_init(WORK*, s16) { return effect_not_built(209); }
 
 s32 setup_after_images(WORK*, s16) { return 0; }
 s32 erase_after_images(WORK*, s16) { return 0; }

@@ -53,14 +53,9 @@ s32 effect_G3_init(WORK* controller, s16 kind);
 s32 effect_G4_init(WORK* owner, s16 kind);
 // A creature that walks in to its owner, acts and walks off.
 s32 effect_L7_init(WORK* owner);
-// The background panel that blanks the stage for a super art.
-s32 effect_77_init(WORK* wk, s16 kind);
 // The rose projectile, and one of its petals.
 s32 effect_D5_init(WORK* owner);
 s32 effect_D6_init(WORK* rose, s16 direction, s16 speed, s16 delta, s16 factor);
-// The super-art background scene, and its companion.
-s32 effect_K8_init(WORK* fighter, s16 parameter);
-s32 effect_K9_init(WORK* fighter, s16 parameter);
 
 // After-images of row n start / stop (0 the fighter, 1 the opponent, else
 // both): nothing is set yet; 0 as always.

@@ -2,5 +2,4 @@
 
 #include "Source/Game/effects/eff_list.h"
 
-void effect_J4_init(s16) {}
 void effect_work_kill_mod_plcol() { effect_work_kill(6, -1); }
