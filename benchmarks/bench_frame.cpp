@@ -2,10 +2,25 @@
 // sprite packets to the frame clear and the full-screen picture copy.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_memory.h"
+#include "Host/kernel/host_fatal.h"
+#include "Host/kernel/host_test_options.h"
+#include "Host/pad/libpad2.h"
+#include "Source/Game/flow/SYS_sub.h"
+#include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/resources/MTRANS.h"
 #include "Source/Game/resources/UlmUtil.h"
+#include "Source/Game/stages/bg_family.h"
+#include "Source/Game/stages/bg_work.h"
+#include "tests/fresh_boot.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
@@ -109,3 +124,58 @@ BENCHMARK(BM_StageFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StageFrameBetweenTexels)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+u16 versusButtons(s32 port, u64 n) {
+    constexpr u16 kStart = 0x8000;
+    return port == 0 && ((n >= 20 && n < 22) || (n >= 80 && n < 82)) ? kStart : 0;
+}
+
+std::filesystem::path stageSaveFolder() {
+    return std::filesystem::temp_directory_path() / ("koval-bench-stage-" + std::to_string(::getpid()));
+}
+
+}  // namespace
+
+// A real fight frame on stage 2 of the demo disc: its three screens drawn
+// to pixels from the stage's own textures (the drawing pass through the
+// frame's end), warm, with the fight standing at its start.
+void BM_StageTwoFrame(benchmark::State& state) {
+    resetStandIns();
+    hostSetFatalMode(HostFatalMode::Headless);
+    resetGameRecords();
+    hostSetDiscRoot(KOVAL_BENCH_DISC);
+    std::filesystem::remove_all(stageSaveFolder());
+    std::filesystem::create_directories(stageSaveFolder());
+    hostSetSaveDir(stageSaveFolder().string());
+    hostSetTestOptions({{"mode-menu", "versus"}, {"stage", "2"}});
+    hostPadSetSource(nullptr);
+    UlmStartUp();
+    for (u64 frame = 0; frame < 420; ++frame) {
+        for (s32 port = 0; port < 2; ++port) {
+            HostPadInput in;
+            in.buttons = versusButtons(port, frame);
+            hostPadSetInput(port, in);
+        }
+        UlmFrame();
+    }
+    hostSetTestOptions({});
+    if (bg_w.stage != 2 || (Screen_Switch_Buffer & 7) != 7) {
+        state.SkipWithError("the fight does not show stage 2's three screens");
+        return;
+    }
+    for (auto _ : state) {
+        initRenderState(0);
+        render_start();
+        seqsBeforeProcess();
+        BG_Draw_System();
+        njdp2d_draw();
+        seqsAfterProcess();
+        VX9toPS2Draw();
+        render_end();
+        flFlip(0);
+    }
+    std::filesystem::remove_all(stageSaveFolder());
+}
+BENCHMARK(BM_StageTwoFrame)->Unit(benchmark::kMillisecond);

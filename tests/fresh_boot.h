@@ -99,6 +99,8 @@ inline void resetStandIns() {
     flPs2State = FL_PS2_STATE{};
     flPs2VIF1Control = FLPS2DmaControl{};
     flPS2FlipCancelFlag = 0;
+    // The ghost palettes went with the console; start-up makes them again.
+    colQon_w = COLQON_WORK{};
     // The stage's picture records: their tables lived in the heap the reset dropped.
     for (PPG_TEXTURE& t : ppgBgTex) t = PPG_TEXTURE{};
     ppgRwBgTex = ppgAkeTex = ppgFloorTex = PPG_TEXTURE{};
@@ -232,7 +234,5 @@ inline void resetGameRecords() {
     // The built-in tables went with the memory reset; the start-up step installs them.
     for (const BuiltinTableData& t : builtin_table_data) *t.table = nullptr;
     std::memset(ag_char_table, 0, sizeof ag_char_table);
-    // The ghost palettes went with the console; start-up makes them again.
-    colQon_w = COLQON_WORK{};
     VX9toPS2DrawOff();
 }
