@@ -1,6 +1,7 @@
 # The program boots on the demo disc and, left alone, runs the attract loop:
 # frames dumped in the maker logo, the title, the first demonstration and
-# the second ranking differ, each on its own screen's backdrop. Each of the
+# the second ranking differ, each on its own screen's backdrop (the
+# demonstration's is its stage's sky). Each of the
 # two demonstrations sets up a fight of its own.
 execute_process(COMMAND ${KOVAL} --headless --frames 3000 --test fight-log --dump-frames 60,600,1200,2400
   --dump-dir ${WORK} --save-dir ${WORK}/save RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -27,6 +28,6 @@ foreach(frame 000060 000600 001200 002400)
   string(REGEX REPLACE ".*\n([0-9a-f]+)\n$" "\\1" colour "${probe}")
   list(APPEND backdrops ${colour})
 endforeach()
-if(NOT backdrops STREQUAL "102060;601010;106020;402060")
+if(NOT backdrops STREQUAL "102060;601010;4888d8;402060")
   message(FATAL_ERROR "backdrops of logo, title, demonstration, ranking: ${backdrops}")
 endif()

@@ -26,10 +26,10 @@ if(NOT first_out STREQUAL second_out OR NOT first_450 STREQUAL second_450)
   message(FATAL_ERROR "two runs differ: [${first_out}] [${second_out}]")
 endif()
 # The left fighter's body box edge in its palette, the right one's in the
-# second palette bank, the floor between them and under the first one's
-# feet between its legs dark.
+# second palette bank (both over the stage's sky), the stage's buildings
+# between them and its floor under the first one's feet between its legs.
 execute_process(COMMAND ${PROBE} ${WORK}/first/frame-000450.png 107 350 341 350 224 350 138 440
   RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
-if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nd84631\n4a9b23\n000000\n000000\n")
+if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\ne4513f\n66ce74\n585870\n886038\n")
   message(FATAL_ERROR "frame 450: [${probe}]")
 endif()

@@ -35,11 +35,12 @@ endif()
 # frame 329 (script frame 669). A point of side 1's life bar 150 pixels from
 # its inner end (picture x 366, y 20; 488, 40 in the dumped frame) is red
 # just after the hit; the red part then shrinks a pixel on each frame the
-# slow motion runs, and 100 frames later the point shows the black base.
+# slow motion runs, and 100 frames later the point shows the translucent
+# black base over the stage's sky.
 # The winner poses in state 40 with a table-9 animation.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 run_versus_fight("" 780 out --test round-winner=0 --test fight-log --dump-frames 671,771 --dump-dir ${WORK}/versus)
-foreach(frame_colour "671;c01818" "771;000000")
+foreach(frame_colour "671;c01818" "771;3666a2")
   list(GET frame_colour 0 frame)
   list(GET frame_colour 1 colour)
   execute_process(COMMAND ${PROBE} ${WORK}/versus/frame-000${frame}.png 488 40 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)

@@ -7,6 +7,7 @@
 #include "Source/Game/stages/bg_texture.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2vram.h"
+#include "Source/Game/frontend/screens.h"
 #include "bg_fixture.h"
 
 namespace {
@@ -150,6 +151,24 @@ TEST_F(BgTextureTest, TileSetUpByStage) {
     EXPECT_EQ(rw3col_ptr, rw30col);
     EXPECT_EQ(rw_gbix[12], 223);
     EXPECT_EQ(rw_dat[1].rwgbix, static_cast<s16>(bgrw_data_tbl[bgrw_on[3][0]].replaced));
+}
+
+}  // namespace
+
+namespace {
+
+// The next fight's stage is queued with the stage before closed and its
+// file released, so the next load reads the new stage's file.
+TEST_F(BgTextureTest, TheNextStageIsLoadedFromItsOwnFile) {
+    load(0);
+    ASSERT_NE(Search_ramcnt_type(18), 0);
+    queue_stage_files(2);
+    EXPECT_EQ(Search_ramcnt_type(18), 0);
+    EXPECT_EQ(Screen_Switch, 0);
+    EXPECT_EQ(ppgBgTex[0].be, 0);
+    load(2);
+    EXPECT_EQ(Screen_Switch, 7);
+    EXPECT_EQ(ppgBgTex[2].srcAdrs, Get_ramcnt_address(Search_ramcnt_type(18)));
 }
 
 }  // namespace

@@ -195,5 +195,5 @@ void Load_Replay_Sub() {
         purge_player_texture(side);
         if (My_char[side] < 20) Push_LDREQ_Queue_Player(side, My_char[side]);
     }
-    Push_LDREQ_Queue_BG(bg_w.stage);
+    queue_stage_files(bg_w.stage);
 }

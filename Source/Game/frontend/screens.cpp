@@ -10,6 +10,7 @@
 #include "Source/Game/resources/DC_Ghost.h"
 #include "Source/Game/resources/MMTMCNT.h"
 #include "Source/Game/resources/color3rd.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/fighters/plw.h"
@@ -25,6 +26,7 @@
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/stages/bg_texture.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2debug.h"
 
@@ -70,7 +72,7 @@ void setFighters(const u8 (&chars)[2], const s8 (&arts)[2], const s8 (&colours)[
         Push_LDREQ_Queue_Player(side, My_char[side]);
     }
     // The stage's files with them, as the versus screen queues them.
-    Push_LDREQ_Queue_BG(bg_w.stage);
+    queue_stage_files(bg_w.stage);
 }
 
 void pickFighters() {
@@ -156,6 +158,13 @@ void endDemoFight() {
 
 u8 Demo_Fight_Count;
 
+void queue_stage_files(s8 stage) {
+    constexpr u8 kStageFileKind = 18;
+    Bg_Close();
+    Purge_memory_of_kind_of_key(kStageFileKind);
+    Push_LDREQ_Queue_BG(stage);
+}
+
 void Show_Screen_Name(const char* name, u32 backdrop) {
     if (No_Trans) return;
     njSetBackColor(backdrop, 0, 0);
@@ -232,7 +241,7 @@ s32 Check_Bonus_Stage() {
     My_char[com] = stage == kBonusStageBall ? kBallThrower : My_char[p];
     purge_player_texture(com);
     Push_LDREQ_Queue_Player(com, My_char[com]);
-    Push_LDREQ_Queue_BG(stage);
+    queue_stage_files(static_cast<s8>(stage));
     completion = 1;
     return 1;
 }

@@ -55,6 +55,11 @@ s32 Continue_Scene();
 // Whether a bonus stage comes next (sets Bonus_Type 0, 20 or 21); none yet.
 s32 Check_Bonus_Stage();
 
+// Queues the files of the fight's stage. The screens before a fight close
+// the stage before and release its files with their purge lists; the
+// stand-ins release only the stage's file, so the next load reads its own.
+void queue_stage_files(s8 stage);
+
 // Shows a stand-in screen's name on its backdrop (nothing on steps that do
 // not draw).
 void Show_Screen_Name(const char* name, u32 backdrop);
