@@ -146,6 +146,12 @@ TEST_F(BgDrawTest, TheSpecialLayerCoversThePictureUnscrolled) {
         EXPECT_FLOAT_EQ(tapped[i].q.t[3][1], 0.875f);
         EXPECT_FLOAT_EQ(tapped[i].q.v[0].z, PrioBase[70]);
     }
+    // Under an ending's background screen 3 is an ordinary screen: its own
+    // list, empty here.
+    ending_flag = 1;
+    draw(3, 200, 100);
+    EXPECT_TRUE(tapped.empty());
+    ending_flag = 0;
 }
 
 // Stage 3: the lamps of screen 1 swap to the current record and take its
