@@ -23,3 +23,9 @@ foreach(want
     message(FATAL_ERROR "no line like '${want}' in:\n${out}")
   endif()
 endforeach()
+
+# The select option gives the stand-in select's characters.
+run_versus_fight("" 360 out --test fight-log --test select=9,4)
+if(NOT out MATCHES "fight-log 0 fight 9 4 stage 2\n")
+  message(FATAL_ERROR "the select option's fight: ${out}")
+endif()

@@ -57,6 +57,7 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
+        {"select", "=A,B  the characters the stand-in character select gives sides 0 and 1 (0-19; 11,2 without it)"},
         {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
         {"stage-trace", "=N  print a line \"stage-trace F step R bg I base-y Y quake QX QY camera X Y layers\n"
                         "                   X0,Y0 X1,Y1... shift H V chase C zoom Z\" for each of the N background-task\n"
@@ -93,6 +94,20 @@ bool hostParseAnimChoice(const std::string& value, HostAnimChoice* out, std::str
         at = end + 1;
     }
     *out = HostAnimChoice{parts[0], parts[1], parts[2]};
+    return true;
+}
+
+bool hostParseSelectChoice(const std::string& value, int out[2], std::string* error) {
+    const size_t comma = value.find(',');
+    const std::string part[2] = {value.substr(0, comma), comma == std::string::npos ? "" : value.substr(comma + 1)};
+    for (int k = 0; k < 2; ++k) {
+        if (part[k].empty() || part[k].size() > 2 || part[k].find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(part[k]) > 19) {
+            *error = "test option select takes two characters A,B from 0 to 19, not '" + value + "'";
+            return false;
+        }
+        out[k] = std::stoi(part[k]);
+    }
     return true;
 }
 

@@ -77,7 +77,12 @@ void setFighters(const u8 (&chars)[2], const s8 (&arts)[2], const s8 (&colours)[
 
 void pickFighters() {
     const std::optional<std::string> stage = hostTestOption("stage");
-    setFighters(kChars, kArts, kColours, stage ? static_cast<s8>(std::stoi(*stage)) : kStage);
+    u8 chars[2] = {kChars[0], kChars[1]};
+    int picked[2];
+    std::string error;
+    if (const auto select = hostTestOption("select"); select && hostParseSelectChoice(*select, picked, &error))
+        for (s16 side = 0; side < 2; ++side) chars[side] = static_cast<u8>(picked[side]);
+    setFighters(chars, kArts, kColours, stage ? static_cast<s8>(std::stoi(*stage)) : kStage);
     // Confirmed: a new run draws its opponents, a continuing player keeps
     // the rest of its ladder.
     for (s16 side = 0; side < 2; ++side) {
