@@ -17,38 +17,22 @@
 #include "UlmSDK/ps2/ps2Quad.h"
 #include "loop_fixture.h"
 #include "stage_fixture.h"
-#include "tools/ppg/ppg_writer.h"
+#include "tools/disc/stage_pictures.h"
 
 namespace bg_fixture {
 
-// A 4-bit 128 x 128 chip of one colour index, with one cell over the whole
-// chip taking palette offset `pal` (or no cell table).
-inline ppgw::Texture chip(u8 index, u8 pal = 0, bool cells = true) {
-    ppgw::Texture t;
-    t.width = t.height = 8;
-    t.pixelCode = 0;
-    t.method = ppgw::kZlib;
-    t.pixels.assign(64 * 128, static_cast<u8>(index | index << 4));
-    if (cells) t.cells = {{pal, 0, 0x77}};
-    return t;
-}
-
-// Palettes of 16 grey colours each.
-inline ppgw::Palettes greys(u16 count) {
-    ppgw::Palettes p;
-    p.colourMode = 0;
-    p.count = count;
-    p.colours = ppgw::le32(std::vector<u32>(16u * count, 0xFF808080u));
-    return p;
-}
-
-// `textures` chips, then a palette chunk when `palettes` is non-zero.
+// `textures` chips of one colour entry each, with their cell on palette
+// offset 0, then a palette chunk of `palettes` grey 16-colour palettes
+// when non-zero.
 inline std::vector<u8> file(u32 textures, u16 palettes = 0) {
-    std::vector<std::vector<u8>> chunks;
-    for (u32 i = 0; i < textures; ++i) chunks.push_back(ppgw::textureChunk(chip(static_cast<u8>(1 + i % 15))));
-    if (palettes) chunks.push_back(ppgw::paletteChunk(greys(palettes)));
-    chunks.push_back(ppgw::endChunk());
-    return ppgw::stream(chunks);
+    std::vector<disc::ChipPicture> chips(textures);
+    for (u32 i = 0; i < textures; ++i) {
+        chips[i].texels.assign(chips[i].texels.size(), static_cast<u8>(1 + i % 15));
+        chips[i].palette = 0;
+    }
+    std::vector<std::vector<u8>> tail;
+    if (palettes) tail.push_back(disc::paletteChunk16(std::vector<u32>(16u * palettes, 0xFF808080u), palettes));
+    return disc::chipStream(chips, tail);
 }
 
 // A memory key of kind `kind` holding `bytes`.

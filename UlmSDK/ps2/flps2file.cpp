@@ -3,9 +3,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/eekernel.h"
+#include "Host/kernel/host_fatal.h"
 #include "Host/middleware/adx.h"
 
 s32 bflLogOutFirst = 1;
@@ -102,4 +104,11 @@ s32 flLogOut(const char* format, ...) {
     }
     flFileAppend(kLogFile, line, static_cast<s32>(len));
     return 1;
+}
+
+void flLogOutStop(const char* line) {
+    flLogOut("%s", line);
+    std::string message(line);
+    if (!message.empty() && message.back() == '\n') message.pop_back();
+    hostFatalStop(message.c_str());
 }

@@ -20,20 +20,12 @@ namespace {
 
 constexpr s32 kKeyUnit = 64;
 
-// The log line, then the stop; the stop's message is the line itself.
-[[noreturn]] void keyStop(const char* line) {
-    flLogOut("%s", line);
-    std::string message(line);
-    if (!message.empty() && message.back() == '\n') message.pop_back();
-    hostFatalStop(message.c_str());
-}
-
 bool isTaken(s16 key) { return key > 0 && key < kRamcntKeys && rckey_work[key].use; }
 
 // Key 0 stands for none and is never handed out, so a key at or below it,
 // above the table or not taken has no block to speak of.
 RCKEY_WORK& takenKey(s16 key, const char* line) {
-    if (!isTaken(key)) keyStop(line);
+    if (!isTaken(key)) flLogOutStop(line);
     return rckey_work[key];
 }
 
@@ -68,7 +60,7 @@ void Init_ram_control_work(void* adrs, s32 size) {
 }
 
 s16 Pull_ramcnt_key(u32 memreq, u8 kokey, u8 group, u8 frre) {
-    if (rckeyctr <= 0) keyStop("メモリキーの個数が足りなくなりました。\n");
+    if (rckeyctr <= 0) flLogOutStop("メモリキーの個数が足りなくなりました。\n");
     rckeyctr = static_cast<s16>(rckeyctr - 1);
     s16 key = rckeyque[rckeyctr];
     if (rckeyctr < rckeymin) rckeymin = rckeyctr;
@@ -76,7 +68,7 @@ s16 Pull_ramcnt_key(u32 memreq, u8 kokey, u8 group, u8 frre) {
     void* adrs = memreq == 0 ? nullptr : mmAlloc(&rckey_mmobj, memreq, frre ? frre - 1 : 0);
     if (adrs == nullptr) {
         rckeyctr = static_cast<s16>(rckeyctr + 1);
-        keyStop("メモリの確保に失敗しました。\n");
+        flLogOutStop("メモリの確保に失敗しました。\n");
     }
     RCKEY_WORK& rk = rckey_work[key];
     rk.size = memreq;
@@ -90,14 +82,14 @@ s16 Pull_ramcnt_key(u32 memreq, u8 kokey, u8 group, u8 frre) {
 void Push_ramcnt_key(s16 key) {
     if (!isTaken(key)) return;
     u8 type = rckey_work[key].type;
-    if (type == 8 || type == 9) keyStop("TEXCASH KEY PUSH ERROR\n");
+    if (type == 8 || type == 9) flLogOutStop("TEXCASH KEY PUSH ERROR\n");
     releaseKey(key);
 }
 
 void Push_ramcnt_key_original(s16 key) {
     if (!isTaken(key)) return;
     u8 type = rckey_work[key].type;
-    if (type != 8 && type != 9) keyStop("TEXCASH KEY PUSH ERROR2\n");
+    if (type != 8 && type != 9) flLogOutStop("TEXCASH KEY PUSH ERROR2\n");
     releaseKey(key);
 }
 

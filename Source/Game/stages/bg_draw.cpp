@@ -91,6 +91,10 @@ void ownLoop(s32 base, const Window& w, s32 o, PPG_LIST* list, bool orSpecial, P
         }
 }
 
+void plainLoop(s32 base, const Window& w, s32 o, PPG_LIST* list) {
+    ownLoop(base, w, o, list, false, [](s32&, u32&) { return false; });
+}
+
 void standardPath(s16 n, s32 base, const Window& w, s32 o) {
     bgDrawOneScreen(n, base, w.xx, w.yy, o, &ppgBgList[n]);
     if (tilesRun() && rw_bg_flag[n] && rw_num) bgRWWorkUpdate();
@@ -195,7 +199,7 @@ void mode1(s16 n, s32 base, const Window& w, s32 o) {
 void mode2(s16 n, s32 base, const Window& w, s32 o) {
     PPG_LIST* list = &ppgBgList[n];
     if (n != 1) {
-        ownLoop(base, w, o, list, false, [](s32&, u32&) { return false; });
+        plainLoop(base, w, o, list);
         return;
     }
     ownLoop(base, w, o, list, false, [](s32& t, u32& col) {
@@ -214,7 +218,7 @@ void mode2(s16 n, s32 base, const Window& w, s32 o) {
 void mode3(s16 n, s32 base, const Window& w, s32 o) {
     PPG_LIST* list = &ppgBgList[n];
     if (n != 1) {
-        ownLoop(base, w, o, list, false, [](s32&, u32&) { return false; });
+        plainLoop(base, w, o, list);
         return;
     }
     ownLoop(base, w, o, list, false, [](s32& t, u32&) {
@@ -344,9 +348,8 @@ void bgDrawOneScreen(s16 bgnum, s32 gixbase, const s32* xx, const s32* yy, s32 o
             s32 t = gixbase + (y >> 7) * 8 + (x >> 7);
             if (tiles)
                 for (s32 i = 0; i < rw_num && i < kRwEntries; ++i) {
-                    if (rw_dat[i].bg_num != bgnum || rw_dat[i].rwgbix != t) continue;
-                    t = rw_dat[i].gbix;
-                    if (!inList(curDataList, t)) ppgSetupCurrentDataList(&ppgRwBgList);
+                    if (rw_dat[i].bg_num != bgnum || !tileSwap(i, t)) continue;
+                    chooseList(curDataList, t, false);
                     break;
                 }
             bgDrawOneChip(x, y, 128, 128, t, kUntinted, ofsPal);

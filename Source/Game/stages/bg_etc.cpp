@@ -100,13 +100,6 @@ void checkIndex(s16 v, s16 count, const char* who) {
     hostFatalStop((std::string(who) + ": background " + std::to_string(v) + " is outside the table").c_str());
 }
 
-[[noreturn]] void noEtcFile() {
-    const char* line = "背景用テクスチャが読み込まれていませんでした。\n";
-    flLogOut("%s", line);
-    std::string message(line);
-    message.pop_back();
-    hostFatalStop(message.c_str());
-}
 
 }  // namespace
 
@@ -159,7 +152,7 @@ void Bg_Texture_Load2(s16 n) {
     ppgSetupCurrentDataList(&ppgBgList[0]);
     ppgReleaseTextureHandle(&ppgBgTex[0], -1);
     const s16 key = Search_ramcnt_type(kEtcFileKind);
-    if (key == 0) noEtcFile();
+    if (key == 0) flLogOutStop("背景用テクスチャが読み込まれていませんでした。\n");
     void* adrs = Get_ramcnt_address(key);
     const u32 size = Get_size_data_ramcnt_key(key);
     ppgSetupTexChunk_1st(&ppgBgTex[0], adrs, size, 132, 32, 0, 0);
@@ -203,12 +196,7 @@ void Bg_Texture_Load_Ending(s16 e) {
         ppgSetupTexChunk_1st(&ppgRwBgTex, adrs, size, first, ending_rewrite_scr[e], 0, 0);
         accnum = bg_load_all(&ppgRwBgTex, ending_rewrite_scr[e], first, accnum);
     }
-    auto extras = [&](s32 first, s32 count) {
-        ppgSetupCurrentDataList(&ppgAkeList);
-        ppgSetupPalChunk(&ppgAkePal, adrs, size, 0, 0);
-        ppgSetupTexChunk_1st(&ppgAkeTex, adrs, size, first, count, 0, 0);
-        bg_load_all(&ppgAkeTex, count, first, accnum);
-    };
+    auto extras = [&](s32 first, s32 count) { bg_load_own_palette(&ppgAkeList, adrs, size, first, count, accnum); };
     switch (e) {
         case 19:
             tokusyu_stage = 7;

@@ -64,13 +64,10 @@ StageFile fileOfKind(u8 kind, const char* what) {
     return {Get_ramcnt_address(key), Get_size_data_ramcnt_key(key)};
 }
 
-// The palette block and the first three textures of a list with its own
-// palettes.
+// Stage 7's floor and the special layer: palette block 0 and the first
+// three textures of a list with its own palettes, the file then let go.
 void loadThree(PPG_LIST* list, const StageFile& f, s32 accnum) {
-    ppgSetupCurrentDataList(list);
-    ppgSetupPalChunk(list->pal, f.adrs, f.size, 0, 0);
-    ppgSetupTexChunk_1st(list->tex, f.adrs, f.size, 0, 3, 0, 0);
-    bg_load_all(list->tex, 3, 0, accnum);
+    bg_load_own_palette(list, f.adrs, f.size, 0, 3, accnum);
     ppgSourceDataReleased(list);
 }
 
@@ -84,6 +81,13 @@ s32 bg_load_masked(PPG_TEXTURE* tex, u32 mask, s32 first, s32 accnum) {
         ppgSetupTexChunk_3rd(tex, first + j, 1);
     }
     return accnum;
+}
+
+s32 bg_load_own_palette(PPG_LIST* list, void* adrs, u32 size, s32 first, s32 count, s32 accnum) {
+    ppgSetupCurrentDataList(list);
+    ppgSetupPalChunk(list->pal, adrs, size, 0, 0);
+    ppgSetupTexChunk_1st(list->tex, adrs, size, first, count, 0, 0);
+    return bg_load_all(list->tex, count, first, accnum);
 }
 
 s32 bg_load_all(PPG_TEXTURE* tex, s32 count, s32 first, s32 accnum) {

@@ -72,3 +72,6 @@ void Bg_Close();
 s32 bg_load_masked(PPG_TEXTURE* tex, u32 mask, s32 first, s32 accnum);
 // `count` textures from `first`, all present.
 s32 bg_load_all(PPG_TEXTURE* tex, s32 count, s32 first, s32 accnum);
+// A list with palettes of its own: its palette block 0 and `count`
+// textures from `first`, all present, started on the file.
+s32 bg_load_own_palette(PPG_LIST* list, void* adrs, u32 size, s32 first, s32 count, s32 accnum);
