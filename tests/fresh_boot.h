@@ -234,5 +234,6 @@ inline void resetGameRecords() {
     // The built-in tables went with the memory reset; the start-up step installs them.
     for (const BuiltinTableData& t : builtin_table_data) *t.table = nullptr;
     std::memset(ag_char_table, 0, sizeof ag_char_table);
+    _ef13_char_table = nullptr;
     VX9toPS2DrawOff();
 }

@@ -8,6 +8,7 @@
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/tama_data.h"
 #include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/fight_log.h"
@@ -349,14 +350,9 @@ TEST_F(Defense, ChipDamageOfAGuard) {
     EXPECT_EQ(def().dm_vital, 0);
 }
 
-// The projectile record's head up to its parry-chip byte.
-struct ProjectileRow {
-    u8 bytes[28];
-};
-
 TEST_F(Defense, OnlyAProjectileMarkedForItChipsAParry) {
-    ProjectileRow row{};
-    row.bytes[26] = 1;
+    TAMA_DATA row{};
+    row.kz_blocking = 1;
     const struct {
         const char* name;
         s16 work_id, id;

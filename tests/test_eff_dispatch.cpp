@@ -195,9 +195,14 @@ TEST_F(DispatchTest, EntryFifteenReachesTheRockAttackWithTheParameterCut) {
     p.wu.work_id = 1;
     p.player_number = 9;
     for (s16& s : p.wu.shell_ix) s = -1;
+    effect_work_init();
     effinit_exec(&p.wu, 15, 0x100);  // parameter 0: three rocks
-    ASSERT_EQ(fighter_effect_calls.count, 3u);
-    for (u32 k = 0; k < 3; ++k) EXPECT_STREQ(fighter_effect_calls.log[k].effect, "13");
+    u32 rocks = 0;
+    walk_effect_list(3, false, [&](WORK* wk) {
+        rocks += wk->id == 13 && wk->type >= 24 && wk->type <= 30;
+        return true;
+    });
+    EXPECT_EQ(rocks, 3u);
 }
 
 TEST_F(DispatchTest, EntryZeroAndEntriesPastTheTableDoNothingAndLogOnceEach) {

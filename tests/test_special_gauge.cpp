@@ -247,31 +247,30 @@ struct Shell {
 TEST_F(SpecialTest, KolmerastSpawnsItsKindsAndPlacesLiveProjectilesInSlotOrder) {
     EXPECT_EQ(effinitjptbl[15], &set_kolmerast);
     const Shell shells[8] = {{0, 0}, {1, 24}, {1, 60}, {1, 23}, {1, 59}, {0, 30}, {1, 40}, {1, 41}};
-    const s16 base = 0;
     for (const s16 data : {0, 1}) {
         ready(9, 11);
-        effect_work_init();  // the projectiles take slots 0-7
+        effect_work_init();  // the listed projectiles take slots 0-7
         for (s16 i = 0; i < 8; ++i) {
             WORK* s = reinterpret_cast<WORK*>(frw[pull_effect_work(3)]);
             reinterpret_cast<EFF_WORK*>(s)->my_master = &w();
             s->be_flag = shells[i].alive;
             s->type = shells[i].type;
-            w().shell_ix[i] = static_cast<s16>(base + i);
+            w().shell_ix[i] = i;
         }
         w().shell_ix[0] = -1;
         w().shell_ix[5] = 500;  // not a pool slot
+        // Room for one rock only: it goes first in the list, the oldest entry drops out.
+        while (frwctr > 1) pull_effect_work(4);
         effinitjptbl[15](&w(), data);
-        const u32 kinds = data ? 5 : 3;
-        ASSERT_EQ(fighter_effect_calls.count, kinds);
-        for (u32 k = 0; k < kinds; ++k) {
-            EXPECT_STREQ(fighter_effect_calls.log[k].effect, "13");
-            const s16 kind = fighter_effect_calls.log[k].arg;
-            EXPECT_TRUE(data ? kind >= 31 && kind <= 35 : kind >= 24 && kind <= 30) << kind;
-        }
-        // Slots 1, 4, 6 and 7 hold live projectiles of kinds 24-59.
-        const s16 placed[4] = {1, 4, 6, 7};
+        const s16 rock = w().shell_ix[0];
+        ASSERT_EQ(frwctr, 0);
+        const WORK* r0 = reinterpret_cast<const WORK*>(frw[rock]);
+        EXPECT_EQ(r0->id, 13);
+        EXPECT_TRUE(data ? r0->type >= 31 && r0->type <= 35 : r0->type >= 24 && r0->type <= 30) << int(r0->type);
+        // The rock, then slots 1, 4 and 6: live projectiles of rows 24-59.
+        const s16 placed[4] = {rock, 1, 4, 6};
         for (u32 r = 0; r < 4; ++r) {
-            const WORK* s = reinterpret_cast<const WORK*>(frw[base + placed[r]]);
+            const WORK* s = reinterpret_cast<const WORK*>(frw[placed[r]]);
             if (!data && r == 3) {
                 EXPECT_EQ(s->direction, 0);
                 continue;
@@ -284,7 +283,7 @@ TEST_F(SpecialTest, KolmerastSpawnsItsKindsAndPlacesLiveProjectilesInSlotOrder) 
             EXPECT_EQ(s->scr_mv_y, row[4]);
             EXPECT_EQ(s->direction, row[5]);
         }
-        for (const s16 skipped : {2, 3}) EXPECT_EQ(reinterpret_cast<const WORK*>(frw[base + skipped])->direction, 0);
+        for (const s16 skipped : {2, 3, 7}) EXPECT_EQ(reinterpret_cast<const WORK*>(frw[skipped])->direction, 0);
         effect_work_init();
     }
 }

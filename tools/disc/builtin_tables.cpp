@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/disc/charset_builder.h"
+#include "tools/disc/projectile_set.h"
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
 
@@ -33,7 +34,8 @@ bool numberedBox(const Manifest& m, const DiscImage& img, u32 p, std::string* wh
     const GroupRow& g = m.groups[r];
     auto f = m.files.find(g.file);
     const bool list166 = f != m.files.end() && f->second.args.count("list166") && p - g.first == 166;
-    if (img.charset_shape.count(g.file) || list166) {
+    const bool projectile = p >= kProjectileFirstPattern && p < kProjectileFirstPattern + kProjectilePatterns;
+    if (img.charset_shape.count(g.file) || list166 || projectile) {
         *why = "pattern " + std::to_string(p) + " of group " + std::to_string(r) + " shows a picture, not its number";
         return false;
     }

@@ -12,6 +12,7 @@
 #include "UlmSDK/common/types.h"
 #include "tools/disc/demo_frames.h"
 #include "tools/disc/fighter_moves.h"
+#include "tools/disc/projectile_set.h"
 #include "tools/disc/special_extras.h"
 #include "tools/disc/special_moves.h"
 #include "tools/disc/win_poses.h"
@@ -80,9 +81,9 @@ table prot
 row 0
 )";
 
-// The built-in sets of slots 11 and 17: animation table 0 with the
-// Part's counts of 4- and 2-word animations, step and motion rows and the
-// box and attack tables, each with row 0; every other word 0.
+// The built-in set of slot 17: animation table 0 with its counts of 4- and
+// 2-word animations, step and motion rows and the box and attack tables,
+// each with row 0; every other word 0. Slot 11's is the projectile set.
 #define KOVAL_BUILTIN_SET(N4, N2)                                                                     \
     "table 0\nanim four 4 repeat=" #N4 "\nframe ctr=1 hit=1\ncmd comm_end 0 0 1\n"                 \
     "anim two 2 repeat=" #N2 "\nframe ctr=1\ncmd comm_end 0 0 1\n"                                   \
@@ -90,7 +91,6 @@ row 0
     "table hiit\nrow 0\nrow 1 1 0 0 0 0 1 0 1\ntable boda\nrow 0-1 -8 16 0 16\ntable hana\nrow 0\n" \
     "table cata\nrow 0\ntable caua\nrow 0-1 -8 16 0 16\ntable atta\nrow 0\n"                        \
     "table hosa\nrow 0-1 -8 16 0 16\ntable atit\nrow 0\n"
-const char* const kBuiltinA = KOVAL_BUILTIN_SET(104, 122);
 const char* const kBuiltinB = KOVAL_BUILTIN_SET(67, 78);
 #undef KOVAL_BUILTIN_SET
 
@@ -929,7 +929,7 @@ const char* demoCharset(const std::string& name) {
             }
         return nullptr;
     }
-    if (name == "builtin_a") return kBuiltinA;
+    if (name == "builtin_a") return projectileSetText().c_str();
     if (name == "builtin_b") return kBuiltinB;
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UlmSDK/common/types.h"
+#include "tools/disc/text_format.h"
 
 namespace disc {
 
@@ -88,15 +89,6 @@ const Picture kPictures[kSprites] = {
     {"hurt", 2, kStandBox},   {"fallen", 0, kLieBox},   {"fallen", 1, kLowBox},    {"fallen", 2, kLowBox},
     {"knocked", 0, kBackBox}, {"knocked", 1, kFlyBox},  {"knocked", 2, kLowBox},
 };
-
-inline std::string text(const char* f, ...) {
-    char buf[160];
-    va_list ap;
-    va_start(ap, f);
-    std::vsnprintf(buf, sizeof buf, f, ap);
-    va_end(ap);
-    return buf;
-}
 
 // Frame types, and postures (pat_status) of the animation headers.
 constexpr int kEnds = 255, kFree = 0x40;

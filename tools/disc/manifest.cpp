@@ -3,6 +3,7 @@
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/fighter_moves.h"
+#include "tools/disc/projectile_set.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -444,6 +445,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                               fighterPicture(pic, character), name);
                     }
                 }
+                // The projectile set's pictures, in the group that holds their patterns.
+                for (const auto& [p, chips] : projectilePictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns)
+                        claim(p - plan.first, chips, "projectile set");
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {
                     std::vector<TrsChip> chips;

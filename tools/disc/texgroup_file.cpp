@@ -89,11 +89,32 @@ std::vector<u8> mark() {
 }
 
 // Two rows (or columns) of outline across an 8 x 8 cell, at its top (left).
-std::vector<u8> line(bool vertical) {
+std::vector<u8> line(bool vertical, u8 texel = kTexelOutline) {
     std::vector<u8> rows(8 * 8, 0);
     for (u32 y = 0; y < 8; ++y)
         for (u32 x = 0; x < 8; ++x)
-            if ((vertical ? x : y) < 2) rows[y * 8 + x] = kTexelOutline;
+            if ((vertical ? x : y) < 2) rows[y * 8 + x] = texel;
+    return rows;
+}
+
+// A disc (inner radius 0) or ring of a side x side cell, in the projectiles' value.
+std::vector<u8> roundCell(u32 side, double inner, double outer) {
+    std::vector<u8> rows(side * side, 0);
+    const double c = (side - 1) / 2.0;
+    for (u32 y = 0; y < side; ++y)
+        for (u32 x = 0; x < side; ++x) {
+            const double d2 = (x - c) * (x - c) + (y - c) * (y - c);
+            if (d2 <= outer * outer && d2 >= inner * inner) rows[y * side + x] = kTexelProjectile;
+        }
+    return rows;
+}
+
+// A spark: a cross with its arms' tips.
+std::vector<u8> spark() {
+    std::vector<u8> rows(8 * 8, 0);
+    for (u32 y = 0; y < 8; ++y)
+        for (u32 x = 0; x < 8; ++x)
+            if (x == 3 || x == 4 || y == 3 || y == 4 || x == y || x + y == 7) rows[y * 8 + x] = kTexelProjectile;
     return rows;
 }
 
@@ -103,21 +124,8 @@ std::vector<u8> large() {
     return t;
 }
 
-struct Placed {
-    s32 left, top;
-    u16 cell;
-};
-
-std::vector<TrsChip> steps(const std::vector<Placed>& chips) {
-    std::vector<TrsChip> out;
-    s32 x = 0, y = 0;
-    for (const Placed& p : chips) {
-        out.push_back({static_cast<s16>(x - p.left), static_cast<s16>(p.top - y), 0, p.cell});
-        x = p.left;
-        y = p.top;
-    }
-    return out;
-}
+using Placed = PlacedChip;
+std::vector<TrsChip> steps(const std::vector<Placed>& chips) { return chipList(chips); }
 
 // The box alone (the first chip of a list is drawn in front, so the box's
 // corners come last).
@@ -150,9 +158,27 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellFill] = packed(whByte(8, 8, 0), twiddledCell(solid(), 8));
         for (u32 d = 0; d < 10; ++d) c[kCellBigDigit0 + d] = packed(whByte(16, 32, 3), twiddledCell(bigDigit(d), 32));
         c[kCellSlotDash] = packed(whByte(8, 16, 1), twiddledCell(slotGlyph(0x01C0), 16));
+        c[kCellShotFill] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelProjectile), 8));
+        c[kCellShotLineH] = packed(whByte(8, 8, 0), twiddledCell(line(false, kTexelProjectile), 8));
+        c[kCellShotLineV] = packed(whByte(8, 8, 0), twiddledCell(line(true, kTexelProjectile), 8));
+        c[kCellShotDisc] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 0, 7.5), 16));
+        c[kCellShotRing] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 5, 7.5), 16));
+        c[kCellShotRingBig] = packed(whByte(32, 32, 3), twiddledCell(roundCell(32, 12.5, 15.5), 32));
+        c[kCellShotSpark] = packed(whByte(8, 8, 0), twiddledCell(spark(), 8));
         return c;
     }();
     return cells;
+}
+
+std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips) {
+    std::vector<TrsChip> out;
+    s32 x = 0, y = 0;
+    for (const PlacedChip& p : chips) {
+        out.push_back({static_cast<s16>(x - p.left), static_cast<s16>(p.top - y), 0, p.cell});
+        x = p.left;
+        y = p.top;
+    }
+    return out;
 }
 
 std::vector<TrsChip> patternPicture(u32 number) {

@@ -58,10 +58,28 @@ enum TexGroupCell : u16 {
     kCellFill = kCellSlotDigit0 + 10,  // 8 x 8, solid: a fist or foot
     kCellBigDigit0,                    // 16 x 32: large digits 0 to 9
     kCellSlotDash = kCellBigDigit0 + 10,  // 8 x 16: the dash between a label's numbers
+    // The projectiles' pictures, in their own texel value.
+    kCellShotFill,   // 8 x 8, solid: a projectile's attack box
+    kCellShotLineH,  // 8 x 8: two rows, a piece of its body box's top or bottom
+    kCellShotLineV,  // 8 x 8: two columns, a piece of its body box's side
+    kCellShotDisc,   // 16 x 16: a flame
+    kCellShotRing,   // 16 x 16: a small ring
+    kCellShotRingBig,  // 32 x 32: a wide ring
+    kCellShotSpark,  // 8 x 8: a spark
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
+// The projectiles' pictures draw in a value of their own.
+constexpr u8 kTexelProjectile = 56;
+
+// A chip at its place in a picture: the cell's left and top (y up).
+struct PlacedChip {
+    s32 left, top;
+    u16 cell;
+};
+// The chip list that draws them; the first is drawn in front.
+std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips);
 
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).

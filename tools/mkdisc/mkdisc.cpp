@@ -3,8 +3,9 @@
 // from one manifest so they always agree; beside the tables, the attack
 // rows that name the fighters' animations (attack_tables.cpp), the damage
 // tables that name their patterns (damage_tables.cpp), the built-in
-// animation tables (builtin_tables.cpp) and the offsets of every character
-// set (charset_offsets.txt).
+// animation tables (builtin_tables.cpp), the projectile rows
+// (projectile_tables.cpp) and the offsets of every character set
+// (charset_offsets.txt).
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/manifest.h"
+#include "tools/disc/projectile_set.h"
 
 namespace {
 
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("builtin_tables.cpp"), builtins)) return 1;
+    if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("projectile_tables.cpp"),
+                        disc::projectileTablesSource()))
+        return 1;
     // Beside the tables: every set's offsets, for reading a set by hand.
     std::string report;
     for (const auto& [file, text] : image.charset_report)

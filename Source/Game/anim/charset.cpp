@@ -29,6 +29,7 @@ u32 *_bg04_char_table, *_bg05_char_table, *_bg06_char_table, *_bg07_char_table;
 u32 *_bg08_char_table, *_bg09_char_table, *_bg13_char_table, *_bg14_char_table;
 u32 *_bg15_char_table, *_bg16_char_table, *_bg19_char_table, *_bg20_char_table;
 u32* ag_char_table[8];
+u32* _ef13_char_table;
 
 namespace {
 
@@ -84,6 +85,9 @@ void install_builtin_tables() {
 }  // namespace
 
 const CharsetSummary* builtin_table_summary(const u32* table) {
+    // Set A's table as slot 11 holds it now.
+    const CharsetSummary& a_set = charset_summary[11];
+    if (table && a_set.accepted && char_init_data[11].nmca && table == eePtr(char_init_data[11].nmca)) return &a_set;
     const uintptr_t a = reinterpret_cast<uintptr_t>(table);
     const u8* mark = reinterpret_cast<const u8*>(a - 8);
     if (a < 8 || !eeIsConsoleAddress(mark) || !eeIsConsoleAddress(mark + 7)) return nullptr;
@@ -176,5 +180,6 @@ void copy_char_base_data() {
         if (!charset_install(copy, set.size, set.slot))
             hostFatalStop(("built-in character set of slot " + std::to_string(set.slot) + " refused").c_str());
     }
+    _ef13_char_table = table<u32>(char_init_data[11].nmca);
     install_builtin_tables();
 }

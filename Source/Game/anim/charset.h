@@ -44,6 +44,10 @@ void set_char_base_data(WORK* wk);
 // built-in tables below (copied into the arena, checked: a refusal is a
 // build fault and stops).
 void copy_char_base_data();
+// Set A's animation table (slot 11's table 0), which the projectile's
+// sparks install themselves; the engine plays it by slot 11's summary in
+// any of a work's tables.
+extern u32* _ef13_char_table;
 // The built-in sets as stored (generated with the disc tables).
 extern const u8 builtin_a[];
 extern const u32 builtin_a_size;

@@ -1,6 +1,8 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/projectile.h"
+#include "Source/Game/effects/projectile_sparks.h"
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
@@ -40,6 +42,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('7', '7')] = &effect_77_move;
     t[num('K', '8')] = &effect_K8_move;
     t[num('K', '9')] = &effect_K9_move;
+    t[num('1', '3')] = &effect_13_move;
+    t[num('9', '6')] = &effect_96_move;
+    t[num('I', '9')] = &effect_I9_move;
+    t[num('J', '0')] = &effect_J0_move;
     return t;
 }
 }  // namespace

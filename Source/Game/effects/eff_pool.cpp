@@ -188,6 +188,15 @@ bool effect_work_still(const WORK* wk, u32 serial) {
     return s >= 0 && g_list_of[s] != 0 && g_serial[s] == serial;
 }
 
+u32 effect_serial_of(const WORK* wk) {
+    const s16 s = effect_slot_of(wk);
+    return s >= 0 ? g_serial[s] : 0;
+}
+
+bool effect_work_kept(const WORK* wk, u32 serial) {
+    return wk && (effect_slot_of(wk) < 0 || effect_work_still(wk, serial));
+}
+
 void effect_list_walk(s16 list, bool from_tail, EffectVisit visit, void* ctx) {
     if (!effect_list_ok(list)) return;
     const u32 walk = ++g_walk_count;

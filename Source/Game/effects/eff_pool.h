@@ -50,6 +50,11 @@ void push_effect_work(WORK* wk);
 // work's slot and serial can tell whether it is still the same work.
 u32 effect_work_serial(s16 slot);
 bool effect_work_still(const WORK* wk, u32 serial);
+// The serial of the slot a work occupies, 0 outside the pool; and whether
+// a linked work is still there: always for one outside the pool (a
+// fighter), else while its slot's serial is unchanged.
+u32 effect_serial_of(const WORK* wk);
+bool effect_work_kept(const WORK* wk, u32 serial);
 
 // Visits the works of a run list from the head (or from the tail) until
 // `visit` answers false. A visit may free the work it is given or the one
@@ -78,6 +83,7 @@ enum EffectBadValue : u8 {
     kBadEffectEntry,  // an animation's effect byte naming no entry
     kBrokenEffectList,
     kBadEffectFree,  // a push of what is not a taken slot (-1: outside the pool)
+    kBadProjectileRow,  // a projectile row past tama_data
     kEffectBadKinds
 };
 bool effect_first_bad(EffectBadValue kind, s16 v);

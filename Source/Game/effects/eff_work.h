@@ -58,6 +58,29 @@ struct EFF_WORK_JUDGE {
     s16 jx[15][4];
 };
 
+// A projectile (effect 13): it also keeps the pool serial of an owner that
+// is an effect, so it leaves only that work's list.
+struct EFF_WORK_TAMA {
+    EFF_WORK e;
+    u32 master_serial;
+};
+
+// A projectile trail's controller (I9) or image (J0): the pool serials of
+// the works it reads, so it ends when they are gone.
+struct EFF_WORK_TRAIL {
+    EFF_WORK e;
+    u32 projectile_serial;
+    u32 link_serial;  // the controller's history work, or an image's controller
+};
+
+// A trail's history work (run list 7, never run): the projectile's
+// positions after its WORK, newest first.
+constexpr u32 kImageHistory = 17;
+struct IMAGE_BUFF {
+    WORK wu;
+    s16 xy[kImageHistory][2];
+};
+
 // One pool slot. Kinds with scratch layouts of their own add them here,
 // each beginning with its WORK.
 union EFF_SLOT {
@@ -65,6 +88,9 @@ union EFF_SLOT {
     EFF_WORK eff;
     EFF_WORK_CONN conn;
     EFF_WORK_JUDGE judge;
+    EFF_WORK_TAMA tama;
+    EFF_WORK_TRAIL trail;
+    IMAGE_BUFF image_buff;
 };
 
 // An owner reads the link of any of its effects through one layout.

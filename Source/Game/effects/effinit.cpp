@@ -5,6 +5,7 @@
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/endings/pending_endings.h"
 #include "Source/Game/presentation/pending_objects.h"

@@ -114,7 +114,6 @@ s32 effect_33_init(WORK* wk) { return refused("33", wk); }
 void K7_muriyari_metamor_rebirth(WORK*) {}
 void effect_G6_init(WORK* wk, s16 kind) { spawned("G6", wk, kind); }
 void effect_I3_init(WORK* wk, s16 kind) { spawned("I3", wk, kind); }
-s32 effect_13_init(WORK* wk, s16 kind) { return refused("13", wk, kind); }
 s32 effect_D7_init(WORK* wk) { return refused("D7", wk); }
 s32 (*effect_K7_double)(WORK* wk);
 s32 effect_K7_init(WORK* wk) { return effect_K7_double ? effect_K7_double(wk) : refused("K7", wk); }

@@ -59,10 +59,9 @@ void effect_I3_init(WORK* wk, s16 kind);
 // Restores a transformed fighter at once.
 void K7_muriyari_metamor_rebirth(WORK* wk);
 // The special moves' spawners; no effect work is free yet, so each
-// answers -1. A projectile of `kind`; character 12's ball; the
-// transformation controller (a test may stand a double in for it); the
-// fighter controller with its value; character 16's colour controller.
-s32 effect_13_init(WORK* wk, s16 kind);
+// answers -1. Character 12's ball; the transformation controller (a test
+// may stand a double in for it); the fighter controller with its value;
+// character 16's colour controller. (Projectiles: effects/projectile.h.)
 s32 effect_D7_init(WORK* wk);
 s32 effect_K7_init(WORK* wk);
 extern s32 (*effect_K7_double)(WORK* wk);

@@ -35,9 +35,6 @@ s32 erase_after_images(WORK*, s16) { return 0; }
 s32 setup_ase_extra(WORK*, s16) { return 0; }
 s32 setup_koishi_extra(WORK*, s16) { return 0; }
 
-s32 effect_96_init(WORK*, s16, s16) { return effect_not_built(96); }
-s32 effect_I9_init(WORK*, s16, s16, s16) { return effect_not_built(189); }
-s32 effect_J0_init(WORK*, WORK*, s16) { return effect_not_built(190); }
 s32 effect_B4_init(WORK*) { return effect_not_built(114); }
 s32 effect_E2_init(WORK*, const s16*, s16, s16) { return effect_not_built(142); }
 s32 effect_G5_init(WORK*, s16, s16, s16) { return effect_not_built(165); }

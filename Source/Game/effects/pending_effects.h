@@ -66,11 +66,6 @@ s32 setup_ase_extra(WORK* wk, s16 n);
 s32 setup_koishi_extra(WORK* wk, s16 n);
 
 // Kinds that other effects and the fighters' states spawn.
-// The spark of a projectile.
-s32 effect_96_init(WORK* projectile, s16 animation, s16 disp_flag);
-// A projectile's trail controller, and one image of its trail.
-s32 effect_I9_init(WORK* projectile, s16 images, s16 step, s16 life);
-s32 effect_J0_init(WORK* controller, WORK* projectile, s16 delay);
 // The impact mark of the steerable ball.
 s32 effect_B4_init(WORK* parent);
 // An elemental mark on a struck fighter, placed by a record {body box, x,

@@ -4,6 +4,7 @@
 #include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/projectile.h"
 #include "Source/Game/fighters/dm_motion.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_predicates.h"

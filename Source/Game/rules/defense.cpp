@@ -5,6 +5,7 @@
 #include "Source/Game/anim/work.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/tama_data.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_predicates.h"
 #include "Source/Game/fighters/plw.h"
@@ -78,20 +79,10 @@ SideRules attacking_side(const WORK* att) {
     return {plw[side].spmv_ng_flag, plw[side].spmv_ng_flag2};
 }
 
-// The projectile record's byte that makes a parry cost chip damage.
-struct ProjectileRecordHead {
-    s16 my_wkid;
-    u8 waza_num, vs_refrect;
-    u16 koa;
-    u8 kind_of_tama, kage_index, chix, ernm, erht, erdf, erex, col_1p, col_2p, data00, data01, disp_type;
-    s16 def_power, life_time, hos_x, hos_y;
-    u8 kz_blocking, free;
-};
-static_assert(offsetof(ProjectileRecordHead, kz_blocking) == 26 && sizeof(ProjectileRecordHead) == 28);
-
+// A projectile's row may make a parry of it still cost chip damage.
 bool chips_a_parry(const WORK* att) {
     if (att->work_id != 4 || att->id != 13 || att->kezuri_pow == 0 || att->my_effadrs == nullptr) return false;
-    return static_cast<const ProjectileRecordHead*>(att->my_effadrs)->kz_blocking != 0;
+    return static_cast<const TAMA_DATA*>(att->my_effadrs)->kz_blocking != 0;
 }
 
 // The defence decisions' shared start.
