@@ -163,6 +163,17 @@ s16 pull_effect_kind(s16 number) {
     return s;
 }
 
+s16 pull_effect_scratch(s16 number) {
+    constexpr s16 kScratchList = 7;
+    const s16 s = pull_effect_work(kScratchList);
+    if (s < 0) return -1;
+    WORK* wk = effect_work(s);
+    wk->be_flag = 1;
+    wk->id = number;
+    effect_log("spawn", wk, s, kScratchList);
+    return s;
+}
+
 void push_effect_work(WORK* wk) {
     const s16 s = effect_slot_of(wk);
     if (s < 0 || g_list_of[s] == 0) {

@@ -42,6 +42,10 @@ s16 pull_effect_work(s16 list);
 // Pulls from the run list of effect `number` and writes be_flag, id and
 // work_id; the spawner fills the rest. The slot, or -1.
 s16 pull_effect_kind(s16 number);
+// A work of run list 7 (never run) that effect `number` takes as storage
+// of its own: be_flag and id written, logged as that effect's spawn. The
+// slot, or -1.
+s16 pull_effect_scratch(s16 number);
 // Unlinks a taken work and returns its slot to the free stack zeroed. A
 // work that is not a taken slot is logged and left alone.
 void push_effect_work(WORK* wk);

@@ -56,9 +56,8 @@ void spawnFields(WORK* wk, WORK* owner, u32 row) {
     wk->rl_waza = static_cast<s8>(Round_num);
     e.my_master = owner;
     e.master_priority = owner->my_priority;
-    if (isFighter(owner)) {
-        // Only a fighter's record goes on past its WORK.
-        const PLW& p = fighter(owner);
+    if (const PLW* f = tama_owner_fighter(wk)) {
+        const PLW& p = *f;
         e.master_id = owner->id;
         e.master_work_id = owner->work_id;
         e.master_player = p.player_number;
@@ -159,6 +158,11 @@ const TAMA_DATA* tama_row(const WORK* wk) { return static_cast<const TAMA_DATA*>
 bool tama_owner_still(const WORK* wk) {
     // A fighter is never freed; a pool work may hold another effect by now.
     return effect_work_kept(eff(wk).my_master, reinterpret_cast<const EFF_WORK_TAMA*>(wk)->master_serial);
+}
+
+const PLW* tama_owner_fighter(const WORK* wk) {
+    const WORK* owner = eff(wk).my_master;
+    return isFighter(owner) ? &fighter(owner) : nullptr;
 }
 
 void tama_place_by_row(WORK* wk, const TAMA_DATA* row) {

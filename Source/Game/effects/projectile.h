@@ -13,6 +13,7 @@
 #include "Source/Game/effects/tama_data.h"
 #include "UlmSDK/common/types.h"
 
+struct PLW;
 struct WORK;
 
 constexpr s16 kProjectileEffect = 13;
@@ -49,6 +50,9 @@ s32 tama15_screen_check(WORK* wk);
 // True while the owner is a fighter (any work outside the pool) or its
 // pool slot still holds the effect that threw the projectile.
 bool tama_owner_still(const WORK* wk);
+// The owner as a fighter, null when it is an effect: only a fighter's
+// record goes on past its WORK (power-ups, super-art record, freeze flag).
+const PLW* tama_owner_fighter(const WORK* wk);
 // The set-up's placement of most kinds: x by the row's hos_x against the
 // facing, y by hos_y, the priority (30 for kind 7), the row's motion and
 // its flight animation.

@@ -13,7 +13,6 @@
 namespace {
 
 constexpr s16 kSpark = 96, kTrail = 189, kImage = 190;
-constexpr s16 kHistoryList = 7;
 constexpr s16 kTextureSlot = 14;
 constexpr s16 kSparkPriority = 26;
 
@@ -128,14 +127,12 @@ s32 effect_I9_init(WORK* projectile, s16 images, s16 step, s16 life) {
     const s16 slot = pull_effect_kind(kTrail);
     if (slot < 0) return -1;
     WORK* wk = effect_work(slot);
-    const s16 hs = pull_effect_work(kHistoryList);
+    const s16 hs = pull_effect_scratch(kTrail);
     if (hs < 0) {
         push_effect_work(wk);
         return -1;
     }
     WORK* h = effect_work(hs);
-    h->be_flag = 1;
-    h->id = kTrail;
     EFF_WORK_TRAIL& t = trail(wk);
     EFF_WORK& e = t.e;
     e.my_master = projectile;
