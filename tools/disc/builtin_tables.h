@@ -3,7 +3,8 @@
 // sets: the manifest names each with its animation count; the tools
 // describe every animation no item has drawn yet as one numbered-box frame
 // and the restart command, and write the tables as C++ for the game. The
-// stage props' sets show numbered boxes of a group their stages load.
+// stage props' sets show numbered boxes of a group their stages load; the
+// hit marks' table plays bursts of its own.
 #include <string>
 
 #include "UlmSDK/common/types.h"
