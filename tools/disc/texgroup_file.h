@@ -58,10 +58,13 @@ enum TexGroupCell : u16 {
     kCellFill = kCellSlotDigit0 + 10,  // 8 x 8, solid: a fist or foot
     kCellBigDigit0,                    // 16 x 32: large digits 0 to 9
     kCellSlotDash = kCellBigDigit0 + 10,  // 8 x 16: the dash between a label's numbers
+    kCellSpark,                           // 8 x 8, rounded, in the hit marks' texel
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
+// The hit marks' bursts alone use this one, so a mark's colour is its own.
+constexpr u8 kTexelHitMark = 40;
 
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).
@@ -74,6 +77,11 @@ std::vector<TrsChip> patternPicture(u32 number);
 // and step of the first frame showing the pattern, dashes between; a command slot or pose
 // in small digits above and behind the figure, after every other chip.
 std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character);
+// A hit mark's burst around its spot (0, 0): a core and eight rays of
+// sparks, the rays `level` + 1 sparks long (level 0..4, the blow's
+// strength); phase 0 shows the inner half, 1 the whole burst, 2 the outer
+// half of the rays without the core.
+std::vector<TrsChip> burstPicture(u32 level, u32 phase);
 // Where the slot's first digit goes (left, top), in picture coordinates;
 // the small label's and the large number's tops.
 constexpr s32 kSlotLeft = 32, kSlotTop = 118, kLabelTop = 116, kCharacterTop = 152;

@@ -1,6 +1,8 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
+#include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
@@ -40,6 +42,11 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('7', '7')] = &effect_77_move;
     t[num('K', '8')] = &effect_K8_move;
     t[num('K', '9')] = &effect_K9_move;
+    t[num('0', '2')] = &effect_02_move;
+    t[num('A', '7')] = &effect_A7_move;
+    t[num('C', '7')] = &effect_C7_move;
+    t[num('F', '8')] = &effect_F8_move;
+    t[num('D', '9')] = &effect_D9_move;
     return t;
 }
 }  // namespace
