@@ -223,6 +223,7 @@ inline void resetGameRecords() {
     Extra_Break = 0;
     EXE_flag = 0;
     std::memset(Suicide, 0, sizeof Suicide);
+    Pause_Hit_Marks = 0;
     // The sound, ending and notice entry points.
     sound_request_calls = {};
     Last_Called_SE = 0;

@@ -1,8 +1,11 @@
 // The built-in animation tables objects install themselves: each accepted
 // with its count, played through its own summary in any of a work's
-// tables, its frames numbered boxes of the group the boot keeps loaded.
+// tables, its frames numbered boxes of the group the boot keeps loaded;
+// the hit marks' table plays bursts of their own there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -78,6 +81,7 @@ TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountInTwoWordRecords) {
             u32 records = 2;
             for (const disc::DrawnAnimation& d : disc::drawnAnimations())
                 if (std::string(k.name) == d.table && a == d.animation) records = static_cast<u32>(d.frames.size()) + 1;
+            if (std::string(k.name) == disc::kHitMarkTable) records = static_cast<u32>(disc::hitMarkFrames(a).size()) + 1;
             EXPECT_EQ(s->records[0][a], records) << a;
             EXPECT_EQ(s->record_words[0][a], 2u) << a;
         }
@@ -85,11 +89,13 @@ TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountInTwoWordRecords) {
     for (u32 i = 0; i < 8; ++i) EXPECT_EQ(ag_char_table[i], *kTables[22 + i].table) << i;
 }
 
-// One animation of each table (its last) shows its numbered box and
-// loops through the restart: the same frame every step, never ending.
+// One animation of each placeholder table (its last) shows its numbered
+// box and loops through the restart: the same frame every step, never
+// ending.
 TEST_F(BuiltinTables, AnAnimationOfEachTablePlaysItsFrameAndLoops) {
     for (const auto& k : kTables) {
         SCOPED_TRACE(k.name);
+        if (std::string(k.name) == disc::kHitMarkTable) continue;
         WORK wk{};
         wk.char_table[0] = *k.table;
         const s16 last = static_cast<s16>(k.animations - 1);
@@ -97,7 +103,7 @@ TEST_F(BuiltinTables, AnAnimationOfEachTablePlaysItsFrameAndLoops) {
         ASSERT_EQ(wk.cg_stopped, 0);
         const u16 cg = wk.cg_number;
         EXPECT_GE(cg, 29344);
-        EXPECT_LE(cg, 29838);
+        EXPECT_LE(cg, 29823);
         EXPECT_TRUE(cg < 29448 || cg > 29476) << cg;
         for (int step = 0; step < 5; ++step) {
             char_move(&wk);
@@ -181,6 +187,7 @@ TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
     const TEXGRP_DATA& g = texgrpdat[group];
     const std::vector<u8>& f = demoDisc().files[g.apfn];
     for (const auto& k : kTables) {
+        if (std::string(k.name) == disc::kHitMarkTable) continue;
         const CharsetSummary* s = builtin_table_summary(*k.table);
         ASSERT_NE(s, nullptr) << k.name;
         const u8* table = reinterpret_cast<const u8*>(*k.table) - kCharsetHeaderWords * 4;
@@ -197,6 +204,56 @@ TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
             for (size_t i = 0; i < want.size(); ++i) ASSERT_EQ(f[at + 2 + 8 * i + 6] | f[at + 2 + 8 * i + 7] << 8, want[i].code);
         }
     }
+}
+
+// Each hit mark is a one-shot burst of the group: small, whole, then its
+// outer sparks held on type 255; the whole burst is wider the stronger the
+// blows that play it, and only the marks' sparks draw it.
+TEST_F(BuiltinTables, HitMarksAreOneShotBurstsGrowingWithTheirStrength) {
+    const u8 group = obj_group_table[29344];
+    const TEXGRP_DATA& g = texgrpdat[group];
+    const std::vector<u8>& f = demoDisc().files[g.apfn];
+    // The chips of pattern cg as the disc holds them.
+    auto chips = [&](u32 cg) {
+        std::vector<u16> codes;
+        const u32 at = rd32(f.data() + 4 * (cg - g.num_of_1st));
+        const u32 n = f[at] | f[at + 1] << 8;
+        for (u32 i = 0; i < n; ++i) codes.push_back(static_cast<u16>(f[at + 2 + 8 * i + 6] | f[at + 2 + 8 * i + 7] << 8));
+        return codes;
+    };
+    for (u32 a = 0; a < disc::kHitMarkAnimations; ++a) {
+        SCOPED_TRACE(a);
+        WORK wk{};
+        wk.char_table[0] = _ef01_char_table;
+        set_char_move_init(&wk, 0, static_cast<s16>(a));
+        std::vector<u32> seen{wk.cg_number};
+        for (int step = 0; step < 14; ++step) {
+            char_move(&wk);
+            if (seen.back() != wk.cg_number) seen.push_back(wk.cg_number);
+        }
+        EXPECT_EQ(wk.cg_type, 255);
+        const u32 level = disc::hitMarkStrength(a);
+        const std::vector<u32> want{disc::hitMarkPattern(level, 0), disc::hitMarkPattern(level, 1),
+                                    disc::hitMarkPattern(level, 2)};
+        EXPECT_EQ(seen, want);
+        for (u32 cg : want) {
+            ASSERT_EQ(obj_group_table[cg], group);
+            ASSERT_LT(cg, 29839u);
+            const std::vector<u16> codes = chips(cg);
+            ASSERT_FALSE(codes.empty());
+            for (u16 c : codes) EXPECT_EQ(c, disc::kCellSpark);
+        }
+    }
+    // The whole burst's reach, from its chips' steps.
+    auto reach = [](u32 level) {
+        s32 x = 0, most = 0;
+        for (const disc::TrsChip& c : disc::burstPicture(level, 1)) {
+            x -= c.x;
+            most = std::max(most, std::abs(x));
+        }
+        return most;
+    };
+    for (u32 level = 1; level < disc::kHitMarkLevels; ++level) EXPECT_GT(reach(level), reach(level - 1)) << level;
 }
 
 TEST(BuiltinTableSource, APlaceholderOnAPatternThatShowsAPictureIsABuildError) {

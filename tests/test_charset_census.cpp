@@ -35,6 +35,8 @@ constexpr int kLand = -2;  // a landing part named for the floor to take it to
 constexpr u8 kFree = 0x40;
 constexpr u8 kEnd = 0xFF;
 constexpr u32 kHitMarkRows = 108;
+// The rows of the hit marks' table an attack row's hit_mark may name.
+constexpr u32 kMarkRows = 146;
 
 // What a state reads of an animation.
 struct Want {
@@ -311,8 +313,8 @@ std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partne
             });
     for (s16 a : partnerAnims)
         if (!set.has(3, a)) bad("a throw's partner animation 3." + std::to_string(a) + " missing");
-    // Every frame: boxes on each, attack rows the reactions, hit marks,
-    // knock-back blocks and guards take.
+    // Every frame: boxes on each, attack rows the reactions, hit-mark
+    // spots, marks, knock-back blocks and guards take.
     for (u32 t = 0; t < kAnimTables; ++t)
         for (u32 a = 0; a < s.start[t].size(); ++a) {
             if (set.words(t, a) < 4) continue;
@@ -347,6 +349,7 @@ std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partne
                 if (p[0] >= kReactionCodes) bad(rowAt + ": reaction " + std::to_string(p[0]) + " past dm_reaction_table");
                 else if (p[0] == 0 && !catches) bad(rowAt + ": reaction 0");
                 if (p[2] >= kHitMarkRows) bad(rowAt + ": mkh_ix " + std::to_string(p[2]));
+                if (p[14] >= kMarkRows) bad(rowAt + ": hit_mark " + std::to_string(p[14]));
                 if (p[3] >= s.rows[24]) bad(rowAt + ": but_ix " + std::to_string(p[3]) + " past prot");
                 if (rd16(hb + 12) != 0 && (p[5] & 0x3F) == 0) bad(rowAt + ": an attack no guard takes");
             });

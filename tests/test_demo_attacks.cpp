@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -387,6 +388,69 @@ TEST_F(DemoAttackSets, JabLauncherAndSweepReachAtPushDistance) {
         });
         EXPECT_GT(reached, 0) << "animation " << table << "." << row.char_ix << " at distance " << x;
     }
+}
+
+// The marks the blows show: every attack names a row of the hit marks'
+// table (146 rows); every normal a seen one, by strength from the
+// directional rows, punches from 13-28 and kicks from 29-44 (the crouching
+// heavy ones aside). Character 11's blows name rows of several groups and
+// some burn or freeze (attributes 1 and 3).
+class DemoAttackMarks : public DemoFighterTest {};
+
+TEST_F(DemoAttackMarks, EveryBlowShowsAMark) {
+    // The rows whose hits is 0: a sound and a shake, nothing seen.
+    const std::set<int> kUnseen = {0, 66, 70, 80, 81, 82, 83, 88, 89, 90, 91, 92, 93, 94, 95, 112, 113, 114};
+    // The first rows of the table's groups.
+    const std::set<int> kGroups = {0,  1,  5,  9,  13, 29, 45, 61, 62, 64, 65, 66, 67, 70, 71, 72, 76, 80, 84, 85, 86,
+                                   87, 88, 96, 97, 100, 108, 112, 115, 119, 123, 127, 131, 132, 133, 137, 141, 143, 144, 145};
+    for (s16 c = 0; c < 20; ++c) {
+        SCOPED_TRACE(testing::Message() << "character " << c);
+        for (void* b : blocks_) eeFree(b);
+        blocks_.clear();
+        const bool failed = HasFailure();
+        WORK* wk = &onDisc(c)->wu;
+        ASSERT_EQ(HasFailure(), failed);
+        std::set<int> groups, attributes;
+        // The marks of the attacks animation t.a starts, until it ends or
+        // stays.
+        auto marks = [&](u32 t, s16 a) {
+            std::vector<int> out;
+            set_char_move_init(wk, static_cast<s16>(t), a);
+            u16 last = 0;
+            for (int n = 0; n < 120 && wk->cg_type != 0xFF; ++n) {
+                if (wk->attack_num != last && wk->cg_ja.atix) {
+                    out.push_back(wk->att.hit_mark);
+                    groups.insert(*std::prev(kGroups.upper_bound(wk->att.hit_mark)));
+                    attributes.insert(wk->at_attribute);
+                }
+                last = wk->attack_num;
+                char_move(wk);
+            }
+            return out;
+        };
+        for (int t = 0; t < 5; ++t)
+            for (int b = 0; b < 6; ++b)
+                for (int v = 0; v < 3; ++v) {
+                    const s16 a = kNormals[t][c][b][v].char_ix;
+                    const std::vector<int> m = marks(4, a);
+                    ASSERT_FALSE(m.empty()) << "normal 4." << a;
+                    for (int mark : m) {
+                        EXPECT_LT(mark, 146) << "normal 4." << a;
+                        EXPECT_FALSE(kUnseen.count(mark)) << "normal 4." << a << " mark " << mark;
+                        if (t == 1 && b % 3 == 2) continue;  // the launcher and the sweep
+                        EXPECT_EQ(mark >= 13 && mark <= 28, b < 3) << "normal 4." << a << " mark " << mark;
+                        EXPECT_EQ(mark >= 29 && mark <= 44, b >= 3) << "normal 4." << a << " mark " << mark;
+                    }
+                }
+        if (c != 11) continue;
+        for (int g = 0; g < 4; ++g)
+            for (u32 i = 0; i < _assadr_lv_9900_rows[c][g]; ++i) marks(5, _assadr_lv_9900[c][g][i].char_ix);
+        marks(5, disc::fighterMoves(c).leap.char_ix);
+        EXPECT_GE(groups.size(), 4u);
+        for (int group : {13, 29, 45, 72, 100}) EXPECT_TRUE(groups.count(group)) << "group from " << group;
+        EXPECT_EQ(attributes, (std::set<int>{0, 1, 3}));
+    }
+    EXPECT_EQ(log().find("data error"), std::string::npos) << log();
 }
 
 }  // namespace

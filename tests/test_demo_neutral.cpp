@@ -34,7 +34,8 @@ struct Case {
     u8 play;
     s16 row;  // motion row of a flight
     // The signals in order: frame types other than 0, M a newly marked
-    // step, L the landing.
+    // step, L the landing, "flash K" a frame calling the parry flash
+    // (effect entry 6) of kind K.
     const char* signals;
 };
 
@@ -50,8 +51,9 @@ const Case kCases[] = {
     {17, 14, kFly, 6, "L 255"}, {18, 16, kFly, 7, "L 255"}, {19, 18, kFly, 8, "L 255"},
     {14, 20, kFly, 9, "L 255"}, {15, 22, kFly, 10, "L 255"}, {16, 24, kFly, 11, "L 255"},
     {20, 26, kFly, 12, "L 255"}, {21, 28, kFly, 13, "L 255"}, {22, 30, kFly, 14, "L 255"},
-    {24, 0, kMark, 0, "64 255"}, {25, 0, kMark, 0, "64 255"}, {26, 32, kMark, 0, "64 255"},
-    {27, 20, kMark | kFly, 10, "L 255"},
+    // Parries: standing high, standing low, crouching, in the air.
+    {24, 0, kMark, 0, "flash 0 64 255"}, {25, 0, kMark, 0, "flash 1 64 255"}, {26, 32, kMark, 0, "flash 1 64 255"},
+    {27, 20, kMark | kFly, 10, "flash 2 L 255"},
     {29, 0, kGuard, 0, "1 2 64 255"}, {30, 0, kGuard, 0, "1 2 64 255"},
     {31, 32, kGuard, 0, "1 2 64 255"}, {32, 0, kGuard, 0, "1 2 64 255"},
     {36, 0, kPlain, 0, kEnds},
@@ -89,6 +91,7 @@ protected:
             if (firstIx < 0) firstIx = wk->cg_ix;
             else if (wk->cg_ix == firstIx) out.looped = true;
             lastIx = wk->cg_ix;
+            if (wk->cg_effect != 0) note(wk->cg_effect == 6 ? "flash " + std::to_string(wk->cg_eftype) : "effect");
             if (wk->cg_type != 0) note(std::to_string(wk->cg_type));
             if (out.boxes.empty()) out.boxes = missingBoxes(wk);
         };

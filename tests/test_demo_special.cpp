@@ -5,6 +5,7 @@
 // back.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -117,7 +118,9 @@ struct Played {
 // family's checks, then the state) until the family frees it or the
 // animation ends: it must end so, on the floor. `pushed`: held back by the
 // field edge from the second frame.
-Played run(WORK* wk, int g, s16 state, const PLW_ATTACK_SELECT& row, bool pushed = false) {
+// `each` sees the fighter after every frame.
+Played run(WORK* wk, int g, s16 state, const PLW_ATTACK_SELECT& row, bool pushed = false,
+           const std::function<void(const WORK*)>& each = {}) {
     if (g >= 2) {
         xy_set_pos(wk->xyz[1], 60);
         setup_mvxy_data(wk, 7);
@@ -134,6 +137,7 @@ Played run(WORK* wk, int g, s16 state, const PLW_ATTACK_SELECT& row, bool pushed
         if (wk->routine_no[1] != 4) break;
         if (pushed && n > 0) plw[0].hos_fi_flag = 1;
         Player_attack(wk);
+        if (each) each(wk);
         if (wk->routine_no[3] != last) {
             last = wk->routine_no[3];
             r.steps += (r.steps.empty() ? "" : " ") + std::to_string(last);
@@ -189,6 +193,43 @@ TEST_F(DemoSpecialMoves, EveryRowOfTheDiscOnOneHandsTheFighterBack) {
             }
     EXPECT_GT(played, 0);
     EXPECT_EQ(log().find("data error"), std::string::npos) << log();
+}
+
+// The moves whose strike calls an effect: character 11's quarter circle
+// forward and punch (slot 29, its command recognised as the recogniser's
+// tests show) throws projectile row 12 through entry 2 at every strength;
+// character 9's super art summons three rocks through entry 15 (0), its
+// two-button version five (1). Each effect is asked for once, on the frame
+// that starts the attack; a super art's first frame shows its sign (13).
+TEST_F(DemoSpecialMoves, TheirStrikesCallTheProjectileAndTheRocks) {
+    const struct {
+        s16 character, slot, strength;
+        const char* effects;  // entry.parameter of each frame calling one, * where an attack starts
+    } kThrows[] = {
+        {11, 29, 0, "2.12*"},      {11, 29, 1, "2.12*"},      {11, 29, 2, "2.12*"}, {11, 29, 3, "2.12*"},
+        {9, 20, 0, "13.0 15.0*"}, {9, 20, 2, "13.0 15.0*"}, {9, 20, 3, "13.0 15.1*"},
+    };
+    for (const auto& k : kThrows) {
+        SCOPED_TRACE(testing::Message() << k.character << "/" << k.slot << " strength " << k.strength);
+        const s16 state = static_cast<s16>(disc::commandState(k.character, k.slot, k.strength));
+        WORK* wk = ready(k.character);
+        ASSERT_FALSE(HasFailure());
+        const int g = groupOf(k.slot);
+        const PLW_ATTACK_SELECT row = _assadr_lv_9900[k.character][g][4 * (k.slot - disc::kGroupBase[g]) + k.strength];
+        std::string effects;
+        s16 lastIx = -1;
+        u16 lastAttack = wk->attack_num;
+        run(wk, g, state, row, false, [&](const WORK* w) {
+            const bool started = w->attack_num != lastAttack;
+            lastAttack = w->attack_num;
+            if (w->cg_ix == lastIx) return;
+            lastIx = w->cg_ix;
+            if (w->cg_effect == 0) return;
+            effects += (effects.empty() ? "" : " ") + std::to_string(w->cg_effect) + "." + std::to_string(w->cg_eftype);
+            if (started) effects += "*";
+        });
+        EXPECT_EQ(effects, k.effects);
+    }
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ const Refusal kRefusals[] = {
     {"09", [](WORK* w) { return effect_09_init(w, 1); }},
     {"09", [](WORK* w) { return effect_09_init2(w, 1); }},
     {"C0", [](WORK* w) { return effect_C0_init(w); }},
-    {"C7", [](WORK* w) { return effect_C7_init(w, 1); }},
-    {"F8", [](WORK* w) { return effect_F8_init(w, 1); }},
     {"D0", [](WORK* w) { return effect_D0_init(w); }},
     {"D1", [](WORK* w) { return effect_D1_init(w); }},
     {"34", [](WORK* w) { return effect_34_init(w); }},

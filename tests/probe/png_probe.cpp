@@ -3,17 +3,42 @@
 // or the x positions where runs of a colour start along row Y, on one line
 // (empty when there is none):
 // png_probe FILE --find-row Y RRGGBB
+// or how many pixels of the picture have a colour:
+// png_probe FILE --count RRGGBB
+// Each mode prints the picture's size line (WIDTHxHEIGHT) first.
 #include <png.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+namespace {
+
+// A colour argument RRGGBB, or false.
+bool colourOf(const char* arg, unsigned long* rgb) {
+    if (std::strlen(arg) != 6) return false;
+    for (int i = 0; i < 6; ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(arg[i]))) return false;
+    *rgb = std::strtoul(arg, nullptr, 16);
+    return true;
+}
+
+unsigned long colourAt(const std::vector<png_byte>& px, unsigned width, unsigned x, unsigned y) {
+    const png_byte* p = &px[(y * width + x) * 3];
+    return static_cast<unsigned long>(p[0]) << 16 | p[1] << 8 | p[2];
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const bool find = argc == 5 && std::strcmp(argv[2], "--find-row") == 0;
-    if (!find && (argc < 4 || argc % 2 != 0)) {
-        std::fprintf(stderr, "usage: png_probe FILE X Y [X Y ...] | png_probe FILE --find-row Y RRGGBB\n");
+    const bool count = argc == 4 && std::strcmp(argv[2], "--count") == 0;
+    if (!find && !count && (argc < 4 || argc % 2 != 0)) {
+        std::fprintf(stderr,
+                     "usage: png_probe FILE X Y [X Y ...] | png_probe FILE --find-row Y RRGGBB | "
+                     "png_probe FILE --count RRGGBB\n");
         return 2;
     }
     png_image img{};
@@ -29,15 +54,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("%ux%u\n", img.width, img.height);
+    if (count) {
+        unsigned long rgb = 0;
+        if (!colourOf(argv[3], &rgb)) return 1;
+        unsigned long n = 0;
+        for (unsigned y = 0; y < img.height; ++y)
+            for (unsigned x = 0; x < img.width; ++x) n += colourAt(px, img.width, x, y) == rgb;
+        std::printf("%lu\n", n);
+        return 0;
+    }
     if (find) {
         const unsigned y = static_cast<unsigned>(std::atoi(argv[3]));
-        char* end = nullptr;
-        const unsigned long rgb = std::strtoul(argv[4], &end, 16);
-        if (y >= img.height || std::strlen(argv[4]) != 6 || *end != '\0') return 1;
+        unsigned long rgb = 0;
+        if (y >= img.height || !colourOf(argv[4], &rgb)) return 1;
         bool in_run = false, first = true;
         for (unsigned x = 0; x < img.width; ++x) {
-            const png_byte* p = &px[(y * img.width + x) * 3];
-            const bool hit = (static_cast<unsigned long>(p[0]) << 16 | p[1] << 8 | p[2]) == rgb;
+            const bool hit = colourAt(px, img.width, x, y) == rgb;
             if (hit && !in_run) {
                 std::printf(first ? "%u" : " %u", x);
                 first = false;
@@ -50,8 +82,7 @@ int main(int argc, char** argv) {
     for (int i = 2; i + 1 < argc; i += 2) {
         unsigned x = static_cast<unsigned>(std::atoi(argv[i])), y = static_cast<unsigned>(std::atoi(argv[i + 1]));
         if (x >= img.width || y >= img.height) return 1;
-        const png_byte* p = &px[(y * img.width + x) * 3];
-        std::printf("%02x%02x%02x\n", p[0], p[1], p[2]);
+        std::printf("%06lx\n", colourAt(px, img.width, x, y));
     }
     return 0;
 }

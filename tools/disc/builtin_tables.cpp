@@ -14,6 +14,15 @@ namespace {
 constexpr u32 kShadows = kShadowLastPattern - kShadowFirstPattern + 1;
 constexpr u32 kPlaceholderPatterns = kBuiltinLastPattern - kBuiltinFirstPattern + 1 - kShadows;
 
+// By animation, the mean strength (1 the lightest blow) of the mark rows
+// whose guards and hits play it, rounded half up; 0 where no row does.
+constexpr u8 kHitMarkStrength[kHitMarkAnimations] = {
+    0, 3, 3, 3, 0, 0, 0, 0, 3, 3, 3, 3, 4, 4, 1, 2, 3, 4, 3, 3, 4, 4, 4, 1, 2, 3,
+    4, 1, 2, 3, 4, 4, 4, 3, 1, 2, 3, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3, 3, 3, 3,
+    3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 0, 0};
+
+bool hitMarkPatternOf(u32 p) { return p >= kHitMarkFirstPattern && p <= kHitMarkLastPattern; }
+
 // The owning group row of pattern p, or -1.
 s32 ownerOf(const Manifest& m, u32 p) {
     for (u32 r = 0; r < kTexGroupRows; ++r) {
@@ -29,6 +38,10 @@ bool numberedBox(const Manifest& m, const DiscImage& img, u32 p, std::string* wh
     const s32 r = ownerOf(m, p);
     if (r < 0) {
         *why = "pattern " + std::to_string(p) + " belongs to no group";
+        return false;
+    }
+    if (hitMarkPatternOf(p)) {
+        *why = "pattern " + std::to_string(p) + " shows a hit mark's burst, not its number";
         return false;
     }
     const GroupRow& g = m.groups[r];
@@ -67,6 +80,28 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
     return k;
 }
 
+u32 hitMarkStrength(u32 animation) { return animation < kHitMarkAnimations ? kHitMarkStrength[animation] : 0; }
+
+u32 hitMarkPattern(u32 level, u32 phase) { return kHitMarkFirstPattern + kHitMarkPhases * level + phase; }
+
+std::vector<std::pair<u32, std::vector<TrsChip>>> hitMarkPictures() {
+    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+    for (u32 level = 0; level < kHitMarkLevels; ++level)
+        for (u32 phase = 0; phase < kHitMarkPhases; ++phase)
+            out.emplace_back(hitMarkPattern(level, phase), burstPicture(level, phase));
+    return out;
+}
+
+// Long enough for a mark's delayed shake (6 counted frames) to come
+// before its end.
+std::vector<BuiltinFrame> hitMarkFrames(u32 animation) {
+    const u32 level = hitMarkStrength(animation);
+    return {{0, 2, hitMarkPattern(level, 0)},
+            {0, 4, hitMarkPattern(level, 1)},
+            {0, 4, hitMarkPattern(level, 2)},
+            {255, 1, hitMarkPattern(level, 2)}};
+}
+
 u32 builtinPattern(u32 n) {
     const u32 k = n % kPlaceholderPatterns;
     const u32 p = kBuiltinFirstPattern + k;
@@ -89,6 +124,18 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
         const DrawnAnimation* drawn = nullptr;
         for (const DrawnAnimation& d : drawnAnimations())
             if (t.name == d.table && a == d.animation) drawn = &d;
+        if (t.name == kHitMarkTable) {
+            const std::vector<BuiltinFrame> frames = hitMarkFrames(a);
+            std::snprintf(buf, sizeof buf, "anim a%u 2\n", a);
+            s += buf;
+            for (const BuiltinFrame& f : frames) {
+                std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, f.pattern);
+                s += buf;
+            }
+            std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", frames.size());
+            s += buf;
+            continue;
+        }
         if (!drawn) {
             std::snprintf(buf, sizeof buf, "anim a%u 2\nframe ctr=%u cg=%u\ncmd comm_end 0 0 1\n", a, ctr, cg);
             s += buf;
@@ -121,7 +168,12 @@ bool builtinTablesSource(const Manifest& m, const DiscImage& image, std::string*
         for (u32 a = 0; a < t.animations; ++a) {
             std::string why;
             const u32 p = builtinAnimationPattern(m, t, first, a);
-            if (!inGroup(m, t.group, p, &why) || !numberedBox(m, image, p, &why)) {
+            // A burst lies in the placeholders' group; a placeholder shows its number.
+            const bool burst = t.name == kHitMarkTable;
+            const u32 shown = burst ? hitMarkFrames(a)[0].pattern : p;
+            const bool placed = burst ? inGroup(m, ownerOf(m, kBuiltinFirstPattern), shown, &why)
+                                      : inGroup(m, t.group, p, &why) && numberedBox(m, image, p, &why);
+            if (!placed) {
                 *error = "line " + std::to_string(t.line) + ": " + t.name + " animation " + std::to_string(a) + ": " + why;
                 return false;
             }

@@ -3,19 +3,35 @@
 // sets: the manifest names each with its animation count; the tools
 // describe every animation no item has drawn yet as one numbered-box frame
 // and the restart command, and write the tables as C++ for the game. The
-// stage props' sets show numbered boxes of a group their stages load.
+// stage props' sets show numbered boxes of a group their stages load; the
+// hit marks' table plays bursts of its own.
 #include <string>
 
 #include "UlmSDK/common/types.h"
 #include "tools/disc/manifest.h"
+#include "tools/disc/texgroup_file.h"
 
 namespace disc {
 
 // The placeholder frames show patterns of the resident group that holds
-// 29344, below 29839 (drawn through texture-cache slot 14), clear of the
-// shadows 29448-29476 and of the judges' 29100-29343.
-constexpr u32 kBuiltinFirstPattern = 29344, kBuiltinLastPattern = 29838;
+// 29344, below 29824 (drawn through texture-cache slot 14), clear of the
+// shadows 29448-29476, of the judges' 29100-29343 and of the hit marks'
+// bursts 29824-29838.
+constexpr u32 kBuiltinFirstPattern = 29344, kBuiltinLastPattern = 29823;
 constexpr u32 kShadowFirstPattern = 29448, kShadowLastPattern = 29476;
+
+// The hit marks' table: each animation a one-shot burst whose size grows
+// with the strength of the blows whose marks play it (0 for an animation
+// no mark row names, else 1..4), three phases a strength, on patterns of
+// their own after the placeholders.
+constexpr const char* kHitMarkTable = "_ef01_char_table";
+constexpr u32 kHitMarkAnimations = 78, kHitMarkLevels = 5, kHitMarkPhases = 3;
+constexpr u32 kHitMarkFirstPattern = kBuiltinLastPattern + 1;
+constexpr u32 kHitMarkLastPattern = kHitMarkFirstPattern + kHitMarkLevels * kHitMarkPhases - 1;
+u32 hitMarkStrength(u32 animation);
+u32 hitMarkPattern(u32 level, u32 phase);
+// Every burst pattern with its picture.
+std::vector<std::pair<u32, std::vector<TrsChip>>> hitMarkPictures();
 
 // The pattern the n-th placeholder animation (counted over all tables in
 // manifest order) shows.
@@ -30,6 +46,7 @@ u32 builtinAnimationPattern(const Manifest& m, const BuiltinTableRow& t, u32 fir
 // end), else the animation loops.
 struct BuiltinFrame {
     u8 type, steps;
+    u32 pattern = 0;  // 0: the animation's numbered box
 };
 struct DrawnAnimation {
     const char* table;
@@ -37,6 +54,8 @@ struct DrawnAnimation {
     std::vector<BuiltinFrame> frames;
 };
 const std::vector<DrawnAnimation>& drawnAnimations();
+// A hit mark's frames: the burst's three phases, the last held on type 255.
+std::vector<BuiltinFrame> hitMarkFrames(u32 animation);
 
 // The builder's description of built-in table `t` of the manifest, whose
 // first placeholder is the first-th: each animation one frame, then the

@@ -132,14 +132,17 @@ std::string jump(int entry, const char* name, int status, int rise, int top) {
     return head(entry, name, status) + landsAt(name) + frame(0, rise, kRise) + frame(0, top, kTuck) + flight(kFall) +
            ending(kStand);
 }
-// A parry's first frame marks the step the state goes on from.
-std::string parry(int entry, const char* name, int status, Sprite k, Sprite after) {
-    return head(entry, name, status) + marked("parried", k) + frame(0, 10, k) + frame(0, 4, after) +
+// A parry's first frame marks the step the state goes on from and shows
+// the parry's flash (effect entry 6) of its kind: 0 standing or high, 1
+// low or crouching, 2 in the air.
+std::string flash(int kind) { return text("effect=6 eftype=%d", kind); }
+std::string parry(int entry, const char* name, int status, int kind, Sprite k, Sprite after) {
+    return head(entry, name, status) + marked("parried", k, flash(kind)) + frame(0, 10, k) + frame(0, 4, after) +
            frame(kFree, 4, after) + ending(after);
 }
 std::string airParry(int entry, const char* name) {
-    return head(entry, name, kAirborne) + landsAt(name) + marked("parried", kParryAir) + frame(0, 10, kParryAir) +
-           flight(kFall) + ending(kStand);
+    return head(entry, name, kAirborne) + landsAt(name) + marked("parried", kParryAir, flash(2)) +
+           frame(0, 10, kParryAir) + flight(kFall) + ending(kStand);
 }
 // Type 1 where the guard stands, type 2 held while the attack threatens,
 // 0x40 free.
@@ -188,9 +191,9 @@ std::string neutralAnimations() {
     s += jump(21, "hijump_up", 28, 16, 10);
     s += jump(22, "hijump_b", 30, 16, 10);
     s += ends(23, "walk_stop", kUpright, {{3, walk[1]}}, kStand);
-    s += parry(24, "parry_high", kUpright, kParryHigh, kStand);
-    s += parry(25, "parry_low", kUpright, kParryLow, kStand);
-    s += parry(26, "parry_crouch", kCrouching, kParryCrouch, kCrouch);
+    s += parry(24, "parry_high", kUpright, 0, kParryHigh, kStand);
+    s += parry(25, "parry_low", kUpright, 1, kParryLow, kStand);
+    s += parry(26, "parry_crouch", kCrouching, 1, kParryCrouch, kCrouch);
     s += airParry(27, "parry_air");
     s += unused(28, 28);
     s += guard(29, "guard_high", kUpright, kGuardHigh, kStand);
@@ -345,6 +348,43 @@ constexpr int kJumpLevel = 0x40, kJumpGuard = 0x36;
 // The air throw holds its partner by caught state 2 (ng_type's low nibble).
 const int kAirThrowData[16] = {89, 0, 0, 0, 0, 0x00, 0, 0, 16, 16, 0x42, 0x52, 0, 0, 0, 0};
 
+bool jumpRow(int r) { return (r >= kJumpLight && r <= kJumpHeavy) || r >= kJumpKickLight; }
+// The data a row shares with its ground punch's row (kicks and jump
+// attacks by strength).
+using AttackValues = int[16];
+const AttackValues& groundData(int r) {
+    if (r == kAirThrowRow) return kAirThrowData;
+    if (r >= kJumpKickLight) return kAttackData[r - kJumpKickLight + kLight];
+    if (r >= kKickLight) return kAttackData[r - kKickLight + kLight];
+    if (r >= kJumpLight) return kAttackData[r - kJumpLight + kLight];
+    return kAttackData[r];
+}
+
+// The mark a blow shows (its hit_mark, a row of the hit marks' table) and
+// its attribute (level bits 4-5: 1 fire, 2 thunder, 3 ice), by attack row.
+// Punches light, medium and heavy take directional rows 13-15 (kicks
+// 29-31), the launcher and the sweep the heaviest of them (16, 32); the
+// specials and the leap the coloured strong rows 47 and 46, the super art
+// row 131 with its big shake; a throw's catch sounds without a mark (row
+// 70). Character 11's blows show marks of several groups: its punches and
+// kicks step through the directional rows' first three animations (13,
+// 18, 23; 29, 34, 39), its launcher and sweep rows 74 and 75, its super
+// art and leap rows 103 and 105; its specials and super art burn, its
+// sweep and leap freeze.
+struct BlowLook {
+    u8 mark, attribute;
+};
+constexpr u8 kFire = 1, kIce = 3;
+BlowLook blowLook(int c, int r) {
+    static const u8 kMarks[2][kAttackRows] = {
+        {0, 13, 14, 15, 47, 131, 70, 46, 16, 32, 13, 14, 15, 70, 29, 30, 31, 29, 30, 31},
+        {0, 13, 18, 23, 47, 103, 70, 105, 74, 75, 13, 18, 23, 70, 29, 34, 39, 29, 34, 39},
+    };
+    const bool own = c == 11;
+    const u8 attribute = !own ? 0 : r == kSpecial || r == kSuper ? kFire : r == kSweepRow || r == kLeap ? kIce : 0;
+    return {kMarks[own][r], attribute};
+}
+
 // Knock-back motion rows {x speed, x acceleration, x mode, y speed, y
 // acceleration, y mode} by type and the defender's weight class 0-3 (the
 // heavier, the slower and lower): x is forward, so negative pushes away.
@@ -377,13 +417,12 @@ std::string knockBackRows() {
 std::string normal(int entry, int p, int b, int v, int r) {
     const int s = b % 3;
     const bool punch = b < 3, strong = s == 2 || v == 1;
-    const AttackRow air[3] = {kJumpLight, kJumpMedium, kJumpHeavy};
-    const AttackRow row = p == 2          ? air[s]
-                          : r == 1        ? kLauncher
+    const AttackRow air[2][3] = {{kJumpLight, kJumpMedium, kJumpHeavy}, {kJumpKickLight, kJumpKickMedium, kJumpKickHeavy}};
+    const AttackRow ground[2][3] = {{kLight, kMedium, kHeavy}, {kKickLight, kKickMedium, kKickHeavy}};
+    const AttackRow row = p == 2             ? air[!punch][s]
+                          : r == 1           ? kLauncher
                           : p == 1 && b == 5 ? kSweepRow
-                          : s == 0        ? kLight
-                          : s == 1        ? kMedium
-                                          : kHeavy;
+                                             : ground[!punch][s];
     const int startUp[3] = {2, 3, 4}, active[3] = {3, 4, 5}, recovery[3] = {5, 8, 12};
     const char* chain = s == 0 ? "cancel=4" : p == 0 && b == 4 && v == 0 ? "cancel=8 meoshi=0x40" : "";
     const int kind = 2 * s + (v != 0);
@@ -872,11 +911,17 @@ std::string fighterSet(int c) {
         push += text("row %d %d %d %d %d\n", r, bp[1][0], bp[1][1], bp[1][2], bp[1][3]);
     }
     for (int r = kLight; r < kAttackRows; ++r) {
-        const bool jump = r >= kJumpLight && r != kAirThrowRow;
-        const int(&d)[16] = r == kAirThrowRow ? kAirThrowData : kAttackData[jump ? r - kJumpLight + kLight : r];
+        int d[16];
+        std::copy(std::begin(groundData(r)), std::end(groundData(r)), d);
+        if (jumpRow(r)) {
+            d[1] |= kJumpLevel;
+            d[5] = kJumpGuard;
+        }
+        const BlowLook look = blowLook(c, r);
+        d[1] |= look.attribute << 4;
+        d[14] = look.mark;
         atit += text("row %d", r);
-        for (int i = 0; i < 16; ++i)
-            atit += text(" %d", jump && i == 1 ? d[i] | kJumpLevel : jump && i == 5 ? kJumpGuard : d[i]);
+        for (int v : d) atit += text(" %d", v);
         atit += "\n";
     }
     for (const auto& [row, v] : motion) {

@@ -103,11 +103,14 @@ inline std::string frame(int type, int ctr, Sprite k) {
     return text("frame type=%d ctr=%d cg=+%d hit=%d\n", type, ctr, k, kPictures[k].box);
 }
 // A frame whose type byte marks step `label` for the state to jump to.
-inline std::string marks(const char* label, Sprite k) {
-    return text("frame mark=%s ctr=1 cg=+%d hit=%d\n", label, k, kPictures[k].box);
+// `more` adds fields (an effect).
+inline std::string marks(const char* label, Sprite k, const std::string& more = "") {
+    return text("frame mark=%s ctr=1 cg=+%d hit=%d %s\n", label, k, kPictures[k].box, more.c_str());
 }
 // The same, marking the step after it.
-inline std::string marked(const char* label, Sprite k) { return marks(label, k) + text("label %s\n", label); }
+inline std::string marked(const char* label, Sprite k, const std::string& more = "") {
+    return marks(label, k, more) + text("label %s\n", label);
+}
 // The landing register (cmja) names the step where the animation lands.
 inline std::string landsAt(const char* name) { return text("cmd comm_rja 0 %s land\n", name); }
 // The end: a frame of type 255 that stays.
@@ -221,6 +224,13 @@ enum AttackRow {
     kJumpMedium,
     kJumpHeavy,
     kAirThrowRow,
+    // The kicks' rows, the punches' data with marks of their own.
+    kKickLight,
+    kKickMedium,
+    kKickHeavy,
+    kJumpKickLight,
+    kJumpKickMedium,
+    kJumpKickHeavy,
     kAttackRows
 };
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/disc/builtin_tables.h"
 #include "tools/disc/canvas.h"
 #include "tools/disc/sheet.h"
 #include "tools/disc/stage_pictures.h"
@@ -449,6 +450,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (const auto& [p, chips] : projectilePictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, chips, "projectile set");
+                // The hit marks' bursts, on the patterns of the group that holds them.
+                for (auto& [p, chips] : hitMarkPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns)
+                        claim(p - plan.first, std::move(chips), "hit mark burst");
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {
                     std::vector<TrsChip> chips;

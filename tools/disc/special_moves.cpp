@@ -314,6 +314,16 @@ int commandKind(const SpecialMove& m) {
     return (super ? (m.slot >= 24 && m.slot < 28 ? 40 : 32) : air ? 24 : 8) + 2 * (m.strength & 3);
 }
 
+StrikeEffect strikeEffect(const SpecialMove& m) {
+    static const struct {
+        int character, slot, first, last;
+        StrikeEffect effect;
+    } kEffects[] = {{11, 29, 0, 3, {2, 12}}, {9, 20, 0, 2, {15, 0}}};
+    for (const auto& e : kEffects)
+        if (e.character == m.character && e.slot == m.slot && m.strength >= e.first && m.strength <= e.last) return e.effect;
+    return {0, 0};
+}
+
 void fitSpecialRow(const SpecialMove& m, MoveRow* row, int* next_row) {
     const char* h = specialHandler(m.character, commandState(m.character, m.slot, m.strength));
     if (!h) return;

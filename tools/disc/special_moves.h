@@ -30,6 +30,15 @@ const char* specialHandler(int character, int state);
 // for slots 24-27), air specials 24, ground specials 8; two more per strength.
 int commandKind(const SpecialMove& m);
 
+// The effect-table entry (and its parameter) a plain command move's
+// strike calls, entry 0 for none: character 11's slot 29 throws projectile
+// row 12 (entry 2), character 9's super art of slot 20 summons three rocks
+// (entry 15, 0; its two-button version's own move summons five).
+struct StrikeEffect {
+    int entry, param;
+};
+StrikeEffect strikeEffect(const SpecialMove& m);
+
 // Fits r_no and data_ix of a command row to its handler, taking fresh
 // motion rows from *next_row on.
 void fitSpecialRow(const SpecialMove& m, MoveRow* row, int* next_row);

@@ -136,11 +136,14 @@ struct Move {
     int k() const { return m.strength & 3; }
 };
 
-// Animation only: wind-up, the blow, recovery.
+// Animation only: wind-up, the blow (with the move's effect: a
+// projectile, the rocks), recovery.
 std::string standing(Move& a) {
+    const StrikeEffect e = strikeEffect(a.m);
+    const std::string effect = e.entry ? text(" effect=%d eftype=%d", e.entry, e.param) : "";
     a.head(kUpright);
     a.opening(a.super ? 8 : 4 + a.k(), a.windup());
-    a.frame(0, a.super ? 6 : 4, a.strike(), a.hits());
+    a.frame(0, a.super ? 6 : 4, a.strike(), a.hits() + effect);
     a.frame(0, a.super ? 16 : 10 + 2 * a.k(), a.windup());
     a.recovered();
     return a.s;

@@ -81,6 +81,13 @@ std::vector<u8> slotDigit(u32 d) {
 
 std::vector<u8> solid() { return std::vector<u8>(8 * 8, kTexelOutline); }
 
+// A spark of a hit mark's burst: 8 x 8 with its corners cut.
+std::vector<u8> burstSpark() {
+    std::vector<u8> rows(8 * 8, kTexelHitMark);
+    for (u32 i : {0u, 7u, 56u, 63u}) rows[i] = 0;
+    return rows;
+}
+
 std::vector<u8> mark() {
     std::vector<u8> rows(8 * 8, 0);
     for (u32 y = 1; y < 7; ++y)
@@ -109,8 +116,8 @@ std::vector<u8> roundCell(u32 side, double inner, double outer) {
     return rows;
 }
 
-// A spark: a cross with its arms' tips.
-std::vector<u8> spark() {
+// A projectile's spark: a cross with its arms' tips.
+std::vector<u8> shotSpark() {
     std::vector<u8> rows(8 * 8, 0);
     for (u32 y = 0; y < 8; ++y)
         for (u32 x = 0; x < 8; ++x)
@@ -164,7 +171,8 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellShotDisc] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 0, 7.5), 16));
         c[kCellShotRing] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 5, 7.5), 16));
         c[kCellShotRingBig] = packed(whByte(32, 32, 3), twiddledCell(roundCell(32, 12.5, 15.5), 32));
-        c[kCellShotSpark] = packed(whByte(8, 8, 0), twiddledCell(spark(), 8));
+        c[kCellShotSpark] = packed(whByte(8, 8, 0), twiddledCell(shotSpark(), 8));
+        c[kCellSpark] = packed(whByte(8, 8, 0), twiddledCell(burstSpark(), 8));
         return c;
     }();
     return cells;
@@ -188,6 +196,26 @@ std::vector<TrsChip> patternPicture(u32 number) {
     for (size_t i = 0; i < digits.size(); ++i)
         chips.push_back({left + 8 * static_cast<s32>(i), 40, static_cast<u16>(kCellDigit0 + (digits[i] - '0'))});
     for (const Placed& p : boxChips()) chips.push_back(p);
+    return steps(chips);
+}
+
+std::vector<TrsChip> burstPicture(u32 level, u32 phase) {
+    static const s32 kRay[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+    const s32 n = static_cast<s32>(level) + 1;
+    const s32 inner = (n + 1) / 2;
+    std::vector<Placed> chips;
+    if (phase < 2)
+        for (s32 cy : {-4, 4})
+            for (s32 cx : {-4, 4}) chips.push_back({cx - 4, cy + 4, kCellSpark});
+    for (const auto& d : kRay) {
+        // Diagonal sparks step by 5 on each axis, straight ones by 7.
+        const s32 stride = d[0] && d[1] ? 5 : 7;
+        for (s32 k = 1; k <= n; ++k) {
+            if ((phase == 0 && k > inner) || (phase == 2 && k <= n / 2)) continue;
+            const s32 cx = d[0] * (4 + stride * k), cy = d[1] * (4 + stride * k);
+            chips.push_back({cx - 4, cy + 4, kCellSpark});
+        }
+    }
     return steps(chips);
 }
 

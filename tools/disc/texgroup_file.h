@@ -66,6 +66,7 @@ enum TexGroupCell : u16 {
     kCellShotRing,   // 16 x 16: a small ring
     kCellShotRingBig,  // 32 x 32: a wide ring
     kCellShotSpark,  // 8 x 8: a spark
+    kCellSpark,                           // 8 x 8, rounded, in the hit marks' texel
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
@@ -80,6 +81,8 @@ struct PlacedChip {
 };
 // The chip list that draws them; the first is drawn in front.
 std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips);
+// The hit marks' bursts alone use this one, so a mark's colour is its own.
+constexpr u8 kTexelHitMark = 40;
 
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).
@@ -92,6 +95,11 @@ std::vector<TrsChip> patternPicture(u32 number);
 // and step of the first frame showing the pattern, dashes between; a command slot or pose
 // in small digits above and behind the figure, after every other chip.
 std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character);
+// A hit mark's burst around its spot (0, 0): a core and eight rays of
+// sparks, the rays `level` + 1 sparks long (level 0..4, the blow's
+// strength); phase 0 shows the inner half, 1 the whole burst, 2 the outer
+// half of the rays without the core.
+std::vector<TrsChip> burstPicture(u32 level, u32 phase);
 // Where the slot's first digit goes (left, top), in picture coordinates;
 // the small label's and the large number's tops.
 constexpr s32 kSlotLeft = 32, kSlotTop = 118, kLabelTop = 116, kCharacterTop = 152;

@@ -1,8 +1,10 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
+#include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/projectile_sparks.h"
+#include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
@@ -46,6 +48,11 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('9', '6')] = &effect_96_move;
     t[num('I', '9')] = &effect_I9_move;
     t[num('J', '0')] = &effect_J0_move;
+    t[num('0', '2')] = &effect_02_move;
+    t[num('A', '7')] = &effect_A7_move;
+    t[num('C', '7')] = &effect_C7_move;
+    t[num('F', '8')] = &effect_F8_move;
+    t[num('D', '9')] = &effect_D9_move;
     return t;
 }
 }  // namespace

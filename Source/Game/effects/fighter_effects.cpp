@@ -9,11 +9,15 @@
 
 FighterEffectCalls fighter_effect_calls;
 
+void note_fighter_effect(const char* effect, const WORK* wk, s16 arg) {
+    FighterEffectCalls& c = fighter_effect_calls;
+    if (c.count < FighterEffectCalls::kLogged) c.log[c.count] = {effect, wk ? wk->id : s16{-1}, arg};
+    ++c.count;
+}
+
 namespace {
 s32 spawned(const char* effect, const WORK* wk, s16 arg = 0) {
-    FighterEffectCalls& c = fighter_effect_calls;
-    if (c.count < FighterEffectCalls::kLogged) c.log[c.count] = {effect, wk->id, arg};
-    ++c.count;
+    note_fighter_effect(effect, wk, arg);
     return 0;
 }
 // Asked for, but no work is free.
@@ -54,9 +58,6 @@ s32 effect_00_init(WORK* wk) {
     wk->waku_work_index = e->wu.myself;
     return 0;
 }
-s32 effect_02_init(WORK* wk, s16 mark, s16, s16) { return refused("02", wk, mark); }
-s32 effect_A7_init(WORK* wk) { return refused("A7", wk); }
-s32 effect_D9_init(WORK* wk, s16 kind) { return refused("D9", wk, kind); }
 void setup_accessories(WORK* wk, s16 data) { spawned("accessories", wk, data); }
 s32 effect_01_init(WORK* wk, s16 part) {
     spawned("01", wk, part);

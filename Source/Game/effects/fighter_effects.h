@@ -1,7 +1,8 @@
 #pragma once
 // The fighter-bound effects the fighter set-up asks for. The works of
 // each round's set-up (00, 01, K5, E5, J7) are taken; the other spawners
-// make nothing yet and answer as a full pool does.
+// make nothing yet and answer as a full pool does. The marks (02, A7) and
+// the colour flash (D9) have files of their own and log here too.
 #include "Source/Game/effects/eff_list.h"
 #include "Source/Game/effects/shell_list.h"
 #include "UlmSDK/common/types.h"
@@ -20,18 +21,13 @@ struct FighterEffectCalls {
     Call log[kLogged];
 };
 extern FighterEffectCalls fighter_effect_calls;
+// Keeps one call of a spawner.
+void note_fighter_effect(const char* effect, const WORK* wk, s16 arg = 0);
 
 // The box display, taken only while switch 18 or 23 shows boxes.
 s32 effect_00_init(WORK* wk);
-// The landing mark of a knocked-down fighter.
-s32 effect_A7_init(WORK* wk);
-// A fighter's colour flash of an elemental hit (attribute `kind`).
-s32 effect_D9_init(WORK* wk, s16 kind);
 // The elemental marks of a fighter hit by fire, thunder or ice.
 void setup_accessories(WORK* wk, s16 data);
-// A hit spark (kind 1) or guard spark (kind 2) of mark `mark` at the
-// work's hit-mark point.
-s32 effect_02_init(WORK* wk, s16 mark, s16 kind, s16 param);
 // Part `part` (0..3) of the fighter, drawn on its own.
 s32 effect_01_init(WORK* wk, s16 part);
 // The box glide; none in the car game.

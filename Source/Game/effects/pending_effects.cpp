@@ -14,8 +14,6 @@ s32 effect_03_init(WORK*, s16) { return effect_not_built(3); }
 s32 effect_09_init(WORK*, s16) { return effect_not_built(9); }
 s32 effect_09_init2(WORK*, s16) { return effect_not_built(9); }
 s32 effect_C0_init(WORK*) { return effect_not_built(120); }
-s32 effect_C7_init(WORK*, s16) { return effect_not_built(127); }
-s32 effect_F8_init(WORK*, s16) { return effect_not_built(158); }
 s32 effect_D0_init(WORK*) { return effect_not_built(130); }
 s32 effect_D1_init(WORK*) { return effect_not_built(131); }
 s32 effect_34_init(WORK*) { return effect_not_built(34); }

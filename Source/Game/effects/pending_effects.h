@@ -28,9 +28,6 @@ s32 effect_09_init(WORK* owner, s16 row);
 s32 effect_09_init2(WORK* owner, s16 kind);
 // The stun mark circling above a stunned fighter.
 s32 effect_C0_init(WORK* fighter);
-// The parry flash, and the flash of a parry that met a guarded blow.
-s32 effect_C7_init(WORK* fighter, s16 kind);
-s32 effect_F8_init(WORK* fighter, s16 kind);
 // A prop cast off by a fighter that flutters down and stays till the wipe.
 s32 effect_D0_init(WORK* fighter);
 // A prop thrown in an arc to land in front of its spawner, kept till the wipe.

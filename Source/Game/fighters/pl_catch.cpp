@@ -2,6 +2,7 @@
 
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/fighters/attack_check.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_predicates.h"

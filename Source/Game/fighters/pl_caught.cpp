@@ -1,7 +1,9 @@
 #include "Source/Game/fighters/pl_caught.h"
 
 #include "Source/Game/anim/char_move.h"
+#include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/fighters/dm_motion.h"
 #include "Source/Game/fighters/dm_tables.h"
 #include "Source/Game/fighters/mv_physics.h"

@@ -6,6 +6,7 @@
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/tama_data.h"
+#include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_predicates.h"
 #include "Source/Game/fighters/plw.h"

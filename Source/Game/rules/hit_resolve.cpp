@@ -9,6 +9,7 @@
 #include "Source/Game/rules/cmd_work.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/fighters/pl_predicates.h"
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/PulPul.h"
