@@ -299,32 +299,38 @@ TEST_F(SpecialKinds, ARockArmedByItsOwnersBlowHitsTheOpponentThroughTheJudgement
 TEST_F(SpecialKinds, TheHomingShotWaitsThenTurnsFourStepsAFrameTowardAPointAboveTheOpponent) {
     const struct {
         const char* name;
-        s16 y;          // the shot's height when steering starts
+        s8 thrownRl;    // the thrower's facing, and so the shot's
+        s16 opponentX;
+        s16 x, y;       // the shot's place when steering starts
         s8 ownerRl;     // the owner's facing then
         s16 direction;  // after the first steering frame
         s16 targetX;
     } cases[] = {
-        {"aligned: still -4", 66, 1, 60, 398},
-        {"target above", 20, 1, 60, 398},
-        {"target below", 120, 1, 68, 398},
-        {"owner turned round", 66, 0, 60, 402},
+        // 100 pixels level with the target it is exactly aligned (64).
+        {"aligned: still -4", 1, 400, 298, 66, 1, 60, 398},
+        {"target above", 1, 400, 298, 20, 1, 60, 398},
+        {"target below", 1, 400, 298, 120, 1, 68, 398},
+        {"owner turned round", 1, 400, 302, 66, 0, 60, 402},
+        {"thrown facing left, aligned", 0, 20, 122, 66, 0, 188, 22},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         effect_work_init();
         clear_my_shell_ix(&plw[0].wu);
-        plw[0].wu.rl_flag = 1;
+        plw[0].wu.rl_flag = c.thrownRl;
+        xy_set_pos(plw[1].wu.xyz[0], c.opponentX);
         WORK* wk = ready(15);
         ASSERT_NE(wk, nullptr);
         frame();
         EXPECT_EQ(wk->routine_no[3], 1);
-        EXPECT_EQ(wk->direction, 64);
+        EXPECT_EQ(wk->direction, c.thrownRl ? 64 : 192);
         EXPECT_EQ(listed(189).size(), 1u);  // its trail
         frame(6);
         EXPECT_EQ(wk->routine_no[3], 1);
         EXPECT_EQ(wk->kezurare_flag, 0);
         const s32 vx = wk->mvxy.a[0].sp;
         EXPECT_EQ(vx, 1728 << 8);
+        xy_set_pos(wk->xyz[0], c.x);
         xy_set_pos(wk->xyz[1], c.y);
         plw[0].wu.rl_flag = c.ownerRl;
         frame();
@@ -333,7 +339,9 @@ TEST_F(SpecialKinds, TheHomingShotWaitsThenTurnsFourStepsAFrameTowardAPointAbove
         EXPECT_EQ(wk->E3_work_index, c.targetX);
         EXPECT_EQ(wk->E4_work_index, 66);
         EXPECT_EQ(wk->direction, c.direction);
-        EXPECT_EQ(wk->mvxy.a[0].sp, rate_256_table[c.direction][0] * 480 / 256);
+        // Along its facing: positive for both facings.
+        EXPECT_EQ(wk->mvxy.a[0].sp, rate_256_table[c.direction][0] * 480 / 256 * (c.thrownRl ? 1 : -1));
+        EXPECT_GT(wk->mvxy.a[0].sp, 0);
         EXPECT_EQ(wk->mvxy.a[1].sp, rate_256_table[c.direction][1] * 2);
     }
 }
