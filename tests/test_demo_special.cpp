@@ -9,11 +9,14 @@
 #include <set>
 #include <string>
 
+#include "Source/Game/effects/eff_list.h"
+#include "Source/Game/effects/eff_move.h"
 #include "Source/Game/fighters/attack_tables.h"
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/plattack.h"
 #include "Source/Game/rules/cmd_tables.h"
+#include "Source/Game/stages/bg_work.h"
 #include "demo_fighter.h"
 #include "special_handlers.h"
 #include "tools/disc/fighter_moves.h"
@@ -230,6 +233,66 @@ TEST_F(DemoSpecialMoves, TheirStrikesCallTheProjectileAndTheRocks) {
         });
         EXPECT_EQ(effects, k.effects);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Character 9's super art on the demo disc summons its rocks, which fly in
+// and hover over it, as long as the art runs, and fly off once it is over;
+// its two-button version five. Run list 3 runs after the fighter each frame,
+// as the fight step runs it.
+TEST_F(DemoSpecialMoves, CharacterNinesSuperArtSummonsRocksThatHoverWhileTheArtRuns) {
+    const struct {
+        s16 strength;
+        u32 rocks;
+        u8 first, last;  // their rows
+    } kArts[] = {{0, 3, 24, 30}, {3, 5, 31, 35}};
+    for (const auto& k : kArts) {
+        SCOPED_TRACE(testing::Message() << "strength " << k.strength);
+        WORK* wk = ready(9);
+        ASSERT_FALSE(HasFailure());
+        copy_char_base_data();  // set A for the projectiles
+        No_Trans = 1;
+        bg_w.bgw[1].wxy[0].disp.pos = 225;
+        plw[0].sa = &super_arts[0];
+        super_arts[0].ok = -1;
+        super_arts[0].id_arts = 1;
+        const auto list3 = [] {
+            clear_hit_queue();
+            move_effect_work(3);
+        };
+        const s16 state = static_cast<s16>(disc::commandState(9, 20, k.strength));
+        const PLW_ATTACK_SELECT row = _assadr_lv_9900[9][groupOf(20)][4 * (20 - disc::kGroupBase[groupOf(20)]) + k.strength];
+        run(wk, groupOf(20), state, row, false, [&](const WORK*) { list3(); });
+        for (int n = 0; n < 60; ++n) list3();
+        std::vector<WORK*> rocks;
+        walk_effect_list(3, false, [&](WORK* w) {
+            if (w->id == 13) rocks.push_back(w);
+            return true;
+        });
+        ASSERT_EQ(rocks.size(), k.rocks);
+        for (WORK* r : rocks) {
+            EXPECT_GE(r->type, k.first);
+            EXPECT_LE(r->type, k.last);
+            EXPECT_EQ(r->disp_flag, 1);
+            EXPECT_EQ(r->routine_no[1], 0);
+            EXPECT_LE(std::abs(xy_pos(r->xyz[0]) - (xy_pos(wk->xyz[0]) + r->old_pos[0])), 12);
+            EXPECT_LE(std::abs(xy_pos(r->xyz[1]) - r->old_pos[1]), 12);
+        }
+        super_arts[0].ok = 0;
+        for (int n = 0; n < 60; ++n) list3();
+        bool any = false;
+        walk_effect_list(3, false, [&](WORK* w) {
+            any = any || w->id == 13;
+            return true;
+        });
+        EXPECT_FALSE(any);
+        No_Trans = 0;
+        bg_w = BG_WORK{};
+    }
+    EXPECT_EQ(log().find("data error"), std::string::npos) << log();
 }
 
 }  // namespace

@@ -53,6 +53,7 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
         {"--test", "mode-menu"}, {"--test", "mode-menu=training"}, {"--test", "round-winner=2"}, {"--test", "fight-digest=0"}, {"--test", "fight-digest=x"},
         {"--test", "commands"}, {"--test", "commands=2"}, {"--test", "debug-switch=72"}, {"--test", "debug-switch=41:x"},
         {"--test", "select=20,1"}, {"--test", "select=3"}, {"--test", "select=3,"}, {"--test", "select=1,2,3"},
+        {"--test", "arts=3,0"}, {"--test", "arts=1"},
     };
     for (const auto& args : bad) {
         HostOptionsResult r = parse(args);

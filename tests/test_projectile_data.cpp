@@ -38,6 +38,7 @@ struct Played {
     std::set<s16> attacks;   // attack rows
     std::set<u16> patterns;
     u32 records = 0;
+    bool renews = false;  // starts an attack anew (a new attack number)
 };
 
 class ProjectileData : public ProjectileTest {
@@ -47,8 +48,10 @@ protected:
         wk->work_id = 4;  // a projectile's frames activate their boxes
         Played p;
         p.records = anim_records(wk, 0, anim);
+        const u16 number = wk->attack_num;
         set_char_move_init(wk, 0, anim);
         for (s32 f = 0; f < frames && !p.ends; ++f) {
+            p.renews = p.renews || wk->attack_num != number;
             p.types.insert(wk->cg_type);
             if (wk->cg_type == 255) {
                 p.ends = true;
@@ -86,6 +89,14 @@ TEST_F(ProjectileData, TheRowsFollowTheKindMapAndKeepThePinnedRows) {
         EXPECT_EQ(t.kz_blocking, 0);
         if (r >= 168 && r <= 197) EXPECT_EQ(t.hos_x, -64 - 8 * static_cast<s32>(r - 168));
         if (r <= 15) EXPECT_LE(std::abs(t.hos_y - 66), 4);
+        // The kinds' own fields: the rocks' five frame counts; a homing
+        // shot's start direction forward (it would stop steering at once
+        // otherwise); a placed or carried object's life.
+        if (t.kind_of_tama == 2)
+            for (s32 frames : {s32{t.data00}, s32{t.data01}, s32{t.hos_x}, s32{t.hos_y}, s32{t.life_time}})
+                EXPECT_GT(frames, 0);
+        if (t.kind_of_tama == 6) EXPECT_TRUE(t.data01 > 0 && t.data01 < 128);
+        if (t.kind_of_tama == 15) EXPECT_GT(t.life_time, 0);
     }
     EXPECT_EQ(twos, 22u);
     const struct {
@@ -139,7 +150,9 @@ TEST_F(ProjectileData, EachRowsAnimationsPlayAsItsKindReadsThem) {
         EXPECT_EQ(f.ends, once);
         if (k == 12) EXPECT_TRUE(f.types.count(10));
         if (k == 7) EXPECT_TRUE(f.types.count(20));
-        if (k == 2) EXPECT_GE(f.records, 7u);  // it starts at a random step 1-7
+        // It starts at a random step 1-7; only its owner's blow arms it.
+        if (k == 2) EXPECT_GE(f.records, 7u);
+        if (k == 2) EXPECT_FALSE(f.renews);
         if (k == 10) continue;  // its one animation is all of them
         for (u8 a : {t.ernm, t.erht, t.erdf, t.erex}) {
             const Played v = play(a);

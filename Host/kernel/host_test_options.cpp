@@ -58,6 +58,7 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
         {"select", "=A,B  the characters the stand-in character select gives sides 0 and 1 (0-19; 11,2 without it)"},
+        {"arts", "=A,B  the super arts the stand-in character select gives sides 0 and 1 (0-2; 0,1 without it)"},
         {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
         {"stage-trace", "=N  print a line \"stage-trace F step R bg I base-y Y quake QX QY camera X Y layers\n"
                         "                   X0,Y0 X1,Y1... shift H V chase C zoom Z\" for each of the N background-task\n"
@@ -97,18 +98,33 @@ bool hostParseAnimChoice(const std::string& value, HostAnimChoice* out, std::str
     return true;
 }
 
-bool hostParseSelectChoice(const std::string& value, int out[2], std::string* error) {
+namespace {
+
+// "A,B", each a whole number from 0 to `most`.
+bool parsePair(const std::string& value, const char* option, const char* what, int most, int out[2],
+               std::string* error) {
     const size_t comma = value.find(',');
     const std::string part[2] = {value.substr(0, comma), comma == std::string::npos ? "" : value.substr(comma + 1)};
     for (int k = 0; k < 2; ++k) {
         if (part[k].empty() || part[k].size() > 2 || part[k].find_first_not_of("0123456789") != std::string::npos ||
-            std::stoi(part[k]) > 19) {
-            *error = "test option select takes two characters A,B from 0 to 19, not '" + value + "'";
+            std::stoi(part[k]) > most) {
+            *error = std::string("test option ") + option + " takes two " + what + " A,B from 0 to " +
+                     std::to_string(most) + ", not '" + value + "'";
             return false;
         }
         out[k] = std::stoi(part[k]);
     }
     return true;
+}
+
+}  // namespace
+
+bool hostParseSelectChoice(const std::string& value, int out[2], std::string* error) {
+    return parsePair(value, "select", "characters", 19, out, error);
+}
+
+bool hostParseArtsChoice(const std::string& value, int out[2], std::string* error) {
+    return parsePair(value, "arts", "super arts", 2, out, error);
 }
 
 bool hostParseDebugSwitches(const std::string& value, std::vector<HostDebugSwitch>* out, std::string* error) {

@@ -24,6 +24,8 @@ struct HostAnimChoice {
 bool hostParseAnimChoice(const std::string& value, HostAnimChoice* out, std::string* error);
 // The select option's "A,B": the characters of sides 0 and 1, each 0-19.
 bool hostParseSelectChoice(const std::string& value, int out[2], std::string* error);
+// The arts option's "A,B": the super arts of sides 0 and 1, each 0-2.
+bool hostParseArtsChoice(const std::string& value, int out[2], std::string* error);
 
 // The value of the debug-switch option, "N[:V],...": switch N 0-71 set to V
 // -128-127 (1 when left out); false with the reason in `error`.

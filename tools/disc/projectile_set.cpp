@@ -72,6 +72,7 @@ struct Run {
     u8 mark = 0;    // frame type the kind reads: 20 re-aim (kind 7), 10 speed up (kind 12)
     u8 kind = 8;    // the header's kind_of_waza: 8 gives at_koa 16, 32 gives 128
     bool once = false;  // a flight that plays once and ends (kind 1's bursts stay put)
+    bool renews = true;  // each round of the loop starts the attack anew
 };
 const Run kRuns[] = {
     {0, Form::kBlock, kSmall, 1},
@@ -79,7 +80,7 @@ const Run kRuns[] = {
     {10, Form::kBlock, kPillar, 9, 1, 0, 8, true},
     {15, Form::kBlock, kOrb, 10},
     {20, Form::kBlock, kBig, 3},
-    {25, Form::kFlight, kRock, 6, 2},
+    {25, Form::kFlight, kRock, 6, 2, 0, 8, false, false},  // the summoned rocks: armed by their owner
     {27, Form::kBlock, kBig, 4},
     {32, Form::kBlock, kSmall, 2},
     {37, Form::kBlock, kWave, 5},
@@ -89,7 +90,7 @@ const Run kRuns[] = {
     {57, Form::kBlock, kBig, 3},
     {62, Form::kBlock, kWave, 5},
     {67, Form::kBlock, kBig, 12},
-    {72, Form::kFlight, kRock, 6},
+    {72, Form::kFlight, kRock, 6, 1, 0, 8, false, false},
     {73, Form::kFlight, kOrb, 10},
     {74, Form::kBlock, kSmall, 1},
     {79, Form::kBlock, kFalling, 7},
@@ -122,7 +123,8 @@ const Run kRuns[] = {
 };
 
 // A looping flight: the attack starts anew with each round of the loop,
-// so a durable projectile can strike again. Rocks take eight steps, since
+// so a durable projectile can strike again (the summoned rocks' never: the
+// rock arms itself when its owner attacks). Rocks take eight steps, since
 // they start at a random one of the first seven. A flight played once
 // rises through six frames and ends on 255.
 std::string flight(u32 a, const Run& r) {
@@ -134,8 +136,8 @@ std::string flight(u32 a, const Run& r) {
     const u32 steps = r.style == kRock ? 8 : r.once ? 6 : 4, ctr = r.style == kRock ? 2 : 4;
     for (u32 i = 0; i < steps; ++i) {
         const std::string type = i == 0 && r.mark == 20 ? "type=20 " : "";
-        s += text("frame %sctr=%u cg=%u hit=%u att=%s%u\n", type.c_str(), ctr, i % 2 ? p1 : p0, row, i ? "" : "-",
-                  r.attack);
+        s += text("frame %sctr=%u cg=%u hit=%u att=%s%u\n", type.c_str(), ctr, i % 2 ? p1 : p0, row,
+                  i || !r.renews ? "" : "-", r.attack);
     }
     if (r.once) return s + text("label end\nframe type=255 ctr=1 cg=%u\ncmd comm_end 0 0 end\n", p1);
     return s + "cmd comm_end 0 0 loop\n";
@@ -271,6 +273,7 @@ std::vector<ProjectileRow> makeRows() {
     });
     each(12, 14, [&](u32) { return block(0, 27, 384, 120, -104, 66, 12, 2, 3, 4); });
     for (u32 r = 0; r <= 14; ++r) t[r].waza_num = r < 12 ? 29 : 30;
+    // Homing shots: they start straight ahead (direction 64) or a little up (56).
     t[15] = block(6, 15, 384, 999, -60, 66, 2, 6, 7);
     t[15].data01 = 64;
     each(16, 19, [&](u32 r) { return block(0, u(r < 18 ? 0 : 5), 384, 999, -56, 60, u(4 + (r - 15) % 4), 23, 24); });
@@ -355,11 +358,14 @@ std::vector<ProjectileRow> makeRows() {
     }
     each(213, 221, [&](u32 r) { return single(14, u(159 + r - 213), 225, 640, -32, 40, 0, 23, 24); });
     t[226] = row(1, 217, 10, 128, 0, -24, 0, 59, 6, 7);
-    // Placed at the opponent (odd rows) or carried with the owner.
+    // Placed 40 pixels left of the opponent, facing it (odd rows), or
+    // carried with the owner's motion (even rows, which no offset moves).
     each(227, 239, [&](u32 r) {
         static const u8 kRows[13] = {118, 119, 124, 125, 126, 127, 128, 129, 146, 148, 149, 150, 151};
-        ProjectileRow x = row(15, u(204 + r - 227), 15, 640, 120, 0, 40, kRows[r - 227], 28, 29);
-        x.data01 = r % 2 ? 0 : 1;
+        const bool placed = r % 2;
+        ProjectileRow x = row(15, u(204 + r - 227), 15, 640, 120, s(placed ? -40 : 0), s(placed ? 40 : 0),
+                              kRows[r - 227], 28, 29);
+        x.data01 = placed ? 0 : 1;
         return x;
     });
     each(240, 242, [&](u32 r) { return row(0, 169, 5, 384, 999, -64, 66, u(r < 242 ? 152 + r - 240 : 0), 30, 31); });

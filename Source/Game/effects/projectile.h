@@ -10,11 +10,11 @@
 // fighter owner's transformation; routine_no[1] the phase (0 flight, 1
 // hit, 2 vanishing), routine_no[2] the vanishing mode (0 moving, 1 in
 // place), routine_no[3] a kind's first-frame flag.
+#include "Source/Game/anim/work.h"
 #include "Source/Game/effects/tama_data.h"
 #include "UlmSDK/common/types.h"
 
 struct PLW;
-struct WORK;
 
 constexpr s16 kProjectileEffect = 13;
 constexpr u32 kTamaKinds = 17;
@@ -103,11 +103,31 @@ void tama_durable_hit_step(WORK* wk, const TAMA_DATA* row, bool reflects);
 // Phase 2: moving mode also moves; both animate; at the end (255) it is
 // hidden and leaves.
 void tama_vanishing_step(WORK* wk);
+// The phases of a kind: any hit result makes the frame the hit phase's,
+// then flight, the kind's hit step or the vanishing.
+template <class Flight, class Hit>
+void tama_phases(WORK* wk, Flight flight, Hit hit);
 
 // --- The seven kinds with behaviour of their own (projectile_special_kinds.cpp) ---
 // Placement and motion at the set-up of kinds 2 and 15 (the others are
 // placed by their row's offset).
 void tama_special_setup(WORK* wk, const TAMA_DATA* row);
+// The rocks (kind 2, projectile_rocks.cpp): the set-up puts a rock at its
+// fly-in start behind the owner, hidden, and notes the owner's super-art
+// serial.
+void tama_rock_setup(WORK* wk, const TAMA_DATA* row);
+// The fly-in start: behind the owner 320 pixels from the camera centre, at
+// the rock's fly-in height.
+void set_kolmer_init_pos(WORK* wk, const WORK* owner);
+// The home point by the owner (its standing or its low offset) and the
+// distance to it.
+void set_kolmer_my_home(WORK* wk, const WORK* owner);
+// While the owner's frame has an attack box the rock flies at it: true.
+bool check_kolmer_attack(WORK* wk, const WORK* owner, const TAMA_DATA* row);
+// Speeds that reach the centre of the owner's attack box in `frames`.
+void make_speed_xy_att(WORK* wk, const WORK* owner, s16 frames, s16 x_mode, s16 y_mode);
+// Speeds that take it back to its fly-in start in data01 frames.
+void make_speed_xy_back(WORK* wk, const WORK* owner, const TAMA_DATA* row);
 void kotp_02000(WORK* wk, const TAMA_DATA* row);
 void kotp_06000(WORK* wk, const TAMA_DATA* row);
 void kotp_07000(WORK* wk, const TAMA_DATA* row);
@@ -115,3 +135,20 @@ void kotp_11000(WORK* wk, const TAMA_DATA* row);
 void kotp_13000(WORK* wk, const TAMA_DATA* row);
 void kotp_14000(WORK* wk, const TAMA_DATA* row);
 void kotp_15000(WORK* wk, const TAMA_DATA* row);
+
+// Target offsets {x, y} by character: the homing shot's from the opponent
+// by its owner's character; the object placed at the opponent by the
+// opponent's (kinds 13 and 15).
+extern const s16 homing_empos_hos[1][20][2];
+extern const s16 enemy_pos_hos[1][20][2];
+extern const s16 X_F_L_A_T_pos_hos[1][20][2];
+// The re-aiming shot's damage by the attack that struck it.
+extern const s16 kotp_07_dm_vital[4];
+
+template <class Flight, class Hit>
+void tama_phases(WORK* wk, Flight flight, Hit hit) {
+    tama_hit_entry(wk);
+    if (wk->routine_no[1] == kTamaFlight) flight();
+    else if (wk->routine_no[1] == kTamaHit) hit();
+    else tama_vanishing_step(wk);
+}

@@ -54,26 +54,15 @@ void flyAsKind0(WORK* wk, const TAMA_DATA* row, LastStopFrame rule, bool speedUp
     else tama_slow_expiry(wk, row);
 }
 
-// The phases of a kind: flight, its hit step, vanishing.
-template <class Flight, class Hit>
-void phases(WORK* wk, Flight flight, Hit hit) {
-    tama_hit_entry(wk);
-    switch (wk->routine_no[1]) {
-        case kTamaFlight: flight(); break;
-        case kTamaHit: hit(); break;
-        default: tama_vanishing_step(wk); break;
-    }
-}
-
 void kotp_00000(WORK* wk, const TAMA_DATA* row) {
-    phases(
+    tama_phases(
         wk, [&] { flyAsKind0(wk, row, LastStopFrame::kHalfSpeed, false, false); },
         [&] { tama_durable_hit_step(wk, row, true); });
 }
 
 // A burst that stays where it starts: no motion, and any hit ends it.
 void kotp_01000(WORK* wk, const TAMA_DATA* row) {
-    phases(
+    tama_phases(
         wk,
         [&] {
             if (tama_hit_stop_step(wk)) return;
@@ -89,7 +78,7 @@ void kotp_01000(WORK* wk, const TAMA_DATA* row) {
 
 // Rolls on; defended or in a clash it bounces back blinking, harmless.
 void kotp_03000(WORK* wk, const TAMA_DATA* row) {
-    phases(
+    tama_phases(
         wk,
         [&] {
             if (tama_hit_stop_step(wk)) return;
@@ -124,7 +113,7 @@ void kotp_04000(WORK* wk, const TAMA_DATA*) { tama_remove(wk); }
 
 // Falls in from above the screen.
 void kotp_05000(WORK* wk, const TAMA_DATA* row) {
-    phases(
+    tama_phases(
         wk,
         [&] {
             if (tama_hit_stop_step(wk)) return;
@@ -150,7 +139,7 @@ void flyToTheFloor(WORK* wk, const TAMA_DATA* row, bool endTest) {
 
 // A fighter hit leaves a spark; a clash ends it unless it was reflected.
 void kotp_08000(WORK* wk, const TAMA_DATA* row) {
-    phases(
+    tama_phases(
         wk, [&] { flyToTheFloor(wk, row, false); },
         [&] {
             const u8 anim = tama_hit_animation(wk, row);
@@ -164,7 +153,7 @@ void kotp_08000(WORK* wk, const TAMA_DATA* row) {
 
 // A fighter hit ends it; a clash it survives leaves a spark.
 void kotp_09000(WORK* wk, const TAMA_DATA* row) {
-    phases(
+    tama_phases(
         wk, [&] { flyToTheFloor(wk, row, true); },
         [&] {
             const u8 anim = tama_hit_animation(wk, row);
@@ -182,14 +171,14 @@ void kotp_10000(WORK* wk, const TAMA_DATA*) {
 
 // As kind 0, speeding up at its marked frame.
 void kotp_12000(WORK* wk, const TAMA_DATA* row) {
-    phases(
+    tama_phases(
         wk, [&] { flyAsKind0(wk, row, LastStopFrame::kHalfSpeed, true, false); },
         [&] { tama_durable_hit_step(wk, row, true); });
 }
 
 // As kind 0, drifting forward; it does not move on the last frame of a hit stop.
 void kotp_16000(WORK* wk, const TAMA_DATA* row) {
-    phases(
+    tama_phases(
         wk, [&] { flyAsKind0(wk, row, LastStopFrame::kNoMovement, false, true); },
         [&] { tama_durable_hit_step(wk, row, true); });
 }

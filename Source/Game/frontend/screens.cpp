@@ -82,7 +82,10 @@ void pickFighters() {
     std::string error;
     if (const auto select = hostTestOption("select"); select && hostParseSelectChoice(*select, picked, &error))
         for (s16 side = 0; side < 2; ++side) chars[side] = static_cast<u8>(picked[side]);
-    setFighters(chars, kArts, kColours, stage ? static_cast<s8>(std::stoi(*stage)) : kStage);
+    s8 arts[2] = {kArts[0], kArts[1]};
+    if (const auto chosen = hostTestOption("arts"); chosen && hostParseArtsChoice(*chosen, picked, &error))
+        for (s16 side = 0; side < 2; ++side) arts[side] = static_cast<s8>(picked[side]);
+    setFighters(chars, arts, kColours, stage ? static_cast<s8>(std::stoi(*stage)) : kStage);
     // Confirmed: a new run draws its opponents, a continuing player keeps
     // the rest of its ladder.
     for (s16 side = 0; side < 2; ++side) {

@@ -1,0 +1,50 @@
+# Character 9's super art summons its rocks in a versus fight on the demo
+# disc (side 0 character 9 with art 2, side 1 standing): side 0 walks up and
+# whiffs jabs until a stock is ready, the one-shot super-art switch enters
+# the art, and the art's strike spawns three projectiles at once. They show
+# in their colour while they fly in and hover (dumped frame 1718) and none
+# before the spawn (1686); once the art's move is over they fly off and end
+# together, 40 to 120 frames after the spawn.
+include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+set(moves "345 0 press right\n420 0 release right\n")
+foreach(f RANGE 430 1700 12)
+  math(EXPR up "${f} + 3")
+  string(APPEND moves "${f} 0 press square\n${up} 0 release square\n")
+endforeach()
+run_versus_fight("${moves}" 1760 out --test select=9,2 --test arts=2,0 --test debug-switch=9 --test effect-log
+  --dump-frames 1686,1718 --dump-dir ${WORK}/rocks)
+string(REGEX MATCHALL "effect-log [0-9]+ spawn 13 list 3 slot [0-9]+" spawns "${out}")
+list(LENGTH spawns count)
+if(count LESS 3)
+  message(FATAL_ERROR "the rocks' spawns: [${spawns}], in:\n${out}")
+endif()
+set(first_frame "")
+foreach(i RANGE 2)
+  list(GET spawns ${i} line)
+  string(REGEX REPLACE "effect-log ([0-9]+) spawn 13 list 3 slot ([0-9]+)" "\\1;\\2" got "${line}")
+  list(GET got 0 frame)
+  list(GET got 1 slot)
+  if(first_frame STREQUAL "")
+    set(first_frame ${frame})
+  elseif(NOT frame EQUAL first_frame)
+    message(FATAL_ERROR "three rocks at once: [${spawns}]")
+  endif()
+  if(NOT out MATCHES "effect-log ([0-9]+) free 13 list 3 slot ${slot} ")
+    message(FATAL_ERROR "rock in slot ${slot} never ends: [${out}]")
+  endif()
+  math(EXPR lived "${CMAKE_MATCH_1} - ${frame}")
+  if(lived LESS 40 OR lived GREATER 120)
+    message(FATAL_ERROR "rock in slot ${slot} lived ${lived} frames")
+  endif()
+endforeach()
+# The rocks' pictures in the projectile colour of side 0 (code 0x2000).
+foreach(frame_least "1686;0;0" "1718;1000;1000000")
+  list(GET frame_least 0 frame)
+  list(GET frame_least 1 least)
+  list(GET frame_least 2 most)
+  execute_process(COMMAND ${PROBE} ${WORK}/rocks/frame-00${frame}.png --count 70e038 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+  string(REGEX REPLACE ".*\n([0-9]+)\n$" "\\1" pixels "${probe}")
+  if(NOT rc EQUAL 0 OR pixels LESS least OR pixels GREATER most)
+    message(FATAL_ERROR "the rocks' colour at frame ${frame}: [${probe}], not ${least}-${most} pixels")
+  endif()
+endforeach()
