@@ -16,6 +16,7 @@
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
@@ -214,6 +215,9 @@ inline void resetGameRecords() {
     effect_bad_log_clear();
     not_built_calls = {};
     fighter_effect_calls = {};
+    // The after-images' frame history and draw count.
+    std::memset(zanzou_table, 0, sizeof zanzou_table);
+    after_image_draw_requests = 0;
     another_bg[0] = another_bg[1] = 0;
     // The super-art screen objects' flags.
     SA_shadow_on = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/eff_kinds.h"
 #include "Source/Game/effects/eff_move.h"

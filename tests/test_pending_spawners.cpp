@@ -44,8 +44,6 @@ const Refusal kRefusals[] = {
     {"E2", [](WORK* w) { return effect_E2_init(w, kRecord, 1, 1); }},
     {"G5", [](WORK* w) { return effect_G5_init(w, 1, 1, 1); }},
     {"I0", [](WORK* w) { return effect_I0_init(w, 1, 1, 1, 1, 1); }},
-    {"E7", [](WORK* w) { return effect_E7_init(w, w); }},
-    {"E8", [](WORK* w) { return effect_E8_init(w, w, 1); }},
     {"G9", [](WORK* w) { return effect_G9_init(w); }},
     // Fight presentation and bonus games.
     {"37", [](WORK* w) { return effect_37_init(w, 1, 1); }},
@@ -194,8 +192,7 @@ TEST_F(PendingSpawners, EachRefusesForItsOwnKindWithoutTakingAWork) {
 
 // The setters answer 0 as they always do, and write nothing yet.
 TEST_F(PendingSpawners, SettersOfLaterKindsLeaveTheWorkAlone) {
-    s32 (*const setters[])(WORK*, s16) = {&setup_after_images, &erase_after_images,
-                                          &setup_ase_extra, &setup_koishi_extra};
+    s32 (*const setters[])(WORK*, s16) = {&setup_ase_extra, &setup_koishi_extra};
     WORK before;
     std::memcpy(&before, &wk_, sizeof(WORK));
     for (auto* set : setters) {

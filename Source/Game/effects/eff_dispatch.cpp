@@ -1,5 +1,6 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
+#include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/projectile.h"
@@ -53,6 +54,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('C', '7')] = &effect_C7_move;
     t[num('F', '8')] = &effect_F8_move;
     t[num('D', '9')] = &effect_D9_move;
+    t[num('E', '7')] = &effect_E7_move;
+    t[num('E', '8')] = &effect_E8_move;
     return t;
 }
 }  // namespace

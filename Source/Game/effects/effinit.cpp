@@ -4,6 +4,7 @@
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
+#include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/projectile.h"

@@ -88,23 +88,9 @@ s32 effect_J7_init(WORK* wk) {
     e->wu.type = static_cast<u8>(Player_Color[side]);
     return 0;
 }
-s32 effect_E5_init(WORK* wk) {
-    spawned("E5", wk);
-    if (!isFighter(wk)) return -1;
-    EFF_WORK* e = takeBound(145, wk);
-    if (!e) return -1;
-    e->wu.my_family = wk->my_family;
-    e->wu.cgromtype = wk->cgromtype;
-    e->wu.my_col_mode = wk->my_col_mode;
-    e->wu.my_col_code = wk->my_col_code;
-    e->wu.blink_timing = static_cast<u8>(wk->id);
-    reinterpret_cast<PLW*>(wk)->illusion_work = &e->wu;
-    return 0;
-}
 
 void effect_00_move(WORK* wk) { endWhenTold(wk); }
 void effect_01_move(WORK* wk) { endWhenTold(wk); }
-void effect_E5_move(WORK* wk) { endWhenTold(wk); }
 void effect_J7_move(WORK* wk) { endWhenTold(wk); }
 // Without its box glide the fighter keeps its own boxes.
 void effect_K5_move(WORK* wk) { push_effect_work(wk); }

@@ -1,8 +1,9 @@
 #pragma once
 // The fighter-bound effects the fighter set-up asks for. The works of
 // each round's set-up (00, 01, K5, E5, J7) are taken; the other spawners
-// make nothing yet and answer as a full pool does. The marks (02, A7) and
-// the colour flash (D9) have files of their own and log here too.
+// make nothing yet and answer as a full pool does. The marks (02, A7), the
+// colour flash (D9) and the after-image manager (E5) have files of their
+// own and log here too.
 #include "Source/Game/effects/eff_list.h"
 #include "Source/Game/effects/shell_list.h"
 #include "UlmSDK/common/types.h"
@@ -34,14 +35,11 @@ s32 effect_01_init(WORK* wk, s16 part);
 s32 effect_K5_init(WORK* wk);
 // Character 0's palette cycle, for a side that chose character 0.
 s32 effect_J7_init(WORK* wk);
-// The after-image manager.
-s32 effect_E5_init(WORK* wk);
 // Their moves: each ends when told to (dead_f); the box glide is not built
 // and ends at its first run.
 void effect_00_move(WORK* wk);
 void effect_01_move(WORK* wk);
 void effect_K5_move(WORK* wk);
-void effect_E5_move(WORK* wk);
 void effect_J7_move(WORK* wk);
 s32 effect_E3_init(WORK* wk);
 s32 effect_E4_init(WORK* wk);

@@ -28,8 +28,6 @@ s32 effect_L7_init(WORK*) { return effect_not_built(217); }
 s32 effect_D5_init(WORK*) { return effect_not_built(135); }
 s32 effect_D6_init(WORK*, s16, s16, s16, s16) { return effect_not_built(136); }
 
-s32 setup_after_images(WORK*, s16) { return 0; }
-s32 erase_after_images(WORK*, s16) { return 0; }
 s32 setup_ase_extra(WORK*, s16) { return 0; }
 s32 setup_koishi_extra(WORK*, s16) { return 0; }
 
@@ -37,6 +35,4 @@ s32 effect_B4_init(WORK*) { return effect_not_built(114); }
 s32 effect_E2_init(WORK*, const s16*, s16, s16) { return effect_not_built(142); }
 s32 effect_G5_init(WORK*, s16, s16, s16) { return effect_not_built(165); }
 s32 effect_I0_init(WORK*, s16, s16, s16, s16, s16) { return effect_not_built(180); }
-s32 effect_E7_init(WORK*, WORK*) { return effect_not_built(147); }
-s32 effect_E8_init(WORK*, WORK*, s16) { return effect_not_built(148); }
 s32 effect_G9_init(WORK*) { return effect_not_built(169); }

@@ -54,10 +54,6 @@ s32 effect_L7_init(WORK* owner);
 s32 effect_D5_init(WORK* owner);
 s32 effect_D6_init(WORK* rose, s16 direction, s16 speed, s16 delta, s16 factor);
 
-// After-images of row n start / stop (0 the fighter, 1 the opponent, else
-// both): nothing is set yet; 0 as always.
-s32 setup_after_images(WORK* fighter, s16 n);
-s32 erase_after_images(WORK* fighter, s16 n);
 // Sweat drops and pebbles thrown off the work: none yet; 0 as always.
 s32 setup_ase_extra(WORK* wk, s16 n);
 s32 setup_koishi_extra(WORK* wk, s16 n);
@@ -71,8 +67,5 @@ s32 effect_E2_init(WORK* fighter, const s16* record, s16 colour, s16 fire);
 // A sweat drop, and a pebble kicked up from the ground.
 s32 effect_G5_init(WORK* wk, s16 direction, s16 speed, s16 speed_change);
 s32 effect_I0_init(WORK* wk, s16 x_offset, s16 y_offset, s16 x_speed, s16 y_speed, s16 landing);
-// One after-image of the manager's set: a trailing copy, and a delayed one.
-s32 effect_E7_init(WORK* manager, WORK* fighter);
-s32 effect_E8_init(WORK* manager, WORK* fighter, s16 delay);
 // One dust or smoke particle of a generator.
 s32 effect_G9_init(WORK* generator);
