@@ -35,7 +35,8 @@ struct Case {
     s16 row;  // motion row of a flight
     // The signals in order: frame types other than 0, M a newly marked
     // step, L the landing, "flash K" a frame calling the parry flash
-    // (effect entry 6) of kind K.
+    // (effect entry 6) of kind K, "images N" / "images off" the
+    // after-images' set-up row N (entry 18) and their stop (19).
     const char* signals;
 };
 
@@ -91,7 +92,10 @@ protected:
             if (firstIx < 0) firstIx = wk->cg_ix;
             else if (wk->cg_ix == firstIx) out.looped = true;
             lastIx = wk->cg_ix;
-            if (wk->cg_effect != 0) note(wk->cg_effect == 6 ? "flash " + std::to_string(wk->cg_eftype) : "effect");
+            if (wk->cg_effect == 6 || wk->cg_effect == 18)
+                note((wk->cg_effect == 6 ? "flash " : "images ") + std::to_string(wk->cg_eftype));
+            else if (wk->cg_effect != 0)
+                note(wk->cg_effect == 19 ? "images off" : "effect");
             if (wk->cg_type != 0) note(std::to_string(wk->cg_type));
             if (out.boxes.empty()) out.boxes = missingBoxes(wk);
         };
@@ -146,7 +150,8 @@ TEST_F(DemoNeutralSet, EachAnimationGivesTheSignalsItsStateReads) {
         for (const Case& k : kCases) {
             SCOPED_TRACE(testing::Message() << "character " << c << " animation " << k.anim);
             const Played p = play(&pl->wu, k);
-            EXPECT_EQ(p.signals, k.signals);
+            // Character 11's forward dash trails after-images from its take-off.
+            EXPECT_EQ(p.signals, c == 11 && k.anim == 4 ? "images 3 1 1 images off 64 255" : k.signals);
             EXPECT_EQ(p.posture, k.posture);
             EXPECT_EQ(p.boxes, "");
             if (k.signals[0] == 0) EXPECT_TRUE(p.looped);

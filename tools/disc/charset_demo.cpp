@@ -834,6 +834,18 @@ const s16 kUppercutRow[6] = {256, 0, 0, 1536, -128, 0};
 const s16 kDiveRows[2][6] = {{768, 0, 0, -512, -64, 0}, {256, 0, 0, -256, 0, 0}};
 const s16 kLeapRow[6] = {1024, 0, 0, 1792, -128, 0};
 
+// Character 11's forward dash leaves after-images (set-up row 3: record
+// 5's shaded trail) from its take-off; settling after the slide stops them.
+std::string trailedDash(const std::string& neutral) {
+    const auto with = [](const std::string& line, int entry, int row) {
+        return line.substr(0, line.size() - 1) + text(" effect=%d eftype=%d\n", entry, row);
+    };
+    const std::string plain = dash(4, "dash_f", kDash, kSlide);
+    std::string trailed = replaced(plain, frame(1, 2, kDash), with(frame(1, 2, kDash), 18, 3));
+    trailed = replaced(trailed, frame(0, 3, kHalfCrouch), with(frame(0, 3, kHalfCrouch), 19, 0));
+    return replaced(neutral, plain, trailed);
+}
+
 std::string fighterSet(int c) {
     const FighterMoves& m = fighterMoves(c);
     std::map<int, std::string> t4, t5;
@@ -937,6 +949,7 @@ std::string fighterSet(int c) {
         s = replaced(s, dash(4, "dash_f", kDash, kSlide), hopDash(4, "dash_f"));
         s = replaced(s, "row 2 1536 -96 1 0 0 0\n", kHopDashRow);
     }
+    if (c == 11) s = trailedDash(s);
     const std::string standLast = "frame ctr=8 cg=+3 hit=1\ncmd comm_end 0 0 loop\n";
     if (!standingCue(c).empty()) s = replaced(s, standLast, standingCue(c) + "cmd comm_end 0 0 loop\n");
     s = replaced(s, "table 4\nanim punch 6\nframe ctr=2 cg=+0 hit=1\ncmd comm_end 0 0 1\n",
