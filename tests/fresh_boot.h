@@ -19,6 +19,7 @@
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/effects/sa_screen_objects.h"
@@ -214,6 +215,8 @@ inline void resetGameRecords() {
     effect_bad_log_clear();
     not_built_calls = {};
     fighter_effect_calls = {};
+    // The fighter parts' colour faults, logged once per run.
+    fighter_parts_log_clear();
     another_bg[0] = another_bg[1] = 0;
     // The super-art screen objects' flags.
     SA_shadow_on = 0;

@@ -6,6 +6,7 @@
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/pending_effects.h"
