@@ -9,7 +9,6 @@
 #include "Source/Game/effects/eff_move.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
-#include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/presentation/round_objects.h"
