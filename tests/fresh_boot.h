@@ -20,6 +20,7 @@
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/effects/sa_screen_objects.h"
@@ -218,6 +219,8 @@ inline void resetGameRecords() {
     // The after-images' frame history and draw count.
     std::memset(zanzou_table, 0, sizeof zanzou_table);
     after_image_draw_requests = 0;
+    // The fighter parts' colour faults, logged once per run.
+    fighter_parts_log_clear();
     another_bg[0] = another_bg[1] = 0;
     // The super-art screen objects' flags.
     SA_shadow_on = 0;

@@ -18,6 +18,7 @@
 #include "console_fixture.h"
 #include "demo_disc.h"
 #include "tools/disc/builtin_tables.h"
+#include "tools/disc/parts_pictures.h"
 #include "tools/disc/texgroup_file.h"
 
 namespace {
@@ -180,8 +181,9 @@ TEST_F(BuiltinTables, OnlyTheInstalledTableHasItsSummary) {
     EXPECT_EQ(builtin_table_summary(held), nullptr);
 }
 
-// Every frame's pattern is a numbered box of the group the boot keeps
-// loaded for pattern 29344, drawn through texture-cache slot 14.
+// Every frame's pattern is a numbered box (or an attached animation's
+// picture) of the group the boot keeps loaded for pattern 29344, drawn
+// through texture-cache slot 14.
 TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
     const u8 group = obj_group_table[29344];
     const TEXGRP_DATA& g = texgrpdat[group];
@@ -196,8 +198,11 @@ TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
             const u8* frame = table + s->start[0][a];
             const u32 cg = frame[6] | frame[7] << 8;
             ASSERT_EQ(obj_group_table[cg], group);
-            ASSERT_LT(cg, 29839u);
-            const std::vector<disc::TrsChip> want = disc::patternPicture(cg);
+            // The attached animations show pictures of their own.
+            const auto& parts = disc::partsPictures();
+            const bool pictured = parts.count(cg) != 0;
+            if (!pictured) ASSERT_LT(cg, 29839u);
+            const std::vector<disc::TrsChip> want = pictured ? parts.at(cg) : disc::patternPicture(cg);
             const u32 at = rd32(f.data() + 4 * (cg - g.num_of_1st));
             ASSERT_LE(at + 2 + 8 * want.size(), f.size());
             ASSERT_EQ(f[at] | f[at + 1] << 8, static_cast<int>(want.size()));

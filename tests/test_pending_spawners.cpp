@@ -23,7 +23,6 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     // Fight effects.
-    {"03", [](WORK* w) { return effect_03_init(w, 1); }},
     {"09", [](WORK* w) { return effect_09_init(w, 1); }},
     {"09", [](WORK* w) { return effect_09_init2(w, 1); }},
     {"C0", [](WORK* w) { return effect_C0_init(w); }},

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "tools/disc/charset_builder.h"
+#include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
@@ -72,6 +73,13 @@ bool inGroup(const Manifest& m, s32 group, u32 p, std::string* why) {
 
 const std::vector<DrawnAnimation>& drawnAnimations() {
     static const std::vector<DrawnAnimation> k = {
+        // The attached animations: dust, a spark, a flame that ends
+        // blinking (type 1), a ring, a streak; each plays once.
+        {"_plef_char_table", 100, {{0, 3, kDust0}, {0, 3, kDust1}, {0, 4, kDust2}, {255, 1, kDust2}}},
+        {"_plef_char_table", 101, {{0, 2, kSpark0}, {0, 3, kSpark1}, {0, 3, kSpark2}, {255, 1, kSpark2}}},
+        {"_plef_char_table", 102, {{0, 4, kBlaze0}, {0, 4, kBlaze1}, {0, 4, kBlaze0}, {1, 4, kBlaze1}, {255, 1, kBlaze1}}},
+        {"_plef_char_table", 103, {{0, 6, kRing0}, {0, 6, kRing1}, {255, 1, kRing1}}},
+        {"_plef_char_table", 104, {{0, 4, kStreak}, {0, 4, kStreak}, {255, 1, kStreak}}},
         // The super-art scene: its frame types pick palettes 98 to 101.
         {"_plef_char_table", 143, {{0, 4}, {1, 4}, {2, 4}, {3, 4}}},
         // Its companion plays once and ends.
@@ -144,7 +152,7 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
         std::snprintf(buf, sizeof buf, "anim a%u 2\n", a);
         s += buf;
         for (const BuiltinFrame& f : drawn->frames) {
-            std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, cg);
+            std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, f.pattern ? f.pattern : cg);
             s += buf;
         }
         const bool ends = drawn->frames.back().type == 255;

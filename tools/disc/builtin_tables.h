@@ -42,8 +42,8 @@ u32 builtinPattern(u32 n);
 u32 builtinAnimationPattern(const Manifest& m, const BuiltinTableRow& t, u32 first, u32 a);
 
 // An animation whose frame types an object reads: its frames {type, steps}
-// on its numbered box; a last frame of type 255 is held (a one-shot's
-// end), else the animation loops.
+// on its numbered box or a picture's pattern; a last frame of type 255 is
+// held (a one-shot's end), else the animation loops.
 struct BuiltinFrame {
     u8 type, steps;
     u32 pattern = 0;  // 0: the animation's numbered box

@@ -12,6 +12,7 @@
 #include "UlmSDK/common/types.h"
 #include "tools/disc/demo_frames.h"
 #include "tools/disc/fighter_moves.h"
+#include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
 #include "tools/disc/special_extras.h"
 #include "tools/disc/special_moves.h"
@@ -846,6 +847,45 @@ std::string trailedDash(const std::string& neutral) {
     return replaced(neutral, plain, trailed);
 }
 
+// Characters 0 and 11 carry an overlay part on their standing loop: the
+// overlap-part records (x, y, colour mode, colour code, priority 2 behind,
+// flip, frames, display rule, own slot, next record, sprite) and overlay
+// row 1 naming record 1 for part 0. Character 11's flame flickers over its
+// head in records 1 and 2; character 0's pennant waves behind its back in
+// records 1 and 3 facing left, 2 and 4 (one on) facing right.
+std::string withOverlayPart(int c, std::string s) {
+    if (c != 0 && c != 11) return s;
+    std::string rows = "table ovct\nrow 0\n";
+    auto row = [&rows](int n, int x, int y, int prio, int frames, int next, u32 sprite) {
+        rows += text("row %d %d %d 0 0 %d 0 %d 0 1 %d %u\n", n, x, y, prio, frames, next, sprite);
+    };
+    if (c == 11) {
+        row(1, 0, 92, 0, 6, 0, kFlameHigh);
+        row(2, 0, 92, 0, 6, 1, kFlameLow);
+    } else {
+        row(1, 14, 24, 2, 8, 3, kPennantUp);
+        row(2, 18, 24, 2, 8, 3, kPennantUp);
+        row(3, 14, 24, 2, 8, 1, kPennantDown);
+        row(4, 18, 24, 2, 8, 1, kPennantDown);
+    }
+    s = replaced(s, "table ovct\nrow 0\ntable ovix\nrow 0\n", rows + "table ovix\nrow 0\nrow 1 1 0 0 0\n");
+    std::string loop = "label loop\n", named = loop;
+    for (int k = 0; k < 4; ++k) {
+        loop += text("frame ctr=8 cg=+%d hit=1\n", k);
+        named += text("frame ctr=8 cg=+%d hit=1 olc=1\n", k);
+    }
+    return replaced(s, loop, named);
+}
+
+// Character 11's standing light punch shows a spark at its fist from its
+// first frame (attached animation kind 1).
+void withJabSpark(int c, const FighterMoves& m, std::map<int, std::string>* t4) {
+    if (c != 11) return;
+    std::string& a = (*t4)[m.normal[0][0][0].char_ix];
+    const size_t f = a.find("frame ");
+    if (f != std::string::npos) a.insert(a.find('\n', f), " effect=1 eftype=1");
+}
+
 std::string fighterSet(int c) {
     const FighterMoves& m = fighterMoves(c);
     std::map<int, std::string> t4, t5;
@@ -886,6 +926,7 @@ std::string fighterSet(int c) {
                 t5[r.char_ix] = a.empty() ? text("no special move for slot %d\n", slot) : a;
             }
         }
+    withJabSpark(c, m, &t4);
     t5[m.leap.char_ix] = leap(m.leap.char_ix);
     names(m.taunt);
     names(m.leap);
@@ -952,6 +993,7 @@ std::string fighterSet(int c) {
     if (c == 11) s = trailedDash(s);
     const std::string standLast = "frame ctr=8 cg=+3 hit=1\ncmd comm_end 0 0 loop\n";
     if (!standingCue(c).empty()) s = replaced(s, standLast, standingCue(c) + "cmd comm_end 0 0 loop\n");
+    s = withOverlayPart(c, s);
     s = replaced(s, "table 4\nanim punch 6\nframe ctr=2 cg=+0 hit=1\ncmd comm_end 0 0 1\n",
                  animationTable(1, groundReactions()) + animationTable(6, airReactions()) +
                      animationTable(2, throws.catching) + animationTable(3, throws.caught) + animationTable(4, t4) +

@@ -3,6 +3,7 @@
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/fighter_moves.h"
+#include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
 
 #include <algorithm>
@@ -450,6 +451,9 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (const auto& [p, chips] : projectilePictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, chips, "projectile set");
+                // The fighter parts' and attached animations' pictures.
+                for (const auto& [p, chips] : partsPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, chips, "fighter parts");
                 // The hit marks' bursts, on the patterns of the group that holds them.
                 for (auto& [p, chips] : hitMarkPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)

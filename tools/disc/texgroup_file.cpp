@@ -105,13 +105,13 @@ std::vector<u8> line(bool vertical, u8 texel = kTexelOutline) {
 }
 
 // A disc (inner radius 0) or ring of a side x side cell, in the projectiles' value.
-std::vector<u8> roundCell(u32 side, double inner, double outer) {
+std::vector<u8> roundCell(u32 side, double inner, double outer, u8 texel = kTexelProjectile) {
     std::vector<u8> rows(side * side, 0);
     const double c = (side - 1) / 2.0;
     for (u32 y = 0; y < side; ++y)
         for (u32 x = 0; x < side; ++x) {
             const double d2 = (x - c) * (x - c) + (y - c) * (y - c);
-            if (d2 <= outer * outer && d2 >= inner * inner) rows[y * side + x] = kTexelProjectile;
+            if (d2 <= outer * outer && d2 >= inner * inner) rows[y * side + x] = texel;
         }
     return rows;
 }
@@ -173,6 +173,9 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellShotRingBig] = packed(whByte(32, 32, 3), twiddledCell(roundCell(32, 12.5, 15.5), 32));
         c[kCellShotSpark] = packed(whByte(8, 8, 0), twiddledCell(shotSpark(), 8));
         c[kCellSpark] = packed(whByte(8, 8, 0), twiddledCell(burstSpark(), 8));
+        c[kCellPartFill] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelParts), 8));
+        c[kCellPartDisc] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 0, 7.5, kTexelParts), 16));
+        c[kCellPartRing] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 5, 7.5, kTexelParts), 16));
         return c;
     }();
     return cells;

@@ -67,12 +67,18 @@ enum TexGroupCell : u16 {
     kCellShotRingBig,  // 32 x 32: a wide ring
     kCellShotSpark,  // 8 x 8: a spark
     kCellSpark,                           // 8 x 8, rounded, in the hit marks' texel
+    // The fighter parts' and attached animations' pictures, in their own texel.
+    kCellPartFill,  // 8 x 8, solid
+    kCellPartDisc,  // 16 x 16
+    kCellPartRing,  // 16 x 16
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
 // The projectiles' pictures draw in a value of their own.
 constexpr u8 kTexelProjectile = 56;
+// So do the fighter parts' and attached animations'.
+constexpr u8 kTexelParts = 52;
 
 // A chip at its place in a picture: the cell's left and top (y up).
 struct PlacedChip {

@@ -3,6 +3,7 @@
 #include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/projectile_sparks.h"
 #include "Source/Game/effects/hit_marks.h"
@@ -31,6 +32,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     // The kinds built so far.
     t[num('0', '0')] = &effect_00_move;
     t[num('0', '1')] = &effect_01_move;
+    t[num('0', '3')] = &effect_03_move;
+    t[num('L', '0')] = &effect_L0_move;
     t[num('K', '5')] = &effect_K5_move;
     t[num('E', '5')] = &effect_E5_move;
     t[num('J', '7')] = &effect_J7_move;

@@ -7,6 +7,7 @@
 #include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/pending_effects.h"

@@ -90,7 +90,6 @@ s32 effect_J7_init(WORK* wk) {
 }
 
 void effect_00_move(WORK* wk) { endWhenTold(wk); }
-void effect_01_move(WORK* wk) { endWhenTold(wk); }
 void effect_J7_move(WORK* wk) { endWhenTold(wk); }
 // Without its box glide the fighter keeps its own boxes.
 void effect_K5_move(WORK* wk) { push_effect_work(wk); }
@@ -104,5 +103,4 @@ void effect_I3_init(WORK* wk, s16 kind) { spawned("I3", wk, kind); }
 s32 effect_D7_init(WORK* wk) { return refused("D7", wk); }
 s32 (*effect_K7_double)(WORK* wk);
 s32 effect_K7_init(WORK* wk) { return effect_K7_double ? effect_K7_double(wk) : refused("K7", wk); }
-s32 effect_L0_init(WORK* wk, s16 value) { return refused("L0", wk, value); }
 s32 effect_L8_init(WORK* wk) { return refused("L8", wk); }

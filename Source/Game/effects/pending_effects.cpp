@@ -10,7 +10,6 @@ s32 effect_not_built(s16 id, s16 arg) {
     return -1;
 }
 
-s32 effect_03_init(WORK*, s16) { return effect_not_built(3); }
 s32 effect_09_init(WORK*, s16) { return effect_not_built(9); }
 s32 effect_09_init2(WORK*, s16) { return effect_not_built(9); }
 s32 effect_C0_init(WORK*) { return effect_not_built(120); }

@@ -20,8 +20,6 @@ struct NotBuiltCalls {
 };
 extern NotBuiltCalls not_built_calls;
 
-// An animation attached to the owner, of the given kind.
-s32 effect_03_init(WORK* owner, s16 kind);
 // A fixed stage prop (row 0 or 1) of the character special objects.
 s32 effect_09_init(WORK* owner, s16 row);
 // A character special object placed by its kind's offset.

@@ -1,6 +1,7 @@
 #include "Source/Game/fighters/sp_personal.h"
 
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_predicates.h"
 #include "Source/Game/fighters/sa_gauge.h"
