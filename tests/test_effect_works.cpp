@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/eff_kinds.h"
 #include "Source/Game/effects/eff_move.h"
@@ -167,7 +168,9 @@ TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirst
     EXPECT_EQ(works(3).size(), 1u);
     EXPECT_EQ(works(6).size(), 1u);
     for (const s16 list : {0, 1, 3, 6}) works(list)[0]->dead_f = 1;
-    for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
+    // The box display hides in the first run and frees itself in the next.
+    for (int frame = 0; frame < 2; ++frame)
+        for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
     EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
 }
 

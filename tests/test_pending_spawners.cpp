@@ -26,7 +26,6 @@ const Refusal kRefusals[] = {
     {"03", [](WORK* w) { return effect_03_init(w, 1); }},
     {"09", [](WORK* w) { return effect_09_init(w, 1); }},
     {"09", [](WORK* w) { return effect_09_init2(w, 1); }},
-    {"C0", [](WORK* w) { return effect_C0_init(w); }},
     {"D0", [](WORK* w) { return effect_D0_init(w); }},
     {"D1", [](WORK* w) { return effect_D1_init(w); }},
     {"34", [](WORK* w) { return effect_34_init(w); }},
@@ -41,9 +40,6 @@ const Refusal kRefusals[] = {
     {"D5", [](WORK* w) { return effect_D5_init(w); }},
     {"D6", [](WORK* w) { return effect_D6_init(w, 1, 1, 1, 1); }},
     {"B4", [](WORK* w) { return effect_B4_init(w); }},
-    {"E2", [](WORK* w) { return effect_E2_init(w, kRecord, 1, 1); }},
-    {"G5", [](WORK* w) { return effect_G5_init(w, 1, 1, 1); }},
-    {"I0", [](WORK* w) { return effect_I0_init(w, 1, 1, 1, 1, 1); }},
     {"E7", [](WORK* w) { return effect_E7_init(w, w); }},
     {"E8", [](WORK* w) { return effect_E8_init(w, w, 1); }},
     {"G9", [](WORK* w) { return effect_G9_init(w); }},
@@ -194,8 +190,7 @@ TEST_F(PendingSpawners, EachRefusesForItsOwnKindWithoutTakingAWork) {
 
 // The setters answer 0 as they always do, and write nothing yet.
 TEST_F(PendingSpawners, SettersOfLaterKindsLeaveTheWorkAlone) {
-    s32 (*const setters[])(WORK*, s16) = {&setup_after_images, &erase_after_images,
-                                          &setup_ase_extra, &setup_koishi_extra};
+    s32 (*const setters[])(WORK*, s16) = {&setup_after_images, &erase_after_images};
     WORK before;
     std::memcpy(&before, &wk_, sizeof(WORK));
     for (auto* set : setters) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/disc/body_mark_set.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/projectile_set.h"
 #include "tools/disc/stage_backgrounds.h"
@@ -71,12 +72,16 @@ bool inGroup(const Manifest& m, s32 group, u32 p, std::string* why) {
 }  // namespace
 
 const std::vector<DrawnAnimation>& drawnAnimations() {
-    static const std::vector<DrawnAnimation> k = {
+    static const std::vector<DrawnAnimation> k = [] {
+        std::vector<DrawnAnimation> rows = {
         // The super-art scene: its frame types pick palettes 98 to 101.
         {"_plef_char_table", 143, {{0, 4}, {1, 4}, {2, 4}, {3, 4}}},
         // Its companion plays once and ends.
         {"_plef_char_table", 144, {{0, 8}, {0, 8}, {255, 1}}},
-    };
+        };
+        for (DrawnAnimation& d : bodyMarkAnimations()) rows.push_back(std::move(d));
+        return rows;
+    }();
     return k;
 }
 
@@ -143,13 +148,21 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
         }
         std::snprintf(buf, sizeof buf, "anim a%u 2\n", a);
         s += buf;
-        for (const BuiltinFrame& f : drawn->frames) {
-            std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, cg);
-            s += buf;
-        }
+        auto frames = [&](const std::vector<BuiltinFrame>& list) {
+            for (const BuiltinFrame& f : list) {
+                std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, f.pattern ? f.pattern : cg);
+                s += buf;
+            }
+        };
+        frames(drawn->frames);
         const bool ends = drawn->frames.back().type == 255;
         std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? drawn->frames.size() : size_t{1});
         s += buf;
+        if (!drawn->end_part.empty()) {
+            frames(drawn->end_part);
+            std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", drawn->frames.size() + 1 + drawn->end_part.size());
+            s += buf;
+        }
     }
     return s;
 }
