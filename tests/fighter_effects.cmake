@@ -11,17 +11,19 @@ endfunction()
 
 # --- boxes
 # With debug switches 18 and 19 each fighter's box display outlines its
-# body boxes in their colour: on a row through both bodies the outline's
-# runs start left and right of the picture's middle (the fighters stand
-# apart at the round's start); without the switches that colour is
-# nowhere.
+# body boxes in their colour and its hand box, in front of them, in its
+# own: on a row through both bodies the body outline's runs start left and
+# right of the picture's middle (the fighters stand apart at the round's
+# start); without the switches the body colour is nowhere.
 run_versus_fight("" 502 ignored --test select=11,0 --test debug-switch=18,19
   --dump-frames 500 --dump-dir ${WORK}/boxes)
 run_versus_fight("" 502 ignored --test select=11,0 --dump-frames 500 --dump-dir ${WORK}/plain)
 probe_frame(${WORK}/boxes/frame-000500.png body_pixels --count 3060f8)
 probe_frame(${WORK}/plain/frame-000500.png plain_pixels --count 3060f8)
-if(body_pixels LESS 200 OR NOT plain_pixels EQUAL 0)
-  message(FATAL_ERROR "body-box colour: ${body_pixels} pixels with the switches, ${plain_pixels} without")
+probe_frame(${WORK}/boxes/frame-000500.png hand_pixels --count 30c0f8)
+if(body_pixels LESS 200 OR NOT plain_pixels EQUAL 0 OR hand_pixels LESS 50)
+  message(FATAL_ERROR "body-box colour: ${body_pixels} pixels with the switches, ${plain_pixels} without; "
+    "hand-box colour ${hand_pixels}")
 endif()
 probe_frame(${WORK}/boxes/frame-000500.png starts --find-row 300 3060f8)
 set(left OFF)

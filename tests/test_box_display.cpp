@@ -17,9 +17,10 @@
 
 namespace {
 
-// At (100, 40): one body box, one hand box, one attack box, apart.
-WORK_BOX4 kBody = {{-30, 20, 0, 60}, {}, {}, {}};
-WORK_BOX4 kHand = {{0, 20, 30, 20}, {}, {}, {}};
+// At (100, 40): one body box with a hand box inside it, and an attack box
+// apart.
+WORK_BOX4 kBody = {{-30, 50, 0, 60}, {}, {}, {}};
+WORK_BOX4 kHand = {{0, 15, 30, 20}, {}, {}, {}};
 WORK_BOX4 kAttack = {{30, 30, 60, 20}, {}, {}, {}};
 constexpr s16 kX = 100, kY = 40;
 // Picture points on each box's outline (left edge, half way up) and on
@@ -118,8 +119,8 @@ TEST_F(BoxDisplay, FacingRightMirrorsTheBoxesAboutTheFighter) {
     owner_->rl_flag = 1;
     ASSERT_EQ(effect_00_init(owner_), 0);
     show(display());
-    // The body box now spans x 110..130, outlined from 110.
-    EXPECT_EQ(pixel(kX + 11, kBodyAt[1]), colour(0, kBodyKind));
+    // The body box now spans x 80..130, outlined from 80.
+    EXPECT_EQ(pixel(kX - 19, kBodyAt[1]), colour(0, kBodyKind));
     EXPECT_EQ(shownPixel(kBodyAt[0], kBodyAt[1]), 0u);
 }
 

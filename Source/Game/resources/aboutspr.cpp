@@ -233,6 +233,8 @@ s32 wakuKind(s32 i) {
 }
 
 // A box outlined two pixels wide in its colour over a translucent fill.
+// All share one depth, where the first drawn keeps its pixels: the outline
+// comes before the fill.
 void wakuBox(s32 x, s32 y, s32 w, s32 h, u32 rgb, u32 fillAlpha, s16 prio) {
     constexpr u32 kAttr = 0x60;
     const u32 solid = 0xFF000000u | rgb;
@@ -240,11 +242,11 @@ void wakuBox(s32 x, s32 y, s32 w, s32 h, u32 rgb, u32 fillAlpha, s16 prio) {
         draw_box(x, y, w, h, solid, kAttr, prio);
         return;
     }
-    draw_box(x + 2, y + 2, w - 4, h - 4, fillAlpha << 24 | rgb, kAttr, prio);
     draw_box(x, y, w, 2, solid, kAttr, prio);
     draw_box(x, y + h - 2, w, 2, solid, kAttr, prio);
     draw_box(x, y + 2, 2, h - 4, solid, kAttr, prio);
     draw_box(x + w - 2, y + 2, 2, h - 4, solid, kAttr, prio);
+    draw_box(x + 2, y + 2, w - 4, h - 4, fillAlpha << 24 | rgb, kAttr, prio);
 }
 
 }  // namespace
@@ -257,18 +259,20 @@ s32 sort_push_request2(WORK* wk) {
     const u32 alpha = 0x30 + static_cast<u32>((pulse < 128 ? pulse : 255 - pulse) >> 2);
     mlt_obj_matrix(wk, base_y_pos);
     const s16 prio = wk->position_z;
-    for (s32 i = 0; i < 15; ++i) {
+    // The mark first, then push, attack, catch and hand boxes before the
+    // body boxes they lie in, each kept in front of those after it.
+    if (j.ja_disp_bit & 0x8000) {
+        const u32 mark = 0xFF000000u | waku_box_colour[(j.ja_color_bit >> 15) & 1][kWakuKinds - 1];
+        draw_box(-6, -1, 12, 3, mark, 0x60, prio);
+        draw_box(-1, -6, 3, 12, mark, 0x60, prio);
+    }
+    for (s32 i = 14; i >= 0; --i) {
         if (!(j.ja_disp_bit & (1u << i))) continue;
         const s16* b = j.jx[i];
         if (b[1] <= 0 || b[3] <= 0) continue;
         // Facing right mirrors a box about the owner.
         const s32 x = wk->rl_flag ? -b[0] - b[1] : b[0];
         wakuBox(x, b[2], b[1], b[3], waku_box_colour[(j.ja_color_bit >> i) & 1][wakuKind(i)], alpha, prio);
-    }
-    if (j.ja_disp_bit & 0x8000) {
-        const u32 mark = 0xFF000000u | waku_box_colour[(j.ja_color_bit >> 15) & 1][kWakuKinds - 1];
-        draw_box(-6, -1, 12, 3, mark, 0x60, prio);
-        draw_box(-1, -6, 3, 12, mark, 0x60, prio);
     }
     return kSprSubmitted;
 }
