@@ -370,7 +370,7 @@ const AttackValues& groundData(int r) {
 // kicks step through the directional rows' first three animations (13,
 // 18, 23; 29, 34, 39), its launcher and sweep rows 74 and 75, its super
 // art and leap rows 103 and 105; its specials and super art burn, its
-// sweep and leap freeze, its launcher shocks.
+// sweep and leap freeze, its jumping heavy kick shocks.
 struct BlowLook {
     u8 mark, attribute;
 };
@@ -382,7 +382,7 @@ BlowLook blowLook(int c, int r) {
     };
     const bool own = c == 11;
     u8 attribute = !own ? 0 : r == kSpecial || r == kSuper ? kFire : r == kSweepRow || r == kLeap ? kIce : 0;
-    if (own && r == kLauncher) attribute = kThunder;
+    if (own && r == kJumpKickHeavy) attribute = kThunder;
     return {kMarks[own][r], attribute};
 }
 
