@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Source/Game/resources/texgroup.h"
 #include "console_fixture.h"
 #include "demo_disc.h"
+#include "tools/disc/body_mark_set.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/texgroup_file.h"
@@ -81,7 +83,8 @@ TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountInTwoWordRecords) {
             // One frame and the restart, or the frames an object reads and the end.
             u32 records = 2;
             for (const disc::DrawnAnimation& d : disc::drawnAnimations())
-                if (std::string(k.name) == d.table && a == d.animation) records = static_cast<u32>(d.frames.size()) + 1;
+                if (std::string(k.name) == d.table && a == d.animation)
+                    records = static_cast<u32>(d.frames.size() + 1 + (d.end_part.empty() ? 0 : d.end_part.size() + 1));
             if (std::string(k.name) == disc::kHitMarkTable) records = static_cast<u32>(disc::hitMarkFrames(a).size()) + 1;
             EXPECT_EQ(s->records[0][a], records) << a;
             EXPECT_EQ(s->record_words[0][a], 2u) << a;
@@ -122,7 +125,9 @@ TEST_F(BuiltinTables, AnAnimationOfEachTablePlaysItsFrameAndLoops) {
 }
 
 // The animations objects read the frame types of play them in order for
-// their steps; one ending in type 255 holds there, the others loop.
+// their steps; one ending in type 255 holds there, the others loop. A type
+// with bit 7 reads 0 and registers the end part, which plays to its held
+// 255.
 TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
     for (const disc::DrawnAnimation& d : disc::drawnAnimations()) {
         SCOPED_TRACE(testing::Message() << d.table << " animation " << d.animation);
@@ -134,16 +139,30 @@ TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
         wk.char_table[0] = *table;
         set_char_move_init(&wk, 0, static_cast<s16>(d.animation));
         ASSERT_EQ(wk.cg_stopped, 0);
+        auto read = [](u8 type) -> u8 { return type != 255 && (type & 0x80) ? 0 : type; };
         std::vector<u8> want, got{wk.cg_type};
-        for (const disc::BuiltinFrame& f : d.frames) want.insert(want.end(), f.steps, f.type);
+        for (const disc::BuiltinFrame& f : d.frames) want.insert(want.end(), f.steps, read(f.type));
         const bool ends = d.frames.back().type == 255;
         // Past the last frame: held, or the first again.
-        want.insert(want.end(), 3, ends ? 255 : d.frames.front().type);
+        want.insert(want.end(), 3, ends ? 255 : read(d.frames.front().type));
         while (got.size() < want.size()) {
             char_move(&wk);
             got.push_back(wk.cg_type);
         }
         EXPECT_EQ(got, want);
+        if (d.end_part.empty()) continue;
+        const u8 first = d.frames.front().type;
+        ASSERT_TRUE(first & 0x80);
+        EXPECT_EQ(wk.cg_wca_ix, first & 0x7F);
+        char_move_wca(&wk);
+        std::vector<u8> endWant, endGot{wk.cg_type};
+        for (const disc::BuiltinFrame& f : d.end_part) endWant.insert(endWant.end(), f.steps, f.type);
+        endWant.insert(endWant.end(), 3, 255);
+        while (endGot.size() < endWant.size()) {
+            char_move(&wk);
+            endGot.push_back(wk.cg_type);
+        }
+        EXPECT_EQ(endGot, endWant);
     }
 }
 
@@ -181,10 +200,12 @@ TEST_F(BuiltinTables, OnlyTheInstalledTableHasItsSummary) {
     EXPECT_EQ(builtin_table_summary(held), nullptr);
 }
 
-// Every frame's pattern is a numbered box (or an attached animation's
-// picture) of the group the boot keeps loaded for pattern 29344, drawn
-// through texture-cache slot 14.
+// Every frame's pattern is a numbered box of the group the boot keeps
+// loaded for pattern 29344, drawn through texture-cache slot 14, or a
+// body mark's or an attached animation's own picture there.
 TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
+    std::map<u32, std::vector<disc::TrsChip>> own;
+    for (auto& [p, chips] : disc::bodyMarkPictures()) own[p] = chips;
     const u8 group = obj_group_table[29344];
     const TEXGRP_DATA& g = texgrpdat[group];
     const std::vector<u8>& f = demoDisc().files[g.apfn];
@@ -198,11 +219,10 @@ TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
             const u8* frame = table + s->start[0][a];
             const u32 cg = frame[6] | frame[7] << 8;
             ASSERT_EQ(obj_group_table[cg], group);
-            // The attached animations show pictures of their own.
             const auto& parts = disc::partsPictures();
-            const bool pictured = parts.count(cg) != 0;
-            if (!pictured) ASSERT_LT(cg, 29839u);
-            const std::vector<disc::TrsChip> want = pictured ? parts.at(cg) : disc::patternPicture(cg);
+            const bool drawn = own.count(cg) != 0 || parts.count(cg) != 0;
+            if (!drawn) ASSERT_LT(cg, 29839u);
+            const std::vector<disc::TrsChip> want = own.count(cg) ? own[cg] : parts.count(cg) ? parts.at(cg) : disc::patternPicture(cg);
             const u32 at = rd32(f.data() + 4 * (cg - g.num_of_1st));
             ASSERT_LE(at + 2 + 8 * want.size(), f.size());
             ASSERT_EQ(f[at] | f[at + 1] << 8, static_cast<int>(want.size()));

@@ -394,7 +394,7 @@ TEST_F(DemoAttackSets, JabLauncherAndSweepReachAtPushDistance) {
 // table (146 rows); every normal a seen one, by strength from the
 // directional rows, punches from 13-28 and kicks from 29-44 (the crouching
 // heavy ones aside). Character 11's blows name rows of several groups and
-// some burn or freeze (attributes 1 and 3).
+// some burn, shock or freeze (attributes 1, 2 and 3).
 class DemoAttackMarks : public DemoFighterTest {};
 
 TEST_F(DemoAttackMarks, EveryBlowShowsAMark) {
@@ -448,7 +448,7 @@ TEST_F(DemoAttackMarks, EveryBlowShowsAMark) {
         marks(5, disc::fighterMoves(c).leap.char_ix);
         EXPECT_GE(groups.size(), 4u);
         for (int group : {13, 29, 45, 72, 100}) EXPECT_TRUE(groups.count(group)) << "group from " << group;
-        EXPECT_EQ(attributes, (std::set<int>{0, 1, 3}));
+        EXPECT_EQ(attributes, (std::set<int>{0, 1, 2, 3}));
     }
     EXPECT_EQ(log().find("data error"), std::string::npos) << log();
 }

@@ -85,14 +85,15 @@ class DemoDamageSet : public DemoFighterTest {
 protected:
     static Played play(WORK* wk, s16 table, s16 anim, Play how) {
         Played out;
-        s32 lastIx = -1, firstIx = -1;
+        s32 lastIx = -1;
+        std::set<s32> visited;
         bool flying = false, up = false;
         int ones = 0;
         auto note = [&](const std::string& s) { out.signals += (out.signals.empty() ? "" : " ") + s; };
         auto seen = [&](bool count) {
             if (wk->cg_ix == lastIx) return;
-            if (firstIx < 0) firstIx = wk->cg_ix;
-            else if (wk->cg_ix == firstIx) out.looped = true;
+            // Back at a frame it showed: it loops (from its first or a later one).
+            if (!visited.insert(wk->cg_ix).second) out.looped = true;
             lastIx = wk->cg_ix;
             if (out.boxes.empty()) out.boxes = missingBoxes(wk);
             if (wk->cg_se != 0) ++out.sounds;

@@ -8,6 +8,7 @@
 
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/after_images.h"
+#include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/eff_kinds.h"
 #include "Source/Game/effects/eff_move.h"
@@ -168,7 +169,8 @@ TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirst
     EXPECT_EQ(works(3).size(), 1u);
     EXPECT_EQ(works(6).size(), 1u);
     for (const s16 list : {0, 1, 3, 6}) works(list)[0]->dead_f = 1;
-    // A part hides in the first pass and frees its work in the next.
+    // A part and the box display hide in the first pass and free their
+    // works in the next.
     for (int frame = 0; frame < 2; ++frame)
         for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
     EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));

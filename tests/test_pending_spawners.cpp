@@ -25,7 +25,6 @@ const Refusal kRefusals[] = {
     // Fight effects.
     {"09", [](WORK* w) { return effect_09_init(w, 1); }},
     {"09", [](WORK* w) { return effect_09_init2(w, 1); }},
-    {"C0", [](WORK* w) { return effect_C0_init(w); }},
     {"D0", [](WORK* w) { return effect_D0_init(w); }},
     {"D1", [](WORK* w) { return effect_D1_init(w); }},
     {"34", [](WORK* w) { return effect_34_init(w); }},
@@ -40,9 +39,6 @@ const Refusal kRefusals[] = {
     {"D5", [](WORK* w) { return effect_D5_init(w); }},
     {"D6", [](WORK* w) { return effect_D6_init(w, 1, 1, 1, 1); }},
     {"B4", [](WORK* w) { return effect_B4_init(w); }},
-    {"E2", [](WORK* w) { return effect_E2_init(w, kRecord, 1, 1); }},
-    {"G5", [](WORK* w) { return effect_G5_init(w, 1, 1, 1); }},
-    {"I0", [](WORK* w) { return effect_I0_init(w, 1, 1, 1, 1, 1); }},
     {"G9", [](WORK* w) { return effect_G9_init(w); }},
     // Fight presentation and bonus games.
     {"37", [](WORK* w) { return effect_37_init(w, 1, 1); }},
@@ -187,19 +183,6 @@ TEST_F(PendingSpawners, EachRefusesForItsOwnKindWithoutTakingAWork) {
         EXPECT_EQ(effect_name(not_built_calls.last_id), r.name);
         EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
     }
-}
-
-// The setters answer 0 as they always do, and write nothing yet.
-TEST_F(PendingSpawners, SettersOfLaterKindsLeaveTheWorkAlone) {
-    s32 (*const setters[])(WORK*, s16) = {&setup_ase_extra, &setup_koishi_extra};
-    WORK before;
-    std::memcpy(&before, &wk_, sizeof(WORK));
-    for (auto* set : setters) {
-        EXPECT_EQ(set(&wk_, 2), 0);
-        EXPECT_EQ(std::memcmp(&before, &wk_, sizeof(WORK)), 0);
-        EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
-    }
-    EXPECT_EQ(not_built_calls.count, 0u);
 }
 
 // The empty kind F5 answers 0, the ending's text reset keeps nothing yet.

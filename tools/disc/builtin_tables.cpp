@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "tools/disc/body_mark_set.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
@@ -72,19 +73,23 @@ bool inGroup(const Manifest& m, s32 group, u32 p, std::string* why) {
 }  // namespace
 
 const std::vector<DrawnAnimation>& drawnAnimations() {
-    static const std::vector<DrawnAnimation> k = {
-        // The attached animations: dust, a spark, a flame that ends
-        // blinking (type 1), a ring, a streak; each plays once.
-        {"_plef_char_table", 100, {{0, 3, kDust0}, {0, 3, kDust1}, {0, 4, kDust2}, {255, 1, kDust2}}},
-        {"_plef_char_table", 101, {{0, 2, kSpark0}, {0, 3, kSpark1}, {0, 3, kSpark2}, {255, 1, kSpark2}}},
-        {"_plef_char_table", 102, {{0, 4, kBlaze0}, {0, 4, kBlaze1}, {0, 4, kBlaze0}, {1, 4, kBlaze1}, {255, 1, kBlaze1}}},
-        {"_plef_char_table", 103, {{0, 6, kRing0}, {0, 6, kRing1}, {255, 1, kRing1}}},
-        {"_plef_char_table", 104, {{0, 4, kStreak}, {0, 4, kStreak}, {255, 1, kStreak}}},
-        // The super-art scene: its frame types pick palettes 98 to 101.
-        {"_plef_char_table", 143, {{0, 4}, {1, 4}, {2, 4}, {3, 4}}},
-        // Its companion plays once and ends.
-        {"_plef_char_table", 144, {{0, 8}, {0, 8}, {255, 1}}},
-    };
+    static const std::vector<DrawnAnimation> k = [] {
+        std::vector<DrawnAnimation> rows = {
+            // The attached animations: dust, a spark, a flame that ends
+            // blinking (type 1), a ring, a streak; each plays once.
+            {"_plef_char_table", 100, {{0, 3, kDust0}, {0, 3, kDust1}, {0, 4, kDust2}, {255, 1, kDust2}}},
+            {"_plef_char_table", 101, {{0, 2, kSpark0}, {0, 3, kSpark1}, {0, 3, kSpark2}, {255, 1, kSpark2}}},
+            {"_plef_char_table", 102, {{0, 4, kBlaze0}, {0, 4, kBlaze1}, {0, 4, kBlaze0}, {1, 4, kBlaze1}, {255, 1, kBlaze1}}},
+            {"_plef_char_table", 103, {{0, 6, kRing0}, {0, 6, kRing1}, {255, 1, kRing1}}},
+            {"_plef_char_table", 104, {{0, 4, kStreak}, {0, 4, kStreak}, {255, 1, kStreak}}},
+            // The super-art scene: its frame types pick palettes 98 to 101.
+            {"_plef_char_table", 143, {{0, 4}, {1, 4}, {2, 4}, {3, 4}}},
+            // Its companion plays once and ends.
+            {"_plef_char_table", 144, {{0, 8}, {0, 8}, {255, 1}}},
+        };
+        for (DrawnAnimation& d : bodyMarkAnimations()) rows.push_back(std::move(d));
+        return rows;
+    }();
     return k;
 }
 
@@ -151,13 +156,21 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
         }
         std::snprintf(buf, sizeof buf, "anim a%u 2\n", a);
         s += buf;
-        for (const BuiltinFrame& f : drawn->frames) {
-            std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, f.pattern ? f.pattern : cg);
-            s += buf;
-        }
+        auto frames = [&](const std::vector<BuiltinFrame>& list) {
+            for (const BuiltinFrame& f : list) {
+                std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, f.pattern ? f.pattern : cg);
+                s += buf;
+            }
+        };
+        frames(drawn->frames);
         const bool ends = drawn->frames.back().type == 255;
         std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? drawn->frames.size() : size_t{1});
         s += buf;
+        if (!drawn->end_part.empty()) {
+            frames(drawn->end_part);
+            std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", drawn->frames.size() + 1 + drawn->end_part.size());
+            s += buf;
+        }
     }
     return s;
 }

@@ -52,6 +52,9 @@ struct DrawnAnimation {
     const char* table;
     u32 animation;
     std::vector<BuiltinFrame> frames;
+    // Frames after the restart command that a frame type with bit 7 names
+    // (an end part), ending on a held type 255.
+    std::vector<BuiltinFrame> end_part = {};
 };
 const std::vector<DrawnAnimation>& drawnAnimations();
 // A hit mark's frames: the burst's three phases, the last held on type 255.

@@ -371,18 +371,19 @@ const AttackValues& groundData(int r) {
 // kicks step through the directional rows' first three animations (13,
 // 18, 23; 29, 34, 39), its launcher and sweep rows 74 and 75, its super
 // art and leap rows 103 and 105; its specials and super art burn, its
-// sweep and leap freeze.
+// sweep and leap freeze, its jumping heavy kick shocks.
 struct BlowLook {
     u8 mark, attribute;
 };
-constexpr u8 kFire = 1, kIce = 3;
+constexpr u8 kFire = 1, kThunder = 2, kIce = 3;
 BlowLook blowLook(int c, int r) {
     static const u8 kMarks[2][kAttackRows] = {
         {0, 13, 14, 15, 47, 131, 70, 46, 16, 32, 13, 14, 15, 70, 29, 30, 31, 29, 30, 31},
         {0, 13, 18, 23, 47, 103, 70, 105, 74, 75, 13, 18, 23, 70, 29, 34, 39, 29, 34, 39},
     };
     const bool own = c == 11;
-    const u8 attribute = !own ? 0 : r == kSpecial || r == kSuper ? kFire : r == kSweepRow || r == kLeap ? kIce : 0;
+    u8 attribute = !own ? 0 : r == kSpecial || r == kSuper ? kFire : r == kSweepRow || r == kLeap ? kIce : 0;
+    if (own && r == kJumpKickHeavy) attribute = kThunder;
     return {kMarks[own][r], attribute};
 }
 
@@ -734,8 +735,10 @@ std::string lying(bool bounce, int still) {
 }
 // Knocked down along the floor or in place: toppling frames (the slide
 // runs while the type is 0), then down.
+// Its first frame starts the marks of a fire, thunder or ice blow (entry 17,
+// standing).
 std::string knockdown(int entry, const std::string& name, Sprite first, int level) {
-    return damageHead(entry, name, kUpright) + damageFrame(nullptr, 0, 3, first) +
+    return damageHead(entry, name, kUpright) + damageFrame(nullptr, 0, 3, first, "effect=17 eftype=0") +
            damageFrame(nullptr, 0, 3 + level, kTopple) + lying(false, 12 + 2 * level);
 }
 // Getting up: moves on its first type 1, takes off on its second, lands
@@ -791,7 +794,9 @@ std::map<int, std::string> groundReactions() {
     t[68] = pushedDown(68, "pushed_down", kRecoil);
     t[69] = pushedDown(69, "pushed_down_body", kHurtBody);
     const std::string se = text("se=%d", kStunSound);
-    t[70] = damageHead(70, "stun", kUpright) + "label loop\n" + damageFrame(nullptr, 0, 8, kDizzy, se.c_str()) +
+    // Its first step starts the stun mark (entry 5) once.
+    t[70] = damageHead(70, "stun", kUpright) + damageFrame(nullptr, 0, 1, kDizzy, "effect=5") + "label loop\n" +
+            damageFrame(nullptr, 0, 8, kDizzy, se.c_str()) +
             damageFrame(nullptr, 0, 8, kDizzySway) + damageFrame(nullptr, 0, 8, kDizzy, se.c_str()) +
             damageFrame(nullptr, 0, 8, kDizzySway) + "cmd comm_end 0 0 loop\n";
     t[71] = getUp(71, "quick_stand_back", kPropped);

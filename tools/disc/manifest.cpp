@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/disc/body_mark_set.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/canvas.h"
 #include "tools/disc/sheet.h"
@@ -458,6 +459,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (auto& [p, chips] : hitMarkPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, std::move(chips), "hit mark burst");
+                // The body marks' pictures likewise.
+                for (auto& [p, chips] : bodyMarkPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns)
+                        claim(p - plan.first, std::move(chips), "body mark");
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {
                     std::vector<TrsChip> chips;

@@ -1,6 +1,7 @@
 #include "tools/disc/texgroup_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "tools/disc/cell_pack.h"
@@ -86,6 +87,45 @@ std::vector<u8> burstSpark() {
     std::vector<u8> rows(8 * 8, kTexelHitMark);
     for (u32 i : {0u, 7u, 56u, 63u}) rows[i] = 0;
     return rows;
+}
+
+// A body mark's cell: the texels where `in` (x, y from the top left, the
+// cell's centre at (side - 1) / 2) holds.
+template <class In>
+std::vector<u8> bodyCell(u32 side, In in) {
+    std::vector<u8> rows(side * side, 0);
+    const double c = (side - 1) / 2.0;
+    for (u32 y = 0; y < side; ++y)
+        for (u32 x = 0; x < side; ++x)
+            if (in(x - c, y - c, static_cast<double>(side))) rows[y * side + x] = kTexelBodyMark;
+    return rows;
+}
+// Round below, narrowing to a tip at the top.
+bool teardrop(double dx, double dy, double side) {
+    const double r = side * 0.34, cy = side * 0.16;
+    if (dy >= cy) return dx * dx + (dy - cy) * (dy - cy) <= r * r;
+    const double top = -side / 2.0;
+    return std::abs(dx) <= r * (dy - top) / (cy - top);
+}
+bool bolt(double dx, double dy, double) {
+    // Three strokes: down-left, across to the right, down-left again.
+    const double x = dx + 7.5, y = dy + 7.5;
+    auto near = [&](double x0, double y0, double x1, double y1) {
+        const double vx = x1 - x0, vy = y1 - y0, t = std::clamp(((x - x0) * vx + (y - y0) * vy) / (vx * vx + vy * vy), 0.0, 1.0);
+        const double ex = x0 + t * vx - x, ey = y0 + t * vy - y;
+        return ex * ex + ey * ey <= 1.6 * 1.6;
+    };
+    return near(11, 0, 4, 7) || near(4, 7, 11, 8) || near(11, 8, 4, 15);
+}
+bool shard(double dx, double dy, double) { return std::abs(dx) / 5.5 + std::abs(dy) / 7.5 <= 1.0; }
+bool star(double dx, double dy, double) {
+    return std::abs(dx) < 1 || std::abs(dy) < 1 || (std::abs(std::abs(dx) - std::abs(dy)) < 1 && std::abs(dx) < 2.6);
+}
+bool drop(double dx, double dy, double side) { return teardrop(dx, dy, side) && !(dx > 0.4 && dx < 1.6 && dy > 0.4 && dy < 1.6); }
+bool pebble(double dx, double dy, double) { return dx * dx / 12.5 + dy * dy / 9.0 <= 1.0; }
+bool dust(double dx, double dy, double) {
+    const double d2 = dx * dx + dy * dy;
+    return d2 <= 12.5 && d2 >= 4.0 && (static_cast<int>(dx + dy + 8) & 1);
 }
 
 std::vector<u8> mark() {
@@ -176,6 +216,14 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellPartFill] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelParts), 8));
         c[kCellPartDisc] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 0, 7.5, kTexelParts), 16));
         c[kCellPartRing] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 5, 7.5, kTexelParts), 16));
+        c[kCellBodyFlame] = packed(whByte(16, 16, 1), twiddledCell(bodyCell(16, teardrop), 16));
+        c[kCellBodyFlameSmall] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, teardrop), 8));
+        c[kCellBodyBolt] = packed(whByte(16, 16, 1), twiddledCell(bodyCell(16, bolt), 16));
+        c[kCellBodyShard] = packed(whByte(16, 16, 1), twiddledCell(bodyCell(16, shard), 16));
+        c[kCellBodyStar] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, star), 8));
+        c[kCellBodyDrop] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, drop), 8));
+        c[kCellBodyPebble] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, pebble), 8));
+        c[kCellBodyDust] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, dust), 8));
         return c;
     }();
     return cells;

@@ -71,6 +71,15 @@ enum TexGroupCell : u16 {
     kCellPartFill,  // 8 x 8, solid
     kCellPartDisc,  // 16 x 16
     kCellPartRing,  // 16 x 16
+    // The body marks' pictures, in their own texel value.
+    kCellBodyFlame,       // 16 x 16: a flame, tip up
+    kCellBodyFlameSmall,  // 8 x 8: a small flame or ember
+    kCellBodyBolt,        // 16 x 16: a zigzag bolt
+    kCellBodyShard,       // 16 x 16: an ice shard
+    kCellBodyStar,        // 8 x 8: a star
+    kCellBodyDrop,        // 8 x 8: a drop with its highlight
+    kCellBodyPebble,      // 8 x 8: a round stone
+    kCellBodyDust,        // 8 x 8: a puff of dust
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
@@ -89,6 +98,8 @@ struct PlacedChip {
 std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips);
 // The hit marks' bursts alone use this one, so a mark's colour is its own.
 constexpr u8 kTexelHitMark = 40;
+// And the body marks' pictures (flames, bolts, ice, the stun's stars, drops, pebbles).
+constexpr u8 kTexelBodyMark = 44;
 
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).

@@ -1,6 +1,8 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
 #include "Source/Game/effects/after_images.h"
+#include "Source/Game/effects/body_marks.h"
+#include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/fighter_parts.h"
@@ -59,6 +61,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('D', '9')] = &effect_D9_move;
     t[num('E', '7')] = &effect_E7_move;
     t[num('E', '8')] = &effect_E8_move;
+    t[num('E', '2')] = &effect_E2_move;
+    t[num('C', '0')] = &effect_C0_move;
+    t[num('G', '5')] = &effect_G5_move;
+    t[num('I', '0')] = &effect_I0_move;
     return t;
 }
 }  // namespace

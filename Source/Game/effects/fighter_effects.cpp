@@ -49,16 +49,6 @@ void endWhenTold(WORK* wk) {
 }
 }  // namespace
 
-s32 effect_00_init(WORK* wk) {
-    spawned("00", wk);
-    if (Debug_w[18] <= 0 && Debug_w[23] <= 0) return 0;
-    EFF_WORK* e = takeBound(0, wk);
-    if (!e) return -1;
-    e->wu.my_family = wk->my_family;
-    wk->waku_work_index = e->wu.myself;
-    return 0;
-}
-void setup_accessories(WORK* wk, s16 data) { spawned("accessories", wk, data); }
 s32 effect_01_init(WORK* wk, s16 part) {
     spawned("01", wk, part);
     if (part < 0 || part > 3) return -1;
@@ -89,7 +79,6 @@ s32 effect_J7_init(WORK* wk) {
     return 0;
 }
 
-void effect_00_move(WORK* wk) { endWhenTold(wk); }
 void effect_J7_move(WORK* wk) { endWhenTold(wk); }
 // Without its box glide the fighter keeps its own boxes.
 void effect_K5_move(WORK* wk) { push_effect_work(wk); }

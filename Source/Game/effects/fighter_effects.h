@@ -25,10 +25,6 @@ extern FighterEffectCalls fighter_effect_calls;
 // Keeps one call of a spawner.
 void note_fighter_effect(const char* effect, const WORK* wk, s16 arg = 0);
 
-// The box display, taken only while switch 18 or 23 shows boxes.
-s32 effect_00_init(WORK* wk);
-// The elemental marks of a fighter hit by fire, thunder or ice.
-void setup_accessories(WORK* wk, s16 data);
 // Part `part` (0..3) of the fighter, drawn on its own (fighter_parts).
 s32 effect_01_init(WORK* wk, s16 part);
 // The box glide; none in the car game.
@@ -37,7 +33,6 @@ s32 effect_K5_init(WORK* wk);
 s32 effect_J7_init(WORK* wk);
 // Their moves: each ends when told to (dead_f); the box glide is not built
 // and ends at its first run.
-void effect_00_move(WORK* wk);
 void effect_K5_move(WORK* wk);
 void effect_J7_move(WORK* wk);
 s32 effect_E3_init(WORK* wk);

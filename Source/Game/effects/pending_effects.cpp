@@ -12,7 +12,6 @@ s32 effect_not_built(s16 id, s16 arg) {
 
 s32 effect_09_init(WORK*, s16) { return effect_not_built(9); }
 s32 effect_09_init2(WORK*, s16) { return effect_not_built(9); }
-s32 effect_C0_init(WORK*) { return effect_not_built(120); }
 s32 effect_D0_init(WORK*) { return effect_not_built(130); }
 s32 effect_D1_init(WORK*) { return effect_not_built(131); }
 s32 effect_34_init(WORK*) { return effect_not_built(34); }
@@ -27,11 +26,5 @@ s32 effect_L7_init(WORK*) { return effect_not_built(217); }
 s32 effect_D5_init(WORK*) { return effect_not_built(135); }
 s32 effect_D6_init(WORK*, s16, s16, s16, s16) { return effect_not_built(136); }
 
-s32 setup_ase_extra(WORK*, s16) { return 0; }
-s32 setup_koishi_extra(WORK*, s16) { return 0; }
-
 s32 effect_B4_init(WORK*) { return effect_not_built(114); }
-s32 effect_E2_init(WORK*, const s16*, s16, s16) { return effect_not_built(142); }
-s32 effect_G5_init(WORK*, s16, s16, s16) { return effect_not_built(165); }
-s32 effect_I0_init(WORK*, s16, s16, s16, s16, s16) { return effect_not_built(180); }
 s32 effect_G9_init(WORK*) { return effect_not_built(169); }

@@ -24,8 +24,6 @@ extern NotBuiltCalls not_built_calls;
 s32 effect_09_init(WORK* owner, s16 row);
 // A character special object placed by its kind's offset.
 s32 effect_09_init2(WORK* owner, s16 kind);
-// The stun mark circling above a stunned fighter.
-s32 effect_C0_init(WORK* fighter);
 // A prop cast off by a fighter that flutters down and stays till the wipe.
 s32 effect_D0_init(WORK* fighter);
 // A prop thrown in an arc to land in front of its spawner, kept till the wipe.
@@ -52,18 +50,8 @@ s32 effect_L7_init(WORK* owner);
 s32 effect_D5_init(WORK* owner);
 s32 effect_D6_init(WORK* rose, s16 direction, s16 speed, s16 delta, s16 factor);
 
-// Sweat drops and pebbles thrown off the work: none yet; 0 as always.
-s32 setup_ase_extra(WORK* wk, s16 n);
-s32 setup_koishi_extra(WORK* wk, s16 n);
-
 // Kinds that other effects and the fighters' states spawn.
 // The impact mark of the steerable ball.
 s32 effect_B4_init(WORK* parent);
-// An elemental mark on a struck fighter, placed by a record {body box, x,
-// y, animation}.
-s32 effect_E2_init(WORK* fighter, const s16* record, s16 colour, s16 fire);
-// A sweat drop, and a pebble kicked up from the ground.
-s32 effect_G5_init(WORK* wk, s16 direction, s16 speed, s16 speed_change);
-s32 effect_I0_init(WORK* wk, s16 x_offset, s16 y_offset, s16 x_speed, s16 y_speed, s16 landing);
 // One dust or smoke particle of a generator.
 s32 effect_G9_init(WORK* generator);

@@ -7,6 +7,7 @@
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
+#include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/projectile_sparks.h"
 #include "Source/Game/effects/shell_list.h"

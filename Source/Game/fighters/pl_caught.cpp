@@ -1,6 +1,7 @@
 #include "Source/Game/fighters/pl_caught.h"
 
 #include "Source/Game/anim/char_move.h"
+#include "Source/Game/effects/body_marks.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/hit_marks.h"

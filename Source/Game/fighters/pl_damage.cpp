@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Source/Game/anim/char_move.h"
+#include "Source/Game/effects/body_marks.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/dm_motion.h"

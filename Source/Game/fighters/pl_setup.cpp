@@ -5,6 +5,7 @@
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/after_images.h"
+#include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/plnormal.h"
 #include "Source/Game/fighters/player_control.h"

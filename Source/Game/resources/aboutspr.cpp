@@ -25,6 +25,11 @@ const s8 gkw_table[64] = {0,  1,  2,  3,  4,  4,  5,  5,  5,  6,  6,  6,  7,  7,
 
 const u32 box_color_attr[4][2] = {{0xFF000000, 0x60}, {0x90000000, 0x60}, {0x00555555, 0x60}, {0x00FFFFFF, 0x60}};
 
+const u32 waku_box_colour[2][kWakuKinds] = {
+    {0x3060F8, 0x30C0F8, 0xF8F830, 0xF89030, 0xF83030, 0x30F830, 0xF8F8F8},
+    {0x9030F8, 0xF860C0, 0xC0C0C0, 0x906030, 0xF830F8, 0x90F8C0, 0xF8C000},
+};
+
 const u16 effk8k9_pattern[18] = {36896, 36897, 36898, 36899, 36900, 36901, 36902, 36903, 36905,
                                  36906, 36907, 36908, 36909, 36910, 36912, 36914, 36916, 36918};
 
@@ -213,6 +218,63 @@ s32 sort_push_request8(WORK* wk) {
     wk->my_mts = wk->cg_number < 29839 ? 14 : 2;
     if ((wk->my_col_code & 0x1FF) >= 32) wk->my_mts = 14;
     return sort_push_request(wk);
+}
+
+namespace {
+
+// The kind of box jx[i], and its colour index in waku_box_colour.
+s32 wakuKind(s32 i) {
+    if (i < 4) return 0;
+    if (i < 8) return 1;
+    if (i == 8) return 2;
+    if (i == 9) return 3;
+    if (i < 14) return 4;
+    return 5;
+}
+
+// A box outlined two pixels wide in its colour over a translucent fill.
+// All share one depth, where the first drawn keeps its pixels: the outline
+// comes before the fill.
+void wakuBox(s32 x, s32 y, s32 w, s32 h, u32 rgb, u32 fillAlpha, s16 prio) {
+    constexpr u32 kAttr = 0x60;
+    const u32 solid = 0xFF000000u | rgb;
+    if (w <= 4 || h <= 4) {
+        draw_box(x, y, w, h, solid, kAttr, prio);
+        return;
+    }
+    draw_box(x, y, w, 2, solid, kAttr, prio);
+    draw_box(x, y + h - 2, w, 2, solid, kAttr, prio);
+    draw_box(x, y + 2, 2, h - 4, solid, kAttr, prio);
+    draw_box(x + w - 2, y + 2, 2, h - 4, solid, kAttr, prio);
+    draw_box(x + 2, y + 2, w - 4, h - 4, fillAlpha << 24 | rgb, kAttr, prio);
+}
+
+}  // namespace
+
+s32 sort_push_request2(WORK* wk) {
+    if (No_Trans) return kSprSubmitted;
+    if (wk->disp_flag == 0) return kSprNotDrawn;
+    const EFF_WORK_JUDGE& j = *reinterpret_cast<const EFF_WORK_JUDGE*>(wk);
+    const s32 pulse = j.fade_cja & 0xFF;
+    const u32 alpha = 0x30 + static_cast<u32>((pulse < 128 ? pulse : 255 - pulse) >> 2);
+    mlt_obj_matrix(wk, base_y_pos);
+    const s16 prio = wk->position_z;
+    // The mark first, then push, attack, catch and hand boxes before the
+    // body boxes they lie in, each kept in front of those after it.
+    if (j.ja_disp_bit & 0x8000) {
+        const u32 mark = 0xFF000000u | waku_box_colour[(j.ja_color_bit >> 15) & 1][kWakuKinds - 1];
+        draw_box(-6, -1, 12, 3, mark, 0x60, prio);
+        draw_box(-1, -6, 3, 12, mark, 0x60, prio);
+    }
+    for (s32 i = 14; i >= 0; --i) {
+        if (!(j.ja_disp_bit & (1u << i))) continue;
+        const s16* b = j.jx[i];
+        if (b[1] <= 0 || b[3] <= 0) continue;
+        // Facing right mirrors a box about the owner.
+        const s32 x = wk->rl_flag ? -b[0] - b[1] : b[0];
+        wakuBox(x, b[2], b[1], b[3], waku_box_colour[(j.ja_color_bit >> i) & 1][wakuKind(i)], alpha, prio);
+    }
+    return kSprSubmitted;
 }
 
 s32 sort_push_requestA(WORK* wk) { return boxRequest(wk, base_y_pos); }

@@ -22,8 +22,15 @@ extern WORK dmwk_moji;
 extern const s8 gkw_table[64];
 extern const u32 box_color_attr[4][2];
 extern const u16 effk8k9_pattern[18];
+// The box display's colours 0xRRGGBB by set (0 first, 1 second) and kind:
+// body, hand, catch, caught, attack, push, position mark.
+constexpr s32 kWakuKinds = 7;
+extern const u32 waku_box_colour[2][kWakuKinds];
 
 s32 sort_push_request(WORK* wk);
+// The box display's boxes and mark (an EFF_WORK_JUDGE) while it is shown:
+// each outlined in its kind's colour over a fill that pulses with fade_cja.
+s32 sort_push_request2(WORK* wk);
 s32 sort_push_request3(WORK* wk);
 s32 sort_push_request4(WORK* wk);
 s32 sort_push_request8(WORK* wk);
