@@ -1,9 +1,11 @@
 #include "tools/disc/builtin_tables.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/projectile_set.h"
+#include "tools/disc/sign_pictures.h"
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
 
@@ -76,8 +78,19 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         {"_plef_char_table", 143, {{0, 4}, {1, 4}, {2, 4}, {3, 4}}},
         // Its companion plays once and ends.
         {"_plef_char_table", 144, {{0, 8}, {0, 8}, {255, 1}}},
+        // The super-art signs and the EX sign, on pictures of their own.
+        {"_plef_char_table", 156, superSignFrames(), kSuperSignHead},
+        {"_plef_char_table", 157, superSignFrames(), kSuperSignHead},
+        {"_plef_char_table", 158, superSignFrames(), kSuperSignHead},
+        {"_plef_char_table", 159, superSignFrames(), kSuperSignHead},
+        {"_plef_char_table", 160, superSignFrames(), kSuperSignHead},
+        {"_plef_char_table", 121, exSignFrames()},
     };
     return k;
+}
+
+size_t drawnRecords(const DrawnAnimation& d) {
+    return static_cast<size_t>(std::count(d.head.begin(), d.head.end(), '\n')) + d.frames.size() + 1;
 }
 
 u32 hitMarkStrength(u32 animation) { return animation < kHitMarkAnimations ? kHitMarkStrength[animation] : 0; }
@@ -142,13 +155,14 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
             continue;
         }
         std::snprintf(buf, sizeof buf, "anim a%u 2\n", a);
-        s += buf;
+        s += buf + drawn->head;
         for (const BuiltinFrame& f : drawn->frames) {
-            std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, cg);
+            std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, f.pattern ? f.pattern : cg);
             s += buf;
         }
         const bool ends = drawn->frames.back().type == 255;
-        std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? drawn->frames.size() : size_t{1});
+        const size_t last = drawnRecords(*drawn) - 1;
+        std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? last : size_t{1});
         s += buf;
     }
     return s;

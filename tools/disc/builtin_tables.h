@@ -52,8 +52,11 @@ struct DrawnAnimation {
     const char* table;
     u32 animation;
     std::vector<BuiltinFrame> frames;
+    std::string head = "";  // command lines before the first frame
 };
 const std::vector<DrawnAnimation>& drawnAnimations();
+// Its records: the head's commands, the frames and the end command.
+size_t drawnRecords(const DrawnAnimation& d);
 // A hit mark's frames: the burst's three phases, the last held on type 255.
 std::vector<BuiltinFrame> hitMarkFrames(u32 animation);
 

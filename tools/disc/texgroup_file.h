@@ -67,7 +67,11 @@ enum TexGroupCell : u16 {
     kCellShotRingBig,  // 32 x 32: a wide ring
     kCellShotSpark,  // 8 x 8: a spark
     kCellSpark,                           // 8 x 8, rounded, in the hit marks' texel
-    kTexGroupCells
+    // The super-art and EX signs' pictures, in their own texel value: a bar
+    // piece (8 x 8, solid) and the letters S, U, P, E, R, X (32 x 32).
+    kCellSignBar,
+    kCellSignLetter0,
+    kTexGroupCells = kCellSignLetter0 + 6
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -83,6 +87,10 @@ struct PlacedChip {
 std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips);
 // The hit marks' bursts alone use this one, so a mark's colour is its own.
 constexpr u8 kTexelHitMark = 40;
+// The signs' letters and bars alone use this one.
+constexpr u8 kTexelSign = 36;
+// The sign letters' order in the cells.
+constexpr const char* kSignLetters = "SUPERX";
 
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).

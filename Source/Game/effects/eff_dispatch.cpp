@@ -6,6 +6,7 @@
 #include "Source/Game/effects/projectile_sparks.h"
 #include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/sa_screen_objects.h"
+#include "Source/Game/effects/sa_signs.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -53,6 +54,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('C', '7')] = &effect_C7_move;
     t[num('F', '8')] = &effect_F8_move;
     t[num('D', '9')] = &effect_D9_move;
+    t[num('4', '1')] = &effect_41_move;
+    t[num('I', '7')] = &effect_I7_move;
     return t;
 }
 }  // namespace
