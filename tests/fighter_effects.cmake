@@ -39,3 +39,70 @@ endforeach()
 if(NOT left OR NOT right)
   message(FATAL_ERROR "body-box outlines on row 300 start at [${starts}]: not around both fighters")
 endif()
+
+# --- signs
+# Side 0 (character 11) walks up and whiffs jabs until a stock is ready;
+# the one-shot super-art switch enters the art, whose first frame starts
+# the super-art sign (41) on list 3. The gauge's stock is spent a few
+# frames later, at the sign's charge, and the sign ends with the art. The
+# sign's picture, in a colour nothing else shows, is absent in the dump
+# before the spawn and there once its word shows (4 frames on; fight frame
+# F is dump F + 341).
+# Side 0's jabs every 12 frames from `first` to `last`.
+function(jabs first last out_var)
+  set(m "")
+  foreach(f RANGE ${first} ${last} 12)
+    math(EXPR up "${f} + 3")
+    string(APPEND m "${f} 0 press square\n${up} 0 release square\n")
+  endforeach()
+  set(${out_var} "${m}" PARENT_SCOPE)
+endfunction()
+# The frame of the first line "LOG F EVENT" in `text`.
+function(frame_of text event out_var)
+  if(NOT text MATCHES "(effect|fight)-log ([0-9]+) ${event}")
+    message(FATAL_ERROR "no [${event}] in:\n${text}")
+  endif()
+  set(${out_var} ${CMAKE_MATCH_2} PARENT_SCOPE)
+endfunction()
+jabs(430 1060 jabbed)
+set(moves "345 0 press right\n420 0 release right\n${jabbed}")
+jabs(1072 1096 more)
+set(art_moves "${moves}${more}")
+run_versus_fight("${art_moves}" 1120 log --test select=11,0 --test debug-switch=9 --test effect-log --test fight-log)
+frame_of("${log}" "spawn 41 list 3 " sign)
+frame_of("${log}" "gauge 0 1 " stocked)
+string(FIND "${log}" "spawn 41 list 3 " at)
+string(SUBSTRING "${log}" ${at} -1 after)
+frame_of("${after}" "gauge 0 0 " spent)
+frame_of("${after}" "free 41 list 3 " ended)
+math(EXPR charge "${sign} + 12")
+if(NOT stocked LESS sign OR spent GREATER charge OR NOT ended GREATER spent)
+  message(FATAL_ERROR "stock at ${stocked}, sign from ${sign} to ${ended}, spent at ${spent}")
+endif()
+
+math(EXPR before "${sign} + 340")
+math(EXPR shown "${sign} + 346")
+math(EXPR last "${shown} + 2")
+run_versus_fight("${art_moves}" ${last} ignored --test select=11,0 --test debug-switch=9
+  --dump-frames ${before},${shown} --dump-dir ${WORK}/signs)
+foreach(frame_least "${before};0;0" "${shown};1000;20000")
+  list(GET frame_least 0 frame)
+  list(GET frame_least 1 least)
+  list(GET frame_least 2 most)
+  padded(${frame} name)
+  execute_process(COMMAND ${PROBE} ${WORK}/signs/frame-${name}.png --count f8a800 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+  string(REGEX REPLACE ".*\n([0-9]+)\n$" "\\1" pixels "${probe}")
+  if(NOT rc EQUAL 0 OR pixels LESS least OR pixels GREATER most)
+    message(FATAL_ERROR "the sign's colour in dump ${frame}: [${probe}], not ${least}-${most} pixels")
+  endif()
+endforeach()
+
+# With the stock ready and no switch, side 0's two-punch fireball (down,
+# down-forward, forward + two punches) starts the EX sign (I7) and throws;
+# the sign ends with the move.
+string(APPEND moves "1100 0 press down\n1103 0 press right\n1106 0 release down\n1108 0 press square triangle\n"
+  "1111 0 release right square triangle\n")
+run_versus_fight("${moves}" 1200 log --test select=11,0 --test effect-log)
+if(NOT log MATCHES "effect-log ([0-9]+) spawn I7 list 3 .*effect-log [0-9]+ spawn 13 list 3 .*effect-log [0-9]+ free I7 list 3 ")
+  message(FATAL_ERROR "no EX sign with the fireball in:\n${log}")
+endif()

@@ -57,12 +57,6 @@ function(probe frame out_var)
   endif()
   set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
-function(padded n out_var)
-  string(LENGTH "${n}" len)
-  math(EXPR zeros "6 - ${len}")
-  string(REPEAT "0" ${zeros} pad)
-  set(${out_var} "${pad}${n}" PARENT_SCOPE)
-endfunction()
 
 # The sparks draw in a texel value no other picture uses; in side 0's
 # palette ramp it is this colour.

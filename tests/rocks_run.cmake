@@ -3,21 +3,28 @@
 # whiffs jabs until a stock is ready, the one-shot super-art switch enters
 # the art, and the art's strike spawns three projectiles at once. They show
 # in their colour while they fly in and hover (dumped frame 1718) and none
-# before the spawn (1686); once the art's move is over they fly off and end
-# together, 40 to 120 frames after the spawn.
+# before the spawn (1686). The art's sign charges its stock, so the art
+# runs its time (its gauge drains to 0) with the rocks hovering; then they
+# fly off and end together within 120 frames.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 set(moves "345 0 press right\n420 0 release right\n")
 foreach(f RANGE 430 1700 12)
   math(EXPR up "${f} + 3")
   string(APPEND moves "${f} 0 press square\n${up} 0 release square\n")
 endforeach()
-run_versus_fight("${moves}" 1760 out --test select=9,2 --test arts=2,0 --test debug-switch=9 --test effect-log
-  --dump-frames 1686,1718 --dump-dir ${WORK}/rocks)
+run_versus_fight("${moves}" 2400 out --test select=9,2 --test arts=2,0 --test debug-switch=9 --test effect-log
+  --test fight-log --dump-frames 1686,1718 --dump-dir ${WORK}/rocks)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn 13 list 3 slot [0-9]+" spawns "${out}")
 list(LENGTH spawns count)
 if(count LESS 3)
   message(FATAL_ERROR "the rocks' spawns: [${spawns}], in:\n${out}")
 endif()
+string(FIND "${out}" "spawn 13 list 3 " at)
+string(SUBSTRING "${out}" ${at} -1 after)
+if(NOT after MATCHES "fight-log ([0-9]+) gauge 0 0 0\n")
+  message(FATAL_ERROR "the art's time never ran out: [${after}]")
+endif()
+set(drained ${CMAKE_MATCH_1})
 set(first_frame "")
 foreach(i RANGE 2)
   list(GET spawns ${i} line)
@@ -32,9 +39,10 @@ foreach(i RANGE 2)
   if(NOT out MATCHES "effect-log ([0-9]+) free 13 list 3 slot ${slot} ")
     message(FATAL_ERROR "rock in slot ${slot} never ends: [${out}]")
   endif()
-  math(EXPR lived "${CMAKE_MATCH_1} - ${frame}")
-  if(lived LESS 40 OR lived GREATER 120)
-    message(FATAL_ERROR "rock in slot ${slot} lived ${lived} frames")
+  math(EXPR art "${drained} - ${frame}")
+  math(EXPR left "${CMAKE_MATCH_1} - ${drained}")
+  if(art LESS 120 OR left LESS 0 OR left GREATER 120)
+    message(FATAL_ERROR "rock in slot ${slot}: spawned at ${frame}, the art's time out at ${drained}, ended ${left} frames later")
   endif()
 endforeach()
 # The rocks' pictures in the projectile colour of side 0 (code 0x2000).

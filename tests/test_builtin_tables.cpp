@@ -83,8 +83,7 @@ TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountInTwoWordRecords) {
             // One frame and the restart, or the frames an object reads and the end.
             u32 records = 2;
             for (const disc::DrawnAnimation& d : disc::drawnAnimations())
-                if (std::string(k.name) == d.table && a == d.animation)
-                    records = static_cast<u32>(d.frames.size() + 1 + (d.end_part.empty() ? 0 : d.end_part.size() + 1));
+                if (std::string(k.name) == d.table && a == d.animation) records = static_cast<u32>(disc::drawnRecords(d));
             if (std::string(k.name) == disc::kHitMarkTable) records = static_cast<u32>(disc::hitMarkFrames(a).size()) + 1;
             EXPECT_EQ(s->records[0][a], records) << a;
             EXPECT_EQ(s->record_words[0][a], 2u) << a;
@@ -201,8 +200,9 @@ TEST_F(BuiltinTables, OnlyTheInstalledTableHasItsSummary) {
 }
 
 // Every frame's pattern is a numbered box of the group the boot keeps
-// loaded for pattern 29344, drawn through texture-cache slot 14, or a
-// body mark's or an attached animation's own picture there.
+// loaded for pattern 29344, drawn through texture-cache slot 14, but for
+// the animations drawn on pictures of their own (signs, body marks,
+// attached animations).
 TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
     std::map<u32, std::vector<disc::TrsChip>> own;
     for (auto& [p, chips] : disc::bodyMarkPictures()) own[p] = chips;
@@ -216,6 +216,10 @@ TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
         const u8* table = reinterpret_cast<const u8*>(*k.table) - kCharsetHeaderWords * 4;
         for (u32 a = 0; a < k.animations; ++a) {
             SCOPED_TRACE(testing::Message() << k.name << " animation " << a);
+            bool own = false;  // an animation drawn on pictures of its own
+            for (const disc::DrawnAnimation& d : disc::drawnAnimations())
+                own |= std::string(k.name) == d.table && a == d.animation && d.frames[0].pattern != 0;
+            if (own) continue;
             const u8* frame = table + s->start[0][a];
             const u32 cg = frame[6] | frame[7] << 8;
             ASSERT_EQ(obj_group_table[cg], group);

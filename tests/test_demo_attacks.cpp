@@ -260,9 +260,10 @@ protected:
                 out.gain = static_cast<u8>(wk->add_arts_point);
                 if (started) started(wk);
             }
+            if (wk->cg_effect == 13) note("sign");
             if (static_cast<s32>(not_built_calls.count) != lastEffects) {
                 lastEffects = static_cast<s32>(not_built_calls.count);
-                note(not_built_calls.last_id == 41 ? "sign" : "effect " + effect_name(not_built_calls.last_id));
+                note("effect " + effect_name(not_built_calls.last_id));
             }
         };
         auto takeOff = [&] {

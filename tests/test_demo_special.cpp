@@ -200,7 +200,8 @@ TEST_F(DemoSpecialMoves, EveryRowOfTheDiscOnOneHandsTheFighterBack) {
 
 // The moves whose strike calls an effect: character 11's quarter circle
 // forward and punch (slot 29, its command recognised as the recogniser's
-// tests show) throws projectile row 12 through entry 2 at every strength;
+// tests show) throws projectile row 12 through entry 2 at every strength,
+// its two-button version after the EX sign (49, row 0) on its first frame;
 // character 9's super art summons three rocks through entry 15 (0), its
 // two-button version five (1). Each effect is asked for once, on the frame
 // that starts the attack; a super art's first frame shows its sign (13).
@@ -209,7 +210,7 @@ TEST_F(DemoSpecialMoves, TheirStrikesCallTheProjectileAndTheRocks) {
         s16 character, slot, strength;
         const char* effects;  // entry.parameter of each frame calling one, * where an attack starts
     } kThrows[] = {
-        {11, 29, 0, "2.12*"},      {11, 29, 1, "2.12*"},      {11, 29, 2, "2.12*"}, {11, 29, 3, "2.12*"},
+        {11, 29, 0, "2.12*"},      {11, 29, 1, "2.12*"},      {11, 29, 2, "2.12*"}, {11, 29, 3, "49.0 2.12*"},
         {9, 20, 0, "13.0 15.0*"}, {9, 20, 2, "13.0 15.0*"}, {9, 20, 3, "13.0 15.1*"},
     };
     for (const auto& k : kThrows) {

@@ -31,8 +31,6 @@ const Refusal kRefusals[] = {
     {"47", [](WORK* w) { return effect_47_init(w); }},
     {"73", [](WORK* w) { return effect_73_init(w); }},
     {"F0", [](WORK* w) { return effect_F0_init(w); }},
-    {"41", [](WORK* w) { return effect_41_init(w, 1); }},
-    {"I7", [](WORK* w) { return effect_I7_init(w, 1); }},
     {"G3", [](WORK* w) { return effect_G3_init(w, 1); }},
     {"G4", [](WORK* w) { return effect_G4_init(w, 1); }},
     {"L7", [](WORK* w) { return effect_L7_init(w); }},

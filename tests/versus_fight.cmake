@@ -21,3 +21,11 @@ ${moves}")
   endif()
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
+
+# The name part of dumped frame n: six digits.
+function(padded n out_var)
+  string(LENGTH "${n}" len)
+  math(EXPR zeros "6 - ${len}")
+  string(REPEAT "0" ${zeros} pad)
+  set(${out_var} "${pad}${n}" PARENT_SCOPE)
+endfunction()

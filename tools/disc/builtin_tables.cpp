@@ -1,11 +1,13 @@
 #include "tools/disc/builtin_tables.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "tools/disc/body_mark_set.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
+#include "tools/disc/sign_pictures.h"
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
 
@@ -86,11 +88,25 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
             {"_plef_char_table", 143, {{0, 4}, {1, 4}, {2, 4}, {3, 4}}},
             // Its companion plays once and ends.
             {"_plef_char_table", 144, {{0, 8}, {0, 8}, {255, 1}}},
+            // The super-art signs and the EX sign, on pictures of their own.
+            {"_plef_char_table", 156, superSignFrames(), kSuperSignHead},
+            {"_plef_char_table", 157, superSignFrames(), kSuperSignHead},
+            {"_plef_char_table", 158, superSignFrames(), kSuperSignHead},
+            {"_plef_char_table", 159, superSignFrames(), kSuperSignHead},
+            {"_plef_char_table", 160, superSignFrames(), kSuperSignHead},
+            {"_plef_char_table", 121, exSignFrames()},
         };
         for (DrawnAnimation& d : bodyMarkAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;
+}
+
+// The head's commands, the frames and the restart, then any end part and
+// its own restart.
+size_t drawnRecords(const DrawnAnimation& d) {
+    const size_t main = static_cast<size_t>(std::count(d.head.begin(), d.head.end(), '\n')) + d.frames.size() + 1;
+    return main + (d.end_part.empty() ? 0 : d.end_part.size() + 1);
 }
 
 u32 hitMarkStrength(u32 animation) { return animation < kHitMarkAnimations ? kHitMarkStrength[animation] : 0; }
@@ -155,7 +171,7 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
             continue;
         }
         std::snprintf(buf, sizeof buf, "anim a%u 2\n", a);
-        s += buf;
+        s += buf + drawn->head;
         auto frames = [&](const std::vector<BuiltinFrame>& list) {
             for (const BuiltinFrame& f : list) {
                 std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, f.pattern ? f.pattern : cg);
@@ -164,11 +180,12 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
         };
         frames(drawn->frames);
         const bool ends = drawn->frames.back().type == 255;
-        std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? drawn->frames.size() : size_t{1});
+        const size_t last = drawnRecords(*drawn) - 1 - (drawn->end_part.empty() ? 0 : drawn->end_part.size() + 1);
+        std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? last : size_t{1});
         s += buf;
         if (!drawn->end_part.empty()) {
             frames(drawn->end_part);
-            std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", drawn->frames.size() + 1 + drawn->end_part.size());
+            std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", drawnRecords(*drawn) - 1);
             s += buf;
         }
     }

@@ -55,8 +55,12 @@ struct DrawnAnimation {
     // Frames after the restart command that a frame type with bit 7 names
     // (an end part), ending on a held type 255.
     std::vector<BuiltinFrame> end_part = {};
+    std::string head = "";  // command lines before the first frame
 };
 const std::vector<DrawnAnimation>& drawnAnimations();
+// Its records: the head's commands, the frames and the end command, then
+// any end part and its own end command.
+size_t drawnRecords(const DrawnAnimation& d);
 // A hit mark's frames: the burst's three phases, the last held on type 255.
 std::vector<BuiltinFrame> hitMarkFrames(u32 animation);
 

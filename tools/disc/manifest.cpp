@@ -14,6 +14,7 @@
 #include "tools/disc/body_mark_set.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/canvas.h"
+#include "tools/disc/sign_pictures.h"
 #include "tools/disc/sheet.h"
 #include "tools/disc/stage_pictures.h"
 #include "tools/disc/texgroup_file.h"
@@ -463,6 +464,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (auto& [p, chips] : bodyMarkPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, std::move(chips), "body mark");
+                // The super-art and EX signs'.
+                for (auto& [p, chips] : signPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns)
+                        claim(p - plan.first, std::move(chips), "sign");
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {
                     std::vector<TrsChip> chips;

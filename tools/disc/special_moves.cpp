@@ -324,6 +324,11 @@ StrikeEffect strikeEffect(const SpecialMove& m) {
     return {0, 0};
 }
 
+bool startsExSign(const SpecialMove& m) {
+    const bool super = (m.slot >= 20 && m.slot < 28) || (m.slot >= 38 && m.slot < 46);
+    return m.character == 11 && m.strength == 3 && !super;
+}
+
 void fitSpecialRow(const SpecialMove& m, MoveRow* row, int* next_row) {
     const char* h = specialHandler(m.character, commandState(m.character, m.slot, m.strength));
     if (!h) return;

@@ -39,6 +39,10 @@ struct StrikeEffect {
 };
 StrikeEffect strikeEffect(const SpecialMove& m);
 
+// Whether a special move's first frame starts the EX sign (entry 49, row
+// 0): character 11's two-button versions.
+bool startsExSign(const SpecialMove& m);
+
 // Fits r_no and data_ix of a command row to its handler, taking fresh
 // motion rows from *next_row on.
 void fitSpecialRow(const SpecialMove& m, MoveRow* row, int* next_row);

@@ -89,8 +89,8 @@ struct Move {
 
     void frame(int type, int ctr, int k, const std::string& more = "") { s += pictures->hit(type, ctr, k, more); }
     // The first frame: plain (a start never sees its own type), with the
-    // super art's sign.
-    void opening(int ctr, int k) { frame(0, ctr, k, super ? "effect=13" : ""); }
+    // super art's sign or the EX sign.
+    void opening(int ctr, int k) { frame(0, ctr, k, super ? "effect=13" : startsExSign(m) ? "effect=49" : ""); }
     std::string hits() const { return starts(super ? kSuper : kSpecial); }
     void line(const std::string& l) { s += l; }
     void landsAt(const char* label) { line(text("cmd comm_rja 5 %s %s\n", name.c_str(), label)); }

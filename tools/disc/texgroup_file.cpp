@@ -165,6 +165,27 @@ std::vector<u8> shotSpark() {
     return rows;
 }
 
+// A sign's letter of a 5 x 7 font drawn at three times its size in the
+// top-left of a 32 x 32 cell; bit 4 of a row is its left column.
+std::vector<u8> signLetter(char c) {
+    static const struct {
+        char letter;
+        u8 rows[7];
+    } kFont[] = {
+        {'S', {0x0F, 0x10, 0x10, 0x0E, 0x01, 0x01, 0x1E}}, {'U', {0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x0E}},
+        {'P', {0x1E, 0x11, 0x11, 0x1E, 0x10, 0x10, 0x10}}, {'E', {0x1F, 0x10, 0x10, 0x1E, 0x10, 0x10, 0x1F}},
+        {'R', {0x1E, 0x11, 0x11, 0x1E, 0x14, 0x12, 0x11}}, {'X', {0x11, 0x11, 0x0A, 0x04, 0x0A, 0x11, 0x11}},
+    };
+    std::vector<u8> t(32 * 32, 0);
+    for (const auto& f : kFont) {
+        if (f.letter != c) continue;
+        for (u32 y = 0; y < 21; ++y)
+            for (u32 x = 0; x < 15; ++x)
+                if ((f.rows[y / 3] >> (4 - x / 3)) & 1) t[y * 32 + x] = kTexelSign;
+    }
+    return t;
+}
+
 std::vector<u8> large() {
     std::vector<u8> t(24 * 24);
     for (u32 i = 0; i < t.size(); ++i) t[i] = static_cast<u8>(((i / 24) ^ (i % 24)) & 1 ? kTexelMark : 0);
@@ -224,6 +245,9 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellBodyDrop] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, drop), 8));
         c[kCellBodyPebble] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, pebble), 8));
         c[kCellBodyDust] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, dust), 8));
+        c[kCellSignBar] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelSign), 8));
+        for (u32 i = 0; i < 6; ++i)
+            c[kCellSignLetter0 + i] = packed(whByte(32, 32, 3), twiddledCell(signLetter(kSignLetters[i]), 32));
         return c;
     }();
     return cells;

@@ -80,7 +80,11 @@ enum TexGroupCell : u16 {
     kCellBodyDrop,        // 8 x 8: a drop with its highlight
     kCellBodyPebble,      // 8 x 8: a round stone
     kCellBodyDust,        // 8 x 8: a puff of dust
-    kTexGroupCells
+    // The super-art and EX signs' pictures, in their own texel value: a bar
+    // piece (8 x 8, solid) and the letters S, U, P, E, R, X (32 x 32).
+    kCellSignBar,
+    kCellSignLetter0,
+    kTexGroupCells = kCellSignLetter0 + 6
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -100,6 +104,10 @@ std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips);
 constexpr u8 kTexelHitMark = 40;
 // And the body marks' pictures (flames, bolts, ice, the stun's stars, drops, pebbles).
 constexpr u8 kTexelBodyMark = 44;
+// The signs' letters and bars alone use this one.
+constexpr u8 kTexelSign = 36;
+// The sign letters' order in the cells.
+constexpr const char* kSignLetters = "SUPERX";
 
 // The picture of pattern `number` as chip list (x, y the steps the game
 // reads: x = previous left minus this left, y = this top minus previous).

@@ -10,6 +10,7 @@
 #include "Source/Game/effects/projectile_sparks.h"
 #include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/sa_screen_objects.h"
+#include "Source/Game/effects/sa_signs.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -65,6 +66,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('C', '0')] = &effect_C0_move;
     t[num('G', '5')] = &effect_G5_move;
     t[num('I', '0')] = &effect_I0_move;
+    t[num('4', '1')] = &effect_41_move;
+    t[num('I', '7')] = &effect_I7_move;
     return t;
 }
 }  // namespace

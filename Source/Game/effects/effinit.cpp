@@ -16,6 +16,7 @@
 #include "Source/Game/presentation/pending_objects.h"
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/effects/round_effects.h"
+#include "Source/Game/effects/sa_signs.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/fighters/plw.h"

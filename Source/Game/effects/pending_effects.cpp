@@ -18,8 +18,6 @@ s32 effect_34_init(WORK*) { return effect_not_built(34); }
 s32 effect_47_init(WORK*) { return effect_not_built(47); }
 s32 effect_73_init(WORK*) { return effect_not_built(73); }
 s32 effect_F0_init(WORK*) { return effect_not_built(150); }
-s32 effect_41_init(WORK*, s16) { return effect_not_built(41); }
-s32 effect_I7_init(WORK*, s16) { return effect_not_built(187); }
 s32 effect_G3_init(WORK*, s16) { return effect_not_built(163); }
 s32 effect_G4_init(WORK*, s16) { return effect_not_built(164); }
 s32 effect_L7_init(WORK*) { return effect_not_built(217); }

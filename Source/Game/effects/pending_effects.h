@@ -36,10 +36,6 @@ s32 effect_47_init(WORK* owner);
 s32 effect_73_init(WORK* owner);
 // A copy of the owner's sprite one depth step behind it.
 s32 effect_F0_init(WORK* owner);
-// The super-art sign (counted among the fighter's projectiles).
-s32 effect_41_init(WORK* fighter, s16 sign);
-// The EX sign.
-s32 effect_I7_init(WORK* fighter, s16 sign);
 // One of the suction wind's two pictures.
 s32 effect_G3_init(WORK* controller, s16 kind);
 // A one-shot animation from the boss's placement table.

@@ -16,7 +16,7 @@ extern const s16 asagh_zuru[8];
 // The taunt's gain by character.
 extern const s16 apagt_table[20];
 // Per side, for the gauge display: 0x1 a stock was gained, 0x2 a gauge
-// special was paid.
+// special was paid, 0x4 a super-art sign that charges started.
 extern u8 sa_gauge_flash[2];
 
 // Adds `amount` units to side pl's gauge by the rules' scale, counting a
