@@ -204,8 +204,6 @@ TEST_F(BuiltinTables, OnlyTheInstalledTableHasItsSummary) {
 // the animations drawn on pictures of their own (signs, body marks,
 // attached animations).
 TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
-    std::map<u32, std::vector<disc::TrsChip>> own;
-    for (auto& [p, chips] : disc::bodyMarkPictures()) own[p] = chips;
     const u8 group = obj_group_table[29344];
     const TEXGRP_DATA& g = texgrpdat[group];
     const std::vector<u8>& f = demoDisc().files[g.apfn];
@@ -223,10 +221,8 @@ TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
             const u8* frame = table + s->start[0][a];
             const u32 cg = frame[6] | frame[7] << 8;
             ASSERT_EQ(obj_group_table[cg], group);
-            const auto& parts = disc::partsPictures();
-            const bool drawn = own.count(cg) != 0 || parts.count(cg) != 0;
-            if (!drawn) ASSERT_LT(cg, 29839u);
-            const std::vector<disc::TrsChip> want = own.count(cg) ? own[cg] : parts.count(cg) ? parts.at(cg) : disc::patternPicture(cg);
+            ASSERT_LT(cg, 29839u);
+            const std::vector<disc::TrsChip> want = disc::patternPicture(cg);
             const u32 at = rd32(f.data() + 4 * (cg - g.num_of_1st));
             ASSERT_LE(at + 2 + 8 * want.size(), f.size());
             ASSERT_EQ(f[at] | f[at + 1] << 8, static_cast<int>(want.size()));

@@ -89,11 +89,11 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
             // Its companion plays once and ends.
             {"_plef_char_table", 144, {{0, 8}, {0, 8}, {255, 1}}},
             // The super-art signs and the EX sign, on pictures of their own.
-            {"_plef_char_table", 156, superSignFrames(), kSuperSignHead},
-            {"_plef_char_table", 157, superSignFrames(), kSuperSignHead},
-            {"_plef_char_table", 158, superSignFrames(), kSuperSignHead},
-            {"_plef_char_table", 159, superSignFrames(), kSuperSignHead},
-            {"_plef_char_table", 160, superSignFrames(), kSuperSignHead},
+            {"_plef_char_table", 156, superSignFrames(), {}, kSuperSignHead},
+            {"_plef_char_table", 157, superSignFrames(), {}, kSuperSignHead},
+            {"_plef_char_table", 158, superSignFrames(), {}, kSuperSignHead},
+            {"_plef_char_table", 159, superSignFrames(), {}, kSuperSignHead},
+            {"_plef_char_table", 160, superSignFrames(), {}, kSuperSignHead},
             {"_plef_char_table", 121, exSignFrames()},
         };
         for (DrawnAnimation& d : bodyMarkAnimations()) rows.push_back(std::move(d));
