@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/eff_kinds.h"
 #include "Source/Game/effects/eff_move.h"
@@ -153,6 +154,7 @@ TEST_F(EffectWorks, SpawnersWhoseConditionsFailTakeNoWork) {
 
 TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirstRun) {
     PLW& p = fighter(0, 0);
+    p.wu.routine_no[2] = 1;  // standing: the palette cycle runs
     Debug_w[18] = 1;
     effect_00_init(&p.wu);
     effect_K5_init(&p.wu);
@@ -168,6 +170,7 @@ TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirst
     EXPECT_EQ(works(6).size(), 1u);
     for (const s16 list : {0, 1, 3, 6}) works(list)[0]->dead_f = 1;
     for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
+    move_effect_work(6);  // the palette cycle frees itself a frame later
     EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
 }
 

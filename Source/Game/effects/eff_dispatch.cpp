@@ -1,6 +1,7 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
 #include "Source/Game/effects/color_flash.h"
+#include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/projectile_sparks.h"
@@ -53,6 +54,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('C', '7')] = &effect_C7_move;
     t[num('F', '8')] = &effect_F8_move;
     t[num('D', '9')] = &effect_D9_move;
+    t[num('L', '8')] = &effect_L8_move;
+    t[num('K', '7')] = &effect_K7_move;
     return t;
 }
 }  // namespace
