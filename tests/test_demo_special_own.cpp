@@ -240,8 +240,8 @@ TEST_F(DemoOwnMoves, TheMashRunsFasterWithTheCommandWorksCount) {
 }
 
 // Every set holds the entries the handlers play by number and the
-// fallbacks, each an animation that ends; the rebirth reloads its boxes
-// (31) before it falls (40).
+// fallbacks, each an animation that ends; the rebirth turns a transformed
+// fighter back (30) and reloads its boxes (31) before it falls (40).
 TEST_F(DemoOwnMoves, EverySetHoldsTheFixedExtrasAndFallbacks) {
     for (s16 c = 0; c < 20; ++c) {
         SCOPED_TRACE(testing::Message() << "character " << c);
@@ -266,7 +266,7 @@ TEST_F(DemoOwnMoves, EverySetHoldsTheFixedExtrasAndFallbacks) {
             }
             EXPECT_EQ(wk->cg_type, 0xFF) << "entry " << e;
             if (e == 1) {
-                EXPECT_EQ(types, " 31 40 64 255");
+                EXPECT_EQ(types, " 30 31 40 64 255");
             }
         }
     }
