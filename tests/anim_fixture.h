@@ -93,6 +93,7 @@ protected:
         Timer_Freeze = 0;
         next_be_free_calls = {};
         clear_bad_state_log();
+        Game_pause = 0;  // a paused game holds the fighters' controllers
     }
 
     // Builds `text` and installs it into `slot`; false (with the message

@@ -17,6 +17,7 @@
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/after_images.h"
+#include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
@@ -195,7 +196,8 @@ inline void resetGameRecords() {
     std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
     Demo_Fight_Count = 0;  // the attract loop's demonstrations start from the first pair
     Conclusion_Flag = Conclusion_Type = 0;
-    effect_K7_double = nullptr;
+    // The colour controllers' saved move locks.
+    spmv_ng_save[0] = spmv_ng_save[1] = 0;
     Appear_free[0] = Appear_free[1] = Appear_hv[0] = Appear_hv[1] = 0;
     Torv_Appear_Flag = 0;
     torv_appear_double = nullptr;

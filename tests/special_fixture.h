@@ -104,13 +104,11 @@ class SpecialTest : public AttackTest {
 protected:
     using Handler = SpecialHandler;
     // Side 0, character ch, in own state 16 + slot on `row` at sub-step 0,
-    // with a full bar and a stun recovery of 1000; no transformation
-    // controller stands in.
+    // with a full bar and a stun recovery of 1000.
     void ready(s16 ch, s16 slot = 14, PLW_ATTACK_SELECT r = {}) {
         reset();
         clearRules();
         My_char[0] = My_char[1] = 0;
-        effect_K7_double = nullptr;
         fight(special_fixture::specialSet(), 1, 150, 234, ch, 0);
         row_ = r;
         attack(static_cast<s16>(16 + slot), &row_);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/debug/debug.h"
 #include "Source/Game/fighters/attack_tables.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/pl_extra_attack.h"
@@ -23,9 +23,10 @@ namespace {
 constexpr s16 kPersonal = -1;  // the taunt row: the personal action
 
 // How the run is set up beyond both fighters standing: the
-// transformation controller answers; pressed against the right field edge
-// with the lever forward; character 18's own look; a resurrection reserved.
-enum Setup : u8 { kPlain, kCopied, kAgainstWall, kOwnLook, kReserved };
+// transformation controller taken; pressed against the right field edge
+// with the lever forward; character 18's own look; a resurrection
+// reserved; the controller refused (the debug test mode).
+enum Setup : u8 { kPlain, kCopied, kAgainstWall, kOwnLook, kReserved, kRefused };
 
 struct Case {
     const char* name;
@@ -68,7 +69,7 @@ const Case kCases[] = {
     {"KUUCHUUHISSATU", 18, 47, 0, "1 2 3"},
     {"AIR_P_U_N", 18, 48, 0, "1 2 3"},
     {"SA__K_L_M", 18, 38, 0, "1 2 3 4 5"},
-    {"METAMORPHOSE refused", 18, 21, 0, "9"},
+    {"METAMORPHOSE refused", 18, 21, 0, "9", "", "", 0, kRefused},
     {"METAMORPHOSE", 18, 21, 0, "1 2(32) 3(32) 4(32)", "", "", 0, kCopied},
     {"PL20_AT1", 19, 22, 0, "1 2 3 1"},
     {"PL20_AT2", 19, 31, 0, "1 2 3 4 5 6"},
@@ -90,12 +91,10 @@ const Case kCases[] = {
     {"character 18 in its look", 18, kPersonal, 0, "1", "5.63", "0 0 0 0 0; 1", 0, kOwnLook},
 };
 
-s32 copies(WORK*) { return 0; }
-
 class DemoOwnMoves : public DemoFighterTest {
 protected:
     void TearDown() override {
-        effect_K7_double = nullptr;
+        test_flag = 0;
         DemoFighterTest::TearDown();
     }
     // Character c on side 0 at 150 facing +x, character 11 (2 for 11)
@@ -138,7 +137,8 @@ TEST_F(DemoOwnMoves, RunFromStepZeroThroughTheirSignalsToTheEnd) {
         WORK* wk = ready(k.character);
         ASSERT_EQ(HasFailure(), failed);
         PLW& p = plw[0];
-        effect_K7_double = k.setup == kCopied ? copies : nullptr;
+        // The debug test mode refuses the transformation controller.
+        test_flag = k.setup == kRefused;
         if (k.setup == kAgainstWall) {
             wcp[0].lever_dir = 1;
             p.micchaku_flag = 1;
@@ -240,8 +240,8 @@ TEST_F(DemoOwnMoves, TheMashRunsFasterWithTheCommandWorksCount) {
 }
 
 // Every set holds the entries the handlers play by number and the
-// fallbacks, each an animation that ends; the rebirth reloads its boxes
-// (31) before it falls (40).
+// fallbacks, each an animation that ends; the rebirth turns a transformed
+// fighter back (30) and reloads its boxes (31) before it falls (40).
 TEST_F(DemoOwnMoves, EverySetHoldsTheFixedExtrasAndFallbacks) {
     for (s16 c = 0; c < 20; ++c) {
         SCOPED_TRACE(testing::Message() << "character " << c);
@@ -266,7 +266,7 @@ TEST_F(DemoOwnMoves, EverySetHoldsTheFixedExtrasAndFallbacks) {
             }
             EXPECT_EQ(wk->cg_type, 0xFF) << "entry " << e;
             if (e == 1) {
-                EXPECT_EQ(types, " 31 40 64 255");
+                EXPECT_EQ(types, " 30 31 40 64 255");
             }
         }
     }

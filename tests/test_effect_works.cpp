@@ -9,6 +9,7 @@
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/box_display.h"
+#include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/eff_kinds.h"
 #include "Source/Game/effects/eff_move.h"
@@ -155,6 +156,7 @@ TEST_F(EffectWorks, SpawnersWhoseConditionsFailTakeNoWork) {
 
 TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirstRun) {
     PLW& p = fighter(0, 0);
+    p.wu.routine_no[2] = 1;  // standing: the palette cycle runs
     Debug_w[18] = 1;
     effect_00_init(&p.wu);
     effect_K5_init(&p.wu);
@@ -169,8 +171,8 @@ TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirst
     EXPECT_EQ(works(3).size(), 1u);
     EXPECT_EQ(works(6).size(), 1u);
     for (const s16 list : {0, 1, 3, 6}) works(list)[0]->dead_f = 1;
-    // A part and the box display hide in the first pass and free their
-    // works in the next.
+    // A part, the box display and the palette cycle hide or end in the
+    // first pass and free their works in the next.
     for (int frame = 0; frame < 2; ++frame)
         for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
     EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));

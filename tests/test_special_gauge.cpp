@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "Source/Game/cpu/cpu_algorithm.h"
+#include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/fighters/mv_physics.h"
@@ -288,77 +290,45 @@ TEST_F(SpecialTest, KolmerastSpawnsItsKindsAndPlacesLiveProjectilesInSlotOrder) 
     }
 }
 
-namespace {
-
-// The transformation controller as the effect does it: on type 20 the
-// fighter becomes its opponent's character, after the end it returns.
-WORK* k7_fighter;
-s16 k7_player, k7_charset;
-s32 k7Spawn(WORK* wk) {
-    k7_fighter = wk;
-    return 0;
-}
-void k7Copy(WORK* wk) {
-    PLW& p = plw[wk->id & 1];
-    const PLW& e = plw[(wk->id + 1) & 1];
-    k7_player = p.player_number;
-    k7_charset = wk->charset_id;
-    p.player_number = e.player_number;
-    wk->charset_id = e.wu.charset_id;
-    set_base_data_metamorphose(wk, wk->id);
-    p.att_plus = 10;
-    p.def_plus = 6;
-    if (!wk->operator_) Next_Be_Free(wk);
-}
-void k7Restore(WORK* wk) {
-    PLW& p = plw[wk->id & 1];
-    p.player_number = k7_player;
-    wk->charset_id = static_cast<u8>(k7_charset);
-    set_base_data_metamorphose(wk, wk->id);
-    if (!wk->operator_) Next_Be_Free(wk);
-}
-
-}  // namespace
-
 TEST_F(SpecialTest, TheCopyingSuperArtHandsType20ToTheController) {
     for (const u8 human : {1, 0}) {
         ready(18, 6, {0, 6, 0});
         plw[1].player_number = 5;
         w().operator_ = human;
         me().metamorphose = me().metamor_over = 1;
-        effect_K7_double = k7Spawn;
-        k7_fighter = nullptr;
+        me().metamor_index = -1;
         next_be_free_calls = {};
         run(Att_METAMORPHOSE, 1);
-        EXPECT_EQ(k7_fighter, &w());
+        const s16 slot = me().metamor_index;
+        ASSERT_TRUE(slot >= 0 && effect_slot_taken(slot));
+        WORK* k7 = effect_work(slot);
+        EXPECT_EQ(k7->id, 207);
+        EXPECT_EQ(reinterpret_cast<const EFF_WORK*>(k7)->my_master, &w());
         EXPECT_EQ(me().metamorphose, 0);
         EXPECT_EQ(me().metamor_over, 0);
         EXPECT_EQ(anim(), 6);
+        effect_K7_move(k7);  // its first run only starts it
         run(Att_METAMORPHOSE, 1);
         EXPECT_EQ(state(), 32);
         EXPECT_EQ(substep(), 1);
         ASSERT_EQ(w().cg_type, 20);  // left for the controller's same frame
-        k7Copy(&w());
+        effect_K7_move(k7);
         EXPECT_EQ(me().player_number, 5);
         EXPECT_EQ(me().att_plus, 10);
-        k7Restore(&w());
-        EXPECT_EQ(me().player_number, 18);
-        EXPECT_EQ(next_be_free_calls.count, human ? 0u : 2u);
+        EXPECT_EQ(next_be_free_calls.count, human ? 0u : 1u);
     }
 }
 
 TEST_F(SpecialTest, TheCopyingSuperArtRefusedPlaysItsFallback) {
     for (const bool car : {false, true}) {
         ready(18, 6, {0, 6, 0});
-        if (car) {
-            Bonus_Game_Flag = kCarGame;
-            effect_K7_double = k7Spawn;
-        }
-        k7_fighter = nullptr;
+        // The debug test mode refuses the controller; the car game never asks.
+        if (car) Bonus_Game_Flag = kCarGame;
+        else test_flag = 1;
         run(Att_METAMORPHOSE, 1);
         EXPECT_EQ(anim(), 8);
         EXPECT_EQ(substep(), 9);
-        EXPECT_EQ(k7_fighter, nullptr);
+        EXPECT_EQ(head_ix[6], -1);
         run(Att_METAMORPHOSE, 3);
         EXPECT_EQ(substep(), 9);
         EXPECT_EQ(state(), 22);

@@ -38,11 +38,12 @@ const char* const kPersonal[kFighters] = {
 // row's data_ix on.
 constexpr std::array<s16, 6> kHop{768, 0, 0, 1536, -128, 0}, kLowHop{512, 0, 0, 1024, -128, 0};
 
-// The fixed extras: the rebirth reloads its boxes on 31 and falls from
-// 40; the flight's resurrection goes on from record 8 (its landing
+// The fixed extras: the rebirth gives a transformed fighter back its own
+// character on 30 (the transformation controller reads it), reloads its
+// boxes on 31 and falls from 40; the flight's resurrection goes on from record 8 (its landing
 // register there) to a take-off on 20; the bounce ends its turn on 255 and
 // dashes on from the cmj4 part; the others a plain pose.
-const char* const kRebirth = "0/4 31/1 0/4 40/1 F L 0/4 64/4 E";
+const char* const kRebirth = "0/4 30/1 0/4 31/1 0/4 40/1 F L 0/4 64/4 E";
 const char* const kResurrected = "0/2 0/2 0/2 0/2 0/2 0/2 R 0/2 20/1 F L 0/4 64/4 E";
 const char* const kBounce = "0/6 255/1 W 0/2 20/1 0/4 30/1 F L 0/4 64/4 E";
 const char* const kPose = "0/8 0/8 64/4 E";

@@ -4,6 +4,7 @@
 #include "Source/Game/effects/body_marks.h"
 #include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/color_flash.h"
+#include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/effects/projectile.h"
@@ -68,6 +69,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('I', '0')] = &effect_I0_move;
     t[num('4', '1')] = &effect_41_move;
     t[num('I', '7')] = &effect_I7_move;
+    t[num('L', '8')] = &effect_L8_move;
+    t[num('K', '7')] = &effect_K7_move;
     return t;
 }
 }  // namespace

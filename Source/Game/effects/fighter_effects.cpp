@@ -69,27 +69,12 @@ s32 effect_K5_init(WORK* wk) {
     reinterpret_cast<PLW*>(wk)->waku_ram_index = e->wu.myself;
     return 0;
 }
-s32 effect_J7_init(WORK* wk) {
-    spawned("J7", wk);
-    const s16 side = wk->id & 1;
-    if (!isFighter(wk) || reinterpret_cast<const PLW*>(wk)->player_number != 0 || My_char[side] != 0) return 0;
-    EFF_WORK* e = takeBound(197, wk);
-    if (!e) return -1;
-    e->wu.type = static_cast<u8>(Player_Color[side]);
-    return 0;
-}
-
-void effect_J7_move(WORK* wk) { endWhenTold(wk); }
 // Without its box glide the fighter keeps its own boxes.
 void effect_K5_move(WORK* wk) { push_effect_work(wk); }
 s32 effect_E3_init(WORK* wk) { return refused("E3", wk); }
 s32 effect_E4_init(WORK* wk) { return refused("E4", wk); }
 s32 effect_C9_init(WORK* wk, s16 k) { return refused("C9", wk, k); }
 s32 effect_33_init(WORK* wk) { return refused("33", wk); }
-void K7_muriyari_metamor_rebirth(WORK*) {}
 void effect_G6_init(WORK* wk, s16 kind) { spawned("G6", wk, kind); }
 void effect_I3_init(WORK* wk, s16 kind) { spawned("I3", wk, kind); }
 s32 effect_D7_init(WORK* wk) { return refused("D7", wk); }
-s32 (*effect_K7_double)(WORK* wk);
-s32 effect_K7_init(WORK* wk) { return effect_K7_double ? effect_K7_double(wk) : refused("K7", wk); }
-s32 effect_L8_init(WORK* wk) { return refused("L8", wk); }

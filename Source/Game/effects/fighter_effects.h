@@ -1,9 +1,9 @@
 #pragma once
 // The fighter-bound effects the fighter set-up asks for. The works of
-// each round's set-up (00, 01, K5, E5, J7) are taken; the other spawners
-// make nothing yet and answer as a full pool does. The marks (02, A7), the
-// colour flash (D9) and the after-image manager (E5) have files of their
-// own and log here too.
+// each round's set-up (01, K5) are taken; the other spawners make nothing
+// yet and answer as a full pool does. The marks (02, A7), the colour
+// flash (D9), the after-images (E5), the box display (00) and the colour
+// controllers have files of their own and log here too.
 #include "Source/Game/effects/eff_list.h"
 #include "Source/Game/effects/shell_list.h"
 #include "UlmSDK/common/types.h"
@@ -29,12 +29,9 @@ void note_fighter_effect(const char* effect, const WORK* wk, s16 arg = 0);
 s32 effect_01_init(WORK* wk, s16 part);
 // The box glide; none in the car game.
 s32 effect_K5_init(WORK* wk);
-// Character 0's palette cycle, for a side that chose character 0.
-s32 effect_J7_init(WORK* wk);
 // Their moves: each ends when told to (dead_f); the box glide is not built
 // and ends at its first run.
 void effect_K5_move(WORK* wk);
-void effect_J7_move(WORK* wk);
 s32 effect_E3_init(WORK* wk);
 s32 effect_E4_init(WORK* wk);
 s32 effect_C9_init(WORK* wk, s16 k);
@@ -44,13 +41,8 @@ s32 effect_33_init(WORK* wk);
 void effect_G6_init(WORK* wk, s16 kind);
 // The background-stop controller.
 void effect_I3_init(WORK* wk, s16 kind);
-// Restores a transformed fighter at once.
-void K7_muriyari_metamor_rebirth(WORK* wk);
 // The special moves' spawners; no effect work is free yet, so each
-// answers -1. Character 12's ball; the transformation controller (a test
-// may stand a double in for it); the fighter controller with its value;
-// character 16's colour controller. (Projectiles: effects/projectile.h.)
+// answers -1. Character 12's ball; the fighter controller with its value.
+// (Projectiles: effects/projectile.h; the colour and transformation
+// controllers: effects/colour_controllers.h.)
 s32 effect_D7_init(WORK* wk);
-s32 effect_K7_init(WORK* wk);
-extern s32 (*effect_K7_double)(WORK* wk);
-s32 effect_L8_init(WORK* wk);

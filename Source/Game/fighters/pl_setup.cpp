@@ -6,6 +6,7 @@
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/box_display.h"
+#include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/plnormal.h"
 #include "Source/Game/fighters/player_control.h"
@@ -206,7 +207,8 @@ void set_base_data(WORK* wk, s16 pl) {
 }
 
 void set_base_data_metamorphose(WORK* wk, s16 pl) {
-    PLW& p = plw[pl & 1];
+    // The fighter's own masks, from side pl's option set.
+    PLW& p = fighter(wk);
     set_char_base_data(wk);
     if (pl == 1) wk->my_col_code = static_cast<s16>(wk->my_col_code | 16);
     cmd_init(wk);

@@ -2,6 +2,7 @@
 
 #include "Source/Game/anim/cal_math.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
+#include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/projectile.h"
