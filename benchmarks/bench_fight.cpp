@@ -1,4 +1,5 @@
-// One fight logic step, `Player_control` and `hit_check_main_process`, in
+// One fight logic step, `Player_control`, run list 0 (the fighters' box
+// glides) and `hit_check_main_process`, in
 // a versus fight on the demo disc between characters 11 and 2 trading
 // heavy punches at close range: side 0 walks in, then both press heavy
 // punch together every 40 frames, so both are attacking with their boxes
@@ -20,6 +21,7 @@
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
 #include "Host/pad/libpad2.h"
+#include "Source/Game/effects/eff_move.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/UlmMain.h"
@@ -91,6 +93,7 @@ void BM_FightStep(benchmark::State& state) {
         }
         state.ResumeTiming();
         Player_control();
+        move_effect_work(0);
         hit_check_main_process();
         ++steps;
         bothAttacking += plw[0].wu.routine_no[1] == 4 && plw[1].wu.routine_no[1] == 4;

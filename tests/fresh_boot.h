@@ -16,6 +16,7 @@
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
+#include "Source/Game/effects/box_glide.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
@@ -214,6 +215,9 @@ inline void resetGameRecords() {
     effect_bad_log_clear();
     not_built_calls = {};
     fighter_effect_calls = {};
+    // The box glide's moving boxes.
+    std::memset(rambod, 0, sizeof rambod);
+    std::memset(ramhan, 0, sizeof ramhan);
     another_bg[0] = another_bg[1] = 0;
     // The super-art screen objects' flags.
     SA_shadow_on = 0;

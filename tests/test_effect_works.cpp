@@ -151,7 +151,7 @@ TEST_F(EffectWorks, SpawnersWhoseConditionsFailTakeNoWork) {
     }
 }
 
-TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirstRun) {
+TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEnd) {
     PLW& p = fighter(0, 0);
     Debug_w[18] = 1;
     effect_00_init(&p.wu);
@@ -161,13 +161,18 @@ TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirst
     effect_J7_init(&p.wu);
     for (int frame = 0; frame < 3; ++frame)
         for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
-    ASSERT_EQ(works(0).size(), 1u);  // K5 is gone
+    ASSERT_EQ(works(0).size(), 2u);
     EXPECT_EQ(works(0)[0]->id, 0);
+    EXPECT_EQ(works(0)[1]->id, 205);
+    EXPECT_EQ(works(7).size(), 1u);  // the glide's boxes
     EXPECT_EQ(works(1).size(), 1u);
     EXPECT_EQ(works(3).size(), 1u);
     EXPECT_EQ(works(6).size(), 1u);
-    for (const s16 list : {0, 1, 3, 6}) works(list)[0]->dead_f = 1;
-    for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
+    for (const s16 list : {0, 1, 3, 6})
+        for (WORK* w : works(list)) w->dead_f = 1;
+    // The glide frees its boxes and itself in the run after it was told.
+    for (int frame = 0; frame < 2; ++frame)
+        for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
     EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
 }
 

@@ -1,5 +1,6 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
+#include "Source/Game/effects/box_glide.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/projectile.h"

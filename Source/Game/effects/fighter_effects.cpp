@@ -106,8 +106,6 @@ void effect_00_move(WORK* wk) { endWhenTold(wk); }
 void effect_01_move(WORK* wk) { endWhenTold(wk); }
 void effect_E5_move(WORK* wk) { endWhenTold(wk); }
 void effect_J7_move(WORK* wk) { endWhenTold(wk); }
-// Without its box glide the fighter keeps its own boxes.
-void effect_K5_move(WORK* wk) { push_effect_work(wk); }
 s32 effect_E3_init(WORK* wk) { return refused("E3", wk); }
 s32 effect_E4_init(WORK* wk) { return refused("E4", wk); }
 s32 effect_C9_init(WORK* wk, s16 k) { return refused("C9", wk, k); }

@@ -36,11 +36,10 @@ s32 effect_K5_init(WORK* wk);
 s32 effect_J7_init(WORK* wk);
 // The after-image manager.
 s32 effect_E5_init(WORK* wk);
-// Their moves: each ends when told to (dead_f); the box glide is not built
-// and ends at its first run.
+// Their moves: each ends when told to (dead_f). (The box glide's move:
+// effects/box_glide.h.)
 void effect_00_move(WORK* wk);
 void effect_01_move(WORK* wk);
-void effect_K5_move(WORK* wk);
 void effect_E5_move(WORK* wk);
 void effect_J7_move(WORK* wk);
 s32 effect_E3_init(WORK* wk);
