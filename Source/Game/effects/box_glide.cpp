@@ -2,7 +2,6 @@
 
 #include "Source/Game/anim/cal_math.h"
 #include "Source/Game/anim/char_move.h"
-#include "Source/Game/anim/charset_check.h"
 #include "Source/Game/anim/work.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_pool.h"
