@@ -1,4 +1,5 @@
-// One fight logic step, `Player_control` and `hit_check_main_process`, in
+// One fight logic step, `Player_control`, run list 0 (the fighters' box
+// glides) and `hit_check_main_process`, in
 // a versus fight on the demo disc between characters 11 and 2 trading
 // heavy punches at close range: side 0 walks in, then both press heavy
 // punch together every 40 frames, so both are attacking with their boxes
@@ -20,6 +21,7 @@
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
 #include "Host/pad/libpad2.h"
+#include "Source/Game/effects/eff_move.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/UlmMain.h"
@@ -59,7 +61,9 @@ std::filesystem::path saveFolder() {
     return std::filesystem::temp_directory_path() / ("koval-bench-fight-" + std::to_string(::getpid()));
 }
 
-void BM_FightStep(benchmark::State& state) {
+// Boots, passes the title and the mode menu and plays up to the exchange;
+// false (the benchmark skipped) when the fight is not the expected one.
+bool startExchange(benchmark::State& state, u64* frame) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Headless);
     resetGameRecords();
@@ -70,27 +74,43 @@ void BM_FightStep(benchmark::State& state) {
     hostSetTestOptions({{"mode-menu", "versus"}});
     hostPadSetSource(nullptr);
     UlmStartUp();
-    u64 frame = 0;
-    while (frame < kExchange) step(frame++);
+    while (*frame < kExchange) step((*frame)++);
     hostSetTestOptions({});  // read at the mode menu, already passed
     if (plw[0].player_number != 11 || plw[1].player_number != 2) {
         state.SkipWithError("the fight is not between characters 11 and 2");
-        return;
+        return false;
     }
-    const PLW_PIYORI stun[2] = {piyori_type[0], piyori_type[1]};
-    const s16 vital[2] = {plw[0].wu.vital_new, plw[1].wu.vital_new};
+    return true;
+}
+
+// Both fighters' vitality and stun as the exchange began, put back
+// between steps so no round ends.
+struct Kept {
+    PLW_PIYORI stun[2] = {piyori_type[0], piyori_type[1]};
+    s16 vital[2] = {plw[0].wu.vital_new, plw[1].wu.vital_new};
+    void restore() const {
+        for (s32 s = 0; s < 2; ++s) {
+            plw[s].wu.vital_new = plw[s].wu.vital_old = vital[s];
+            piyori_type[s] = stun[s];
+        }
+    }
+};
+
+void BM_FightStep(benchmark::State& state) {
+    u64 frame = 0;
+    if (!startExchange(state, &frame)) return;
+    const Kept kept;
+    const s16* vital = kept.vital;
     s64 steps = 0;
     s64 struck[2] = {};
     s64 bothAttacking = 0;
     for (auto _ : state) {
         state.PauseTiming();
         step(frame++);
-        for (s32 s = 0; s < 2; ++s) {
-            plw[s].wu.vital_new = plw[s].wu.vital_old = vital[s];
-            piyori_type[s] = stun[s];
-        }
+        kept.restore();
         state.ResumeTiming();
         Player_control();
+        move_effect_work(0);
         hit_check_main_process();
         ++steps;
         bothAttacking += plw[0].wu.routine_no[1] == 4 && plw[1].wu.routine_no[1] == 4;
@@ -103,5 +123,24 @@ void BM_FightStep(benchmark::State& state) {
 }
 // About 50 s of fight: inside the round's 99-second clock.
 BENCHMARK(BM_FightStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// Run list 0 alone in the same exchange: the two box glides after the
+// fighters moved (their boxes change with every blow). Argument 0 times
+// nothing: the cost of pausing and resuming the timer around it.
+void BM_BoxGlides(benchmark::State& state) {
+    u64 frame = 0;
+    if (!startExchange(state, &frame)) return;
+    const Kept kept;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step(frame++);
+        kept.restore();
+        Player_control();
+        state.ResumeTiming();
+        if (state.range(0)) move_effect_work(0);
+    }
+    std::filesystem::remove_all(saveFolder());
+}
+BENCHMARK(BM_BoxGlides)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond)->Iterations(3000);
 
 }  // namespace

@@ -1,8 +1,10 @@
 # The effect pool over a versus match of two rounds won by side 0: each
-# round's set-up gives both fighters their parts (01), box glides (K5) and
-# after-image managers (E5) as works; each K5 ends at its first run, the
-# others at the next round's clean-up, so every round's fight begins with
-# the same number of free works. The run-list display (debug switch 41)
+# round's set-up gives both fighters their parts (01), box glides (K5, each
+# with a work of list 7 for its boxes) and after-image managers (E5) as
+# works; a K5 ends with its boxes' work in the step after the next round's
+# set-up gives its fighter a new one, the others at the next round's
+# clean-up, so every round's fight begins with the same number of free
+# works. The run-list display (debug switch 41)
 # shows on a dumped fight frame.
 cmake_policy(SET CMP0054 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
@@ -27,6 +29,7 @@ foreach(line IN LISTS lines)
     set(frame ${CMAKE_MATCH_1})
     set(what ${CMAKE_MATCH_2})
     set(name ${CMAKE_MATCH_3})
+    set(list ${CMAKE_MATCH_4})
     set(slot ${CMAKE_MATCH_5})
     set(last_free ${CMAKE_MATCH_6})
     if(what STREQUAL "spawn" AND name MATCHES "^(01|K5|E5)$")
@@ -35,16 +38,21 @@ foreach(line IN LISTS lines)
         set(setup_frame ${frame})
       endif()
       set(live_${slot} "${name} ${frame}")
-      math(EXPR spawned_${name} "${spawned_${name}}+1")
+      if(NOT list EQUAL 7)
+        math(EXPR spawned_${name} "${spawned_${name}}+1")
+      endif()
     elseif(what STREQUAL "free" AND DEFINED live_${slot})
       string(REPLACE " " ";" birth "${live_${slot}}")
       list(GET birth 1 born)
-      if(name STREQUAL "K5" AND NOT frame EQUAL born)
-        message(FATAL_ERROR "a box glide spawned at ${born} ended at ${frame}, not at its first run")
-      endif()
-      if(NOT name STREQUAL "K5")
+      list(LENGTH setups n)
+      if(name STREQUAL "K5")
+        # Replaced by the next set-up's, or still there when the match ends.
+        math(EXPR after_setup "${setup_frame}+1")
+        if(NOT (born LESS setup_frame AND frame EQUAL after_setup) AND NOT round EQUAL n)
+          message(FATAL_ERROR "a box glide spawned at ${born} ended at ${frame} (set-ups at [${setups}])")
+        endif()
+      else()
         # Parts and after-image managers last until the next round's set-up.
-        list(LENGTH setups n)
         if(n LESS 1 OR NOT round EQUAL n)
           message(FATAL_ERROR "a ${name} of the set-up at ${born} ended at ${frame}, in round ${round}")
         endif()

@@ -18,6 +18,7 @@
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/colour_controllers.h"
+#include "Source/Game/effects/box_glide.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
@@ -223,6 +224,9 @@ inline void resetGameRecords() {
     after_image_draw_requests = 0;
     // The fighter parts' colour faults, logged once per run.
     fighter_parts_log_clear();
+    // The box glide's moving boxes.
+    std::memset(rambod, 0, sizeof rambod);
+    std::memset(ramhan, 0, sizeof ramhan);
     another_bg[0] = another_bg[1] = 0;
     // The super-art screen objects' flags.
     SA_shadow_on = 0;

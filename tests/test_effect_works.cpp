@@ -154,7 +154,7 @@ TEST_F(EffectWorks, SpawnersWhoseConditionsFailTakeNoWork) {
     }
 }
 
-TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirstRun) {
+TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEnd) {
     PLW& p = fighter(0, 0);
     p.wu.routine_no[2] = 1;  // standing: the palette cycle runs
     Debug_w[18] = 1;
@@ -165,14 +165,17 @@ TEST_F(EffectWorks, FighterBoundWorksStayUntilToldToEndAndTheGlideEndsAtItsFirst
     effect_J7_init(&p.wu);
     for (int frame = 0; frame < 3; ++frame)
         for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
-    ASSERT_EQ(works(0).size(), 1u);  // K5 is gone
+    ASSERT_EQ(works(0).size(), 2u);
     EXPECT_EQ(works(0)[0]->id, 0);
+    EXPECT_EQ(works(0)[1]->id, 205);
+    EXPECT_EQ(works(7).size(), 1u);  // the glide's boxes
     EXPECT_EQ(works(1).size(), 1u);
     EXPECT_EQ(works(3).size(), 1u);
     EXPECT_EQ(works(6).size(), 1u);
-    for (const s16 list : {0, 1, 3, 6}) works(list)[0]->dead_f = 1;
-    // A part, the box display and the palette cycle hide or end in the
-    // first pass and free their works in the next.
+    for (const s16 list : {0, 1, 3, 6})
+        for (WORK* w : works(list)) w->dead_f = 1;
+    // A part, the box display, the palette cycle and the glide hide or end
+    // in the first pass and free their works in the next.
     for (int frame = 0; frame < 2; ++frame)
         for (const s16 list : {6, 0, 1, 3}) move_effect_work(list);
     EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));

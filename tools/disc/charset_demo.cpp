@@ -281,6 +281,10 @@ std::string handRow(const s16 (&b)[4]) {
     return text("%d %d %d %d 0 0 0 0 0 0 0 0 0 0 0 0", x + w / 4, w / 2, lo + (hi - lo) / 4, (hi - lo) / 2);
 }
 
+// A neutral box set's move flags: crouching down glides the body from the
+// half crouch to the full one, every axis at an even pace.
+int glideFlags(int row) { return row == kHalfBox || row == kCrouchBox ? 0x1010 : 0; }
+
 std::string neutralSet() {
     std::string s = kStanding;
     std::string pictures, mvxy = "table mvxy\n", hiit = "table hiit\nrow 0\n", body, hand, caught, push;
@@ -289,7 +293,7 @@ std::string neutralSet() {
     for (const MotionRow& m : kMotion)
         mvxy += text("row %d %d %d %d %d %d %d\n", m.row, m.v[0], m.v[1], m.v[2], m.v[3], m.v[4], m.v[5]);
     for (int r = kStandBox; r < kBoxRows; ++r) {
-        hiit += text("row %d %d %d 0 0 0 %d 0 %d\n", r, r, r, r, r);
+        hiit += text("row %d %d %d 0 %d 0 %d 0 %d\n", r, r, r, glideFlags(r), r, r);
         hand += text("row %d ", r) + handRow(kBoxes[r][0]) + "\n";
         if (r == kStandBox) continue;
         body += text("row %d ", r) + bodyRow(kBoxes[r][0]) + "\n";

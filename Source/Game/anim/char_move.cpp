@@ -119,9 +119,9 @@ void at_step(WORK* wk, s32 n) {
 // The record the loop stands on, null when the position lies outside the
 // current animation (a register or code-chosen step, a marked step 0).
 const u8* current_record(const WORK* wk) {
-    u32 recs = 0, words = 0;
+    const u32 recs = current_anim_records(wk);
     const s32 T = wk->cgd_type;
-    if (!anim_shape(wk, wk->now_koc, wk->char_index, &recs, &words) || static_cast<u32>(T) != words) return nullptr;
+    if (recs == 0) return nullptr;
     if (wk->cg_ix < 0 || wk->cg_ix % T != 0 || static_cast<u32>(wk->cg_ix / T) >= recs) return nullptr;
     return anim_bytes(wk) + 4 * wk->cg_ix;
 }
@@ -220,7 +220,7 @@ void decode_hit_word(WORK* wk, const u8* r) {
     const u32 P = rd32(r + 8);
     wk->cg_meoshi = static_cast<u16>(P & 0x1FFF);
     wk->cg_att_ix = static_cast<s16>(static_cast<s32>(P) >> 22);
-    wk->cg_hit_ix = static_cast<u16>((P >> 13) & 0x1FF);
+    wk->cg_hit_ix = record_box_set(r);
     if (wk->cg_att_ix != 0) set_new_attnum(wk);
 }
 
@@ -612,11 +612,10 @@ void setup_comm_abbak(WORK* wk) {
 
 void set_jugde_area(WORK* wk) {
     const WORK_BOX_SET& j = wk->cg_ja;
-    const CharsetSummary* s = wk->charset_summary;
     // A row the set's table does not hold whole is no box (an object's
     // set may lack a box table's row 0).
-    auto row = [s](auto* table, u32 ix, u32 word) -> decltype(table) {
-        if (!table || (s && ix >= s->rows[word])) return nullptr;
+    auto row = [wk](auto* table, u32 ix, u32 word) -> decltype(table) {
+        if (!table || !charset_row_ok(wk, word, ix)) return nullptr;
         return table + ix;
     };
     wk->h_bod = row(wk->body_adrs, j.boix, 17);
@@ -666,6 +665,19 @@ void set_new_attnum(WORK* wk) {
     wk->dir_atthit = cal_attdir(wk);
     if (fresh) add_sp_arts_gauge_init(wk);
     if (pl && !(pl->spmv_ng_flag & 0x4000) && wk->kezuri_pow == 0) wk->kezuri_pow = kezuri_pow_table[4];
+}
+
+bool charset_row_ok(const WORK* wk, u32 word, u32 ix) {
+    const CharsetSummary* s = wk->charset_summary;
+    return !s || (word < kCharsetWords && ix < s->rows[word]);
+}
+
+u16 record_box_set(const u8* record) { return static_cast<u16>((rd32(record + 8) >> 13) & 0x1FF); }
+
+u32 current_anim_records(const WORK* wk) {
+    u32 records = 0, words = 0;
+    if (!wk->set_char_ad || !anim_shape(wk, wk->now_koc, wk->char_index, &records, &words)) return 0;
+    return static_cast<s32>(words) == wk->cgd_type ? records : 0;
 }
 
 u32 anim_records(const WORK* wk, s16 koc, s16 ix) {

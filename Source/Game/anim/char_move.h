@@ -55,6 +55,15 @@ s32 decord_if_jump(WORK* wk, const CHCMD* cmd, s16 t);
 // Records of animation `ix` of table `koc` in the work's accepted set; 0
 // when the set has no such animation.
 u32 anim_records(const WORK* wk, s16 koc, s16 ix);
+// Records of the work's current animation, 0 when they are not `cgd_type`
+// words long (the box glide's look-ahead reads no further).
+u32 current_anim_records(const WORK* wk);
+// The box-set row a 4- or 6-word frame record names (bits 13..21 of its
+// word at byte 8).
+u16 record_box_set(const u8* record);
+// Whether row `ix` of the table of header word `word` lies whole in the
+// work's set; always true for a work without a summary.
+bool charset_row_ok(const WORK* wk, u32 word, u32 ix);
 // Re-reads the header of the work's current animation.
 void read_anim_header(WORK* wk);
 // Ends the work's animation after a data error: logs the place, shows no

@@ -3,6 +3,7 @@
 #include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/body_marks.h"
 #include "Source/Game/effects/box_display.h"
+#include "Source/Game/effects/box_glide.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/fighter_effects.h"

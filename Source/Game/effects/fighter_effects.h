@@ -29,9 +29,7 @@ void note_fighter_effect(const char* effect, const WORK* wk, s16 arg = 0);
 s32 effect_01_init(WORK* wk, s16 part);
 // The box glide; none in the car game.
 s32 effect_K5_init(WORK* wk);
-// Their moves: each ends when told to (dead_f); the box glide is not built
-// and ends at its first run.
-void effect_K5_move(WORK* wk);
+// (The box glide's move: effects/box_glide.h.)
 s32 effect_E3_init(WORK* wk);
 s32 effect_E4_init(WORK* wk);
 s32 effect_C9_init(WORK* wk, s16 k);
