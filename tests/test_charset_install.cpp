@@ -32,9 +32,10 @@ TEST(DemoCharsets, EveryFighterSetIsAcceptedWithItsStandingLoop) {
         EXPECT_EQ(s.records[0][0], 5u);
         EXPECT_EQ(s.record_words[0][0], 4u);
         EXPECT_EQ(s.rows[8], 38u);
-        // The first frame shows the group's first pattern and box-set row 1.
+        // The first frame shows the group's first pattern (1 in a group that
+        // starts at 0, which draws nothing) and box-set row 1.
         const u8* frame = f.data() + d.to_chd + s.start[0][0];
-        EXPECT_EQ(frame[6] | frame[7] << 8, d.num_of_1st);
+        EXPECT_EQ(frame[6] | frame[7] << 8, std::max<int>(d.num_of_1st, 1));
         EXPECT_EQ((rd32(frame + 8) >> 13) & 0x1FF, 1u);
     }
 }
@@ -57,18 +58,19 @@ TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
         EXPECT_EQ(b.pictures[k].entry, 0);
         EXPECT_EQ(b.pictures[k].step, static_cast<s32>(k) + 1);
     }
-    // Every fighter's main group holds them on its first four patterns,
-    // with the character's number.
+    // Every fighter's main group holds them on its first four patterns (from
+    // 1 in the group that starts at 0), with the character's number.
     for (s16 c = 0; c < 20; ++c) {
         const TEXGRP_DATA& d = texgrpdat[c + 1];
         const std::vector<u8>& f = demoDisc().files[d.apfn];
+        const u32 base = std::max<u32>(d.num_of_1st, 1);
         disc::CharsetBuild set;
-        ASSERT_TRUE(disc::buildCharset(disc::demoCharset("fighter-" + std::to_string(c)), d.num_of_1st, &set, &error))
+        ASSERT_TRUE(disc::buildCharset(disc::demoCharset("fighter-" + std::to_string(c)), base, &set, &error))
             << error;
         for (u32 k = 0; k < 4; ++k) {
             SCOPED_TRACE(testing::Message() << "character " << c << " sprite +" << k);
             const auto pic = std::find_if(set.pictures.begin(), set.pictures.end(),
-                                          [&](const disc::CharsetPicture& p) { return p.sprite == d.num_of_1st + k; });
+                                          [&](const disc::CharsetPicture& p) { return p.sprite == base + k; });
             ASSERT_NE(pic, set.pictures.end());
             EXPECT_EQ(pic->pose, "stand");
             EXPECT_EQ(pic->boxes, boxes);
@@ -78,7 +80,7 @@ TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
                 EXPECT_EQ(pic->entry, 0);
             }
             const std::vector<disc::TrsChip> want = disc::fighterPicture(*pic, c);
-            const u32 at = rd32(f.data() + 4 * k);
+            const u32 at = rd32(f.data() + 4 * (base - d.num_of_1st + k));
             ASSERT_LE(at + 2 + 8 * want.size(), f.size());
             ASSERT_EQ(f[at] | f[at + 1] << 8, static_cast<int>(want.size()));
             for (size_t i = 0; i < want.size(); ++i) {

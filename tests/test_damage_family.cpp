@@ -242,8 +242,9 @@ TEST_F(DamageStates, AHeldPoseStandsInFrontOfTheAttackerUnlessTheHitWasLow) {
         EXPECT_EQ(X1(), 150 + 40);  // the attacker at 150 faces +x
         EXPECT_EQ(w(1).rl_flag, 0);
         EXPECT_EQ(w(1).cg_ctr, 250);
-        // The row's pattern (character 0's on the demo disc), not the set's.
-        EXPECT_EQ(w(1).cg_number, 40);
+        // The row's pattern (character 0's on the demo disc, whose sprites
+        // count from 1), not the set's.
+        EXPECT_EQ(w(1).cg_number, 41);
         // Then the launch its row names, from table 6.
         Player_damage(&w(1));
         EXPECT_EQ(state(1), 18);

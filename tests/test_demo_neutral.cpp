@@ -163,6 +163,21 @@ TEST_F(DemoNeutralSet, EachAnimationGivesTheSignalsItsStateReads) {
     }
 }
 
+// Pattern 0 draws nothing: every character's standing loop shows a picture
+// on each of its frames (character 0's group starts at pattern 0).
+TEST_F(DemoNeutralSet, EveryStandingFrameShowsAPattern) {
+    for (s16 c = 0; c < 20; ++c) {
+        SCOPED_TRACE(testing::Message() << "character " << c);
+        WORK* wk = &onDisc(c)->wu;
+        ASSERT_FALSE(HasFailure());
+        set_char_move_init(wk, 0, 0);
+        for (int step = 0; step < 64; ++step) {
+            ASSERT_NE(wk->cg_number, 0) << "step " << step;
+            char_move(wk);
+        }
+    }
+}
+
 TEST_F(DemoNeutralSet, DashesRegisterTheSlidesEndAsTheirLanding) {
     for (s16 c : kStandIn) {
         WORK* wk = &onDisc(c)->wu;

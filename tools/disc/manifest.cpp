@@ -413,17 +413,20 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 if (auto cs = f.args.find("charset"); cs != f.args.end()) {
                     const char* text = demoCharset(cs->second);
                     if (!text) throw LineError{"no character set named " + cs->second};
-                    // Sprites count from the group's first pattern.
+                    // Sprites count from the group's first pattern, but pattern
+                    // 0 draws nothing: a group that starts there starts its
+                    // sprites at 1.
+                    const u32 sprite_base = plan.first == 0 ? 1 : plan.first;
                     CharsetBuild set;
                     std::string why;
-                    if (!buildCharset(text, plan.first, &set, &why)) throw LineError{"charset " + cs->second + ": " + why};
+                    if (!buildCharset(text, sprite_base, &set, &why)) throw LineError{"charset " + cs->second + ": " + why};
                     // A fighter's frames past a sprite's first take patterns of
                     // their own while the group's patterns and room last.
                     const s32 character =
                         cs->second.rfind("fighter-", 0) == 0 ? std::atoi(cs->second.c_str() + 8) : -1;
                     if (character >= 0) {
                         PictureBudget budget;
-                        budget.patterns = plan.patterns;
+                        budget.patterns = plan.patterns - (sprite_base - plan.first);
                         if (f.args.count("list166")) budget.reserved.insert(166);
                         // The held pose's pattern, which the damage tables name.
                         budget.keep_first.insert({6, 8});
@@ -431,7 +434,7 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                         budget.cost = [character](const CharsetPicture& pic) {
                             return 2 + 8 * static_cast<u64>(fighterPicture(pic, character).size());
                         };
-                        if (!buildCharset(text, plan.first, &set, &why, &budget))
+                        if (!buildCharset(text, sprite_base, &set, &why, &budget))
                             throw LineError{"charset " + cs->second + ": " + why};
                     }
                     plan.charset = std::move(set.bytes);
