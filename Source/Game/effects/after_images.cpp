@@ -81,14 +81,6 @@ u16 flagsOf(const WORK* wk) { return static_cast<u16>(wk->old_rno[kAiFlags]); }
 bool runningFrame() { return EXE_flag == 0 && Game_pause == 0; }
 bool attackingOrThrowing(const WORK& w) { return w.routine_no[1] == 4 || w.routine_no[1] == 2; }
 
-void bindTo(EFF_WORK* e, WORK* f) {
-    e->my_master = f;
-    e->master_work_id = f->work_id;
-    e->master_id = f->id;
-    e->master_player = plwOf(f)->player_number;
-    e->master_priority = f->my_priority;
-}
-
 // The record the fighter asks for (11 is 33 for a fighter that blocks in
 // kind 2); null, logged, for an index outside the table.
 const u16* requested(const PLW* p) {
@@ -222,10 +214,8 @@ void forWhom(WORK* wk, s16 whom, F set) {
 s32 effect_E5_init(WORK* wk) {
     note_fighter_effect("E5", wk);
     if (wk == nullptr || wk->work_id != 1) return -1;
-    const s16 slot = pull_effect_kind(145);
-    if (slot < 0) return -1;
-    EFF_WORK* e = reinterpret_cast<EFF_WORK*>(effect_work(slot));
-    bindTo(e, wk);
+    EFF_WORK* e = pull_bound_effect(145, wk);
+    if (!e) return -1;
     e->wu.my_family = wk->my_family;
     e->wu.cgromtype = wk->cgromtype;
     e->wu.my_col_mode = wk->my_col_mode;
@@ -343,7 +333,7 @@ void effect_e7_e8_init_union(WORK* wk, WORK* m, WORK* f) {
     wk->charset_summary = f->charset_summary;
     wk->target_adrs = m;
     storeSerial(wk, effect_serial_of(m));
-    bindTo(reinterpret_cast<EFF_WORK*>(wk), f);
+    link_effect_owner(reinterpret_cast<EFF_WORK*>(wk), f);
 }
 
 s32 effect_E7_init(WORK* manager, WORK* fighter) { return spawnCopy(147, manager, fighter) ? 0 : -1; }

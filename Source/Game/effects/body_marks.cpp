@@ -64,13 +64,6 @@ WORK* take(s16 number) {
     return slot < 0 ? nullptr : effect_work(slot);
 }
 
-void linkFighter(EFF_WORK& e, WORK* fighter) {
-    e.my_master = fighter;
-    e.master_work_id = fighter->work_id;
-    e.master_id = fighter->id;
-    e.master_player = fighterOf(fighter).player_number;
-}
-
 s16 characterRow(WORK* fighter) {
     const s16 c = fighterOf(fighter).player_number;
     return c >= 0 && c < kCharacters ? c : 0;
@@ -188,7 +181,7 @@ s32 effect_E2_init(WORK* fighter, const s16* record, s16, s16 fire) {
     WORK* wk = take(kElemental);
     if (!wk) return -1;
     EFF_WORK& e = eff(wk);
-    linkFighter(e, fighter);
+    link_effect_owner(&e, fighter);
     wk->target_adrs = fighter;
     wk->rl_flag = fighter->rl_flag ? 0 : 1;
     wk->dir_old = fighter->dm_count_up;
@@ -292,7 +285,7 @@ s32 effect_C0_init(WORK* fighter) {
     if (!isFighter(fighter)) return -1;
     WORK* wk = take(kStun);
     if (!wk) return -1;
-    linkFighter(eff(wk), fighter);
+    link_effect_owner(&eff(wk), fighter);
     wk->my_family = fighter->my_family;
     wk->cgromtype = 1;
     wk->xyz[0] = fighter->xyz[0];

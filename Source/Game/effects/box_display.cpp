@@ -56,19 +56,12 @@ u16 get_dip_modoki2(s16 base, s16 all) { return switchBits(base, all, true); }
 s32 effect_00_init(WORK* owner) {
     note_fighter_effect("00", owner);
     if (Debug_w[18] <= 0 && Debug_w[23] <= 0) return 0;
-    const s16 slot = pull_effect_kind(0);
-    if (slot < 0) return -1;
-    WakuWork& w = waku(effect_work(slot));
+    EFF_WORK* e = pull_bound_effect(0, owner);
+    if (!e) return -1;
+    WakuWork& w = waku(&e->wu);
     w.j.wu.my_family = owner->my_family;
-    w.j.my_master = owner;
-    w.j.master_work_id = owner->work_id;
-    const EFF_WORK* up = reinterpret_cast<const EFF_WORK*>(owner);
-    const bool fighter = owner->work_id == 1;
-    w.j.master_id = fighter ? owner->id : up->master_id;
-    w.j.master_player = fighter ? reinterpret_cast<const PLW*>(owner)->player_number : up->master_player;
-    w.j.master_priority = owner->my_priority;
     w.master_serial = effect_serial_of(owner);
-    owner->waku_work_index = slot;
+    owner->waku_work_index = e->wu.myself;
     return 0;
 }
 

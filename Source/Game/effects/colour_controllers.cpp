@@ -87,16 +87,7 @@ bool inState(const WORK& f, s16 family, s16 state) { return f.routine_no[1] == f
 // A work of effect `number` bound to the fighter, null with a full pool.
 template <class T>
 T* takeFor(s16 number, WORK* fighter) {
-    const s16 slot = pull_effect_kind(number);
-    if (slot < 0) return nullptr;
-    T* t = reinterpret_cast<T*>(effect_work(slot));
-    EFF_WORK& e = *reinterpret_cast<EFF_WORK*>(t);
-    e.my_master = fighter;
-    e.master_work_id = fighter->work_id;
-    e.master_id = fighter->id;
-    e.master_player = reinterpret_cast<const PLW*>(fighter)->player_number;
-    e.master_priority = fighter->my_priority;
-    return t;
+    return reinterpret_cast<T*>(pull_bound_effect(number, fighter));
 }
 
 // Palette p of side s, and its other facing.

@@ -28,19 +28,26 @@ s32 refused(const char* effect, const WORK* wk, s16 arg = 0) {
 
 bool isFighter(const WORK* wk) { return wk->work_id == 1; }
 
-// A work of effect `number` bound to `owner`, null when the pool is full.
-EFF_WORK* takeBound(s16 number, WORK* owner) {
+}  // namespace
+
+EFF_WORK* pull_bound_effect(s16 number, WORK* owner) {
     const s16 slot = pull_effect_kind(number);
     if (slot < 0) return nullptr;
     EFF_WORK* e = reinterpret_cast<EFF_WORK*>(effect_work(slot));
+    link_effect_owner(e, owner);
+    return e;
+}
+
+void link_effect_owner(EFF_WORK* e, WORK* owner) {
     const EFF_WORK* up = reinterpret_cast<const EFF_WORK*>(owner);
     e->my_master = owner;
     e->master_work_id = owner->work_id;
     e->master_id = isFighter(owner) ? owner->id : up->master_id;
     e->master_player = isFighter(owner) ? reinterpret_cast<const PLW*>(owner)->player_number : up->master_player;
     e->master_priority = owner->my_priority;
-    return e;
 }
+
+namespace {
 
 // The fighter-bound works stay until they are told to end or their list
 // is freed.
@@ -52,7 +59,7 @@ void endWhenTold(WORK* wk) {
 s32 effect_01_init(WORK* wk, s16 part) {
     spawned("01", wk, part);
     if (part < 0 || part > 3) return -1;
-    EFF_WORK* e = takeBound(1, wk);
+    EFF_WORK* e = pull_bound_effect(1, wk);
     if (!e) return -1;
     e->wu.type = static_cast<u8>(part);
     e->wu.my_family = wk->my_family;
@@ -64,7 +71,7 @@ s32 effect_01_init(WORK* wk, s16 part) {
 s32 effect_K5_init(WORK* wk) {
     spawned("K5", wk);
     if (!isFighter(wk) || Bonus_Game_Flag == 20) return -1;
-    EFF_WORK* e = takeBound(205, wk);
+    EFF_WORK* e = pull_bound_effect(205, wk);
     if (!e) return -1;
     reinterpret_cast<PLW*>(wk)->waku_ram_index = e->wu.myself;
     return 0;

@@ -24,6 +24,12 @@ struct FighterEffectCalls {
 extern FighterEffectCalls fighter_effect_calls;
 // Keeps one call of a spawner.
 void note_fighter_effect(const char* effect, const WORK* wk, s16 arg = 0);
+// A work of effect `number` bound to `owner` (its master links: a fighter's
+// own, else the owner's master), null when the pool is full.
+struct EFF_WORK;
+EFF_WORK* pull_bound_effect(s16 number, WORK* owner);
+// Those links, on a work already taken.
+void link_effect_owner(EFF_WORK* e, WORK* owner);
 
 // Part `part` (0..3) of the fighter, drawn on its own (fighter_parts).
 s32 effect_01_init(WORK* wk, s16 part);

@@ -387,13 +387,10 @@ void effect_03_move(WORK* wk) {
 s32 effect_L0_init(WORK* fighter, s16 frames) {
     note_fighter_effect("L0", fighter, frames);
     if (fighter->work_id != 1) return -1;
-    const s16 slot = pull_effect_kind(kVanish);
-    if (slot < 0) return -1;
-    WORK* wk = effect_work(slot);
-    EFF_WORK* e = reinterpret_cast<EFF_WORK*>(wk);
-    e->my_master = fighter;
-    e->master_work_id = fighter->work_id;
-    e->master_id = fighter->id;
+    EFF_WORK* e = pull_bound_effect(kVanish, fighter);
+    if (!e) return -1;
+    WORK* wk = &e->wu;
+    const s16 slot = wk->myself;
     life(wk) = frames;
     wk->my_col_mode = fighter->my_col_mode;
     wk->my_col_code = fighter->my_col_code;

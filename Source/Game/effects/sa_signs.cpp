@@ -6,6 +6,7 @@
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/shell_list.h"
 #include "Source/Game/fighters/plw.h"
@@ -106,10 +107,7 @@ s16 takeSign(s16 number, WORK* f, s16 sign) {
     if (slot < 0) return -1;
     WORK* wk = effect_work(slot);
     EFF_WORK& e = eff(wk);
-    e.my_master = f;
-    e.master_work_id = f->work_id;
-    e.master_id = f->id;
-    e.master_player = reinterpret_cast<const PLW*>(f)->player_number;
+    link_effect_owner(&e, f);
     wk->type = static_cast<u8>(sign);
     wk->my_family = f->my_family;
     wk->char_table[0] = _plef_char_table;
