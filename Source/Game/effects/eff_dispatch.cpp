@@ -13,6 +13,7 @@
 #include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/effects/sa_signs.h"
+#include "Source/Game/effects/special_objects.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -69,6 +70,7 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('G', '5')] = &effect_G5_move;
     t[num('I', '0')] = &effect_I0_move;
     t[num('4', '1')] = &effect_41_move;
+    t[num('0', '9')] = &effect_09_move;
     t[num('I', '7')] = &effect_I7_move;
     t[num('L', '8')] = &effect_L8_move;
     t[num('K', '7')] = &effect_K7_move;
