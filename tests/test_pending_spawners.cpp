@@ -23,8 +23,6 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     // Fight effects.
-    {"09", [](WORK* w) { return effect_09_init(w, 1); }},
-    {"09", [](WORK* w) { return effect_09_init2(w, 1); }},
     {"D0", [](WORK* w) { return effect_D0_init(w); }},
     {"D1", [](WORK* w) { return effect_D1_init(w); }},
     {"34", [](WORK* w) { return effect_34_init(w); }},
@@ -36,7 +34,6 @@ const Refusal kRefusals[] = {
     {"L7", [](WORK* w) { return effect_L7_init(w); }},
     {"D5", [](WORK* w) { return effect_D5_init(w); }},
     {"D6", [](WORK* w) { return effect_D6_init(w, 1, 1, 1, 1); }},
-    {"B4", [](WORK* w) { return effect_B4_init(w); }},
     {"G9", [](WORK* w) { return effect_G9_init(w); }},
     // Fight presentation and bonus games.
     {"37", [](WORK* w) { return effect_37_init(w, 1, 1); }},

@@ -248,6 +248,9 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellSignBar] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelSign), 8));
         for (u32 i = 0; i < 6; ++i)
             c[kCellSignLetter0 + i] = packed(whByte(32, 32, 3), twiddledCell(signLetter(kSignLetters[i]), 32));
+        c[kCellObjectFill] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelObject), 8));
+        c[kCellObjectDisc] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 0, 7.5, kTexelObject), 16));
+        c[kCellObjectRing] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 5, 7.5, kTexelObject), 16));
         return c;
     }();
     return cells;

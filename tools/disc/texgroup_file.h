@@ -84,7 +84,12 @@ enum TexGroupCell : u16 {
     // piece (8 x 8, solid) and the letters S, U, P, E, R, X (32 x 32).
     kCellSignBar,
     kCellSignLetter0,
-    kTexGroupCells = kCellSignLetter0 + 6
+    // The character special objects' pictures, in their own texel value:
+    // a solid piece (8 x 8), a disc and a ring (16 x 16).
+    kCellObjectFill = kCellSignLetter0 + 6,
+    kCellObjectDisc,
+    kCellObjectRing,
+    kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -106,6 +111,9 @@ constexpr u8 kTexelHitMark = 40;
 constexpr u8 kTexelBodyMark = 44;
 // The signs' letters and bars alone use this one.
 constexpr u8 kTexelSign = 36;
+// The character special objects' pictures (the ball, the objects of
+// character 11's moves) alone use this one.
+constexpr u8 kTexelObject = 60;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

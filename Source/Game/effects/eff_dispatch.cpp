@@ -14,6 +14,7 @@
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/effects/sa_signs.h"
 #include "Source/Game/effects/special_objects.h"
+#include "Source/Game/effects/steer_ball.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -74,6 +75,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('I', '7')] = &effect_I7_move;
     t[num('L', '8')] = &effect_L8_move;
     t[num('K', '7')] = &effect_K7_move;
+    // The steerable ball's impact mark.
+    t[num('B', '4')] = &effect_B4_move;
     return t;
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Source/Game/effects/sa_signs.h"
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/effects/sa_screen_objects.h"
+#include "Source/Game/effects/special_objects.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/PulPul.h"
 #include "Source/Game/stages/bg_work.h"

@@ -10,8 +10,6 @@ s32 effect_not_built(s16 id, s16 arg) {
     return -1;
 }
 
-s32 effect_09_init(WORK*, s16) { return effect_not_built(9); }
-s32 effect_09_init2(WORK*, s16) { return effect_not_built(9); }
 s32 effect_D0_init(WORK*) { return effect_not_built(130); }
 s32 effect_D1_init(WORK*) { return effect_not_built(131); }
 s32 effect_34_init(WORK*) { return effect_not_built(34); }
@@ -24,5 +22,4 @@ s32 effect_L7_init(WORK*) { return effect_not_built(217); }
 s32 effect_D5_init(WORK*) { return effect_not_built(135); }
 s32 effect_D6_init(WORK*, s16, s16, s16, s16) { return effect_not_built(136); }
 
-s32 effect_B4_init(WORK*) { return effect_not_built(114); }
 s32 effect_G9_init(WORK*) { return effect_not_built(169); }

@@ -20,10 +20,6 @@ struct NotBuiltCalls {
 };
 extern NotBuiltCalls not_built_calls;
 
-// A fixed stage prop (row 0 or 1) of the character special objects.
-s32 effect_09_init(WORK* owner, s16 row);
-// A character special object placed by its kind's offset.
-s32 effect_09_init2(WORK* owner, s16 kind);
 // A prop cast off by a fighter that flutters down and stays till the wipe.
 s32 effect_D0_init(WORK* fighter);
 // A prop thrown in an arc to land in front of its spawner, kept till the wipe.
@@ -47,7 +43,5 @@ s32 effect_D5_init(WORK* owner);
 s32 effect_D6_init(WORK* rose, s16 direction, s16 speed, s16 delta, s16 factor);
 
 // Kinds that other effects and the fighters' states spawn.
-// The impact mark of the steerable ball.
-s32 effect_B4_init(WORK* parent);
 // One dust or smoke particle of a generator.
 s32 effect_G9_init(WORK* generator);

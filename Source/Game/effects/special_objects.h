@@ -12,11 +12,31 @@ struct EFF_WORK_09 {
     u32 master_serial;
 };
 
-// A character special object of `kind` (0-42) placed from its owner; 0
-// (also when nothing is to be made), -1 when run list 4 has no free work.
+// A character special object of `kind` (0-42, the low byte of the
+// argument) placed from its owner; 0 (also when nothing is to be made: a
+// kind beyond the table, logged, or kind 31 on stage 10), -1 when run list
+// 4 has no free work.
 s32 effect_09_init2(WORK* owner, s16 kind);
-// A fixed stage prop of `row` (0 or 1); 0, or -1 when the pool is full.
+// A fixed stage prop of `row` (0 or 1; another row is logged and makes
+// nothing); 0, or -1 when the pool is full.
 s32 effect_09_init(WORK* owner, s16 row);
+
+// The placement rows of effect_09_init2, by kind: the routine, the colour
+// (added to the owner's for the kinds that take it), the offset from the
+// owner (dx mirrored by its facing), the depth step, the animation of
+// _etc_char_table, whether it animates, and the stage-sync row.
+struct Eff09Row {
+    s16 routine, colour, dx, dy, prio, anim, animate, sync;
+};
+constexpr s16 kEff09Kinds = 43;
+extern const Eff09Row eff09_data2[kEff09Kinds];
+// The fixed props of effect_09_init, at stage coordinates, playing
+// _eff09_char_table.
+struct Eff09FixedRow {
+    s16 routine, family, colour, x, y, depth, anim, animate, sync;
+};
+constexpr s16 kEff09FixedRows = 2;
+extern const Eff09FixedRow eff09_data[kEff09FixedRows];
 void effect_09_move(WORK* wk);
 
 // The routines, by routine_no[0].
