@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         No_Trans = 0;
-        mts_ok[14].be = 0;
+        mts_ok[7].be = mts_ok[14].be = mts_ok[16].be = 0;
         Game_pause = 0;
         EXE_flag = 0;
         sa_scene_flag = 0;
@@ -175,7 +175,6 @@ TEST_F(SpecialObjects, TheColourRuleAddsTheRowsColourOnlyForTheKindsItDoesNotNam
         }
         push_effect_work(wk);
     }
-    mts_ok[7].be = mts_ok[16].be = 0;
 }
 
 TEST_F(SpecialObjects, Kind31MakesNothingOnStage10AndIsPlacedElsewhere) {
