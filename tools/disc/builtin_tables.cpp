@@ -9,6 +9,7 @@
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
 #include "tools/disc/sign_pictures.h"
+#include "tools/disc/special_prop_set.h"
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
 
@@ -99,6 +100,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         };
         for (DrawnAnimation& d : bodyMarkAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : specialObjectAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : specialPropAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;
