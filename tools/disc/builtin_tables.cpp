@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "tools/disc/body_mark_set.h"
+#include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
@@ -97,6 +98,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
             {"_plef_char_table", 121, exSignFrames()},
         };
         for (DrawnAnimation& d : bodyMarkAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : windAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -84,7 +84,11 @@ enum TexGroupCell : u16 {
     // piece (8 x 8, solid) and the letters S, U, P, E, R, X (32 x 32).
     kCellSignBar,
     kCellSignLetter0,
-    kTexGroupCells = kCellSignLetter0 + 6
+    // The suction wind's pictures, in their own texel value: a curling
+    // gust (16 x 16) and a wisp (8 x 8).
+    kCellWindGust = kCellSignLetter0 + 6,
+    kCellWindWisp,
+    kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -106,6 +110,8 @@ constexpr u8 kTexelHitMark = 40;
 constexpr u8 kTexelBodyMark = 44;
 // The signs' letters and bars alone use this one.
 constexpr u8 kTexelSign = 36;
+// And the suction wind's gusts and wisps.
+constexpr u8 kTexelWind = 24;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

@@ -14,6 +14,7 @@
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/effects/sa_signs.h"
 #include "Source/Game/effects/special_objects.h"
+#include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -74,6 +75,11 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('I', '7')] = &effect_I7_move;
     t[num('L', '8')] = &effect_L8_move;
     t[num('K', '7')] = &effect_K7_move;
+    // The suction wind and the rose.
+    t[num('D', '4')] = &effect_D4_move;
+    t[num('G', '3')] = &effect_G3_move;
+    t[num('D', '5')] = &effect_D5_move;
+    t[num('D', '6')] = &effect_D6_move;
     return t;
 }
 }  // namespace
