@@ -1,10 +1,11 @@
 // The suction wind pulls or blows the opponent by the distance from where
 // its owner stood, blows the opponent's live projectiles away, ends with
 // the owner's attack or its frames (which run out in a freeze too) and
-// shows two pictures that close after it. The rose lands short of the
-// opponent, one to a side and none for a transformed fighter, reacts to a
-// hit, a guard, a parry or another effect, and drops petals whose speeds
-// follow the random stream and the factor.
+// shows two pictures (drawn beside the owner on the demo disc) that close
+// after it. The rose lands short of the opponent, one to a side and none
+// for a transformed fighter, reacts to a hit, a guard, a parry or another
+// effect, and drops petals whose speeds follow the random stream and the
+// factor.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/eff_dispatch.h"
+#include "Source/Game/effects/eff_move.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
@@ -22,11 +24,14 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/sound/se_request.h"
 #include "console_fixture.h"
 #include "records_fixture.h"
+#include "sprite_fixture.h"
+#include "tools/disc/texgroup_file.h"
 #include "tools/disc/wind_pictures.h"
 
 namespace {
@@ -485,6 +490,67 @@ TEST_F(SuctionRose, APetalFliesRestsBlinksAndGoes) {
     run(petal);
     run(petal);
     EXPECT_TRUE(gone(petal));
+}
+
+// ---------------------------------------------------------------------------
+// The wind pictures on the demo disc
+
+class WindDraw : public SpriteTest {
+protected:
+    void SetUp() override {
+        SpriteTest::SetUp();
+        copy_char_base_data();
+        Init_load_on_memory_data();
+        make_texcash_work(14);
+        effect_work_init();
+        for (s16 side = 0; side < 2; ++side) {
+            WORK& w = plw[side].wu;
+            w.work_id = 1;
+            w.id = side;
+            w.target_adrs = &plw[side ^ 1].wu;
+            w.my_family = 2;
+        }
+        WORK& o = plw[0].wu;
+        o.routine_no[1] = 4;
+        o.position_x = kX;
+        o.position_y = 60;
+        plw[1].wu.position_x = kX + 150;
+    }
+    void TearDown() override {
+        std::memset(static_cast<void*>(plw), 0, sizeof plw);
+        effect_work_init();
+        SpriteTest::TearDown();
+    }
+    static constexpr s16 kX = 192;
+    // Pixels of colour c in picture columns x0..x1, rows 0..223.
+    static s32 count(s32 x0, s32 x1, u32 c) {
+        std::vector<u32> shown;
+        hostGsShownPicture(&shown);
+        s32 n = 0;
+        for (s32 y = 0; y < 224; ++y)
+            for (s32 x = x0; x <= x1; ++x)
+                n += (shown[static_cast<size_t>(y * 2) * 512 + static_cast<size_t>(x * 4 / 3)] & 0xFFFFFF) == c ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(WindDraw, TheGustsShowBesideTheOwnerUntilTheClosingWindEnds) {
+    const u16 kWindColour = 0x83E0;
+    const u32 kWindRgb = 0x00F800;
+    for (s32 p : {0, 1, 4, 20, 32}) setRamColour(p, disc::kTexelWind, kWindColour);
+    for (s32 p = 0; p < 16; ++p) setDcColour(p, disc::kTexelWind, kWindColour);
+    ASSERT_EQ(effect_D4_init(&plw[0].wu, 0), 0);
+    step([] { move_effect_work(3); });
+    runIdle(1);
+    EXPECT_GT(count(kX - 140, kX - 35, kWindRgb), 100);
+    EXPECT_GT(count(kX + 35, kX + 140, kWindRgb), 100);
+    EXPECT_EQ(count(kX - 20, kX + 20, kWindRgb), 0);
+    // The owner leaves its attack: the wind closes and is gone.
+    plw[0].wu.routine_no[1] = 1;
+    for (int f = 0; f < 20; ++f) step([] { move_effect_work(3); });
+    runIdle(1);
+    EXPECT_EQ(count(0, 383, kWindRgb), 0);
+    EXPECT_EQ(head_ix[3], -1);
 }
 
 }  // namespace
