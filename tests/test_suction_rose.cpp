@@ -26,6 +26,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/resources/texcash.h"
+#include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/sound/se_request.h"
 #include "console_fixture.h"
@@ -451,6 +452,31 @@ TEST_F(SuctionRose, AContactThrowsPetalsByItsKind) {
         run(wk);
         EXPECT_TRUE(gone(wk));
     }
+}
+
+// A flying rose is queued for the judgement on frames with boxes; not in
+// a freeze, where it is only drawn, nor once broken.
+TEST_F(SuctionRose, OnlyAWholeRoseIsJudged) {
+    place(&opponent(), kOwnerX + 150, 0);
+    ASSERT_EQ(effect_D5_init(&owner()), 0);
+    WORK* wk = rose();
+    run(wk);
+    auto queued = [wk] {
+        clear_hit_queue();
+        wk->cg_hit_ix = 1;
+        wk->hit_stop = 3;  // held: the frame stays as set
+        run(wk);
+        return hpq_in == 1 && q_hit_push[0] == wk;
+    };
+    EXPECT_TRUE(queued());
+    plw[1].sa_stop_flag = 1;
+    EXPECT_FALSE(queued());
+    plw[1].sa_stop_flag = 0;
+    EXPECT_TRUE(queued());
+    wk->hf.b.effect = 1;
+    run(wk);
+    EXPECT_FALSE(queued());
+    clear_hit_queue();
 }
 
 TEST_F(SuctionRose, PetalSpeedsScaleByTheFactorTowardsZero) {
