@@ -282,6 +282,8 @@ TEST_F(SuctionRose, RefusalsSpawnNothing) {
         {"a kind past the table", [] { return effect_D4_init(&owner(), 2); }, 0, "suction kind 2"},
         {"a suction of an effect", [] { return effect_D4_init(effect_work(pull_effect_kind(9)), 0); }, 0,
          "which is no fighter"},
+        {"a rose of an effect", [] { return effect_D5_init(effect_work(pull_effect_kind(9))); }, -1,
+         "rose for work 9"},
         {"a script's wind picture", [] { return effinitjptbl[27](&owner(), 1); }, 0, "wind picture 1"},
         {"a script's petal", [] { return effinitjptbl[46](&owner(), 3); }, 0, "petal 3"},
         {"a transformed fighter's rose",
@@ -495,6 +497,13 @@ TEST_F(SuctionRose, PetalSpeedsScaleByTheFactorTowardsZero) {
         EXPECT_EQ(petal->dir_old, c.dir_old);
         EXPECT_EQ(petal->dir_step, c.dir_step);
     }
+    // A set past the table throws none and draws nothing.
+    const size_t petals = works(kPetal).size();
+    const s16 at = Random_ix16;
+    setup_hana_extra(rose(), 4, 8);
+    EXPECT_EQ(works(kPetal).size(), petals);
+    EXPECT_EQ(Random_ix16, at);
+    EXPECT_NE(log().find("petal set 4 is outside 0-3"), std::string::npos);
 }
 
 TEST_F(SuctionRose, APetalFliesRestsBlinksAndGoes) {
