@@ -99,9 +99,13 @@ TEST_F(BuiltinTables, AnAnimationOfEachTablePlaysItsFrameAndLoops) {
     for (const auto& k : kTables) {
         SCOPED_TRACE(k.name);
         if (std::string(k.name) == disc::kHitMarkTable) continue;
+        const s16 last = static_cast<s16>(k.animations - 1);
+        bool drawn = false;
+        for (const disc::DrawnAnimation& d : disc::drawnAnimations())
+            drawn = drawn || (std::string(k.name) == d.table && d.animation == static_cast<u32>(last));
+        if (drawn) continue;  // played below
         WORK wk{};
         wk.char_table[0] = *k.table;
-        const s16 last = static_cast<s16>(k.animations - 1);
         set_char_move_init(&wk, 0, last);
         ASSERT_EQ(wk.cg_stopped, 0);
         const u16 cg = wk.cg_number;

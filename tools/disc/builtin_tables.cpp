@@ -5,6 +5,7 @@
 
 #include "tools/disc/body_mark_set.h"
 #include "tools/disc/special_object_set.h"
+#include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
@@ -101,6 +102,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : bodyMarkAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : specialObjectAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : specialPropAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : windAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -13,6 +13,7 @@
 
 #include "tools/disc/body_mark_set.h"
 #include "tools/disc/special_object_set.h"
+#include "tools/disc/wind_pictures.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/canvas.h"
 #include "tools/disc/sign_pictures.h"
@@ -471,6 +472,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 // The character special objects'.
                 for (const auto& [p, chips] : specialObjectPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, chips, "special object");
+                // The suction wind's.
+                for (auto& [p, chips] : windPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns)
+                        claim(p - plan.first, std::move(chips), "suction wind");
                 // The super-art and EX signs'.
                 for (auto& [p, chips] : signPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)

@@ -92,12 +92,12 @@ std::vector<u8> burstSpark() {
 // A body mark's cell: the texels where `in` (x, y from the top left, the
 // cell's centre at (side - 1) / 2) holds.
 template <class In>
-std::vector<u8> bodyCell(u32 side, In in) {
+std::vector<u8> bodyCell(u32 side, In in, u8 texel = kTexelBodyMark) {
     std::vector<u8> rows(side * side, 0);
     const double c = (side - 1) / 2.0;
     for (u32 y = 0; y < side; ++y)
         for (u32 x = 0; x < side; ++x)
-            if (in(x - c, y - c, static_cast<double>(side))) rows[y * side + x] = kTexelBodyMark;
+            if (in(x - c, y - c, static_cast<double>(side))) rows[y * side + x] = texel;
     return rows;
 }
 // Round below, narrowing to a tip at the top.
@@ -126,6 +126,19 @@ bool pebble(double dx, double dy, double) { return dx * dx / 12.5 + dy * dy / 9.
 bool dust(double dx, double dy, double) {
     const double d2 = dx * dx + dy * dy;
     return d2 <= 12.5 && d2 >= 4.0 && (static_cast<int>(dx + dy + 8) & 1);
+}
+
+// A gust: three quarters of a ring curling in from the right, with a
+// tail running off to the left along its bottom.
+bool gust(double dx, double dy, double) {
+    const double d = std::sqrt(dx * dx + dy * dy);
+    const bool ring = d >= 3.5 && d <= 5.5 && !(dx < 0 && dy < 0);
+    const bool tail = dy >= 4.0 && dy <= 5.5 && dx <= 0;
+    return ring || tail;
+}
+// A wisp: a short stroke that lifts at its right end.
+bool wisp(double dx, double dy, double) {
+    return (std::abs(dy - 1.0) <= 0.6 && dx <= 1.5) || (dx > 1.5 && dx < 3.6 && std::abs(dy + dx - 2.5) <= 0.8);
 }
 
 std::vector<u8> mark() {
@@ -251,6 +264,8 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellObjectFill] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelObject), 8));
         c[kCellObjectDisc] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 0, 7.5, kTexelObject), 16));
         c[kCellObjectRing] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 5, 7.5, kTexelObject), 16));
+        c[kCellWindGust] = packed(whByte(16, 16, 1), twiddledCell(bodyCell(16, gust, kTexelWind), 16));
+        c[kCellWindWisp] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, wisp, kTexelWind), 8));
         return c;
     }();
     return cells;

@@ -89,6 +89,10 @@ enum TexGroupCell : u16 {
     kCellObjectFill = kCellSignLetter0 + 6,
     kCellObjectDisc,
     kCellObjectRing,
+    // The suction wind's pictures, in their own texel value: a curling
+    // gust (16 x 16) and a wisp (8 x 8).
+    kCellWindGust,
+    kCellWindWisp,
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
@@ -114,6 +118,8 @@ constexpr u8 kTexelSign = 36;
 // The character special objects' pictures (the ball, the objects of
 // character 11's moves) alone use this one.
 constexpr u8 kTexelObject = 60;
+// And the suction wind's gusts and wisps.
+constexpr u8 kTexelWind = 24;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

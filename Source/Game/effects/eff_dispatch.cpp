@@ -15,6 +15,7 @@
 #include "Source/Game/effects/sa_signs.h"
 #include "Source/Game/effects/special_objects.h"
 #include "Source/Game/effects/steer_ball.h"
+#include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -77,6 +78,11 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('K', '7')] = &effect_K7_move;
     // The steerable ball's impact mark.
     t[num('B', '4')] = &effect_B4_move;
+    // The suction wind and the rose.
+    t[num('D', '4')] = &effect_D4_move;
+    t[num('G', '3')] = &effect_G3_move;
+    t[num('D', '5')] = &effect_D5_move;
+    t[num('D', '6')] = &effect_D6_move;
     return t;
 }
 }  // namespace

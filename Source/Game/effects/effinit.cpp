@@ -20,6 +20,7 @@
 #include "Source/Game/effects/sa_screen.h"
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/effects/special_objects.h"
+#include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/PulPul.h"
 #include "Source/Game/stages/bg_work.h"
@@ -59,7 +60,6 @@ void effinit_exec(WORK* wk, s32 entry, s32 param) {
 s32 effect_dummy_init(WORK*, s16) { return -1; }
 s32 effect_F4_init(WORK*, s16) { return 0; }
 s32 setup_free_program(WORK*, s16) { return 0; }
-s32 effect_D4_init(WORK*, s16) { return effect_not_built(134); }
 
 s32 clear_caution_flag(WORK* wk, s16) {
     if (PLW* p = ownFighter(wk)) p->caution_flag = 0;
@@ -179,7 +179,7 @@ constexpr std::array<EffInitFn, kEffInitEntries> table() {
     t[18] = &setup_after_images;
     t[19] = &erase_after_images;
     t[25] = &effect_F8_init;
-    t[27] = &effect_G3_init;
+    t[27] = &script_wind_picture;
     t[28] = &effect_G4_init;
     t[29] = &setup_ase_extra;
     t[30] = &effectG6;
@@ -187,7 +187,7 @@ constexpr std::array<EffInitFn, kEffInitEntries> table() {
     t[41] = &setup_koishi_extra;
     t[42] = &effect_77_init;
     t[45] = &ownerOnly<effect_D5_init>;
-    t[46] = &notBuilt<136>;
+    t[46] = &script_petal;
     t[49] = &effect_I7_init;
     t[52] = &ownerOnly<effect_73_init>;
     t[53] = &effect_K8_init;
