@@ -92,12 +92,12 @@ std::vector<u8> burstSpark() {
 // A body mark's cell: the texels where `in` (x, y from the top left, the
 // cell's centre at (side - 1) / 2) holds.
 template <class In>
-std::vector<u8> bodyCell(u32 side, In in) {
+std::vector<u8> bodyCell(u32 side, In in, u8 texel = kTexelBodyMark) {
     std::vector<u8> rows(side * side, 0);
     const double c = (side - 1) / 2.0;
     for (u32 y = 0; y < side; ++y)
         for (u32 x = 0; x < side; ++x)
-            if (in(x - c, y - c, static_cast<double>(side))) rows[y * side + x] = kTexelBodyMark;
+            if (in(x - c, y - c, static_cast<double>(side))) rows[y * side + x] = texel;
     return rows;
 }
 // Round below, narrowing to a tip at the top.
@@ -197,6 +197,22 @@ std::vector<TrsChip> steps(const std::vector<Placed>& chips) { return chipList(c
 
 // The box alone (the first chip of a list is drawn in front, so the box's
 // corners come last).
+// The ball: a disc of radius 9 with a seam two texels wide across or
+// upright; flattened, a wider and lower half-disc.
+bool ballSeamFlat(double dx, double dy, double) { return dx * dx + dy * dy <= 81.0 && std::abs(dy) > 1.0; }
+bool ballSeamUp(double dx, double dy, double) { return dx * dx + dy * dy <= 81.0 && std::abs(dx) > 1.0; }
+bool ballSquashed(double dx, double dy, double) { return dy >= 0 && dx * dx / 132.25 + dy * dy / 42.25 <= 1.0; }
+// The rose's bloom: a disc whose rings of petals part along a spiral.
+bool roseBloom(double dx, double dy, double) {
+    const double r = std::sqrt(dx * dx + dy * dy);
+    if (r > 7.5) return false;
+    const double turn = std::atan2(dy, dx) / (2 * 3.14159265358979) + 0.5;
+    return std::fmod(r / 2.5 + turn, 1.0) > 0.25;
+}
+bool stemUp(double dx, double, double) { return std::abs(dx) < 1.0; }
+bool stemFlat(double, double dy, double) { return std::abs(dy) < 1.0; }
+bool rosePetal(double dx, double dy, double) { return dx * dx / 12.25 + dy * dy / 4.0 <= 1.0; }
+
 std::vector<Placed> boxChips() {
     return {{-12, 44, kCellLarge},
             {-32, 64, kCellCornerTL},
@@ -248,6 +264,13 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellSignBar] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelSign), 8));
         for (u32 i = 0; i < 6; ++i)
             c[kCellSignLetter0 + i] = packed(whByte(32, 32, 3), twiddledCell(signLetter(kSignLetters[i]), 32));
+        c[kCellBallSeamFlat] = packed(whByte(32, 32, 3), twiddledCell(bodyCell(32, ballSeamFlat, kTexelBall), 32));
+        c[kCellBallSeamUp] = packed(whByte(32, 32, 3), twiddledCell(bodyCell(32, ballSeamUp, kTexelBall), 32));
+        c[kCellBallSquashed] = packed(whByte(32, 32, 3), twiddledCell(bodyCell(32, ballSquashed, kTexelBall), 32));
+        c[kCellRoseBloom] = packed(whByte(16, 16, 1), twiddledCell(bodyCell(16, roseBloom, kTexelBall), 16));
+        c[kCellRoseStemUp] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, stemUp, kTexelBall), 8));
+        c[kCellRoseStemFlat] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, stemFlat, kTexelBall), 8));
+        c[kCellRosePetal] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, rosePetal, kTexelBall), 8));
         return c;
     }();
     return cells;

@@ -84,7 +84,15 @@ enum TexGroupCell : u16 {
     // piece (8 x 8, solid) and the letters S, U, P, E, R, X (32 x 32).
     kCellSignBar,
     kCellSignLetter0,
-    kTexGroupCells = kCellSignLetter0 + 6
+    // The ball's and the rose's pictures, in their own texel value.
+    kCellBallSeamFlat = kCellSignLetter0 + 6,  // 32 x 32: a ball, its seam across
+    kCellBallSeamUp,   // 32 x 32: a ball, its seam upright
+    kCellBallSquashed,  // 32 x 32: a ball flattened on the floor
+    kCellRoseBloom,     // 16 x 16: a rose's bloom
+    kCellRoseStemUp,    // 8 x 8: a piece of stem, upright
+    kCellRoseStemFlat,  // 8 x 8: a piece of stem, lying
+    kCellRosePetal,     // 8 x 8: a petal
+    kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -106,6 +114,8 @@ constexpr u8 kTexelHitMark = 40;
 constexpr u8 kTexelBodyMark = 44;
 // The signs' letters and bars alone use this one.
 constexpr u8 kTexelSign = 36;
+// The ball's and the rose's pictures alone use this one.
+constexpr u8 kTexelBall = 20;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

@@ -1,6 +1,7 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
 #include "Source/Game/effects/after_images.h"
+#include "Source/Game/effects/ball_projectile.h"
 #include "Source/Game/effects/body_marks.h"
 #include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/box_glide.h"
@@ -74,6 +75,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('I', '7')] = &effect_I7_move;
     t[num('L', '8')] = &effect_L8_move;
     t[num('K', '7')] = &effect_K7_move;
+    // The ball.
+    t[num('D', '7')] = &effect_D7_move;
     return t;
 }
 }  // namespace
