@@ -70,7 +70,8 @@ protected:
     }
 };
 
-TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountInTwoWordRecords) {
+// Two-word records but for the animations whose frames name boxes.
+TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountAndRecordSize) {
     for (const auto& k : kTables) {
         SCOPED_TRACE(k.name);
         ASSERT_NE(*k.table, nullptr);
@@ -81,12 +82,15 @@ TEST_F(BuiltinTables, EveryTableIsAcceptedWithItsCountInTwoWordRecords) {
         EXPECT_EQ(s->start[0].size(), k.animations);
         for (u32 a = 0; a < k.animations; ++a) {
             // One frame and the restart, or the frames an object reads and the end.
-            u32 records = 2;
+            u32 records = 2, words = 2;
             for (const disc::DrawnAnimation& d : disc::drawnAnimations())
-                if (std::string(k.name) == d.table && a == d.animation) records = static_cast<u32>(disc::drawnRecords(d));
+                if (std::string(k.name) == d.table && a == d.animation) {
+                    records = static_cast<u32>(disc::drawnRecords(d));
+                    words = disc::drawnWithBoxes(d) ? 4 : 2;
+                }
             if (std::string(k.name) == disc::kHitMarkTable) records = static_cast<u32>(disc::hitMarkFrames(a).size()) + 1;
             EXPECT_EQ(s->records[0][a], records) << a;
-            EXPECT_EQ(s->record_words[0][a], 2u) << a;
+            EXPECT_EQ(s->record_words[0][a], words) << a;
         }
     }
     for (u32 i = 0; i < 8; ++i) EXPECT_EQ(ag_char_table[i], *kTables[22 + i].table) << i;
@@ -129,8 +133,8 @@ TEST_F(BuiltinTables, AnAnimationOfEachTablePlaysItsFrameAndLoops) {
 
 // The animations objects read the frame types of play them in order for
 // their steps; one ending in type 255 holds there, the others loop. A type
-// with bit 7 reads 0 and registers the end part, which plays to its held
-// 255.
+// with bit 7 reads 0 and registers the end part, or a head command
+// registers it as the landing jump; it plays to its held 255.
 TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
     for (const disc::DrawnAnimation& d : disc::drawnAnimations()) {
         SCOPED_TRACE(testing::Message() << d.table << " animation " << d.animation);
@@ -155,9 +159,13 @@ TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
         EXPECT_EQ(got, want);
         if (d.end_part.empty()) continue;
         const u8 first = d.frames.front().type;
-        ASSERT_TRUE(first & 0x80);
-        EXPECT_EQ(wk.cg_wca_ix, first & 0x7F);
-        char_move_wca(&wk);
+        if (first & 0x80) {
+            EXPECT_EQ(wk.cg_wca_ix, first & 0x7F);
+            char_move_wca(&wk);
+        } else {
+            ASSERT_NE(d.head.find("comm_rja"), std::string::npos);
+            char_move_cmja(&wk);
+        }
         std::vector<u8> endWant, endGot{wk.cg_type};
         for (const disc::BuiltinFrame& f : d.end_part) endWant.insert(endWant.end(), f.steps, f.type);
         endWant.insert(endWant.end(), 3, 255);

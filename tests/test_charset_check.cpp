@@ -68,6 +68,25 @@ TEST(CharsetCheck, AcceptsTheEdgeCases) {
     EXPECT_EQ(charset_check(bare.data(), static_cast<u32>(bare.size()), 11).message, "");
 }
 
+// A table whose frames name another set's boxes (a built-in table played
+// by objects that install a set for their boxes) is bounded by that set's
+// box-set and attack rows, not its own.
+TEST(CharsetCheck, ATableNamingAnotherSetsBoxesIsBoundedByThatSet) {
+    std::vector<u8> boxes = build(standingText());
+    const CharsetSummary owner = charset_check(boxes.data(), static_cast<u32>(boxes.size()), 1).summary;
+    ASSERT_TRUE(owner.accepted);
+    auto check = [&](const char* frame) {
+        std::vector<u8> t = build(std::string("table 0\nanim a 4\n") + frame + "\ncmd comm_end 0 0 1\n");
+        return charset_check(t.data(), static_cast<u32>(t.size()), 0, &owner).message;
+    };
+    EXPECT_EQ(check("frame ctr=1 hit=1"), "");
+    EXPECT_NE(check("frame ctr=1 hit=2").find("box-set row 2 past hiit (2 rows)"), std::string::npos);
+    EXPECT_NE(check("frame ctr=1 hit=1 att=-1").find("attack row 1 past atit (1 rows)"), std::string::npos);
+    // Alone, the table has no box sets at all.
+    std::vector<u8> t = build("table 0\nanim a 4\nframe ctr=1 hit=1\ncmd comm_end 0 0 1\n");
+    EXPECT_NE(charset_check(t.data(), static_cast<u32>(t.size()), 0).message.find("past hiit (0 rows)"), std::string::npos);
+}
+
 struct Refusal {
     const char* name;
     const char* from;

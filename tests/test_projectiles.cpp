@@ -17,6 +17,7 @@
 #include "hit_boxes.h"
 #include "projectile_fixture.h"
 #include "records_fixture.h"
+#include "struck_opponent.h"
 
 namespace {
 
@@ -529,31 +530,7 @@ TEST_F(Projectiles, EachKindOfTheStandardCycle) {
 
 // --- Through the hit judgement ---
 
-class ProjectileHits : public ProjectileTest {
-protected:
-    void SetUp() override {
-        ProjectileTest::SetUp();
-        linkFightRecords();
-        attachBoxes(plw[1].wu, b_, 400, 0);
-        setBox(b_.bod[0], -20, 40, 0, 120);
-        setBox(b_.hos, -12, 24, 0, 100);
-    }
-    void TearDown() override {
-        std::memset(static_cast<void*>(combo_type), 0, sizeof combo_type);
-        std::memset(static_cast<void*>(remake_power), 0, sizeof remake_power);
-        std::memset(static_cast<void*>(super_arts), 0, sizeof super_arts);
-        std::memset(static_cast<void*>(piyori_type), 0, sizeof piyori_type);
-        ProjectileTest::TearDown();
-    }
-    // The fight step's order: the projectiles move and queue, the fighter
-    // queues, the judgement comes last.
-    static void step() {
-        frame();
-        hit_push_request(&plw[1].wu);
-        hit_check_main_process();
-    }
-    HitBoxes b_;
-};
+using ProjectileHits = WithStruckOpponent<ProjectileTest>;
 
 TEST_F(ProjectileHits, AThrownProjectileHitsOrIsGuarded) {
     const struct {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "Source/Game/effects/ball_projectile.h"
+#include "Source/Game/effects/eff_list.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/fighters/sp_personal.h"
 #include "Source/Game/rules/grade_counters.h"
 #include "special_fixture.h"
@@ -119,17 +122,27 @@ TEST_F(SpecialTest, Character9DrainsItsStunFasterWithEachType20) {
     }
 }
 
-TEST_F(SpecialTest, Character12PlaysTheThrowsEndWithoutItsBall) {
-    for (const u8 transformed : {0, 1}) {
+TEST_F(SpecialTest, Character12CallsItsBallOrPlaysTheThrowsEndWithoutIt) {
+    const struct {
+        u8 transformed;
+        bool ball_alive;  // a ball of the side is still out
+        s16 anim;
+    } cases[] = {{0, false, 3}, {1, false, 4}, {0, true, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int{c.transformed} << " " << c.ball_alive);
         ready(12, 14, {0, 3, 7});
         me().tk_success = 2;
-        me().metamorphose = transformed;
+        me().metamorphose = c.transformed;
+        if (c.ball_alive) ASSERT_EQ(effect_D7_init(&w()), 0);
         run(Att_PL12_TOKUSHUKOUDOU, 1);
         EXPECT_EQ(me().tk_success, 3);
-        EXPECT_EQ(anim(), 4);
+        EXPECT_EQ(anim(), c.anim);
         EXPECT_EQ(w().mvxy.index, 7);
-        // No ball is tried for a transformed fighter; the pool refuses it.
-        EXPECT_EQ(fighter_effect_calls.count, transformed ? 0u : 1u);
+        // No ball is tried for a transformed fighter.
+        const s16 ball = search_effect_index(3, 0, kBallEffect);
+        ASSERT_EQ(ball >= 0, !c.transformed || c.ball_alive);
+        if (ball >= 0) EXPECT_EQ(effect_work(ball)->shell_ix[0], c.ball_alive ? 2 : 3);
+        EXPECT_EQ(search_effect_index(3, 1, kBallEffect), ball) << "one ball only";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tools/disc/ball_set.h"
 #include "tools/disc/body_mark_set.h"
 #include "tools/disc/special_object_set.h"
 #include "tools/disc/wind_pictures.h"
@@ -27,6 +28,8 @@ constexpr u8 kHitMarkStrength[kHitMarkAnimations] = {
     0, 3, 3, 3, 0, 0, 0, 0, 3, 3, 3, 3, 4, 4, 1, 2, 3, 4, 3, 3, 4, 4, 4, 1, 2, 3,
     4, 1, 2, 3, 4, 4, 4, 3, 1, 2, 3, 4, 3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 3, 3, 3, 3,
     3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 0, 0};
+
+bool hasBoxes(const BuiltinFrame& f) { return f.hit != 0 || f.att != 0; }
 
 bool hitMarkPatternOf(u32 p) { return p >= kHitMarkFirstPattern && p <= kHitMarkLastPattern; }
 
@@ -103,6 +106,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : specialObjectAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : specialPropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : windAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : ballAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;
@@ -113,6 +117,11 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
 size_t drawnRecords(const DrawnAnimation& d) {
     const size_t main = static_cast<size_t>(std::count(d.head.begin(), d.head.end(), '\n')) + d.frames.size() + 1;
     return main + (d.end_part.empty() ? 0 : d.end_part.size() + 1);
+}
+
+bool drawnWithBoxes(const DrawnAnimation& d) {
+    return std::any_of(d.frames.begin(), d.frames.end(), hasBoxes) ||
+           std::any_of(d.end_part.begin(), d.end_part.end(), hasBoxes);
 }
 
 u32 hitMarkStrength(u32 animation) { return animation < kHitMarkAnimations ? kHitMarkStrength[animation] : 0; }
@@ -176,12 +185,18 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
             s += buf;
             continue;
         }
-        std::snprintf(buf, sizeof buf, "anim a%u 2\n", a);
+        const bool boxes = drawnWithBoxes(*drawn);
+        std::snprintf(buf, sizeof buf, "anim a%u %u\n", a, boxes ? 4u : 2u);
         s += buf + drawn->head;
         auto frames = [&](const std::vector<BuiltinFrame>& list) {
             for (const BuiltinFrame& f : list) {
-                std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u\n", f.type, f.steps, f.pattern ? f.pattern : cg);
+                std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u", f.type, f.steps, f.pattern ? f.pattern : cg);
                 s += buf;
+                if (boxes) {
+                    std::snprintf(buf, sizeof buf, " hit=%u att=%d", f.hit, f.att);
+                    s += buf;
+                }
+                s += "\n";
             }
         };
         frames(drawn->frames);

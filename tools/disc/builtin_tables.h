@@ -47,6 +47,11 @@ u32 builtinAnimationPattern(const Manifest& m, const BuiltinTableRow& t, u32 fir
 struct BuiltinFrame {
     u8 type, steps;
     u32 pattern = 0;  // 0: the animation's numbered box
+    // A frame with boxes makes its animation one of 4-word records: the
+    // box-set row and the attack row (negative: a new attack) of the set
+    // the playing work installed for its boxes.
+    u16 hit = 0;
+    s16 att = 0;
 };
 struct DrawnAnimation {
     const char* table;
@@ -61,6 +66,8 @@ const std::vector<DrawnAnimation>& drawnAnimations();
 // Its records: the head's commands, the frames and the end command, then
 // any end part and its own end command.
 size_t drawnRecords(const DrawnAnimation& d);
+// Whether its records are of 4 words (a frame names boxes or an attack).
+bool drawnWithBoxes(const DrawnAnimation& d);
 // A hit mark's frames: the burst's three phases, the last held on type 255.
 std::vector<BuiltinFrame> hitMarkFrames(u32 animation);
 

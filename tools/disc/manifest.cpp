@@ -1,5 +1,6 @@
 #include "tools/disc/manifest.h"
 
+#include "tools/disc/ball_set.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/fighter_moves.h"
@@ -476,6 +477,9 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (auto& [p, chips] : windPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, std::move(chips), "suction wind");
+                // The ball's and the rose's.
+                for (const auto& [p, chips] : ballPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, chips, "ball");
                 // The super-art and EX signs'.
                 for (auto& [p, chips] : signPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)

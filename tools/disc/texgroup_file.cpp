@@ -210,6 +210,22 @@ std::vector<TrsChip> steps(const std::vector<Placed>& chips) { return chipList(c
 
 // The box alone (the first chip of a list is drawn in front, so the box's
 // corners come last).
+// The ball: a disc of radius 9 with a seam two texels wide across or
+// upright; flattened, a wider and lower half-disc.
+bool ballSeamFlat(double dx, double dy, double) { return dx * dx + dy * dy <= 81.0 && std::abs(dy) > 1.0; }
+bool ballSeamUp(double dx, double dy, double) { return dx * dx + dy * dy <= 81.0 && std::abs(dx) > 1.0; }
+bool ballSquashed(double dx, double dy, double) { return dy >= 0 && dx * dx / 132.25 + dy * dy / 42.25 <= 1.0; }
+// The rose's bloom: a disc whose rings of petals part along a spiral.
+bool roseBloom(double dx, double dy, double) {
+    const double r = std::sqrt(dx * dx + dy * dy);
+    if (r > 7.5) return false;
+    const double turn = std::atan2(dy, dx) / (2 * 3.14159265358979) + 0.5;
+    return std::fmod(r / 2.5 + turn, 1.0) > 0.25;
+}
+bool stemUp(double dx, double, double) { return std::abs(dx) < 1.0; }
+bool stemFlat(double, double dy, double) { return std::abs(dy) < 1.0; }
+bool rosePetal(double dx, double dy, double) { return dx * dx / 12.25 + dy * dy / 4.0 <= 1.0; }
+
 std::vector<Placed> boxChips() {
     return {{-12, 44, kCellLarge},
             {-32, 64, kCellCornerTL},
@@ -266,6 +282,13 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellObjectRing] = packed(whByte(16, 16, 1), twiddledCell(roundCell(16, 5, 7.5, kTexelObject), 16));
         c[kCellWindGust] = packed(whByte(16, 16, 1), twiddledCell(bodyCell(16, gust, kTexelWind), 16));
         c[kCellWindWisp] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, wisp, kTexelWind), 8));
+        c[kCellBallSeamFlat] = packed(whByte(32, 32, 3), twiddledCell(bodyCell(32, ballSeamFlat, kTexelBall), 32));
+        c[kCellBallSeamUp] = packed(whByte(32, 32, 3), twiddledCell(bodyCell(32, ballSeamUp, kTexelBall), 32));
+        c[kCellBallSquashed] = packed(whByte(32, 32, 3), twiddledCell(bodyCell(32, ballSquashed, kTexelBall), 32));
+        c[kCellRoseBloom] = packed(whByte(16, 16, 1), twiddledCell(bodyCell(16, roseBloom, kTexelBall), 16));
+        c[kCellRoseStemUp] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, stemUp, kTexelBall), 8));
+        c[kCellRoseStemFlat] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, stemFlat, kTexelBall), 8));
+        c[kCellRosePetal] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, rosePetal, kTexelBall), 8));
         return c;
     }();
     return cells;

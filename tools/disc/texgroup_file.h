@@ -93,6 +93,14 @@ enum TexGroupCell : u16 {
     // gust (16 x 16) and a wisp (8 x 8).
     kCellWindGust,
     kCellWindWisp,
+    // The ball's and the rose's pictures, in their own texel value.
+    kCellBallSeamFlat,  // 32 x 32: a ball, its seam across
+    kCellBallSeamUp,   // 32 x 32: a ball, its seam upright
+    kCellBallSquashed,  // 32 x 32: a ball flattened on the floor
+    kCellRoseBloom,     // 16 x 16: a rose's bloom
+    kCellRoseStemUp,    // 8 x 8: a piece of stem, upright
+    kCellRoseStemFlat,  // 8 x 8: a piece of stem, lying
+    kCellRosePetal,     // 8 x 8: a petal
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
@@ -120,6 +128,8 @@ constexpr u8 kTexelSign = 36;
 constexpr u8 kTexelObject = 60;
 // And the suction wind's gusts and wisps.
 constexpr u8 kTexelWind = 24;
+// The ball's and the rose's pictures alone use this one.
+constexpr u8 kTexelBall = 20;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

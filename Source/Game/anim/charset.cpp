@@ -65,7 +65,8 @@ void install_builtin_tables() {
     for (u32 i = 0; i < kBuiltinTables; ++i) {
         const BuiltinTableData& t = builtin_table_data[i];
         std::memcpy(at, t.bytes, t.size);
-        CharsetCheck c = charset_check(at, t.size, 0);
+        // Objects that play frames with boxes take set A's (slot 11) tables.
+        CharsetCheck c = charset_check(at, t.size, 0, &charset_summary[11]);
         std::string fault;
         if (!c.summary.accepted) fault = c.message;
         else if (c.summary.offset[0] != kCharsetHeaderWords * 4 || c.summary.rows[0] != t.animations)

@@ -30,7 +30,7 @@ struct Refusal {
 
 class Checker {
 public:
-    Checker(const u8* d, u32 n, u32 slot) : d_(d), n_(n), slot_(slot) {}
+    Checker(const u8* d, u32 n, u32 slot, const CharsetSummary* boxes) : d_(d), n_(n), slot_(slot), boxes_(boxes) {}
 
     CharsetCheck run() {
         CharsetCheck out;
@@ -55,6 +55,7 @@ private:
     const u8* d_;
     u32 n_;
     u32 slot_;
+    const CharsetSummary* boxes_;  // the set whose box and attack rows frames name, null: this one
     CharsetSummary s_;
 
     static std::string num(s64 v) { return std::to_string(v); }
@@ -145,9 +146,10 @@ private:
     }
 
     const u8* row(u32 w, u32 r) const { return d_ + s_.offset[w] + r * kRowBytes[w]; }
-    void within(u32 w, u32 value, const std::string& where, const char* what) const {
-        if (value >= s_.rows[w])
-            fail(where + what + " " + num(value) + " past " + kWordName[w] + " (" + num(s_.rows[w]) + " rows)");
+    void within(u32 w, u32 value, const std::string& where, const char* what) const { within(s_, w, value, where, what); }
+    void within(const CharsetSummary& of, u32 w, u32 value, const std::string& where, const char* what) const {
+        if (value >= of.rows[w])
+            fail(where + what + " " + num(value) + " past " + kWordName[w] + " (" + num(of.rows[w]) + " rows)");
     }
 
     void rows() {
@@ -302,10 +304,11 @@ private:
         if (T < 4) return;
         u32 w8 = rd32(r + 8);
         u32 box = (w8 >> 13) & 0x1FF;
-        if (box != 0 || s_.offset[HIIT] != 0) within(HIIT, box, where, "box-set row");
+        const CharsetSummary& boxes = boxes_ ? *boxes_ : s_;
+        if (box != 0 || boxes.offset[HIIT] != 0) within(boxes, HIIT, box, where, "box-set row");
         s32 atk = static_cast<s32>(w8) >> 22;
         u32 atkRow = static_cast<u32>(atk < 0 ? -atk : atk);
-        if (atkRow != 0) within(ATIT, atkRow, where, "attack row");
+        if (atkRow != 0) within(boxes, ATIT, atkRow, where, "attack row");
         if (r[14] >= kEffectEntries) fail(where + "cg_effect " + num(r[14]) + " above 58");
         if (T < 6) return;
         u16 rival = rd16(r + 18);
@@ -320,4 +323,6 @@ private:
 
 bool charset_slot_is_fighter(u32 slot) { return slot != 0 && slot != 11 && slot != 17 && slot < 23; }
 
-CharsetCheck charset_check(const u8* data, u32 len, u32 slot) { return Checker(data, len, slot).run(); }
+CharsetCheck charset_check(const u8* data, u32 len, u32 slot, const CharsetSummary* boxes) {
+    return Checker(data, len, slot, boxes).run();
+}

@@ -40,5 +40,7 @@ struct CharsetCheck {
 bool charset_slot_is_fighter(u32 slot);
 
 // `data` starts with the header, whose words are offsets from its first
-// byte; `len` is the length of the set.
-CharsetCheck charset_check(const u8* data, u32 len, u32 slot);
+// byte; `len` is the length of the set. With `boxes`, the frames' box-set
+// and attack rows are bounded by that set's tables (a table played by works
+// that install another set for their boxes).
+CharsetCheck charset_check(const u8* data, u32 len, u32 slot, const CharsetSummary* boxes = nullptr);

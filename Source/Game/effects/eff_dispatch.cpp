@@ -1,6 +1,7 @@
 #include "Source/Game/effects/eff_dispatch.h"
 
 #include "Source/Game/effects/after_images.h"
+#include "Source/Game/effects/ball_projectile.h"
 #include "Source/Game/effects/body_marks.h"
 #include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/box_glide.h"
@@ -83,6 +84,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('G', '3')] = &effect_G3_move;
     t[num('D', '5')] = &effect_D5_move;
     t[num('D', '6')] = &effect_D6_move;
+    // The ball.
+    t[num('D', '7')] = &effect_D7_move;
     return t;
 }
 }  // namespace

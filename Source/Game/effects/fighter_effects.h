@@ -45,8 +45,6 @@ s32 effect_33_init(WORK* wk);
 void effect_G6_init(WORK* wk, s16 kind);
 // The background-stop controller.
 void effect_I3_init(WORK* wk, s16 kind);
-// The special moves' spawners; no effect work is free yet, so each
-// answers -1. Character 12's ball; the fighter controller with its value.
-// (Projectiles: effects/projectile.h; the colour and transformation
-// controllers: effects/colour_controllers.h.)
-s32 effect_D7_init(WORK* wk);
+// (Character 12's ball: effects/ball_projectile.h; projectiles:
+// effects/projectile.h; the colour and transformation controllers:
+// effects/colour_controllers.h.)

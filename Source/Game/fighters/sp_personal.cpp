@@ -1,5 +1,6 @@
 #include "Source/Game/fighters/sp_personal.h"
 
+#include "Source/Game/effects/ball_projectile.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/fighter_parts.h"
 #include "Source/Game/fighters/mv_physics.h"
