@@ -55,8 +55,8 @@ TEST_F(DemoPropMoves, CharacterElevensMovesCallTheirEntriesOnTheirFrames) {
         {"crouching medium punch", m.normal[1][1][0], -1,
          "12.5@3 12.7@4 12.20@5 10.0@6 28.2@8 *@8 t9@22 t64@30 t255@34"},
         {"crouching medium kick", m.normal[1][4][2], -1, "14.0@3 30.13@5 *@27 t64@55 t255@59"},
-        {"crouching light kick, no rose", m.normal[1][3][1], -1, "58.0@1 45.0@6 t64@12 t255@16"},
-        {"crouching light kick, the rose thrown", m.normal[1][3][1], 45, "58.0@1 45.0@6 *@8 t64@24 t255@28"},
+        {"crouching light kick, no rose", m.normal[1][3][1], -1, "58.0@1 45.0@6 *@6 t64@12 t255@16"},
+        {"crouching light kick, the rose thrown", m.normal[1][3][1], 45, "58.0@1 45.0@6 *@6 *@8 t64@24 t255@28"},
         {"jumping heavy kick", m.normal[3][5][0], -1, "55.0@1 7.0@2 40.0@3 *@5"},
     };
     WORK* wk = &onDisc(11)->wu;

@@ -35,11 +35,11 @@ std::string sucking(int entry, int kind) {
 }
 
 // Down + light kick: the sprite copy (58) for the move, then the rose
-// (45), whose spawn writes 1 into cmwk[0]: the script follows the throw
-// through on it, and goes back at once without a rose.
+// (45) thrown with a kick, whose spawn writes 1 into cmwk[0]: the script
+// follows the throw through on it, and goes back at once without a rose.
 std::string rose(int entry, int kind) {
     return attack(entry, text("rose_%d", entry), kCrouching, kind) + "cmd comm_wset 0 0 0\n" +
-           hit(0, 2, kCrouch, calls(58, 0)) + hit(0, 3, kCrouch) + hit(0, 2, kLowJab, calls(45, 0)) +
+           hit(0, 2, kCrouch, calls(58, 0)) + hit(0, 3, kCrouch) + hit(0, 2, kSweep, calls(45, 0, starts(kKickLight))) +
            "cmd comm_wceq 0 1 thrown\n" + hit(0, 4, kCrouch) + endsAs("end", kCrouch) + "label thrown\n" +
            hit(0, 4, kSweep, starts(kKickLight)) + hit(0, 12, kCrouch) + endsAs("thrown_end", kCrouch);
 }
