@@ -45,15 +45,18 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   super-art-finish combo, 3 super-art finish, 4 first hit, 5 reversal, 6 parry; H\n"
                       "                   the hits, 0 for kinds 3-6), \"score S +P\" when its points are paid into side S's\n"
                       "                   score, \"stage S grade G points P\" at each stage end (P the stage's points,\n"
-                      "                   G its grade 0-31) and \"bonus car|ball over\" when a bonus game's fighter\n"
-                      "                   control reports the game over"},
+                      "                   G its grade 0-31), \"bonus car|ball over\" when a bonus game's fighter\n"
+                      "                   control reports the game over, and \"wipe\" and \"wipe-end\" when a\n"
+                      "                   screen-switch wipe starts and has run"},
         {"debug-switch", "=N[:V],...  once the debug task has started, debug switch N (0-71) is set to V (-128 to\n"
                          "                   127, 1 when left out), for each switch named"},
         {"effect-log", "  print a line \"effect-log F spawn|free NAME list L slot S free N\" for each effect work\n"
                        "                   spawned or freed, F counted as fight-digest counts (NAME the effect's two\n"
                        "                   characters, N the free works after it); after the run \"effect-log F list L\n"
                        "                   NAMES\" with the works of each run list, head first, and \"effect-log F pool\n"
-                       "                   free N min M\" with the free works and their fewest since the pool's reset"},
+                       "                   free N min M\" with the free works and their fewest since the pool's reset;\n"
+                       "                   \"effect-log F call E P side S result R\" for each animation script's call of\n"
+                       "                   entry E with parameter P by side S (R -1 refused, as a full pool refuses)"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match"},
         {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},

@@ -14,6 +14,7 @@
 #include "tools/disc/fighter_moves.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
+#include "tools/disc/prop_moves.h"
 #include "tools/disc/special_extras.h"
 #include "tools/disc/special_moves.h"
 #include "tools/disc/win_poses.h"
@@ -936,6 +937,7 @@ std::string fighterSet(int c) {
             }
         }
     withJabSpark(c, m, &t4);
+    withPropMoves(c, m, &t4);
     t5[m.leap.char_ix] = leap(m.leap.char_ix);
     names(m.taunt);
     names(m.leap);

@@ -18,7 +18,9 @@ constexpr int kFixedExtras[] = {1, 55, 59, 60, 62, 63, 64, 65};
 // them: gains on 0x40 after the gauge's 40; 20 before the gauge; 30 and
 // 20; character 15's 50, 30 and 40; character 16's 20, 10, 40 and 30; the
 // jumping taunt (7) with its step 4 by script; character 9's count of 20s
-// up to its 30; the ball throw (12) whose cmwk[7] takes the cmj4 part.
+// up to its 30; the ball throw (12): its type-40 frame held in the hop
+// is where the ball can be caught, the catch's cmwk[7] takes the cmj4
+// part, which sets cmwk[6] to throw it.
 const char* const kOnFree = "0/6 40/1 0/8 64/4 0/4 E";
 const char* const kBlows = "0/4 20/1 0/6 40/1 0/6 64/4 E";
 const char* const kTwoGains = "0/4 30/1 0/4 20/1 0/4 40/1 0/4 64/4 E";
@@ -28,15 +30,21 @@ const char* const kPersonal[kFighters] = {
     kOnFree,
     "0/4 40/1 0/2 20/1 0/2 20/1 0/2 20/1 0/4 30/1 0/4 64/4 E",
     kBlows, kBlows,
-    "0/4 20/1 0/4 w7=1 0/2 H W 0/4 20/1 0/2 30/1 F L 0/4 64/4 E",
+    "0/8 20/1 0/2 30/1 0/2 H40 W 0/4 w6=1 0/4 20/1 F L 0/4 64/4 E",
     kBlows, kOnFree,
     "0/4 50/1 0/4 30/1 0/4 40/1 0/4 64/4 E",
     "0/4 20/1 0/4 10/1 0/4 40/1 0/4 30/1 0/4 64/4 E",
     kOnFree, kOnFree, kOnFree,
 };
+// Without a ball (refused) the throw's hop has no catch and no throw.
+const char* const kNoBall = "0/8 20/1 0/2 30/1 0/2 F L 0/4 64/4 E";
 // The hops the jumping taunt (7) and the ball throw (12) take from their
-// row's data_ix on.
-constexpr std::array<s16, 6> kHop{768, 0, 0, 1536, -128, 0}, kLowHop{512, 0, 0, 1024, -128, 0};
+// row's data_ix on. The ball flies to where the thrower stood, 157 above
+// its feet, in 20 frames: the throw's hop goes straight up, and its hands
+// (114-123 above the feet) meet the ball near the top, 12 frames after
+// the take-off.
+constexpr std::array<s16, 6> kHop{768, 0, 0, 1536, -128, 0}, kLowHop{512, 0, 0, 1024, -128, 0},
+    kStraightHop{0, 0, 0, 1536, -128, 0};
 
 // The fixed extras: the rebirth gives a transformed fighter back its own
 // character on 30 (the transformation controller reads it), reloads its
@@ -100,9 +108,9 @@ std::map<int, std::string> specialExtras(int c, MorePictures* pictures, MotionRo
     const int more = fallbacksAfter(specialHandler(c, t.r_no));
     for (int n = 0; n <= more; ++n)
         out[t.char_ix + n] = ownLine(t.char_ix + n, text("personal_%d", t.char_ix + n), kUpright, 0, t.r_no, kTauntLook,
-                                     *pictures, kPersonal[c]);
+                                     *pictures, c == 12 && n == 1 ? kNoBall : kPersonal[c]);
     if (c == 7 || c == 12)
-        for (int n = 0; n < 3; ++n) (*motion)[t.data_ix + n] = n ? kLowHop : kHop;
+        for (int n = 0; n < 3; ++n) (*motion)[t.data_ix + n] = n ? kLowHop : c == 12 ? kStraightHop : kHop;
     return out;
 }
 

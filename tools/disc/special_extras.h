@@ -34,7 +34,8 @@ int lastCatchRow(int character);
 //              picture) or showing its catch box
 //   ..@E.P     the frame runs frame effect E with parameter P
 //   F          airborne: a held frame until the landing register takes it
-//   H          a held frame until the handler moves the animation on
+//   H[T]       a held frame (of type T, showing the catch) until the
+//              handler moves the animation on
 //   L / Lx     the landing part (the header's cmja) / a second one
 //   Rx         the landing register now names part Lx
 //   W / S      the part the cmj4 / cmms register names

@@ -148,9 +148,12 @@ std::string ownLine(int entry, const std::string& name, int status, int kind, in
     bool first = true, flying = false;
     int held = 0, ends = 0;
     for (std::string t; in >> t;) {
-        if (t == "F" || t == "H") {
+        if (t == "F" || t[0] == 'H') {
+            // A held frame of a type (H40) reaches out with the catch.
+            const int type = t == "F" ? 0 : std::atoi(t.c_str() + 1);
             const std::string label = text("%s%d", t == "F" ? "fall" : "hold", ++held);
-            body += "label " + label + "\n" + pictures.hit(0, 255, t == "F" ? look.air : look.plain) +
+            body += "label " + label + "\n" +
+                    pictures.hit(type, 255, t == "F" ? look.air : type ? look.grab : look.plain) +
                     "cmd comm_end 0 0 " + label + "\n";
         } else if (t[0] == 'L') {
             body += "label land" + t.substr(1) + "\n";

@@ -113,6 +113,9 @@ std::map<int, std::string> poseTable(int c, MorePictures* more) {
     lines[65] = "0/6/st 0/6/v1 0/6/st 0/36/v1 Z E";
     lines[66] = "0/4/hc 0/20/v6 0/24/fa 0/6/hc 0/30/v0 Z E";
     lines[67] = "0/8/cr 0/48/d0 Z E";
+    // Struck by the steerable ball (started at its first record): a short
+    // stagger, upright again on the held 255 its entrance waits for.
+    lines[63] = "0/3/hc 0/6/d0 0/4/hc 0/4/st E";
     switch (c) {
     case 5:
         // The pose objects' lead-in: cmwk[1] set to 9 hands over to 32 or 37.

@@ -1,6 +1,7 @@
 #pragma once
 // The demo fighters' table-9 animations: the victory and defeat poses of a
-// round's end, the judges' poses and the bonus games' poses.
+// round's end, the judges' poses, the bonus games' poses and the stagger
+// when the steerable ball touches the fighter.
 #include <map>
 #include <string>
 

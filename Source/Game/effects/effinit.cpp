@@ -1,5 +1,9 @@
 #include "Source/Game/effects/effinit.h"
 
+#include <cstdio>
+
+#include "Host/kernel/host_test_options.h"
+
 #include "Source/Game/anim/charset_check.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_pool.h"
@@ -23,6 +27,7 @@
 #include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/PulPul.h"
+#include "Source/Game/flow/fight_log.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2file.h"
 
@@ -43,6 +48,16 @@ s16 sideOf(const WORK* wk) {
     return wk->work_id == 1 ? wk->id : reinterpret_cast<const EFF_WORK*>(wk)->master_id;
 }
 
+// With the effect log on, every script call of an entry is a line with its
+// result, so a refused spawn shows as well as a made one.
+void logCall(const WORK* wk, s32 entry, s32 param, s32 result) {
+    if (!hostTestOption("effect-log").has_value()) return;
+    char line[96];
+    std::snprintf(line, sizeof line, "effect-log %u call %d %d side %d result %d", fight_frames(), entry, param,
+                  sideOf(wk), result);
+    hostTestOutput(line);
+}
+
 // Header word of the step table; its rows are elements.
 constexpr u32 kStepTableWord = 10;
 
@@ -54,7 +69,8 @@ void effinit_exec(WORK* wk, s32 entry, s32 param) {
             flLogOut("data error: effect entry %d does not exist (work id %d, work_id %d)\n", entry, wk->id, wk->work_id);
         return;
     }
-    effinitjptbl[static_cast<u32>(entry)](wk, static_cast<s16>(param & 0xFF));
+    const s32 result = effinitjptbl[static_cast<u32>(entry)](wk, static_cast<s16>(param & 0xFF));
+    logCall(wk, entry, param & 0xFF, result);
 }
 
 s32 effect_dummy_init(WORK*, s16) { return -1; }

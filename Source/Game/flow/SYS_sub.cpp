@@ -16,6 +16,7 @@
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/control_time.h"
+#include "Source/Game/flow/fight_log.h"
 #include "Source/Game/flow/count.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/match_records.h"
@@ -48,6 +49,7 @@ s32 switchStep(s32 covered) {
     if (!covered) return 0;
     // Stays at 0 once run out, so a caller that steps on keeps getting 1.
     if (Gap_Timer > 0 && --Gap_Timer > 0) return 0;
+    if (Exec_Wipe) fight_log("wipe-end");
     Exec_Wipe = 0;
     Stop_Combo = 0;
     return 1;
@@ -65,6 +67,7 @@ void Switch_Screen_Init() {
     WipeInit();
     Forbid_Break = 1;
     Exec_Wipe = 1;
+    fight_log("wipe");
     Gap_Timer = 4;
     Stop_SG = 1;
     Escape_SS = 1;
