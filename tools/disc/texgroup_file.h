@@ -84,7 +84,12 @@ enum TexGroupCell : u16 {
     // piece (8 x 8, solid) and the letters S, U, P, E, R, X (32 x 32).
     kCellSignBar,
     kCellSignLetter0,
-    kTexGroupCells = kCellSignLetter0 + 6
+    // The thrown and fallen props' cloth, in its own texel value: a piece
+    // (8 x 8, solid) and a hanging corner, pointing left or right.
+    kCellClothFill = kCellSignLetter0 + 6,
+    kCellClothTipL,
+    kCellClothTipR,
+    kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -106,6 +111,8 @@ constexpr u8 kTexelHitMark = 40;
 constexpr u8 kTexelBodyMark = 44;
 // The signs' letters and bars alone use this one.
 constexpr u8 kTexelSign = 36;
+// The cloth of the props a fighter casts off or drops.
+constexpr u8 kTexelCloth = 16;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

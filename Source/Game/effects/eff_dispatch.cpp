@@ -14,6 +14,8 @@
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/effects/sa_signs.h"
 #include "Source/Game/effects/special_objects.h"
+#include "Source/Game/effects/thrown_objects.h"
+#include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -74,6 +76,13 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('I', '7')] = &effect_I7_move;
     t[num('L', '8')] = &effect_L8_move;
     t[num('K', '7')] = &effect_K7_move;
+    // Thrown objects, debris, the sprite copy and the props kept till the wipe.
+    t[num('3', '4')] = &effect_34_move;
+    t[num('4', '7')] = &effect_47_move;
+    t[num('7', '3')] = &effect_73_move;
+    t[num('F', '0')] = &effect_F0_move;
+    t[num('D', '0')] = &effect_D0_move;
+    t[num('D', '1')] = &effect_D1_move;
     return t;
 }
 }  // namespace

@@ -24,18 +24,6 @@ extern NotBuiltCalls not_built_calls;
 s32 effect_09_init(WORK* owner, s16 row);
 // A character special object placed by its kind's offset.
 s32 effect_09_init2(WORK* owner, s16 kind);
-// A prop cast off by a fighter that flutters down and stays till the wipe.
-s32 effect_D0_init(WORK* fighter);
-// A prop thrown in an arc to land in front of its spawner, kept till the wipe.
-s32 effect_D1_init(WORK* spawner);
-// A companion that comes up behind its owner, acts and walks off.
-s32 effect_34_init(WORK* owner);
-// Four pieces thrown off the owner on fixed arcs.
-s32 effect_47_init(WORK* owner);
-// Four pieces of stage debris.
-s32 effect_73_init(WORK* owner);
-// A copy of the owner's sprite one depth step behind it.
-s32 effect_F0_init(WORK* owner);
 // One of the suction wind's two pictures.
 s32 effect_G3_init(WORK* controller, s16 kind);
 // A one-shot animation from the boss's placement table.
