@@ -57,10 +57,11 @@ std::vector<P> bundle(u32 phase) {
 
 std::vector<P> pictureOf(u32 p) {
     switch (p) {
-        // Hanging from the shoulder, peeling off, then thrown out level.
-        case kHeld: return sheet(4, 2, 4, [](u32 i) { return 124 - 2 * static_cast<s32>(i); });
-        case kLifting: return sheet(0, 4, 2, [](u32 i) { return 112 + 4 * static_cast<s32>(i); });
-        case kFlung: return sheet(4, 5, 2, [](u32 i) { return 120 - 2 * static_cast<s32>(i & 1); });
+        // Hanging from the shoulder, peeling off, then thrown out level in
+        // front (a picture faces -x), where the flutter takes it over.
+        case kHeld: return sheet(-16, 2, 4, [](u32 i) { return 122 + 2 * static_cast<s32>(i); });
+        case kLifting: return sheet(-32, 4, 2, [](u32 i) { return 124 - 4 * static_cast<s32>(i); });
+        case kFlung: return sheet(-42, 5, 2, [](u32 i) { return 120 - 2 * static_cast<s32>(i & 1); });
         case kRipple0: case kRipple1: case kRipple2: case kRipple3: return ripple(p - kRipple0);
         case kSettling: return sheet(-24, 6, 1, [](u32 i) { return 12 + 2 * static_cast<s32>(i & 1); });
         case kLying: return sheet(-28, 7, 1, [](u32 i) { return i == 3 ? 10 : 8; });
