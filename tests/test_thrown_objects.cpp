@@ -291,6 +291,21 @@ TEST_F(ThrownObjects, DebrisVanishesButTheSurvivorBouncesOnceAndFallsAwayFrozenM
     EXPECT_TRUE(gone(survivor));
 }
 
+TEST_F(ThrownObjects, TheStagesForcedRemovalTakesTheDebrisOnceNoSceneFreezesIt) {
+    ASSERT_EQ(effect_73_init(&owner()), 0);
+    WORK* wk = works(4, 73).at(0);
+    run(wk);
+    bg_w.compel_flag = 1;
+    akebono_flag = 1;
+    run(wk);
+    EXPECT_EQ(wk->routine_no[0], 1);
+    EXPECT_EQ(wk->disp_flag, 1);
+    akebono_flag = 0;
+    run(wk);
+    EXPECT_TRUE(gone(wk));
+    bg_w.compel_flag = 0;
+}
+
 // ---------------------------------------------------------------------------
 // The sprite copy
 

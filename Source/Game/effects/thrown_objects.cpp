@@ -263,11 +263,12 @@ s32 effect_73_init(WORK* owner) {
 }
 
 void effect_73_move(WORK* wk) {
+    // Frozen, it does nothing at all, not even end.
+    if (obr_no_disp_check()) return;
     if (compel_dead_check(wk)) {
         wk->disp_flag = 0;
         step(wk) = kEnd;
     }
-    if (obr_no_disp_check()) return;
     const bool runs = logicRuns();
     switch (step(wk)) {
     case 0:
