@@ -23,12 +23,6 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     // Fight effects.
-    {"D0", [](WORK* w) { return effect_D0_init(w); }},
-    {"D1", [](WORK* w) { return effect_D1_init(w); }},
-    {"34", [](WORK* w) { return effect_34_init(w); }},
-    {"47", [](WORK* w) { return effect_47_init(w); }},
-    {"73", [](WORK* w) { return effect_73_init(w); }},
-    {"F0", [](WORK* w) { return effect_F0_init(w); }},
     {"G4", [](WORK* w) { return effect_G4_init(w, 1); }},
     {"L7", [](WORK* w) { return effect_L7_init(w); }},
     {"G9", [](WORK* w) { return effect_G9_init(w); }},

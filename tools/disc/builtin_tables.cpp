@@ -14,6 +14,7 @@
 #include "tools/disc/special_prop_set.h"
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
+#include "tools/disc/thrown_set.h"
 
 namespace disc {
 
@@ -107,6 +108,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : specialPropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : windAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : ballAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : thrownAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -21,6 +21,7 @@
 #include "tools/disc/sheet.h"
 #include "tools/disc/stage_pictures.h"
 #include "tools/disc/texgroup_file.h"
+#include "tools/disc/thrown_set.h"
 #include "tools/imagewriters/debug_font.h"
 #include "tools/ppg/ppg_writer.h"
 
@@ -480,6 +481,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 // The ball's and the rose's.
                 for (const auto& [p, chips] : ballPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, chips, "ball");
+                // The cast-off and dropped props'.
+                for (auto& [p, chips] : thrownPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns)
+                        claim(p - plan.first, std::move(chips), "thrown prop");
                 // The super-art and EX signs'.
                 for (auto& [p, chips] : signPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)

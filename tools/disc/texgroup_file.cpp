@@ -199,6 +199,15 @@ std::vector<u8> signLetter(char c) {
     return t;
 }
 
+// A hanging corner of cloth: the cell's top row full, narrowing to a point
+// at the bottom on the left (or the right).
+std::vector<u8> clothTip(bool right) {
+    std::vector<u8> rows(8 * 8, 0);
+    for (u32 y = 0; y < 8; ++y)
+        for (u32 x = 0; x < 8 - y; ++x) rows[y * 8 + (right ? 7 - x : x)] = kTexelCloth;
+    return rows;
+}
+
 std::vector<u8> large() {
     std::vector<u8> t(24 * 24);
     for (u32 i = 0; i < t.size(); ++i) t[i] = static_cast<u8>(((i / 24) ^ (i % 24)) & 1 ? kTexelMark : 0);
@@ -289,6 +298,9 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellRoseStemUp] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, stemUp, kTexelBall), 8));
         c[kCellRoseStemFlat] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, stemFlat, kTexelBall), 8));
         c[kCellRosePetal] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, rosePetal, kTexelBall), 8));
+        c[kCellClothFill] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelCloth), 8));
+        c[kCellClothTipL] = packed(whByte(8, 8, 0), twiddledCell(clothTip(false), 8));
+        c[kCellClothTipR] = packed(whByte(8, 8, 0), twiddledCell(clothTip(true), 8));
         return c;
     }();
     return cells;

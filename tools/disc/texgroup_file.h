@@ -101,6 +101,11 @@ enum TexGroupCell : u16 {
     kCellRoseStemUp,    // 8 x 8: a piece of stem, upright
     kCellRoseStemFlat,  // 8 x 8: a piece of stem, lying
     kCellRosePetal,     // 8 x 8: a petal
+    // The thrown and fallen props' cloth, in its own texel value: a piece
+    // (8 x 8, solid) and a hanging corner, pointing left or right.
+    kCellClothFill,
+    kCellClothTipL,
+    kCellClothTipR,
     kTexGroupCells
 };
 // Texel values of the pictures (palette entries).
@@ -130,6 +135,8 @@ constexpr u8 kTexelObject = 60;
 constexpr u8 kTexelWind = 24;
 // The ball's and the rose's pictures alone use this one.
 constexpr u8 kTexelBall = 20;
+// The cloth of the props a fighter casts off or drops.
+constexpr u8 kTexelCloth = 16;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

@@ -17,6 +17,8 @@
 #include "Source/Game/effects/special_objects.h"
 #include "Source/Game/effects/steer_ball.h"
 #include "Source/Game/effects/suction_rose.h"
+#include "Source/Game/effects/thrown_objects.h"
+#include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -86,6 +88,13 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('D', '6')] = &effect_D6_move;
     // The ball.
     t[num('D', '7')] = &effect_D7_move;
+    // Thrown objects, debris, the sprite copy and the props kept till the wipe.
+    t[num('3', '4')] = &effect_34_move;
+    t[num('4', '7')] = &effect_47_move;
+    t[num('7', '3')] = &effect_73_move;
+    t[num('F', '0')] = &effect_F0_move;
+    t[num('D', '0')] = &effect_D0_move;
+    t[num('D', '1')] = &effect_D1_move;
     return t;
 }
 }  // namespace

@@ -15,6 +15,8 @@
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/pending_effects.h"
+#include "Source/Game/effects/thrown_objects.h"
+#include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/effects/body_marks.h"
 #include "Source/Game/endings/pending_endings.h"
 #include "Source/Game/presentation/pending_objects.h"

@@ -10,12 +10,6 @@ s32 effect_not_built(s16 id, s16 arg) {
     return -1;
 }
 
-s32 effect_D0_init(WORK*) { return effect_not_built(130); }
-s32 effect_D1_init(WORK*) { return effect_not_built(131); }
-s32 effect_34_init(WORK*) { return effect_not_built(34); }
-s32 effect_47_init(WORK*) { return effect_not_built(47); }
-s32 effect_73_init(WORK*) { return effect_not_built(73); }
-s32 effect_F0_init(WORK*) { return effect_not_built(150); }
 s32 effect_G4_init(WORK*, s16) { return effect_not_built(164); }
 s32 effect_L7_init(WORK*) { return effect_not_built(217); }
 

@@ -20,18 +20,6 @@ struct NotBuiltCalls {
 };
 extern NotBuiltCalls not_built_calls;
 
-// A prop cast off by a fighter that flutters down and stays till the wipe.
-s32 effect_D0_init(WORK* fighter);
-// A prop thrown in an arc to land in front of its spawner, kept till the wipe.
-s32 effect_D1_init(WORK* spawner);
-// A companion that comes up behind its owner, acts and walks off.
-s32 effect_34_init(WORK* owner);
-// Four pieces thrown off the owner on fixed arcs.
-s32 effect_47_init(WORK* owner);
-// Four pieces of stage debris.
-s32 effect_73_init(WORK* owner);
-// A copy of the owner's sprite one depth step behind it.
-s32 effect_F0_init(WORK* owner);
 // A one-shot animation from the boss's placement table.
 s32 effect_G4_init(WORK* owner, s16 kind);
 // A creature that walks in to its owner, acts and walks off.
