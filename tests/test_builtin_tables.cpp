@@ -215,10 +215,14 @@ TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
         for (u32 a = 0; a < k.animations; ++a) {
             SCOPED_TRACE(testing::Message() << k.name << " animation " << a);
             bool own = false;  // an animation drawn on pictures of its own
-            for (const disc::DrawnAnimation& d : disc::drawnAnimations())
-                own |= std::string(k.name) == d.table && a == d.animation && d.frames[0].pattern != 0;
+            u32 head = 0;      // command records before its first frame, of two words
+            for (const disc::DrawnAnimation& d : disc::drawnAnimations()) {
+                if (std::string(k.name) != d.table || a != d.animation) continue;
+                own |= d.frames[0].pattern != 0;
+                head = static_cast<u32>(std::count(d.head.begin(), d.head.end(), '\n'));
+            }
             if (own) continue;
-            const u8* frame = table + s->start[0][a];
+            const u8* frame = table + s->start[0][a] + 8 * head;
             const u32 cg = frame[6] | frame[7] << 8;
             ASSERT_EQ(obj_group_table[cg], group);
             ASSERT_LT(cg, 29839u);

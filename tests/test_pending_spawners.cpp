@@ -32,12 +32,9 @@ const Refusal kRefusals[] = {
     {"73", [](WORK* w) { return effect_73_init(w); }},
     {"F0", [](WORK* w) { return effect_F0_init(w); }},
     {"G3", [](WORK* w) { return effect_G3_init(w, 1); }},
-    {"G4", [](WORK* w) { return effect_G4_init(w, 1); }},
-    {"L7", [](WORK* w) { return effect_L7_init(w); }},
     {"D5", [](WORK* w) { return effect_D5_init(w); }},
     {"D6", [](WORK* w) { return effect_D6_init(w, 1, 1, 1, 1); }},
     {"B4", [](WORK* w) { return effect_B4_init(w); }},
-    {"G9", [](WORK* w) { return effect_G9_init(w); }},
     // Fight presentation and bonus games.
     {"37", [](WORK* w) { return effect_37_init(w, 1, 1); }},
     {"M8", [](WORK* w) { return effect_M8_init(w, 1); }},

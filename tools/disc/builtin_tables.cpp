@@ -10,6 +10,7 @@
 #include "tools/disc/sign_pictures.h"
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
+#include "tools/disc/timed_set.h"
 
 namespace disc {
 
@@ -97,6 +98,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
             {"_plef_char_table", 121, exSignFrames()},
         };
         for (DrawnAnimation& d : bodyMarkAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : timedAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -40,11 +40,7 @@ s32 effect_E3_init(WORK* wk);
 s32 effect_E4_init(WORK* wk);
 s32 effect_C9_init(WORK* wk, s16 k);
 s32 effect_33_init(WORK* wk);
-// The dust at a fighter's feet, variant `kind` (a landing passes its
-// weight level).
-void effect_G6_init(WORK* wk, s16 kind);
-// The background-stop controller.
-void effect_I3_init(WORK* wk, s16 kind);
+// (The dust generator G6 and the camera stop I3: effects/fighter_timed.h.)
 // The special moves' spawners; no effect work is free yet, so each
 // answers -1. Character 12's ball; the fighter controller with its value.
 // (Projectiles: effects/projectile.h; the colour and transformation

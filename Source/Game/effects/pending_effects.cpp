@@ -19,10 +19,7 @@ s32 effect_47_init(WORK*) { return effect_not_built(47); }
 s32 effect_73_init(WORK*) { return effect_not_built(73); }
 s32 effect_F0_init(WORK*) { return effect_not_built(150); }
 s32 effect_G3_init(WORK*, s16) { return effect_not_built(163); }
-s32 effect_G4_init(WORK*, s16) { return effect_not_built(164); }
-s32 effect_L7_init(WORK*) { return effect_not_built(217); }
 s32 effect_D5_init(WORK*) { return effect_not_built(135); }
 s32 effect_D6_init(WORK*, s16, s16, s16, s16) { return effect_not_built(136); }
 
 s32 effect_B4_init(WORK*) { return effect_not_built(114); }
-s32 effect_G9_init(WORK*) { return effect_not_built(169); }

@@ -38,10 +38,6 @@ s32 effect_73_init(WORK* owner);
 s32 effect_F0_init(WORK* owner);
 // One of the suction wind's two pictures.
 s32 effect_G3_init(WORK* controller, s16 kind);
-// A one-shot animation from the boss's placement table.
-s32 effect_G4_init(WORK* owner, s16 kind);
-// A creature that walks in to its owner, acts and walks off.
-s32 effect_L7_init(WORK* owner);
 // The rose projectile, and one of its petals.
 s32 effect_D5_init(WORK* owner);
 s32 effect_D6_init(WORK* rose, s16 direction, s16 speed, s16 delta, s16 factor);
@@ -49,5 +45,3 @@ s32 effect_D6_init(WORK* rose, s16 direction, s16 speed, s16 delta, s16 factor);
 // Kinds that other effects and the fighters' states spawn.
 // The impact mark of the steerable ball.
 s32 effect_B4_init(WORK* parent);
-// One dust or smoke particle of a generator.
-s32 effect_G9_init(WORK* generator);
