@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "tools/disc/body_mark_set.h"
+#include "tools/disc/timed_set.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/canvas.h"
 #include "tools/disc/sign_pictures.h"
@@ -467,6 +468,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (auto& [p, chips] : bodyMarkPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, std::move(chips), "body mark");
+                // The fighter-timed effects' particles.
+                for (auto& [p, chips] : timedPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns)
+                        claim(p - plan.first, std::move(chips), "fighter-timed");
                 // The super-art and EX signs'.
                 for (auto& [p, chips] : signPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
