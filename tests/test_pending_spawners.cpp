@@ -22,10 +22,6 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    // Fight effects.
-    {"G4", [](WORK* w) { return effect_G4_init(w, 1); }},
-    {"L7", [](WORK* w) { return effect_L7_init(w); }},
-    {"G9", [](WORK* w) { return effect_G9_init(w); }},
     // Fight presentation and bonus games.
     {"37", [](WORK* w) { return effect_37_init(w, 1, 1); }},
     {"M8", [](WORK* w) { return effect_M8_init(w, 1); }},

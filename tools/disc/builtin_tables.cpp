@@ -15,6 +15,7 @@
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_props.h"
 #include "tools/disc/thrown_set.h"
+#include "tools/disc/timed_set.h"
 
 namespace disc {
 
@@ -109,6 +110,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : windAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : ballAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : thrownAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : timedAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -15,6 +15,7 @@
 #include "tools/disc/body_mark_set.h"
 #include "tools/disc/special_object_set.h"
 #include "tools/disc/wind_pictures.h"
+#include "tools/disc/timed_set.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/canvas.h"
 #include "tools/disc/sign_pictures.h"
@@ -485,6 +486,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (auto& [p, chips] : thrownPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, std::move(chips), "thrown prop");
+                // The fighter-timed effects' particles.
+                for (auto& [p, chips] : timedPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns)
+                        claim(p - plan.first, std::move(chips), "fighter-timed");
                 // The super-art and EX signs'.
                 for (auto& [p, chips] : signPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)

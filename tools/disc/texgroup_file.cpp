@@ -283,6 +283,7 @@ const std::vector<std::vector<u8>>& texGroupCells() {
         c[kCellBodyDrop] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, drop), 8));
         c[kCellBodyPebble] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, pebble), 8));
         c[kCellBodyDust] = packed(whByte(8, 8, 0), twiddledCell(bodyCell(8, dust), 8));
+        c[kCellTimedPuff] = packed(whByte(8, 8, 0), twiddledCell(roundCell(8, 0, 3.5, kTexelTimed), 8));
         c[kCellSignBar] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelSign), 8));
         for (u32 i = 0; i < 6; ++i)
             c[kCellSignLetter0 + i] = packed(whByte(32, 32, 3), twiddledCell(signLetter(kSignLetters[i]), 32));

@@ -80,6 +80,8 @@ enum TexGroupCell : u16 {
     kCellBodyDrop,        // 8 x 8: a drop with its highlight
     kCellBodyPebble,      // 8 x 8: a round stone
     kCellBodyDust,        // 8 x 8: a puff of dust
+    // The fighter-timed effects' particles, in their own texel value.
+    kCellTimedPuff,  // 8 x 8: a round puff of dust or smoke
     // The super-art and EX signs' pictures, in their own texel value: a bar
     // piece (8 x 8, solid) and the letters S, U, P, E, R, X (32 x 32).
     kCellSignBar,
@@ -137,6 +139,8 @@ constexpr u8 kTexelWind = 24;
 constexpr u8 kTexelBall = 20;
 // The cloth of the props a fighter casts off or drops.
 constexpr u8 kTexelCloth = 16;
+// And the dust and smoke particles of the fighter-timed effects.
+constexpr u8 kTexelTimed = 12;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

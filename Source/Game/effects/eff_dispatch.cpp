@@ -9,6 +9,7 @@
 #include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/fighter_parts.h"
+#include "Source/Game/effects/fighter_timed.h"
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/projectile_sparks.h"
 #include "Source/Game/effects/hit_marks.h"
@@ -95,6 +96,12 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('F', '0')] = &effect_F0_move;
     t[num('D', '0')] = &effect_D0_move;
     t[num('D', '1')] = &effect_D1_move;
+    // The fighter-timed effects.
+    t[num('G', '4')] = &effect_G4_move;
+    t[num('G', '6')] = &effect_G6_move;
+    t[num('G', '9')] = &effect_G9_move;
+    t[num('L', '7')] = &effect_L7_move;
+    t[num('I', '3')] = &effect_I3_move;
     return t;
 }
 }  // namespace

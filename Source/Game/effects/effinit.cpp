@@ -12,6 +12,7 @@
 #include "Source/Game/effects/color_flash.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/fighter_parts.h"
+#include "Source/Game/effects/fighter_timed.h"
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/effects/pending_effects.h"
@@ -169,10 +170,6 @@ s32 setupAccessories(WORK* wk, s16 data) {
     setup_accessories(wk, data);
     return 0;
 }
-s32 effectG6(WORK* wk, s16 data) {
-    effect_G6_init(wk, data);
-    return 0;
-}
 s32 effectM2(WORK* wk, s16 data) {
     effect_M2_init(wk, data);
     return 0;
@@ -200,7 +197,7 @@ constexpr std::array<EffInitFn, kEffInitEntries> table() {
     t[27] = &script_wind_picture;
     t[28] = &effect_G4_init;
     t[29] = &setup_ase_extra;
-    t[30] = &effectG6;
+    t[30] = &effect_G6_init;
     t[40] = &ownerOnly<effect_47_init>;
     t[41] = &setup_koishi_extra;
     t[42] = &effect_77_init;

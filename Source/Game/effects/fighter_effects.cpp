@@ -80,5 +80,3 @@ s32 effect_E3_init(WORK* wk) { return refused("E3", wk); }
 s32 effect_E4_init(WORK* wk) { return refused("E4", wk); }
 s32 effect_C9_init(WORK* wk, s16 k) { return refused("C9", wk, k); }
 s32 effect_33_init(WORK* wk) { return refused("33", wk); }
-void effect_G6_init(WORK* wk, s16 kind) { spawned("G6", wk, kind); }
-void effect_I3_init(WORK* wk, s16 kind) { spawned("I3", wk, kind); }

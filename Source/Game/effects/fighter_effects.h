@@ -40,11 +40,7 @@ s32 effect_E3_init(WORK* wk);
 s32 effect_E4_init(WORK* wk);
 s32 effect_C9_init(WORK* wk, s16 k);
 s32 effect_33_init(WORK* wk);
-// The dust at a fighter's feet, variant `kind` (a landing passes its
-// weight level).
-void effect_G6_init(WORK* wk, s16 kind);
-// The background-stop controller.
-void effect_I3_init(WORK* wk, s16 kind);
-// (Character 12's ball: effects/ball_projectile.h; projectiles:
+// (The dust generator G6 and the camera stop I3: effects/fighter_timed.h;
+// character 12's ball: effects/ball_projectile.h; projectiles:
 // effects/projectile.h; the colour and transformation controllers:
 // effects/colour_controllers.h.)

@@ -9,8 +9,3 @@ s32 effect_not_built(s16 id, s16 arg) {
     c.last_id = id;
     return -1;
 }
-
-s32 effect_G4_init(WORK*, s16) { return effect_not_built(164); }
-s32 effect_L7_init(WORK*) { return effect_not_built(217); }
-
-s32 effect_G9_init(WORK*) { return effect_not_built(169); }

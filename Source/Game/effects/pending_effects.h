@@ -1,7 +1,7 @@
 #pragma once
-// The fight effects not built yet: each spawner keeps its call and answers
-// as the pool-full path does (-1, no work taken), so callers play their
-// fallback. Grouped as the kinds are listed, by subsystem.
+// The refusal of the effects not built yet: each placeholder spawner keeps
+// its call and answers as the pool-full path does (-1, no work taken), so
+// callers play their fallback.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -20,11 +20,3 @@ struct NotBuiltCalls {
 };
 extern NotBuiltCalls not_built_calls;
 
-// A one-shot animation from the boss's placement table.
-s32 effect_G4_init(WORK* owner, s16 kind);
-// A creature that walks in to its owner, acts and walks off.
-s32 effect_L7_init(WORK* owner);
-
-// Kinds that other effects and the fighters' states spawn.
-// One dust or smoke particle of a generator.
-s32 effect_G9_init(WORK* generator);

@@ -2,7 +2,7 @@
 
 #include "Source/Game/anim/cal_math.h"
 #include "Source/Game/anim/char_move.h"
-#include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_timed.h"
 #include "Source/Game/effects/hit_marks.h"
 #include "Source/Game/fighters/dm_tables.h"
 #include "Source/Game/fighters/mv_physics.h"

@@ -5,7 +5,7 @@
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/effects/body_marks.h"
 #include "Source/Game/effects/color_flash.h"
-#include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_timed.h"
 #include "Source/Game/fighters/dm_motion.h"
 #include "Source/Game/fighters/dm_tables.h"
 #include "Source/Game/fighters/lever_check.h"

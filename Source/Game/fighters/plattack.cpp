@@ -1,7 +1,7 @@
 #include "Source/Game/fighters/plattack.h"
 
 #include "Source/Game/anim/char_move.h"
-#include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_timed.h"
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/mv_physics.h"

@@ -2,7 +2,7 @@
 
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/anim/charset_check.h"
-#include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_timed.h"
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_facing.h"

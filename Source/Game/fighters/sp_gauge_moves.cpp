@@ -5,6 +5,7 @@
 #include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/effinit.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_timed.h"
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/fighters/dm_motion.h"
 #include "Source/Game/fighters/mv_physics.h"

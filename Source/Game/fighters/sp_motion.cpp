@@ -2,7 +2,7 @@
 
 #include "Source/Game/anim/cal_math.h"
 #include "Source/Game/effects/eff_work.h"
-#include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/effects/fighter_timed.h"
 #include "Source/Game/fighters/sp_motion_steps.h"
 #include "Source/Game/fighters/sp_own.h"
 #include "Source/Game/flow/game_globals.h"
