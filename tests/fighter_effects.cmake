@@ -1,14 +1,6 @@
 # Fighter-bound effects in scripted versus fights on the demo disc.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-function(probe_frame file out_var)
-  execute_process(COMMAND ${PROBE} ${file} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE probed)
-  if(NOT rc EQUAL 0 OR NOT probed MATCHES "^[0-9]+x[0-9]+\n([^\n]*)\n")
-    message(FATAL_ERROR "${file}: the probe answered ${rc} [${probed}]")
-  endif()
-  set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-endfunction()
-
 # --- boxes
 # With debug switches 18 and 19 each fighter's box display outlines its
 # body boxes in their colour and its hand box, in front of them, in its

@@ -51,21 +51,27 @@ TEST_F(DemoPropMoves, CharacterElevensMovesCallTheirEntriesOnTheirFrames) {
         disc::MoveRow row;
         s32 answer;  // the entry whose spawn writes cmwk[0] = 1
         const char* want;
+        bool transformed = false;  // playing another character: no rose
     } kMoves[] = {
         {"crouching medium punch", m.normal[1][1][0], -1,
          "12.5@3 12.7@4 12.20@5 10.0@6 28.2@8 *@8 t9@22 t64@30 t255@34"},
         {"crouching medium kick", m.normal[1][4][2], -1, "14.0@3 30.13@5 *@27 t64@55 t255@59"},
-        {"crouching light kick, no rose", m.normal[1][3][1], -1, "58.0@1 45.0@6 *@6 t64@12 t255@16"},
+        {"crouching light kick, no rose", m.normal[1][3][1], -1, "58.0@1 45.0@6 *@6 t64@12 t255@16", true},
         {"crouching light kick, the rose thrown", m.normal[1][3][1], 45, "58.0@1 45.0@6 *@6 *@8 t64@24 t255@28"},
         {"jumping heavy kick", m.normal[3][5][0], -1, "55.0@1 7.0@2 40.0@3 *@5"},
     };
     WORK* wk = &onDisc(11)->wu;
     ASSERT_FALSE(HasFailure());
+    PLW& p = *reinterpret_cast<PLW*>(wk);
+    const s16 own = p.player_number;
     for (const auto& k : kMoves) {
         SCOPED_TRACE(k.name);
+        // A fighter playing another character is refused the rose.
+        p.player_number = static_cast<s16>(k.transformed ? (My_char[wk->id] + 1) % 20 : own);
         // The jump attack falls, held, until the floor would take it.
         EXPECT_EQ(play(wk, 4, k.row.char_ix, k.answer), k.want);
     }
+    p.player_number = own;
     // Every variant of a button plays the same.
     for (int v = 1; v < disc::kVariants; ++v)
         EXPECT_EQ(play(wk, 4, m.normal[1][1][v].char_ix), play(wk, 4, m.normal[1][1][0].char_ix));

@@ -353,10 +353,13 @@ TEST_F(SuctionRose, TheRoseLandsShortOfTheOpponent) {
         // The set-up's own first move carries it one first step past the
         // point its speeds bring it to rest on.
         const s32 first = wk->mvxy.a[0].sp >> 16;
-        // Its landing part plays to its end (a one-shot of the table here).
-        wk->cmja = CHCMD{0, 0, 100, 1};
+        // It flies until it lies on the floor at rest; its landing part
+        // then plays to its end.
+        auto resting = [&] {
+            return wk->xyz[1].cal == 0 && (wk->mvxy.a[0].sp | wk->mvxy.a[1].sp | wk->mvxy.d[1].sp) == 0;
+        };
         int frames = 0;
-        while (wk->char_index != 100 && frames < 100) {
+        while (!resting() && frames < 100) {
             run(wk);
             ++frames;
         }

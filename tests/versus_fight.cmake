@@ -29,3 +29,13 @@ function(padded n out_var)
   string(REPEAT "0" ${zeros} pad)
   set(${out_var} "${pad}${n}" PARENT_SCOPE)
 endfunction()
+
+# Runs the probe on a dumped frame with the arguments; its answer's
+# second line goes to `out_var`.
+function(probe_frame file out_var)
+  execute_process(COMMAND ${PROBE} ${file} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE probed)
+  if(NOT rc EQUAL 0 OR NOT probed MATCHES "^[0-9]+x[0-9]+\n([^\n]*)\n")
+    message(FATAL_ERROR "${file}: the probe answered ${rc} [${probed}]")
+  endif()
+  set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
