@@ -33,6 +33,7 @@
 #include "Source/Game/fighters/pl_poses.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/player_control_bonus.h"
+#include "Source/Game/fighters/pl_setup.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/Game.h"
@@ -237,6 +238,12 @@ inline void resetGameRecords() {
     EXE_flag = 0;
     std::memset(Suicide, 0, sizeof Suicide);
     Pause_Hit_Marks = 0;
+    // The players' characters, the walking creatures' sides, the wipe and
+    // the camera stop.
+    My_char[0] = My_char[1] = 0;
+    poison_flag[0] = poison_flag[1] = 0;
+    Exec_Wipe = 0;
+    bg_stop = 0;
     // The sound, ending and notice entry points.
     sound_request_calls = {};
     Last_Called_SE = 0;

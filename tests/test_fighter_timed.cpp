@@ -409,6 +409,7 @@ TEST_F(FighterTimed, TheCreatureStartsFromTheScreenEdgeWhenTheOwnerIsPastTheCent
         owner().rl_flag = c.rl;
         xy_set_pos(owner().xyz[0], c.owner_x);
         ASSERT_EQ(effect_L7_init(&owner()), 0);
+        ASSERT_NE(only(4, 217), nullptr);
         EXPECT_EQ(xy_pos(only(4, 217)->xyz[0]), c.start_x);
     }
 }
