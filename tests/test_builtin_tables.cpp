@@ -15,6 +15,7 @@
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/anim/work.h"
+#include "Source/Game/effects/eff_work.h"
 #include "Source/Game/resources/texgroup.h"
 #include "console_fixture.h"
 #include "demo_disc.h"
@@ -142,7 +143,9 @@ TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
         for (const auto& k : kTables)
             if (std::string(k.name) == d.table) table = k.table;
         ASSERT_NE(table, nullptr);
-        WORK wk{};
+        // An effect work: a frame with attack data reads its owner link.
+        EFF_WORK ew{};
+        WORK& wk = ew.wu;
         wk.char_table[0] = *table;
         set_char_move_init(&wk, 0, static_cast<s16>(d.animation));
         ASSERT_EQ(wk.cg_stopped, 0);
