@@ -48,6 +48,10 @@ const struct {
     {&_ag_04_char_table, "_ag_04_char_table", 3},    {&_ag_05_char_table, "_ag_05_char_table", 3},
     {&_ag_06_char_table, "_ag_06_char_table", 3},    {&_ag_07_char_table, "_ag_07_char_table", 3},
 };
+// The stage props' sets that hold animations of their own.
+const std::pair<u32**, const char*> kDrawnPropSets[] = {
+    {&_bg00_char_table, "_bg00_char_table"}, {&_bg01_char_table, "_bg01_char_table"},
+    {&_bg06_char_table, "_bg06_char_table"}};
 // The 16 stage props' sets follow (tests/test_stage_prop_lists.cpp).
 static_assert(std::size(kTables) + 16 == kBuiltinTables);
 
@@ -142,6 +146,8 @@ TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
         u32** table = nullptr;
         for (const auto& k : kTables)
             if (std::string(k.name) == d.table) table = k.table;
+        for (const auto& [set, name] : kDrawnPropSets)
+            if (std::string(name) == d.table) table = set;
         ASSERT_NE(table, nullptr);
         // An effect work: a frame with attack data reads its owner link.
         EFF_WORK ew{};

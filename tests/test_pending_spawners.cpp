@@ -55,9 +55,6 @@ const Refusal kRefusals[] = {
     {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Stage props.
-    {"60", [](WORK*) { return effect_60_init(1); }},
-    {"07", [](WORK*) { return effect_07_init(); }},
-    {"11", [](WORK*) { return effect_11_init(); }},
     {"78", [](WORK*) { return effect_78_init(); }},
     {"71", [](WORK*) { return effect_71_init(); }},
     {"72", [](WORK* w) { return effect_72_init(w, 1); }},

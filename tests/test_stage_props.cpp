@@ -353,7 +353,7 @@ TEST_F(StageProps, AnimatedPropsStepOncePerMoveUnlessTheFightIsHeld) {
         bool animates;
     } cases[] = {
         {"05 on 19", 5, 19, 19, false},
-        {"06 on 1", 6, 1, 1, false},
+        {"06 on 2", 6, 2, 2, false},
         {"12 list 3", 12, 3, 19, true},
         {"44 list 6", 44, 6, 19, true},
     };
@@ -495,11 +495,13 @@ TEST_F(StageProps, TwoFightsInARowEachShowTheirOwnStagesProps) {
     const struct {
         s8 stage;
         std::vector<Spawned> lists;
+        s16 own;  // the props with steps of their own beside them
     } fights[] = {
-        {1, {{5, scr_obj_data[1], 2}, {6, scr_obj_data6[1], 6}}},
-        {6, {{5, scr_obj_data[6], 1}, {44, scr_obj_data44[1], 1}}},
-        {1, {{5, scr_obj_data[1], 2}, {6, scr_obj_data6[1], 6}}},
+        {1, {{5, scr_obj_data[1], 2}, {6, scr_obj_data6[1], 6}}, 6},
+        {6, {{5, scr_obj_data[6], 1}, {44, scr_obj_data44[1], 1}}, 2},
+        {1, {{5, scr_obj_data[1], 2}, {6, scr_obj_data6[1], 6}}, 6},
     };
+    auto generic = [](const WORK* wk) { return wk->id == 5 || wk->id == 6 || wk->id == 12 || wk->id == 44; };
     for (const auto& f : fights) {
         SCOPED_TRACE(testing::Message() << "stage " << int(f.stage));
         // The fight's set-up: the pool and the stage's screens cleared, the
@@ -515,12 +517,13 @@ TEST_F(StageProps, TwoFightsInARowEachShowTheirOwnStagesProps) {
             TATE00();
             for (WORK* wk : props()) wk->current_colcd = kUnset;
             Basic_Sub_Ex();
-            for (WORK* wk : props()) drawn += wk->current_colcd == wk->my_col_code;
+            for (WORK* wk : props()) drawn += generic(wk) && wk->current_colcd == wk->my_col_code;
         }
         ASSERT_EQ(bg_w.bg_index, f.stage);
         std::vector<PropSeen> seen;
         for (const WORK* wk : props())
-            seen.push_back({wk->id, wk->type, wk->my_family, xy_pos(wk->xyz[0]), xy_pos(wk->xyz[1]), wk->char_index,
+            if (generic(wk))
+                seen.push_back({wk->id, wk->type, wk->my_family, xy_pos(wk->xyz[0]), xy_pos(wk->xyz[1]), wk->char_index,
                             wk->routine_no[0], wk->disp_flag});
         const std::vector<PropSeen> want = expectedProps(f.lists);
         EXPECT_EQ(seen, want);
@@ -528,7 +531,7 @@ TEST_F(StageProps, TwoFightsInARowEachShowTheirOwnStagesProps) {
         // in that step: drawn on each of the six steps after it, all in view
         // of the cameras on their start.
         EXPECT_EQ(drawn, static_cast<int>(want.size()) * 6);
-        EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks - want.size()));
+        EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks - want.size() - f.own));
     }
     EXPECT_EQ(count(log(), "data error"), 0u) << log();
 }

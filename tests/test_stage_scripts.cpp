@@ -23,6 +23,7 @@
 #include "Source/Game/stages/bg_scripts.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/bg_zoom.h"
+#include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "console_fixture.h"
 #include "stage_fixture.h"
@@ -88,6 +89,17 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
                 n = scr_obj_num44[p.list];
                 d = scr_obj_data44[p.list];
                 break;
+            case 60: {
+                const s16* r = flash_obj_data61[p.list];
+                out.push_back({60, p.list, 16, r[1], r[5], r[6]});
+                continue;
+            }
+            case 7:
+                for (s16 i = 0; i < 2; ++i) out.push_back({7, i, 16, 3, 98, eff07_data_tbl[i][0]});
+                continue;
+            case 11:
+                for (s16 i = 0; i < 4; ++i) out.push_back({11, i, 16, 2, eff11_data_tbl[i][3], eff11_data_tbl[i][4]});
+                continue;
             default: ADD_FAILURE() << "no real spawner " << p.id;
         }
         for (s16 i = 0; i < n; ++i) {
@@ -195,10 +207,10 @@ const std::vector<Follower> kFollowers9 = {{2, 0xC000, k1, 240}, {6, 0x9000, k1,
 
 const StageCase kStages[] = {
     {.stage = 0, .bg = 0, .x = 464, .sx = 0xE000, .sy = 0xA000, .left = 272, .right = 752, .ceiling = 240,
-     .steps = 2, .props = {{6, -1}, {44, 7}}, .logged = {{60, 2}}, .showsStage = true},
+     .steps = 2, .props = {{6, -1}, {44, 7}, {60, 2}}, .showsStage = true},
     {.stage = 1, .bg = 1, .x = 512, .sx = 0xC000, .sy = 0xF000, .left = 272, .right = 764, .ceiling = 240,
-     .followers = {{2, 0xB000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}}, .propsBy = 0,
-     .logged = {{7, 0}, {11, 0}}, .loggedBy = 0, .records = {0, 1, 2}},
+     .followers = {{2, 0xB000, 0xE000, 240}}, .props = {{7, -1}, {5, -1}, {6, -1}, {11, -1}},
+     .propsBy = 0, .records = {0, 1, 2}},
     {.stage = 2, .bg = 2, .x = 512, .sx = 0xD000, .sy = 0xD000, .left = 272, .right = 748, .ceiling = 240,
      .l2 = Scroll2{0x8000, 0xD000, 240, 0}, .followers = {{5, 0xE000, 0xE000, 240}}, .props = {{6, -1}},
      .logged = {{78, 0}}, .records = {0, 1, 2, 5}, .raised = {0}},
@@ -210,7 +222,8 @@ const StageCase kStages[] = {
     {.stage = 5, .bg = 5, .x = 512, .sx = 0x8000, .sy = 0xF000, .left = 272, .right = 752, .ceiling = 240,
      .followers = {{2, 0xE000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}}, .records = {0, 1, 2}},
     {.stage = 6, .bg = 6, .x = 512, .sx = 0xF000, .sy = 0xE000, .left = 268, .right = 754, .ceiling = 240,
-     .followers = {{2, 0x10800, k1, 240}}, .props = {{5, -1}, {44, 1}}, .logged = {{60, 0}, {60, 1}, {24, 0}},
+     .followers = {{2, 0x10800, k1, 240}}, .props = {{5, -1}, {60, 0}, {60, 1}, {44, 1}},
+     .logged = {{24, 0}},
      .records = {0, 1, 2}},
     {.stage = 7, .bg = 7, .x = 512, .sx = 0x9000, .sy = 0xE000, .left = 271, .right = 752, .ceiling = 192,
      .y0 = 16, .l2 = Scroll2{0x9000, 0xE000, 192, 16}, .followers = {{5, 0xE000, 0xF800, 192}},
@@ -225,8 +238,8 @@ const StageCase kStages[] = {
      .props = {{5, -1}, {6, -1}, {44, 5}}, .logged = {{29, 0}}, .loggedBy = 0},
     // Background 1's script on 11's own lists.
     {.stage = 11, .bg = 11, .x = 512, .sx = 0xC000, .sy = 0xF000, .left = 272, .right = 764, .ceiling = 240,
-     .followers = {{2, 0xB000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}}, .propsBy = 0,
-     .logged = {{7, 0}, {11, 0}}, .loggedBy = 0, .records = {0, 1, 2}},
+     .followers = {{2, 0xB000, 0xE000, 240}}, .props = {{7, -1}, {5, -1}, {6, -1}, {11, -1}},
+     .propsBy = 0, .records = {0, 1, 2}},
     {.stage = 12, .bg = 12, .x = 512, .sx = 0x8000, .sy = 0xE000, .left = 268, .right = 754, .ceiling = 240,
      .followers = kFollowers9, .props = {{5, -1}, {6, -1}, {12, 2}}, .logged = {{55, 0}},
      .records = {0, 1, 2, 5, 6}},

@@ -111,6 +111,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : ballAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : thrownAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : timedAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : stagePropAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -76,6 +76,22 @@ std::string arrayName(const PropTable& t, u32 list) {
 
 }  // namespace
 
+std::vector<DrawnAnimation> stagePropAnimations() {
+    const std::vector<BuiltinFrame> lamp = {{0, 8}, {0, 8}};
+    const std::vector<BuiltinFrame> machine = {{0, 12}, {0, 12}};
+    // Twelve steps of the rise, the fall from step 13, its last frame held.
+    std::vector<BuiltinFrame> jump(12, BuiltinFrame{0, 2});
+    jump.push_back({0, 4});
+    jump.push_back({255, 1});
+    // A roll of eight steps, the fall restarting at step 7.
+    const std::vector<BuiltinFrame> tumble(8, BuiltinFrame{0, 3});
+    return {
+        {"_bg00_char_table", 2, lamp},     {"_bg06_char_table", 1, lamp},    {"_bg06_char_table", 2, lamp},
+        {"_bg01_char_table", 4, machine},  {"_bg01_char_table", 5, machine}, {"_bg01_char_table", 7, jump},
+        {"_bg01_char_table", 9, tumble},   {"_bg01_char_table", 13, jump},   {"_bg01_char_table", 15, tumble},
+    };
+}
+
 bool stagePropListsSource(const Manifest& m, std::string* source, std::string* error) {
     const BuiltinTableRow* set_of[kStageBackgrounds] = {};
     const BuiltinTableRow* smallest = nullptr;

@@ -21,6 +21,7 @@
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_props.h"
 
 void effect_dummy_move(WORK*) {}
@@ -56,6 +57,9 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('0', '6')] = &effect_06_move;
     t[num('1', '2')] = &effect_12_move;
     t[num('4', '4')] = &effect_44_move;
+    t[num('6', '0')] = &effect_60_move;
+    t[num('0', '7')] = &effect_07_move;
+    t[num('1', '1')] = &effect_11_move;
     t[num('J', '4')] = &effect_J4_move;
     t[num('7', '7')] = &effect_77_move;
     t[num('K', '8')] = &effect_K8_move;

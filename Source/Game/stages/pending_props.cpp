@@ -2,9 +2,6 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_60_init(s16 kind) { return effect_not_built(60, kind); }
-s32 effect_07_init() { return effect_not_built(7); }
-s32 effect_11_init() { return effect_not_built(11); }
 s32 effect_78_init() { return effect_not_built(78); }
 s32 effect_71_init() { return effect_not_built(71); }
 s32 effect_72_init(WORK*, s16) { return effect_not_built(72); }

@@ -5,12 +5,6 @@
 
 struct WORK;
 
-// The flash object (a looping lamp or light) of the given kind, 0..2.
-s32 effect_60_init(s16 kind);
-// The two stage objects of background 1.
-s32 effect_07_init();
-// The four quake hoppers of background 1.
-s32 effect_11_init();
 // The crows of background 2.
 s32 effect_78_init();
 // The invisible controller of background 3's flicker pair, and one of the pair.

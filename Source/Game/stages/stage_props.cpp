@@ -21,15 +21,8 @@ constexpr s16 kPropSlot = 7;
 enum Extra : u8 { kNone, kZoomed, kWideRange, kZoomedShifted };
 
 WORK* take(s16 effect, const s16* r, s16 index, s16 background) {
-    const s16 slot = pull_effect_work(kPropList);
-    if (slot < 0) return nullptr;
-    WORK* wk = effect_work(slot);
-    wk->be_flag = 1;
-    wk->id = effect;
-    wk->work_id = kStagePropWork;
-    wk->cgromtype = 1;
-    wk->rl_flag = 0;
-    wk->my_col_mode = 0x4200;
+    WORK* wk = stage_prop_work(effect);
+    if (!wk) return nullptr;
     wk->type = static_cast<u8>(index);
     wk->dead_f = r[kPropDeadF];
     wk->my_family = r[kPropFamily];
@@ -40,8 +33,6 @@ WORK* take(s16 effect, const s16* r, s16 index, s16 background) {
     wk->char_index = r[kPropAnimation];
     wk->sync_suzi = r[kPropSyncSuzi];
     wk->char_table[0] = *char_add[background];
-    wk->my_mts = kPropSlot;
-    wk->my_trans_mode = get_my_trans_mode(kPropSlot);
     return wk;
 }
 
@@ -91,6 +82,21 @@ bool shown(WORK* wk) {
 }
 
 }  // namespace
+
+WORK* stage_prop_work(s16 effect) {
+    const s16 slot = pull_effect_work(kPropList);
+    if (slot < 0) return nullptr;
+    WORK* wk = effect_work(slot);
+    wk->be_flag = 1;
+    wk->id = effect;
+    wk->work_id = kStagePropWork;
+    wk->cgromtype = 1;
+    wk->rl_flag = 0;
+    wk->my_col_mode = 0x4200;
+    wk->my_mts = kPropSlot;
+    wk->my_trans_mode = get_my_trans_mode(kPropSlot);
+    return wk;
+}
 
 s32 effect_05_init() {
     if (!background_ok()) return 0;

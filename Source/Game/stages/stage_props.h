@@ -14,6 +14,10 @@ s32 effect_06_init();
 s32 effect_12_init(s16 list);
 s32 effect_44_init(s16 list);
 
+// A stage-prop work of run list 4 for `effect`, drawn through the props'
+// texture slot; null when the pool is full.
+WORK* stage_prop_work(s16 effect);
+
 void effect_05_move(WORK* wk);
 void effect_06_move(WORK* wk);
 void effect_12_move(WORK* wk);
