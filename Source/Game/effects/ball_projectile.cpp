@@ -6,6 +6,7 @@
 #include "Source/Game/effects/eff_list.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/fighter_parts.h"
@@ -58,7 +59,6 @@ s16& bounced(WORK* wk) { return wk->shell_ix[1]; }
 s16& floorHeight(WORK* wk) { return wk->shell_ix[2]; }
 s16& floorSink(WORK* wk) { return wk->shell_ix[3]; }
 
-bool logicRuns() { return EXE_flag == 0 && Game_pause == 0; }
 
 void hide(WORK* wk) {
     wk->disp_flag = 0;
@@ -96,7 +96,7 @@ void running(WORK* wk) {
         return;
     }
     if (wk->hit_stop < 0) wk->hit_stop = static_cast<s16>(-wk->hit_stop);
-    if (logicRuns()) effD7_main_process(wk);
+    if (effect_logic_runs()) effD7_main_process(wk);
     wk->position_x = x_of(wk);
     wk->position_y = y_of(wk);
     if (wk->type) hit_push_request(wk);

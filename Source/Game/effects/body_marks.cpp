@@ -58,11 +58,6 @@ void startAnimation(WORK* wk, s16 animation) {
     set_char_move_init(wk, 0, animation);
 }
 
-// A work of `number` at the spawner's family; null when the pool is full.
-WORK* take(s16 number) {
-    const s16 slot = pull_effect_kind(number);
-    return slot < 0 ? nullptr : effect_work(slot);
-}
 
 s16 characterRow(WORK* fighter) {
     const s16 c = fighterOf(fighter).player_number;
@@ -178,7 +173,7 @@ s32 effect_E2_init(WORK* fighter, const s16* record, s16, s16 fire) {
     if (!fighter->h_bod) return -1;
     const s16* box = (*fighter->h_bod)[record[0]];
     if (box[1] == 0) return -1;
-    WORK* wk = take(kElemental);
+    WORK* wk = take_effect_work(kElemental);
     if (!wk) return -1;
     EFF_WORK& e = eff(wk);
     link_effect_owner(&e, fighter);
@@ -283,7 +278,7 @@ void effect_E2_move(WORK* wk) {
 
 s32 effect_C0_init(WORK* fighter) {
     if (!isFighter(fighter)) return -1;
-    WORK* wk = take(kStun);
+    WORK* wk = take_effect_work(kStun);
     if (!wk) return -1;
     link_effect_owner(&eff(wk), fighter);
     wk->my_family = fighter->my_family;
@@ -341,7 +336,7 @@ s32 setup_ase_extra(WORK* wk, s16 n) {
 }
 
 s32 effect_G5_init(WORK* spawner, s16 direction, s16 speed, s16 speed_change) {
-    WORK* wk = take(kSweat);
+    WORK* wk = take_effect_work(kSweat);
     if (!wk) return -1;
     wk->direction = direction;
     wk->dir_old = speed;
@@ -398,7 +393,7 @@ s32 setup_koishi_extra(WORK* wk, s16 n) {
 }
 
 s32 effect_I0_init(WORK* spawner, s16 x_offset, s16 y_offset, s16 x_speed, s16 y_speed, s16 landing) {
-    WORK* wk = take(kPebble);
+    WORK* wk = take_effect_work(kPebble);
     if (!wk) return -1;
     wk->rl_flag = spawner->rl_flag;
     wk->my_family = spawner->my_family;

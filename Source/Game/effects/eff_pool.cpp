@@ -262,3 +262,19 @@ void effect_log_summary() {
     hostTestResult("effect-log pool",
                    frame + " pool free " + std::to_string(frwctr) + " min " + std::to_string(frwctr_min));
 }
+
+WORK* take_effect_work(s16 number) {
+    const s16 slot = pull_effect_kind(number);
+    return slot < 0 ? nullptr : effect_work(slot);
+}
+
+void bind_effect_owner(WORK* wk, WORK* owner) {
+    EFF_WORK_OWNED& e = *reinterpret_cast<EFF_WORK_OWNED*>(wk);
+    e.e.my_master = owner;
+    e.master_serial = effect_serial_of(owner);
+}
+
+WORK* effect_owner(WORK* wk) {
+    EFF_WORK_OWNED& e = *reinterpret_cast<EFF_WORK_OWNED*>(wk);
+    return e.e.my_master && effect_work_kept(e.e.my_master, e.master_serial) ? e.e.my_master : nullptr;
+}

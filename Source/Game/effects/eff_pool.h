@@ -59,6 +59,13 @@ bool effect_work_still(const WORK* wk, u32 serial);
 // fighter), else while its slot's serial is unchanged.
 u32 effect_serial_of(const WORK* wk);
 bool effect_work_kept(const WORK* wk, u32 serial);
+// A taken work of kind `number` (pull_effect_kind), null when its list is
+// full.
+WORK* take_effect_work(s16 number);
+// An owned work (EFF_WORK_OWNED) links its owner and keeps its serial;
+// effect_owner is that owner while it is still the same work, else null.
+void bind_effect_owner(WORK* wk, WORK* owner);
+WORK* effect_owner(WORK* wk);
 
 // Visits the works of a run list from the head (or from the tail) until
 // `visit` answers false. A visit may free the work it is given or the one

@@ -65,6 +65,13 @@ struct EFF_WORK_TAMA {
     u32 master_serial;
 };
 
+// A work that keeps its owner's pool serial, so it can tell when an
+// effect owner is gone (bind_effect_owner, effect_owner).
+struct EFF_WORK_OWNED {
+    EFF_WORK e;
+    u32 master_serial;
+};
+
 // A projectile trail's controller (I9) or image (J0): the pool serials of
 // the works it reads, so it ends when they are gone.
 struct EFF_WORK_TRAIL {
@@ -89,6 +96,7 @@ union EFF_SLOT {
     EFF_WORK_CONN conn;
     EFF_WORK_JUDGE judge;
     EFF_WORK_TAMA tama;
+    EFF_WORK_OWNED owned;
     EFF_WORK_TRAIL trail;
     IMAGE_BUFF image_buff;
 };

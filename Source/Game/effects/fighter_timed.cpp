@@ -82,7 +82,6 @@ constexpr s16 kObjectSlot = 14;
 // Kinds from here on drop the owner's 0x2000 colour bit.
 constexpr s16 kPlainColourKind = 38;
 
-bool logicRuns() { return EXE_flag == 0 && Game_pause == 0; }
 EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 WORK* ownerOf(WORK* wk) { return eff(wk).my_master; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
@@ -109,7 +108,7 @@ void hideAndEnd(WORK* wk) {
 // One animation step when logic runs; true when its last frame ended the
 // work (hidden, not drawn).
 bool stepEnds(WORK* wk) {
-    if (!logicRuns()) return false;
+    if (!effect_logic_runs()) return false;
     char_move(wk);
     if (wk->cg_type != 255) return false;
     hideAndEnd(wk);
@@ -246,7 +245,7 @@ void effect_G6_move(WORK* wk) {
                 step(wk) = 2;
                 return;
             }
-            if (!logicRuns()) return;
+            if (!effect_logic_runs()) return;
             if ((flags(wk) & kEndTimed) && --wk->dir_timer <= 0) {
                 step(wk) = 2;
                 return;
@@ -310,7 +309,7 @@ void effect_G9_move(WORK* wk) {
             }
             if (Pause_Hit_Marks) return;
             if (stepEnds(wk)) return;
-            if (logicRuns()) add_mvxy_speed(wk);
+            if (effect_logic_runs()) add_mvxy_speed(wk);
             wk->position_x = X(wk);
             wk->position_y = Y(wk);
             sort_push_request8(wk);
@@ -446,7 +445,7 @@ void effect_L7_move(WORK* wk) {
     }
     switch (step(wk)) {
         case 0:
-            if (logicRuns()) effl7_move(wk);
+            if (effect_logic_runs()) effl7_move(wk);
             pl_eff_trans_entry(wk);
             return;
         case 1: {
@@ -494,7 +493,7 @@ void effect_I3_move(WORK* wk) {
                 step(wk) = 2;
                 return;
             }
-            if (!logicRuns()) return;
+            if (!effect_logic_runs()) return;
             if ((row[0] & kEndOnTimer) && --wk->dir_timer < 0) {
                 step(wk) = 2;
                 return;

@@ -10,6 +10,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/rules/hit_overlap.h"
+#include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_camera.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_pos.h"
@@ -114,6 +115,8 @@ s32 range_y_check(const WORK* wk) {
     const s32 c = cameraY(*l), y = xy_pos(wk->xyz[1]);
     return inside(c - 32, y, c + 256) ? 1 : 0;
 }
+
+bool effect_logic_runs() { return EXE_flag == 0 && Game_pause == 0; }
 
 s32 obr_no_disp_check() { return vandel_flag || sa_pa_flag || akebono_flag || sa_scene_flag ? 1 : 0; }
 

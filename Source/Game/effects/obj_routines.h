@@ -34,6 +34,8 @@ constexpr s16 kWidePropMarker = -77;
 
 // 1 while a full-screen scene hides the fight: nothing is drawn through
 // the routines below, which then return 1.
+// Logic runs on this step: EXE_flag 0 and Game_pause 0.
+bool effect_logic_runs();
 s32 obr_no_disp_check();
 s32 disp_pos_trans_entry(WORK* wk);
 s32 disp_pos_trans_entry5(WORK* wk);

@@ -14,11 +14,9 @@
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2file.h"
 
-static_assert(sizeof(EFF_WORK_09) <= kEffectWorkBytes);
-
 namespace eff09 {
 
-bool logicRuns() { return EXE_flag == 0 && Game_pause == 0; }
+bool logicRuns() { return effect_logic_runs(); }
 
 void start(WORK* wk, bool removable) {
     step(wk) = 1;
@@ -58,16 +56,9 @@ void draw(WORK* wk, Draw method) {
     }
 }
 
-void bind(WORK* wk, WORK* up) {
-    EFF_WORK_09& e = *reinterpret_cast<EFF_WORK_09*>(wk);
-    e.e.my_master = up;
-    e.master_serial = effect_serial_of(up);
-}
+void bind(WORK* wk, WORK* up) { bind_effect_owner(wk, up); }
 
-WORK* owner(WORK* wk) {
-    EFF_WORK_09& e = *reinterpret_cast<EFF_WORK_09*>(wk);
-    return e.e.my_master && effect_work_kept(e.e.my_master, e.master_serial) ? e.e.my_master : nullptr;
-}
+WORK* owner(WORK* wk) { return effect_owner(wk); }
 
 }  // namespace eff09
 

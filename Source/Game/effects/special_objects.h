@@ -5,12 +5,6 @@
 // routine_no[0] picks one of 28 routines, routine_no[1] is its step.
 #include "Source/Game/effects/eff_work.h"
 
-// It also keeps the pool serial of an owner that is an effect, so it ends
-// when that work is gone.
-struct EFF_WORK_09 {
-    EFF_WORK e;
-    u32 master_serial;
-};
 
 // A character special object of `kind` (0-42, the low byte of the
 // argument) placed from its owner; 0 (also when nothing is to be made: a

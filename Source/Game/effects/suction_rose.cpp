@@ -6,6 +6,7 @@
 #include "Source/Game/effects/eff_list.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/effects/shell_list.h"
@@ -86,27 +87,14 @@ constexpr u16 kShatterSound = 267;
 // The controller's steps.
 constexpr s16 kAttackFamily = 4;
 
-// A wind picture keeps its controller's pool serial, so it ends when the
-// controller's slot was freed under it.
-struct EFF_WORK_G3 {
-    EFF_WORK e;
-    u32 master_serial;
-};
-static_assert(sizeof(EFF_WORK_G3) <= kEffectWorkBytes);
 
 EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 bool isFighter(const WORK* wk) { return wk != nullptr && wk->work_id == 1; }
 PLW& fighterOf(WORK* wk) { return *reinterpret_cast<PLW*>(wk); }
-bool logicRuns() { return EXE_flag == 0 && Game_pause == 0; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 s32 wrapAdd(s32 a, s32 b) { return static_cast<s32>(static_cast<u32>(a) + static_cast<u32>(b)); }
 s32 atPixel(s16 p) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(p)) << 16); }
-
-WORK* take(s16 number) {
-    const s16 slot = pull_effect_kind(number);
-    return slot < 0 ? nullptr : effect_work(slot);
-}
 
 // The closing steps every kind here shares: step 2 becomes 3, 3 frees.
 void closing(WORK* wk) {
@@ -231,7 +219,7 @@ void roseRunning(WORK* wk) {
         return;
     }
     if (wk->hit_stop < 0) wk->hit_stop = static_cast<s16>(-wk->hit_stop);
-    if (logicRuns()) effD5_main_process(wk);
+    if (effect_logic_runs()) effD5_main_process(wk);
     if (wk->routine_no[0] != 1) return;
     if (wk->cg_type == 255) {
         hide(wk, 2);
@@ -298,7 +286,7 @@ s32 effect_D4_init(WORK* owner, s16 kind) {
         flLogOut("data error: suction for work %d (work_id %d), which is no fighter\n", owner->id, owner->work_id);
         return 0;
     }
-    WORK* wk = take(kController);
+    WORK* wk = take_effect_work(kController);
     if (!wk) return -1;
     const s8* row = sel_suikomi_tbl[kind];
     EFF_WORK& e = eff(wk);
@@ -341,7 +329,7 @@ void effect_D4_move(WORK* wk) {
                 wk->routine_no[0] = 2;
                 return;
             }
-            if (!logicRuns()) return;
+            if (!effect_logic_runs()) return;
             if (--wk->dir_timer <= 0) {
                 wk->routine_no[0] = 2;
                 return;
@@ -356,16 +344,16 @@ void effect_D4_move(WORK* wk) {
 }
 
 s32 effect_G3_init(WORK* controller, s16 kind) {
-    WORK* wk = take(kWind);
+    WORK* wk = take_effect_work(kWind);
     if (!wk) return -1;
-    EFF_WORK_G3& g = *reinterpret_cast<EFF_WORK_G3*>(wk);
+    // A wind picture keeps its controller's pool serial: it ends when the
+    // controller's slot was freed under it.
     wk->type = static_cast<u8>(kind);
     wk->rl_flag = static_cast<s8>(kind);
-    g.e.my_master = controller;
-    g.master_serial = effect_serial_of(controller);
+    bind_effect_owner(wk, controller);
     wk->target_adrs = eff(controller).my_master;
-    g.e.master_work_id = controller->work_id;
-    g.e.master_id = controller->id;
+    eff(wk).master_work_id = controller->work_id;
+    eff(wk).master_id = controller->id;
     wk->my_family = controller->my_family;
     wk->cgromtype = 1;
     wk->my_mts = kTextureSlot;
@@ -374,7 +362,6 @@ s32 effect_G3_init(WORK* controller, s16 kind) {
 }
 
 void effect_G3_move(WORK* wk) {
-    EFF_WORK_G3& g = *reinterpret_cast<EFF_WORK_G3*>(wk);
     const WORK* fighter = wk->target_adrs;
     switch (wk->routine_no[0]) {
         case 0:
@@ -393,8 +380,8 @@ void effect_G3_move(WORK* wk) {
                 return;
             }
             if (wk->routine_no[1] == 0) {
-                const WORK* controller = g.e.my_master;
-                if (!effect_work_kept(controller, g.master_serial) || controller->dead_f) {
+                const WORK* controller = effect_owner(wk);
+                if (!controller || controller->dead_f) {
                     hide(wk, 3);
                     return;
                 }
@@ -407,7 +394,7 @@ void effect_G3_move(WORK* wk) {
                 hide(wk, 3);
                 return;
             }
-            if (logicRuns()) {
+            if (effect_logic_runs()) {
                 if (wk->routine_no[1] == 0)
                     wk->position_x = static_cast<s16>(fighter->position_x + (wk->rl_flag == 1 ? -80 : 80));
                 char_move(wk);
@@ -447,7 +434,7 @@ s32 effect_D5_init(WORK* owner) {
         return -1;
     }
     if (my_rose_live_check(owner)) return -1;
-    WORK* wk = take(kRose);
+    WORK* wk = take_effect_work(kRose);
     if (!wk) return -1;
     EFF_WORK& e = eff(wk);
     link_effect_owner(&e, owner);
@@ -546,7 +533,7 @@ void setup_hana_extra(WORK* rose, s16 set, s16 factor) {
 }
 
 s32 effect_D6_init(WORK* rose, s16 direction, s16 speed, s16 delta, s16 factor) {
-    WORK* wk = take(kPetal);
+    WORK* wk = take_effect_work(kPetal);
     if (!wk) return -1;
     const EFF_WORK& r = eff(rose);
     wk->rl_flag = rose->rl_flag;
@@ -583,7 +570,7 @@ void effect_D6_move(WORK* wk) {
                 return;
             }
             if (!sa_stop_check()) {
-                if (logicRuns()) petalStep(wk);
+                if (effect_logic_runs()) petalStep(wk);
                 wk->position_x = X(wk);
                 wk->position_y = Y(wk);
             }

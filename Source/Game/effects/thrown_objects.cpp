@@ -13,7 +13,6 @@
 #include "Source/Game/stages/bg_pos.h"
 #include "Source/Game/stages/bg_work.h"
 
-static_assert(sizeof(EFF_WORK_OWNED) <= kEffectWorkBytes);
 
 namespace {
 
@@ -31,27 +30,11 @@ constexpr s32 kDebrisFall = fix(-0.25), kBounceSpeed = fix(3.0);
 constexpr s16 kBounceHeight = 64, kGoneHeight = 56;
 constexpr s16 kEnd = 99;
 
-bool logicRuns() { return EXE_flag == 0 && Game_pause == 0; }
 s16& step(WORK* wk) { return wk->routine_no[0]; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
-EFF_WORK_OWNED& owned(WORK* wk) { return *reinterpret_cast<EFF_WORK_OWNED*>(wk); }
 
-WORK* take(s16 number) {
-    const s16 slot = pull_effect_kind(number);
-    return slot < 0 ? nullptr : effect_work(slot);
-}
-
-void bind(WORK* wk, WORK* owner) {
-    owned(wk).e.my_master = owner;
-    owned(wk).master_serial = effect_serial_of(owner);
-}
-// The owner while it is still the work it was at the spawn.
-WORK* ownerOf(WORK* wk) {
-    WORK* up = owned(wk).e.my_master;
-    return up && effect_work_kept(up, owned(wk).master_serial) ? up : nullptr;
-}
 
 // A 16.16 coordinate `d` whole pixels on from `v`.
 WORK_XY shifted(const WORK_XY& v, s16 d) {
@@ -88,10 +71,10 @@ const s16 eff73_survive_tbl[8] = {0, 1, 2, 3, 3, 2, 1, 0};
 // The companion
 
 s32 effect_34_init(WORK* owner) {
-    WORK* wk = take(kCompanion);
+    WORK* wk = take_effect_work(kCompanion);
     if (!wk) return -1;
     EFF_WORK& e = eff(wk);
-    bind(wk, owner);
+    bind_effect_owner(wk, owner);
     e.master_id = owner->id;
     wk->cgromtype = 1;
     wk->my_col_mode = owner->my_col_mode;
@@ -130,17 +113,17 @@ void effect_34_move(WORK* wk) {
         return;
     case 1:
         // High above the floor the act waits where it stands.
-        if (logicRuns() && bg_w.bgw[1].xy[1].disp.pos < kCompanionHoldHeight) {
+        if (effect_logic_runs() && bg_w.bgw[1].xy[1].disp.pos < kCompanionHoldHeight) {
             char_move(wk);
             if (wk->cg_type == 1) {
                 wk->cg_type = 0;
-                if (WORK* up = ownerOf(wk)) up->cmwk[1] = 9;
+                if (WORK* up = effect_owner(wk)) up->cmwk[1] = 9;
                 step(wk) = 2;
             }
         }
         break;
     case 2:
-        if (logicRuns()) {
+        if (effect_logic_runs()) {
             char_move(wk);
             if (wk->cg_type == 255) {
                 step(wk) = 3;
@@ -150,7 +133,7 @@ void effect_34_move(WORK* wk) {
         }
         break;
     case 3:
-        if (logicRuns()) {
+        if (effect_logic_runs()) {
             if (wk->old_rno[0]-- == 0) {
                 step(wk) = 4;
                 wk->disp_flag = 0;
@@ -175,7 +158,7 @@ void effect_34_move(WORK* wk) {
 
 s32 effect_47_init(WORK* owner) {
     for (s16 i = 0; i < 4; ++i) {
-        WORK* wk = take(kPieces);
+        WORK* wk = take_effect_work(kPieces);
         if (!wk) return -1;
         const ThrownPiece& d = eff47_data_tbl[i];
         wk->cgromtype = 1;
@@ -208,7 +191,7 @@ void effect_47_move(WORK* wk) {
         set_char_move_init(wk, 0, wk->char_index);
         return;
     case 1:
-        if (logicRuns()) {
+        if (effect_logic_runs()) {
             if (--wk->old_rno[0] >= 0) {
                 char_move(wk);
                 move(wk);
@@ -236,7 +219,7 @@ void effect_47_move(WORK* wk) {
 s32 effect_73_init(WORK* owner) {
     const s16 s = static_cast<s16>(random_16() & 7);
     for (s16 i = 0; i < 4; ++i) {
-        WORK* wk = take(kDebris);
+        WORK* wk = take_effect_work(kDebris);
         if (!wk) return -1;
         eff(wk).my_master = owner;
         wk->cgromtype = 1;
@@ -269,7 +252,7 @@ void effect_73_move(WORK* wk) {
         wk->disp_flag = 0;
         step(wk) = kEnd;
     }
-    const bool runs = logicRuns();
+    const bool runs = effect_logic_runs();
     switch (step(wk)) {
     case 0:
         step(wk) = 1;
@@ -321,10 +304,10 @@ void effect_73_move(WORK* wk) {
 // The sprite copy
 
 s32 effect_F0_init(WORK* owner) {
-    WORK* wk = take(kCopy);
+    WORK* wk = take_effect_work(kCopy);
     if (!wk) return -1;
     EFF_WORK& e = eff(wk);
-    bind(wk, owner);
+    bind_effect_owner(wk, owner);
     wk->my_family = owner->my_family;
     e.master_work_id = owner->work_id;
     e.master_id = owner->id;
@@ -337,7 +320,7 @@ s32 effect_F0_init(WORK* owner) {
 }
 
 void effect_F0_move(WORK* wk) {
-    WORK* up = ownerOf(wk);
+    WORK* up = effect_owner(wk);
     if (step(wk) != 0 || wk->dead_f == 1 || !up || up->now_koc != wk->dir_old) {
         wk->disp_flag = 0;
         push_effect_work(wk);

@@ -10,12 +10,6 @@
 
 struct WORK;
 
-// A work that keeps its owner's pool serial, so it knows when an effect
-// owner is gone (the companion and the sprite copy).
-struct EFF_WORK_OWNED {
-    EFF_WORK e;
-    u32 master_serial;
-};
 
 // The pieces' arcs: offset {dx, dy} and flight frames; speeds {x, x
 // acceleration, y, y acceleration} (16.16). Never mirrored by the facing.
