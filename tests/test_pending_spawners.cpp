@@ -65,8 +65,6 @@ const Refusal kRefusals[] = {
     {"25", [](WORK*) { return effect_25_init(1); }},
     {"26", [](WORK* w) { return effect_26_init(w, 1); }},
     {"27", [](WORK* w) { return effect_27_init(w, 1); }},
-    {"I4", [](WORK*) { return effect_I4_init(); }},
-    {"J6", [](WORK* w) { return effect_J6_init(w); }},
     {"94", [](WORK*) { return effect_94_init(1); }},
     {"19", [](WORK*) { return effect_19_init(); }},
     {"85", [](WORK*) { return effect_85_init(); }},

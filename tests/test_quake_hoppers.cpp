@@ -20,30 +20,13 @@
 #include "kept_globals.h"
 #include "stage_camera.h"
 #include "stage_fixture.h"
+#include "stage_prop_moves.h"
 
 namespace {
 
-constexpr s16 kUnset = -4321;
-
-std::vector<WORK*> props() {
-    std::vector<WORK*> out;
-    walk_effect_list(4, false, [&](WORK* wk) {
-        out.push_back(wk);
-        return true;
-    });
-    return out;
-}
-
-// One move; whether it was drawn (placed one pixel right of its x).
-bool moveOnce(WORK* wk) {
-    wk->position_x = kUnset;
-    effmovejptbl[wk->id](wk);
-    if (wk->position_x == kUnset) return false;
-    EXPECT_EQ(wk->position_x, xy_pos(wk->xyz[0]) + 1);
-    return true;
-}
-
-s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
+using stage_prop_test::moveOnce;
+using stage_prop_test::props;
+using stage_prop_test::whole;
 
 // The next random_16 comes out odd or even.
 void nextRandomOdd(bool odd) {
@@ -62,24 +45,13 @@ s16 scriptStep(const WORK* wk) { return static_cast<s16>(wk->cg_ix / wk->cgd_typ
 
 }  // namespace
 
-class QuakeHoppers : public AnimTest {
+class QuakeHoppers : public StagePropTest {
 protected:
     void SetUp() override {
-        AnimTest::SetUp();
-        freshStage();
-        kept_.keep(vandel_flag);
-        kept_.keep(akebono_flag);
+        StagePropTest::SetUp();
         kept_.keep(Random_ix16);
-        vandel_flag = 0;
-        copy_char_base_data();
-        effect_work_init();
         bg_w.bg_index = 1;
         bg_w.quake_y_index = 0;
-    }
-    void TearDown() override {
-        kept_.restore();
-        freshStage();
-        AnimTest::TearDown();
     }
     // Hopper `i` of a fresh set, through its first move.
     static WORK* hopper(s16 i) {
@@ -89,7 +61,6 @@ protected:
         moveOnce(wk);
         return wk;
     }
-    KeptGlobals kept_;
 };
 
 TEST_F(QuakeHoppers, SpawnersPlaceTheirRecords) {

@@ -21,6 +21,7 @@
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -106,6 +107,9 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('G', '9')] = &effect_G9_move;
     t[num('L', '7')] = &effect_L7_move;
     t[num('I', '3')] = &effect_I3_move;
+    // Background 15's hittable object and its breakable child.
+    t[num('I', '4')] = &effect_I4_move;
+    t[num('J', '6')] = &effect_J6_move;
     return t;
 }
 }  // namespace

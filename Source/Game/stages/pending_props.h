@@ -23,9 +23,6 @@ s32 effect_25_init(s8 num);
 s32 effect_26_init(WORK* owner, s16 type26);
 // A group of debris fragments thrown out by owner.
 s32 effect_27_init(WORK* owner, s16 type);
-// The hittable stage object of background 15, and its breakable child.
-s32 effect_I4_init();
-s32 effect_J6_init(WORK* owner);
 // A quake-reacting prop of the given type, 0..4.
 s32 effect_94_init(u8 type94);
 // The seven objects that fall when the screen quakes.
