@@ -36,25 +36,32 @@ protected:
     KeptGlobals kept_;
 };
 
-namespace stage_prop_test {
-
-inline std::vector<WORK*> props() {
+// The works of a run list, in order.
+inline std::vector<WORK*> runListWorks(s16 list) {
     std::vector<WORK*> out;
-    walk_effect_list(4, false, [&](WORK* wk) {
+    walk_effect_list(list, false, [&](WORK* wk) {
         out.push_back(wk);
         return true;
     });
     return out;
 }
 
-inline bool moveOnce(WORK* wk) {
+// One move by the work's effect number; whether it was placed for drawing,
+// which must be `dx` right of its x and at its y.
+inline bool movedAndPlaced(WORK* wk, s16 dx) {
     constexpr s16 kUnset = -4321;
     wk->position_x = kUnset;
     effmovejptbl[wk->id](wk);
     if (wk->position_x == kUnset) return false;
-    EXPECT_EQ(wk->position_x, xy_pos(wk->xyz[0]) + 1);
+    EXPECT_EQ(wk->position_x, xy_pos(wk->xyz[0]) + dx);
     return true;
 }
+
+namespace stage_prop_test {
+
+inline std::vector<WORK*> props() { return runListWorks(4); }
+
+inline bool moveOnce(WORK* wk) { return movedAndPlaced(wk, 1); }
 
 // A whole pixel position in 16.16.
 inline s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }

@@ -55,10 +55,6 @@ const Refusal kRefusals[] = {
     {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Stage props.
-    {"78", [](WORK*) { return effect_78_init(); }},
-    {"71", [](WORK*) { return effect_71_init(); }},
-    {"72", [](WORK* w) { return effect_72_init(w, 1); }},
-    {"L2", [](WORK*) { return effect_L2_init(); }},
     {"53", [](WORK*) { return effect_53_init(); }},
     {"54", [](WORK* w) { return effect_54_init(w); }},
     {"24", [](WORK*) { return effect_24_init(); }},

@@ -153,7 +153,9 @@ TEST_F(QuakeHoppers, TheQuakeIndexPicksStillMiddleOrLargeJumps) {
         bg_w.quake_y_index = c.index;
         moveOnce(wk);
         EXPECT_EQ(wk->routine_no[1], c.jumps ? 1 : 0);
-        if (c.jumps) EXPECT_EQ(wk->old_rno[1], c.level);
+        if (c.jumps) {
+            EXPECT_EQ(wk->old_rno[1], c.level);
+        }
         // The jump starts on the next step.
         EXPECT_EQ(wk->xyz[1].cal, whole(51));
         bg_w.quake_y_index = 0;

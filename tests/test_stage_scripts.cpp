@@ -23,6 +23,7 @@
 #include "Source/Game/stages/bg_scripts.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/bg_zoom.h"
+#include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "console_fixture.h"
@@ -104,6 +105,10 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
                 out.push_back({184, 1, 16, 2, 72, 5});
                 out.push_back({196, 3, 16, 2, 10, 4});
                 continue;
+            case 78:
+                for (s16 i = 0; i < 2; ++i) out.push_back({78, i, 16, 2, 83, 4});
+                continue;
+            case 71: out.push_back({71, 0, 16, 0, 0, 0}); continue;
             default: ADD_FAILURE() << "no real spawner " << p.id;
         }
         for (s16 i = 0; i < n; ++i) {
@@ -216,10 +221,10 @@ const StageCase kStages[] = {
      .followers = {{2, 0xB000, 0xE000, 240}}, .props = {{7, -1}, {5, -1}, {6, -1}, {11, -1}},
      .propsBy = 0, .records = {0, 1, 2}},
     {.stage = 2, .bg = 2, .x = 512, .sx = 0xD000, .sy = 0xD000, .left = 272, .right = 748, .ceiling = 240,
-     .l2 = Scroll2{0x8000, 0xD000, 240, 0}, .followers = {{5, 0xE000, 0xE000, 240}}, .props = {{6, -1}},
-     .logged = {{78, 0}}, .records = {0, 1, 2, 5}, .raised = {0}},
+     .l2 = Scroll2{0x8000, 0xD000, 240, 0}, .followers = {{5, 0xE000, 0xE000, 240}}, .props = {{6, -1}, {78, -1}},
+     .records = {0, 1, 2, 5}, .raised = {0}},
     {.stage = 3, .bg = 3, .x = 512, .sx = 0xC000, .sy = 0xC000, .left = 272, .right = 760, .ceiling = 240,
-     .props = {{5, -1}, {6, -1}}, .logged = {{71, 0}, {212, 0}}},
+     .props = {{5, -1}, {6, -1}, {71, -1}}},
     {.stage = 4, .bg = 4, .x = 512, .sx = 0xA000, .sy = 0xC000, .left = 272, .right = 752, .ceiling = 240,
      .steps = 2, .props = {{12, 1}, {6, -1}, {44, 3}}, .propsBy = 0, .logged = {{53, 0}}, .loggedBy = 0,
      .raised = {0, 1}},
@@ -757,8 +762,9 @@ TEST_F(BossPan, TheLayersPanInAfterThirtyStepsAndTheEntranceEndsAStepAfterTheFir
             step(f);
             for (s16 l : {0, 1}) {
                 if (!arrived[l] && layer(l).r_no_1 == 3) arrived[l] = n;
-                if (!arrived[l])
+                if (!arrived[l]) {
                     ASSERT_EQ(layer(l).wxy[0].cal, whole(starts[l]) + sign * scaled(n, layer(l).speed_x)) << n;
+                }
             }
             if (bg_app == 0) shown = n;
         }

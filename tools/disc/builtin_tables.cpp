@@ -9,6 +9,7 @@
 #include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/hittable_props.h"
+#include "tools/disc/crow_props.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
 #include "tools/disc/sign_pictures.h"
@@ -114,6 +115,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : timedAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : stagePropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : hittablePropAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : crowPropAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -21,6 +21,8 @@
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/stages/companion_figure.h"
+#include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_props.h"
@@ -110,6 +112,11 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     // Background 15's hittable object and its breakable child.
     t[num('I', '4')] = &effect_I4_move;
     t[num('J', '6')] = &effect_J6_move;
+    // The crows, the flicker pair and the companion figure.
+    t[num('7', '8')] = &effect_78_move;
+    t[num('7', '1')] = &effect_71_move;
+    t[num('7', '2')] = &effect_72_move;
+    t[num('L', '2')] = &effect_L2_move;
     return t;
 }
 }  // namespace

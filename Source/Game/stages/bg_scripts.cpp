@@ -13,6 +13,8 @@
 #include "Source/Game/stages/bg_camera.h"
 #include "Source/Game/stages/bg_pos.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/stages/companion_figure.h"
+#include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/pending_props.h"
 #include "Source/Game/stages/quake_hoppers.h"
@@ -221,11 +223,6 @@ void props_bg08() {
     effect_06_init();
     effect_44_init(0);
     effect_21_init(0);
-}
-void props_bg09() {
-    effect_05_init();
-    effect_06_init();
-    effect_68_init();
 }
 void props_bg10() {
     effect_05_init();

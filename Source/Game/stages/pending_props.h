@@ -5,13 +5,6 @@
 
 struct WORK;
 
-// The crows of background 2.
-s32 effect_78_init();
-// The invisible controller of background 3's flicker pair, and one of the pair.
-s32 effect_71_init();
-s32 effect_72_init(WORK* master, s16 part);
-// The companion figure of background 3 (refused when the fight has no place).
-s32 effect_L2_init();
 // The blink controller of background 4, and its signs.
 s32 effect_53_init();
 s32 effect_54_init(WORK* controller);
