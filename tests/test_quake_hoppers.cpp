@@ -16,23 +16,12 @@
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_prop_lists.h"
-#include "anim_fixture.h"
-#include "kept_globals.h"
 #include "stage_camera.h"
-#include "stage_fixture.h"
+#include "stage_prop_fixture.h"
 
 namespace {
 
 constexpr s16 kUnset = -4321;
-
-std::vector<WORK*> props() {
-    std::vector<WORK*> out;
-    walk_effect_list(4, false, [&](WORK* wk) {
-        out.push_back(wk);
-        return true;
-    });
-    return out;
-}
 
 // One move; whether it was drawn (placed one pixel right of its x).
 bool moveOnce(WORK* wk) {
@@ -43,43 +32,16 @@ bool moveOnce(WORK* wk) {
     return true;
 }
 
-s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
-
-// The next random_16 comes out odd or even.
-void nextRandomOdd(bool odd) {
-    for (s16 ix = 0; ix < 64; ++ix) {
-        Random_ix16 = ix;
-        if ((random_16() & 1) == (odd ? 1 : 0)) {
-            Random_ix16 = ix;
-            return;
-        }
-    }
-    FAIL() << "no such random entry";
-}
-
 // The script step a work's current frame is at, counted from 1.
 s16 scriptStep(const WORK* wk) { return static_cast<s16>(wk->cg_ix / wk->cgd_type + 1); }
 
 }  // namespace
 
-class QuakeHoppers : public AnimTest {
+class QuakeHoppers : public StagePropTest {
 protected:
     void SetUp() override {
-        AnimTest::SetUp();
-        freshStage();
-        kept_.keep(vandel_flag);
-        kept_.keep(akebono_flag);
-        kept_.keep(Random_ix16);
-        vandel_flag = 0;
-        copy_char_base_data();
-        effect_work_init();
+        StagePropTest::SetUp();
         bg_w.bg_index = 1;
-        bg_w.quake_y_index = 0;
-    }
-    void TearDown() override {
-        kept_.restore();
-        freshStage();
-        AnimTest::TearDown();
     }
     // Hopper `i` of a fresh set, through its first move.
     static WORK* hopper(s16 i) {
@@ -89,7 +51,6 @@ protected:
         moveOnce(wk);
         return wk;
     }
-    KeptGlobals kept_;
 };
 
 TEST_F(QuakeHoppers, SpawnersPlaceTheirRecords) {
@@ -125,17 +86,7 @@ TEST_F(QuakeHoppers, SpawnersPlaceTheirRecords) {
             const Expect& e = c.works[i];
             EXPECT_EQ(wk->id, e.id);
             EXPECT_EQ(wk->type, e.type);
-            EXPECT_EQ(wk->work_id, 16);
-            EXPECT_EQ(wk->cgromtype, 1);
-            EXPECT_EQ(wk->my_col_mode, 0x4200);
-            EXPECT_EQ(wk->my_mts, 7);
-            EXPECT_EQ(wk->my_family, e.family);
-            EXPECT_EQ(wk->my_col_code, e.colour);
-            EXPECT_EQ(wk->xyz[0].cal, whole(e.x));
-            EXPECT_EQ(wk->xyz[1].cal, whole(e.y));
-            EXPECT_EQ(wk->position_z, e.priority);
-            EXPECT_EQ(wk->my_priority, e.priority);
-            EXPECT_EQ(wk->char_index, e.animation);
+            expectPlacedProp(wk, e.family, e.colour, e.x, e.y, e.priority, e.animation);
             // Background 11 plays background 1's set.
             EXPECT_EQ(wk->char_table[0], *char_add[e.id == 60 ? c.bg : 1]);
             if (e.id == 60) {
@@ -242,7 +193,7 @@ TEST_F(QuakeHoppers, TheLargeJumpLeapsToADrawnSideAndTumblesHomeIn28Steps) {
         bg_w.quake_y_index = 14;  // level 5
         moveOnce(wk);
         bg_w.quake_y_index = 0;
-        nextRandomOdd(odd);
+        nextRandom(1, odd ? 1 : 0);
         moveOnce(wk);
         const s32 sx = eff11_quake_speed_x_tbl[row][5];
         EXPECT_EQ(wk->xyz[0].cal, whole(x0) + (odd ? -sx : sx));

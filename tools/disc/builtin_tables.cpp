@@ -8,6 +8,7 @@
 #include "tools/disc/special_object_set.h"
 #include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
+#include "tools/disc/crowd_props.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
 #include "tools/disc/sign_pictures.h"
@@ -112,6 +113,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : thrownAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : timedAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : stagePropAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : crowdAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

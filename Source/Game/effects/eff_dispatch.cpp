@@ -22,6 +22,7 @@
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/quake_hoppers.h"
+#include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
 
 void effect_dummy_move(WORK*) {}
@@ -106,6 +107,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('G', '9')] = &effect_G9_move;
     t[num('L', '7')] = &effect_L7_move;
     t[num('I', '3')] = &effect_I3_move;
+    // Background 4's signs, background 6's crowd.
+    t[num('5', '3')] = &effect_53_move;
+    t[num('5', '4')] = &effect_54_move;
+    t[num('2', '4')] = &effect_24_move;
     return t;
 }
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/pending_props.h"
 #include "Source/Game/stages/quake_hoppers.h"
+#include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
 
 namespace {

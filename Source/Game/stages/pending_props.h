@@ -12,11 +12,6 @@ s32 effect_71_init();
 s32 effect_72_init(WORK* master, s16 part);
 // The companion figure of background 3 (refused when the fight has no place).
 s32 effect_L2_init();
-// The blink controller of background 4, and its signs.
-s32 effect_53_init();
-s32 effect_54_init(WORK* controller);
-// The eight bystanders of background 6.
-s32 effect_24_init();
 // A breakable stage object of record num.
 s32 effect_25_init(s8 num);
 // The pieces attached to a breakable object.
