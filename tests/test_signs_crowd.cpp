@@ -120,6 +120,8 @@ TEST_F(SignsCrowd, SpawnersPlaceTheirRecords) {
         EXPECT_EQ(props().size(), room) << room;
     }
     effect_work_init();
+    EXPECT_EQ(effect_54_init(nullptr), -1);
+    EXPECT_EQ(props().size(), 0u);
     for (u32 i = 3; i < kEffectWorks; ++i) ASSERT_GE(pull_effect_work(0), 0);
     EXPECT_EQ(effect_24_init(), -1);
     EXPECT_EQ(props().size(), 3u);

@@ -178,6 +178,7 @@ s32 effect_53_init() {
 }
 
 s32 effect_54_init(WORK* controller) {
+    if (!controller) return -1;  // the signs read it every step
     for (s16 i = 0; i < kSigns; ++i) {
         WORK* wk = stage_prop_work(54);
         if (!wk) return -1;

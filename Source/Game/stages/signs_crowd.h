@@ -27,7 +27,8 @@ s16 eff24_quake_level(s16 quake_y_index);
 // The controller and its two signs: 0, or -1 when the pool has no work
 // for the controller (the signs' own refusal is not reported).
 s32 effect_53_init();
-// Both signs of the controller: 0, or -1 once the pool is full.
+// Both signs of the controller: 0, or -1 once the pool is full (or with
+// no controller, spawning nothing).
 s32 effect_54_init(WORK* controller);
 // All eight bystanders: 0, or -1 once the pool is full (those spawned stay).
 s32 effect_24_init();
