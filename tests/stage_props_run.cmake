@@ -113,3 +113,6 @@ foreach(stage 1 6)
     endif()
   endforeach()
 endforeach()
+
+# The props that react to a blow's shake, and the blinking signs.
+include(${CMAKE_CURRENT_LIST_DIR}/stage_props_quake.cmake)

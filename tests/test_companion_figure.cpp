@@ -15,7 +15,7 @@
 #include "Source/Game/stages/companion_figure.h"
 #include "anim_fixture.h"
 #include "kept_globals.h"
-#include "stage_prop_moves.h"
+#include "stage_prop_fixture.h"
 #include "stage_camera.h"
 #include "stage_fixture.h"
 

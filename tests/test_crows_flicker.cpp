@@ -18,7 +18,7 @@
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "anim_fixture.h"
 #include "kept_globals.h"
-#include "stage_prop_moves.h"
+#include "stage_prop_fixture.h"
 #include "stage_camera.h"
 #include "stage_fixture.h"
 
@@ -26,8 +26,6 @@ namespace {
 
 constexpr s16 kUnset = -4321;
 
-using stage_prop_test::props;
-using stage_prop_test::whole;
 bool moveOnce(WORK* wk, s16 dx) { return movedAndPlaced(wk, dx); }
 
 void fightersAt(s16 x0, s16 x1) {

@@ -23,7 +23,7 @@
 #include "kept_globals.h"
 #include "stage_camera.h"
 #include "stage_fixture.h"
-#include "stage_prop_moves.h"
+#include "stage_prop_fixture.h"
 
 namespace {
 
@@ -68,8 +68,6 @@ void onChild(s16 side, s16 state) {
 void away(s16 side) { placed(side, 2000, 0); }
 
 using stage_prop_test::moveOnce;
-using stage_prop_test::props;
-using stage_prop_test::whole;
 
 }  // namespace
 

@@ -55,9 +55,6 @@ const Refusal kRefusals[] = {
     {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Stage props.
-    {"53", [](WORK*) { return effect_53_init(); }},
-    {"54", [](WORK* w) { return effect_54_init(w); }},
-    {"24", [](WORK*) { return effect_24_init(); }},
     {"25", [](WORK*) { return effect_25_init(1); }},
     {"26", [](WORK* w) { return effect_26_init(w, 1); }},
     {"27", [](WORK* w) { return effect_27_init(w, 1); }},

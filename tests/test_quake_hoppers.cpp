@@ -16,29 +16,12 @@
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_prop_lists.h"
-#include "anim_fixture.h"
-#include "kept_globals.h"
 #include "stage_camera.h"
-#include "stage_fixture.h"
-#include "stage_prop_moves.h"
+#include "stage_prop_fixture.h"
 
 namespace {
 
 using stage_prop_test::moveOnce;
-using stage_prop_test::props;
-using stage_prop_test::whole;
-
-// The next random_16 comes out odd or even.
-void nextRandomOdd(bool odd) {
-    for (s16 ix = 0; ix < 64; ++ix) {
-        Random_ix16 = ix;
-        if ((random_16() & 1) == (odd ? 1 : 0)) {
-            Random_ix16 = ix;
-            return;
-        }
-    }
-    FAIL() << "no such random entry";
-}
 
 // The script step a work's current frame is at, counted from 1.
 s16 scriptStep(const WORK* wk) { return static_cast<s16>(wk->cg_ix / wk->cgd_type + 1); }
@@ -49,9 +32,7 @@ class QuakeHoppers : public StagePropTest {
 protected:
     void SetUp() override {
         StagePropTest::SetUp();
-        kept_.keep(Random_ix16);
         bg_w.bg_index = 1;
-        bg_w.quake_y_index = 0;
     }
     // Hopper `i` of a fresh set, through its first move.
     static WORK* hopper(s16 i) {
@@ -96,17 +77,7 @@ TEST_F(QuakeHoppers, SpawnersPlaceTheirRecords) {
             const Expect& e = c.works[i];
             EXPECT_EQ(wk->id, e.id);
             EXPECT_EQ(wk->type, e.type);
-            EXPECT_EQ(wk->work_id, 16);
-            EXPECT_EQ(wk->cgromtype, 1);
-            EXPECT_EQ(wk->my_col_mode, 0x4200);
-            EXPECT_EQ(wk->my_mts, 7);
-            EXPECT_EQ(wk->my_family, e.family);
-            EXPECT_EQ(wk->my_col_code, e.colour);
-            EXPECT_EQ(wk->xyz[0].cal, whole(e.x));
-            EXPECT_EQ(wk->xyz[1].cal, whole(e.y));
-            EXPECT_EQ(wk->position_z, e.priority);
-            EXPECT_EQ(wk->my_priority, e.priority);
-            EXPECT_EQ(wk->char_index, e.animation);
+            expectPlacedProp(wk, e.family, e.colour, e.x, e.y, e.priority, e.animation);
             // Background 11 plays background 1's set.
             EXPECT_EQ(wk->char_table[0], *char_add[e.id == 60 ? c.bg : 1]);
             if (e.id == 60) {
@@ -215,7 +186,7 @@ TEST_F(QuakeHoppers, TheLargeJumpLeapsToADrawnSideAndTumblesHomeIn28Steps) {
         bg_w.quake_y_index = 14;  // level 5
         moveOnce(wk);
         bg_w.quake_y_index = 0;
-        nextRandomOdd(odd);
+        nextRandom(1, odd ? 1 : 0);
         moveOnce(wk);
         const s32 sx = eff11_quake_speed_x_tbl[row][5];
         EXPECT_EQ(wk->xyz[0].cal, whole(x0) + (odd ? -sx : sx));

@@ -498,7 +498,7 @@ TEST_F(StageProps, TwoFightsInARowEachShowTheirOwnStagesProps) {
         s16 own;  // the props with steps of their own beside them
     } fights[] = {
         {1, {{5, scr_obj_data[1], 2}, {6, scr_obj_data6[1], 6}}, 6},
-        {6, {{5, scr_obj_data[6], 1}, {44, scr_obj_data44[1], 1}}, 2},
+        {6, {{5, scr_obj_data[6], 1}, {44, scr_obj_data44[1], 1}}, 10},
         {1, {{5, scr_obj_data[1], 2}, {6, scr_obj_data6[1], 6}}, 6},
     };
     auto generic = [](const WORK* wk) { return wk->id == 5 || wk->id == 6 || wk->id == 12 || wk->id == 44; };

@@ -25,6 +25,7 @@
 #include "Source/Game/stages/bg_zoom.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/quake_hoppers.h"
+#include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "console_fixture.h"
 #include "stage_fixture.h"
@@ -109,6 +110,14 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
                 for (s16 i = 0; i < 2; ++i) out.push_back({78, i, 16, 2, 83, 4});
                 continue;
             case 71: out.push_back({71, 0, 16, 0, 0, 0}); continue;
+            case 53:
+                out.push_back({53, 0, 16, 0, 0, 0});
+                for (s16 i = 0; i < 2; ++i) out.push_back({54, i, 16, 2, eff29_data_tbl[i][2], eff29_data_tbl[i][3]});
+                continue;
+            case 24:
+                for (s16 i = 0; i < 8; ++i)
+                    out.push_back({24, i, 16, static_cast<s16>(i == 0 ? 3 : 2), eff24_data_tbl[i][3], eff24_data_tbl[i][4]});
+                continue;
             default: ADD_FAILURE() << "no real spawner " << p.id;
         }
         for (s16 i = 0; i < n; ++i) {
@@ -226,13 +235,11 @@ const StageCase kStages[] = {
     {.stage = 3, .bg = 3, .x = 512, .sx = 0xC000, .sy = 0xC000, .left = 272, .right = 760, .ceiling = 240,
      .props = {{5, -1}, {6, -1}, {71, -1}}},
     {.stage = 4, .bg = 4, .x = 512, .sx = 0xA000, .sy = 0xC000, .left = 272, .right = 752, .ceiling = 240,
-     .steps = 2, .props = {{12, 1}, {6, -1}, {44, 3}}, .propsBy = 0, .logged = {{53, 0}}, .loggedBy = 0,
-     .raised = {0, 1}},
+     .steps = 2, .props = {{12, 1}, {6, -1}, {44, 3}, {53, -1}}, .propsBy = 0, .raised = {0, 1}},
     {.stage = 5, .bg = 5, .x = 512, .sx = 0x8000, .sy = 0xF000, .left = 272, .right = 752, .ceiling = 240,
      .followers = {{2, 0xE000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}}, .records = {0, 1, 2}},
     {.stage = 6, .bg = 6, .x = 512, .sx = 0xF000, .sy = 0xE000, .left = 268, .right = 754, .ceiling = 240,
-     .followers = {{2, 0x10800, k1, 240}}, .props = {{5, -1}, {60, 0}, {60, 1}, {44, 1}},
-     .logged = {{24, 0}},
+     .followers = {{2, 0x10800, k1, 240}}, .props = {{5, -1}, {60, 0}, {60, 1}, {44, 1}, {24, -1}},
      .records = {0, 1, 2}},
     {.stage = 7, .bg = 7, .x = 512, .sx = 0x9000, .sy = 0xE000, .left = 271, .right = 752, .ceiling = 192,
      .y0 = 16, .l2 = Scroll2{0x9000, 0xE000, 192, 16}, .followers = {{5, 0xE000, 0xF800, 192}},
@@ -265,8 +272,7 @@ const StageCase kStages[] = {
      .records = {0, 1, 2}},
     // Stage 17 shows background 4.
     {.stage = 17, .bg = 4, .x = 512, .sx = 0xA000, .sy = 0xC000, .left = 272, .right = 752, .ceiling = 240,
-     .steps = 2, .props = {{12, 1}, {6, -1}, {44, 3}}, .propsBy = 0, .logged = {{53, 0}}, .loggedBy = 0,
-     .raised = {0, 1}},
+     .steps = 2, .props = {{12, 1}, {6, -1}, {44, 3}, {53, -1}}, .propsBy = 0, .raised = {0, 1}},
     {.stage = 18, .bg = 18, .x = 512, .sx = 0xC000, .sy = 0xF000, .left = 272, .right = 752, .ceiling = 240,
      .followers = {{2, 0xE000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}, {44, 4}}, .logged = {{22, 0}},
      .records = {0, 1, 2}},

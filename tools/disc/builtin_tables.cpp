@@ -10,6 +10,7 @@
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/hittable_props.h"
 #include "tools/disc/crow_props.h"
+#include "tools/disc/crowd_props.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
 #include "tools/disc/sign_pictures.h"
@@ -116,6 +117,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : stagePropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : hittablePropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : crowPropAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : crowdAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -25,6 +25,7 @@
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/quake_hoppers.h"
+#include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
 
 void effect_dummy_move(WORK*) {}
@@ -117,6 +118,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('7', '1')] = &effect_71_move;
     t[num('7', '2')] = &effect_72_move;
     t[num('L', '2')] = &effect_L2_move;
+    // Background 4's signs, background 6's crowd.
+    t[num('5', '3')] = &effect_53_move;
+    t[num('5', '4')] = &effect_54_move;
+    t[num('2', '4')] = &effect_24_move;
     return t;
 }
 }  // namespace

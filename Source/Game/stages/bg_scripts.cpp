@@ -18,6 +18,7 @@
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/pending_props.h"
 #include "Source/Game/stages/quake_hoppers.h"
+#include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
 
 namespace {

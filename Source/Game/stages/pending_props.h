@@ -5,11 +5,6 @@
 
 struct WORK;
 
-// The blink controller of background 4, and its signs.
-s32 effect_53_init();
-s32 effect_54_init(WORK* controller);
-// The eight bystanders of background 6.
-s32 effect_24_init();
 // A breakable stage object of record num.
 s32 effect_25_init(s8 num);
 // The pieces attached to a breakable object.

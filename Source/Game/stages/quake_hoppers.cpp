@@ -32,23 +32,7 @@ constexpr s16 kJumpFallStep = 13, kTumbleFallStep = 7;
 
 // Level by the index: 0-2 give 0, 3-4 1, 5-6 2, 7-9 3, 10-11 4, 12-14 5,
 // 15-16 6, 17 and above 7.
-constexpr std::array<s16, kQuakeLevelEntries> levels() {
-    constexpr s16 from[8] = {0, 3, 5, 7, 10, 12, 15, 17};
-    std::array<s16, kQuakeLevelEntries> t{};
-    for (s32 i = 0; i < kQuakeLevelEntries; ++i)
-        for (s16 l = 0; l < 8; ++l)
-            if (i >= from[l]) t[i] = l;
-    return t;
-}
-
-void place(WORK* wk, s16 family, s16 colour, s16 x, s16 y, s16 priority, s16 animation) {
-    wk->my_family = family;
-    wk->my_col_code = colour;
-    xy_set_pos(wk->xyz[0], x);
-    xy_set_pos(wk->xyz[1], y);
-    wk->position_z = wk->my_priority = priority;
-    wk->char_index = animation;
-}
+constexpr s16 kLevelFrom[8] = {0, 3, 5, 7, 10, 12, 15, 17};
 
 bool frozen() { return EXE_flag || Game_pause; }
 
@@ -209,7 +193,7 @@ const s16 eff07_data_tbl[2][3] = {{4, 742, 28}, {5, 806, 28}};
 const s16 eff11_data_tbl[4][6] = {
     {8492, 816, 51, 80, 6, 0}, {8492, 176, 51, 80, 6, 0}, {8492, 720, 55, 80, 12, 1}, {8492, 240, 55, 80, 12, 1}};
 
-const std::array<s16, kQuakeLevelEntries> eff11_quake_index_tbl = levels();
+const QuakeLevels eff11_quake_index_tbl = quake_levels(kLevelFrom);
 const s32 eff11_quake_speed_y_tbl[2][8] = {
     {fx(1.5), fx(2.25), fx(3.0), fx(4.0), fx(5.0), fx(7.5), fx(8.0), fx(9.5)},
     {fx(1.0), fx(2.0), fx(2.0), fx(3.0), fx(4.0), fx(5.5), fx(6.0), fx(7.5)}};
@@ -219,12 +203,7 @@ const s32 eff11_quake_speed_x_tbl[2][8] = {
 const s32 eff11_quake_speed_y_tbl2[2][4] = {{fx(3.0), fx(2.0), fx(1.5), fx(1.0)},
                                             {fx(2.5), fx(1.5), fx(0.75), fx(0.625)}};
 
-// The index runs past the table in strong quakes: held to its last entry.
-s16 eff11_quake_level(s16 index) {
-    if (index < 0) index = 0;
-    if (index >= kQuakeLevelEntries) index = kQuakeLevelEntries - 1;
-    return eff11_quake_index_tbl[index];
-}
+s16 eff11_quake_level(s16 index) { return quake_level_at(eff11_quake_index_tbl, index); }
 
 s32 effect_60_init(s16 kind) {
     if (kind < 0 || kind >= kFlashKinds) return -1;
@@ -234,7 +213,7 @@ s32 effect_60_init(s16 kind) {
     const s16* r = flash_obj_data61[kind];
     wk->type = static_cast<u8>(kind);
     wk->dead_f = r[0];
-    place(wk, r[1], r[2], r[3], r[4], r[5], r[6]);
+    place_stage_prop(wk, r[1], r[2], r[3], r[4], r[5], r[6]);
     wk->hit_stop = r[7];
     wk->sync_suzi = r[8];
     wk->old_rno[0] = wk->old_rno[1] = r[9];
@@ -248,7 +227,7 @@ s32 effect_07_init() {
         if (!wk) return -1;
         const s16* r = eff07_data_tbl[i];
         wk->type = static_cast<u8>(i);
-        place(wk, 3, 8492, r[1], r[2], 98, r[0]);
+        place_stage_prop(wk, 3, 8492, r[1], r[2], 98, r[0]);
         wk->char_table[0] = *char_add[kBackground1];
     }
     return 0;
@@ -260,7 +239,7 @@ s32 effect_11_init() {
         if (!wk) return -1;
         const s16* r = eff11_data_tbl[i];
         wk->type = static_cast<u8>(i);
-        place(wk, 2, r[0], r[1], r[2], r[3], r[4]);
+        place_stage_prop(wk, 2, r[0], r[1], r[2], r[3], r[4]);
         wk->sync_suzi = 0;
         wk->old_rno[kBaseY] = r[2];
         wk->old_rno[kRow] = r[5];

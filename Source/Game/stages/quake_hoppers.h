@@ -2,8 +2,7 @@
 // The props of the first backgrounds with steps of their own: the looping
 // lamps (flash objects), background 1's two stage objects and its four
 // hoppers, which jump when the screen quakes.
-#include <array>
-
+#include "Source/Game/stages/quake_levels.h"
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -21,8 +20,7 @@ extern const s16 eff11_data_tbl[4][6];
 
 // The hoppers' quake level by quake_y_index (the read is held to the last
 // entry), and their speeds (16.16) by speed row and level or bounce.
-constexpr s32 kQuakeLevelEntries = 111;
-extern const std::array<s16, kQuakeLevelEntries> eff11_quake_index_tbl;
+extern const QuakeLevels eff11_quake_index_tbl;
 extern const s32 eff11_quake_speed_y_tbl[2][8];
 extern const s32 eff11_quake_speed_x_tbl[2][8];
 extern const s32 eff11_quake_speed_y_tbl2[2][4];

@@ -25,12 +25,7 @@ WORK* take(s16 effect, const s16* r, s16 index, s16 background) {
     if (!wk) return nullptr;
     wk->type = static_cast<u8>(index);
     wk->dead_f = r[kPropDeadF];
-    wk->my_family = r[kPropFamily];
-    wk->my_col_code = r[kPropColour];
-    xy_set_pos(wk->xyz[0], r[kPropX]);
-    xy_set_pos(wk->xyz[1], r[kPropY]);
-    wk->position_z = wk->my_priority = r[kPropPriority];
-    wk->char_index = r[kPropAnimation];
+    place_stage_prop(wk, r[kPropFamily], r[kPropColour], r[kPropX], r[kPropY], r[kPropPriority], r[kPropAnimation]);
     wk->sync_suzi = r[kPropSyncSuzi];
     wk->char_table[0] = *char_add[background];
     return wk;
@@ -96,6 +91,15 @@ WORK* stage_prop_work(s16 effect) {
     wk->my_mts = kPropSlot;
     wk->my_trans_mode = get_my_trans_mode(kPropSlot);
     return wk;
+}
+
+void place_stage_prop(WORK* wk, s16 family, s16 colour, s16 x, s16 y, s16 priority, s16 animation) {
+    wk->my_family = family;
+    wk->my_col_code = colour;
+    xy_set_pos(wk->xyz[0], x);
+    xy_set_pos(wk->xyz[1], y);
+    wk->position_z = wk->my_priority = priority;
+    wk->char_index = animation;
 }
 
 s32 effect_05_init() {

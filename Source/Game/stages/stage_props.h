@@ -17,6 +17,9 @@ s32 effect_44_init(s16 list);
 // A stage-prop work of run list 4 for `effect`, drawn through the props'
 // texture slot; null when the pool is full.
 WORK* stage_prop_work(s16 effect);
+// Its family, colour code, stage position (fractions kept), priority and
+// animation.
+void place_stage_prop(WORK* wk, s16 family, s16 colour, s16 x, s16 y, s16 priority, s16 animation);
 
 void effect_05_move(WORK* wk);
 void effect_06_move(WORK* wk);
