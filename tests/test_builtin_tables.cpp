@@ -51,7 +51,7 @@ const struct {
 // The stage props' sets that hold animations of their own.
 const std::pair<u32**, const char*> kDrawnPropSets[] = {
     {&_bg00_char_table, "_bg00_char_table"}, {&_bg01_char_table, "_bg01_char_table"},
-    {&_bg06_char_table, "_bg06_char_table"}};
+    {&_bg06_char_table, "_bg06_char_table"}, {&_bg15_char_table, "_bg15_char_table"}};
 // The 16 stage props' sets follow (tests/test_stage_prop_lists.cpp).
 static_assert(std::size(kTables) + 16 == kBuiltinTables);
 

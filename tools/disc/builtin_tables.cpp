@@ -5,6 +5,7 @@
 
 #include "tools/disc/ball_set.h"
 #include "tools/disc/body_mark_set.h"
+#include "tools/disc/breakable_props.h"
 #include "tools/disc/special_object_set.h"
 #include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
@@ -112,6 +113,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : thrownAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : timedAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : stagePropAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : breakableAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

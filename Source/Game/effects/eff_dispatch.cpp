@@ -21,6 +21,8 @@
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/stages/breakables.h"
+#include "Source/Game/stages/debris.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -106,6 +108,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('G', '9')] = &effect_G9_move;
     t[num('L', '7')] = &effect_L7_move;
     t[num('I', '3')] = &effect_I3_move;
+    // The breakable stage objects, their pieces and debris.
+    t[num('2', '5')] = &effect_25_move;
+    t[num('2', '6')] = &effect_26_move;
+    t[num('2', '7')] = &effect_27_move;
     return t;
 }
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Source/Game/stages/bg_camera.h"
 #include "Source/Game/stages/bg_pos.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/pending_props.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/stage_props.h"

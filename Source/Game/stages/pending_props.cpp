@@ -9,9 +9,6 @@ s32 effect_L2_init() { return effect_not_built(212); }
 s32 effect_53_init() { return effect_not_built(53); }
 s32 effect_54_init(WORK*) { return effect_not_built(54); }
 s32 effect_24_init() { return effect_not_built(24); }
-s32 effect_25_init(s8 num) { return effect_not_built(25, num); }
-s32 effect_26_init(WORK*, s16) { return effect_not_built(26); }
-s32 effect_27_init(WORK*, s16) { return effect_not_built(27); }
 s32 effect_I4_init() { return effect_not_built(184); }
 s32 effect_J6_init(WORK*) { return effect_not_built(196); }
 s32 effect_94_init(u8 type94) { return effect_not_built(94, type94); }

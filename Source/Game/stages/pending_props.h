@@ -17,12 +17,6 @@ s32 effect_53_init();
 s32 effect_54_init(WORK* controller);
 // The eight bystanders of background 6.
 s32 effect_24_init();
-// A breakable stage object of record num.
-s32 effect_25_init(s8 num);
-// The pieces attached to a breakable object.
-s32 effect_26_init(WORK* owner, s16 type26);
-// A group of debris fragments thrown out by owner.
-s32 effect_27_init(WORK* owner, s16 type);
 // The hittable stage object of background 15, and its breakable child.
 s32 effect_I4_init();
 s32 effect_J6_init(WORK* owner);
