@@ -82,13 +82,14 @@ void fightersAway() {
 }
 
 // An object at (500, 0) of kind `kind`: intact animation 8 (idle), break
-// 7, broken look 66, after-break 49, debris group 0. Its type-0 box
+// 6 (its only mark the held 255), broken look 66, after-break 49, debris
+// group 0. Its type-0 box
 // covers x 433..492, y 13..42: a fighter at 450 touches it.
 struct ObjectRecord {
     s16 v[kObjectRecordWords];
 };
 ObjectRecord objectRecord(s16 kind, s16 dead_f = 0) {
-    return {{dead_f, 2, 300, 500, 0, 71, 8, 1, 0, 0, 7, 66, 49, kind, 0, -1}};
+    return {{dead_f, 2, 300, 500, 0, 71, 8, 1, 0, 0, 6, 66, 49, kind, 0, -1}};
 }
 constexpr s16 kObjectToucher = 450;
 
@@ -269,7 +270,7 @@ TEST_F(Breakables, EachObjectKindBreaksOrStartsBrokenItsOwnWay) {
         End touched, broken;
     } cases[] = {
         {0, gone, gone},           {1, gone, gone},
-        {2, {true, 3, 7}, {true, 4, 66}}, {3, {true, 3, 7}, {true, 4, 66}},
+        {2, {true, 3, 6}, {true, 4, 66}}, {3, {true, 3, 6}, {true, 4, 66}},
         {4, gone, gone},           {5, gone, gone},
         {6, {true, 3, 49}, {true, 4, 66}}, {7, {true, 3, 49}, {true, 4, 66}},
         {8, gone, gone},           {9, gone, gone},
@@ -368,6 +369,23 @@ TEST_F(Breakables, EachPieceKindFromRecordsOfOurOwn) {
     }
 }
 
+// A piece's break ends at a type-1 frame only: on animation 6, whose one
+// mark is the held 255, it stays breaking.
+TEST_F(Breakables, APieceWaitsForATypeOneFrame) {
+    WORK object{};
+    object.routine_no[1] = 1;
+    PieceRecord r = pieceRecord(2);
+    r.v[kPieceBreakAnimation] = 6;
+    ASSERT_EQ(effect_26_spawn(&object, r.v, 1), 0);
+    WORK* p = works(26)[0];
+    propStep();
+    object.routine_no[1] = 2;
+    for (int f = 0; f < 40; ++f) propStep();
+    EXPECT_TRUE(live(p));
+    EXPECT_EQ(p->routine_no[1], 2);
+    EXPECT_EQ(p->cg_type, 255);
+}
+
 // Field 16 must be positive for the piece's own debris; field 10 takes 0.
 TEST_F(Breakables, APiecesOwnDebrisNeedsAPositiveGroup) {
     for (s16 own : {0, 1}) {
@@ -416,7 +434,7 @@ TEST_F(Breakables, FullScreenSceneSlowMotionAndPause) {
         WORK* p = works(26)[0];
         propStep();
         propStep();
-        const s16 objectIx = o->cg_ix, pieceIx = p->cg_ix;
+        const u8 objectCtr = o->cg_ctr, pieceCtr = p->cg_ctr;
         if (c.flag) *c.flag = 1;
         if (std::string(c.what) == "slow motion") EXE_flag = 1;
         if (std::string(c.what) == "pause") Game_pause = 1;
@@ -427,8 +445,8 @@ TEST_F(Breakables, FullScreenSceneSlowMotionAndPause) {
         EXPECT_EQ(eff_hit_flag[0], c.tests ? 1 : 0);
         EXPECT_EQ(o->routine_no[1], c.tests ? 2 : 1);
         EXPECT_EQ(works(27).empty(), true);  // kind 8 throws none
-        if (!c.tests) EXPECT_EQ(o->cg_ix, objectIx);
-        EXPECT_EQ(p->cg_ix, pieceIx);
+        if (!c.tests) EXPECT_EQ(o->cg_ctr, objectCtr);
+        EXPECT_EQ(p->cg_ctr, pieceCtr);  // its idle animation stands
         if (c.flag) *c.flag = 0;
         EXE_flag = 0;
         Game_pause = 0;

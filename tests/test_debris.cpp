@@ -86,6 +86,9 @@ protected:
 };
 
 TEST_F(Debris, GroupZeroRestsTwoAndFliesOneForItsCountOfMoves) {
+    // Placed from the owner's whole pixels.
+    xy_set_low(owner_.xyz[0], 0x8000);
+    xy_set_low(owner_.xyz[1], 0xC000);
     ASSERT_EQ(effect_27_init(&owner_, 0), 0);
     std::vector<WORK*> f = fragments();
     ASSERT_EQ(f.size(), 3u);
