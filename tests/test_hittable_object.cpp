@@ -13,10 +13,10 @@
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/obj_routines.h"
-#include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/stages/debris.h"
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "anim_fixture.h"
@@ -69,6 +69,18 @@ void away(s16 side) { placed(side, 2000, 0); }
 
 using stage_prop_test::moveOnce;
 
+// The debris fragments thrown so far, each checked to be of group 1.
+size_t thrownDebris() {
+    size_t n = 0;
+    for (WORK* wk : props()) {
+        if (wk->id != 27) continue;
+        EXPECT_EQ(wk->type, 1);
+        ++n;
+    }
+    return n;
+}
+const size_t kGroup1 = static_cast<size_t>(scr_obj_num27[1]);
+
 }  // namespace
 
 class HittableObject : public StagePropTest {
@@ -76,14 +88,12 @@ protected:
     void SetUp() override {
         StagePropTest::SetUp();
         eff_hit_flag_clear();
-        not_built_calls = {};
         bg_w.bg_index = 15;
         camera_at(868);
         away(0);
         away(1);
     }
     void TearDown() override {
-        not_built_calls = {};
         eff_hit_flag_clear();
         StagePropTest::TearDown();
     }
@@ -145,7 +155,7 @@ TEST_F(HittableObject, TheSpawnerPlacesTheObjectAndItsChild) {
         EXPECT_EQ(wk->char_table[0], *char_add[15]);
     }
     EXPECT_EQ(reinterpret_cast<const EFF_WORK*>(all[1])->my_master, all[0]);
-    EXPECT_EQ(not_built_calls.count, 0u);
+    EXPECT_EQ(thrownDebris(), 0u);
 
     // A full pool spawns nothing; one free work, the object alone.
     for (u32 free : {0u, 1u}) {
@@ -259,18 +269,17 @@ TEST_F(HittableObject, TheChildBreaksOnceTheObjectRestsAndThrowsItsDebrisOnce) {
         EXPECT_EQ(child_->routine_no[0], 1);
     }
     EXPECT_EQ(eff_hit_flag[3], 0);
-    EXPECT_EQ(not_built_calls.count, 0u);
+    EXPECT_EQ(thrownDebris(), 0u);
     // The object rests: the child is breakable from that frame, and breaks
     // in the next, throwing out its debris in that frame.
     step();
     EXPECT_EQ(object_->routine_no[0], 2);
     EXPECT_EQ(child_->routine_no[0], 2);
-    EXPECT_EQ(not_built_calls.count, 0u);
+    EXPECT_EQ(thrownDebris(), 0u);
     EXPECT_TRUE(moveOnce(child_));
     EXPECT_EQ(child_->routine_no[0], 3);
     EXPECT_EQ(eff_hit_flag[3], 1);
-    ASSERT_EQ(not_built_calls.count, 1u);
-    EXPECT_EQ(effect_name(not_built_calls.log[0].id), "27");
+    EXPECT_EQ(thrownDebris(), kGroup1);
     EXPECT_EQ(child_->char_index, 4);
     // Broken from the next frame, for good.
     EXPECT_TRUE(moveOnce(child_));
@@ -279,7 +288,7 @@ TEST_F(HittableObject, TheChildBreaksOnceTheObjectRestsAndThrowsItsDebrisOnce) {
     const s16 ix = child_->cg_ix;
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(moveOnce(child_));
     EXPECT_EQ(child_->cg_ix, ix);
-    EXPECT_EQ(not_built_calls.count, 1u);
+    EXPECT_EQ(thrownDebris(), kGroup1);
     EXPECT_EQ(eff_hit_flag[3], 1);
 }
 
@@ -292,7 +301,6 @@ TEST_F(HittableObject, OnlyACountedDamageStateBreaksTheChild) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         effect_work_init();
-        not_built_calls = {};
         eff_hit_flag_clear();
         eff_hit_flag[1] = 1;  // the object rests from its first move
         spawn();
@@ -300,7 +308,7 @@ TEST_F(HittableObject, OnlyACountedDamageStateBreaksTheChild) {
         onChild(0, c.state);
         step();
         EXPECT_EQ(child_->routine_no[0], c.breaks ? 3 : 2);
-        EXPECT_EQ(not_built_calls.count, c.breaks ? 1u : 0u);
+        EXPECT_EQ(thrownDebris(), c.breaks ? kGroup1 : 0u);
         away(0);
     }
 }
@@ -329,7 +337,7 @@ TEST_F(HittableObject, CountersSetAtTheFirstMoveKeepAMovedObjectAndABrokenChild)
     EXPECT_EQ(child_->routine_no[0], 4);
     EXPECT_EQ(eff_hit_flag[1], 2);
     EXPECT_EQ(eff_hit_flag[3], 1);
-    EXPECT_EQ(not_built_calls.count, 0u);
+    EXPECT_EQ(thrownDebris(), 0u);
 }
 
 // A child whose object has left the pool never takes another work's state
@@ -343,7 +351,7 @@ TEST_F(HittableObject, AChildWhoseObjectIsGoneKeepsWaiting) {
     onChild(0, 14);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(moveOnce(child_));
     EXPECT_EQ(child_->routine_no[0], 1);
-    EXPECT_EQ(not_built_calls.count, 0u);
+    EXPECT_EQ(thrownDebris(), 0u);
 }
 
 TEST_F(HittableObject, HeldStepsDrawWithoutMovingAndFullScreenScenesHideBoth) {

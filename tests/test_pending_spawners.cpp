@@ -55,9 +55,6 @@ const Refusal kRefusals[] = {
     {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Stage props.
-    {"25", [](WORK*) { return effect_25_init(1); }},
-    {"26", [](WORK* w) { return effect_26_init(w, 1); }},
-    {"27", [](WORK* w) { return effect_27_init(w, 1); }},
     {"94", [](WORK*) { return effect_94_init(1); }},
     {"19", [](WORK*) { return effect_19_init(); }},
     {"85", [](WORK*) { return effect_85_init(); }},

@@ -23,6 +23,7 @@
 #include "Source/Game/stages/bg_scripts.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/bg_zoom.h"
+#include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/signs_crowd.h"
@@ -118,6 +119,11 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
                 for (s16 i = 0; i < 8; ++i)
                     out.push_back({24, i, 16, static_cast<s16>(i == 0 ? 3 : 2), eff24_data_tbl[i][3], eff24_data_tbl[i][4]});
                 continue;
+            case 25: {
+                const s16* r = scr_obj_data25[p.list];
+                out.push_back({25, p.list, 16, r[kObjFamily], r[kObjPriority], r[kObjAnimation]});
+                continue;
+            }
             default: ADD_FAILURE() << "no real spawner " << p.id;
         }
         for (s16 i = 0; i < n; ++i) {
@@ -265,8 +271,8 @@ const StageCase kStages[] = {
      .l2 = Scroll2{0xA000, 0xE000, 240, 0}, .props = {{6, -1}, {12, 0}}, .records = {0, 1, 2},
      .showsStage = true},
     {.stage = 15, .bg = 15, .x = 512, .sx = 0x8000, .sy = 0xF000, .left = 262, .right = 760, .ceiling = 240,
-     .followers = {{2, 0xF000, 0xF000, 240}}, .props = {{5, -1}, {12, 5}, {6, -1}, {44, 8}, {184, -1}},
-     .logged = {{25, 0}, {94, 0}, {94, 1}, {85, 0}}, .records = {0, 1, 2}},
+     .followers = {{2, 0xF000, 0xF000, 240}}, .props = {{5, -1}, {12, 5}, {6, -1}, {44, 8}, {25, 0}, {184, -1}},
+     .logged = {{94, 0}, {94, 1}, {85, 0}}, .records = {0, 1, 2}},
     {.stage = 16, .bg = 16, .x = 512, .sx = 0xC000, .sy = 0xE000, .left = 276, .right = 754, .ceiling = 232,
      .followers = {{2, 0x12000, k1, 240}}, .props = {{5, -1}, {6, -1}, {44, 2}}, .logged = {{19, 0}, {94, 2}},
      .records = {0, 1, 2}},

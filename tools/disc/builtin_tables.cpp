@@ -5,6 +5,7 @@
 
 #include "tools/disc/ball_set.h"
 #include "tools/disc/body_mark_set.h"
+#include "tools/disc/breakable_props.h"
 #include "tools/disc/special_object_set.h"
 #include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
@@ -118,6 +119,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : hittablePropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : crowPropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : crowdAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : breakableAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -24,6 +24,8 @@
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/hittable_object.h"
+#include "Source/Game/stages/breakables.h"
+#include "Source/Game/stages/debris.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
@@ -122,6 +124,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('5', '3')] = &effect_53_move;
     t[num('5', '4')] = &effect_54_move;
     t[num('2', '4')] = &effect_24_move;
+    // The breakable stage objects, their pieces and debris.
+    t[num('2', '5')] = &effect_25_move;
+    t[num('2', '6')] = &effect_26_move;
+    t[num('2', '7')] = &effect_27_move;
     return t;
 }
 }  // namespace

@@ -4,7 +4,7 @@
 #include "Source/Game/anim/work.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/obj_routines.h"
-#include "Source/Game/stages/pending_props.h"
+#include "Source/Game/stages/debris.h"
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "Source/Game/stages/stage_props.h"
 

@@ -2,9 +2,6 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_25_init(s8 num) { return effect_not_built(25, num); }
-s32 effect_26_init(WORK*, s16) { return effect_not_built(26); }
-s32 effect_27_init(WORK*, s16) { return effect_not_built(27); }
 s32 effect_94_init(u8 type94) { return effect_not_built(94, type94); }
 s32 effect_19_init() { return effect_not_built(19); }
 s32 effect_85_init() { return effect_not_built(85); }

@@ -5,12 +5,6 @@
 
 struct WORK;
 
-// A breakable stage object of record num.
-s32 effect_25_init(s8 num);
-// The pieces attached to a breakable object.
-s32 effect_26_init(WORK* owner, s16 type26);
-// A group of debris fragments thrown out by owner.
-s32 effect_27_init(WORK* owner, s16 type);
 // A quake-reacting prop of the given type, 0..4.
 s32 effect_94_init(u8 type94);
 // The seven objects that fall when the screen quakes.
