@@ -52,7 +52,8 @@ const struct {
 const std::pair<u32**, const char*> kDrawnPropSets[] = {
     {&_bg00_char_table, "_bg00_char_table"}, {&_bg01_char_table, "_bg01_char_table"},
     {&_bg06_char_table, "_bg06_char_table"}, {&_bg15_char_table, "_bg15_char_table"},
-    {&_bg02_char_table, "_bg02_char_table"}, {&_bg03_char_table, "_bg03_char_table"}};
+    {&_bg02_char_table, "_bg02_char_table"}, {&_bg03_char_table, "_bg03_char_table"},
+    {&_bg07_char_table, "_bg07_char_table"}, {&_bg16_char_table, "_bg16_char_table"}};
 // The 16 stage props' sets follow (tests/test_stage_prop_lists.cpp).
 static_assert(std::size(kTables) + 16 == kBuiltinTables);
 
@@ -138,7 +139,8 @@ TEST_F(BuiltinTables, AnAnimationOfEachTablePlaysItsFrameAndLoops) {
 }
 
 // The animations objects read the frame types of play them in order for
-// their steps; one ending in type 255 holds there, the others loop. A type
+// their steps; one ending in type 255 holds there, the others loop from
+// their loop frame, each frame's step move moving the work. A type
 // with bit 7 reads 0 and registers the end part, or a head command
 // registers it as the landing jump; it plays to its held 255.
 TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
@@ -157,16 +159,33 @@ TEST_F(BuiltinTables, DrawnAnimationsPlayTheirFrameTypes) {
         set_char_move_init(&wk, 0, static_cast<s16>(d.animation));
         ASSERT_EQ(wk.cg_stopped, 0);
         auto read = [](u8 type) -> u8 { return type != 255 && (type & 0x80) ? 0 : type; };
+        // Per step the type and, facing -x, the pixels left of the start.
         std::vector<u8> want, got{wk.cg_type};
-        for (const disc::BuiltinFrame& f : d.frames) want.insert(want.end(), f.steps, read(f.type));
+        std::vector<s32> wantLeft, gotLeft{-xy_pos(wk.xyz[0])};
+        s32 left = 0;
+        auto play = [&](const disc::BuiltinFrame& f, u32 steps) {
+            left += f.ahead;
+            want.insert(want.end(), steps, read(f.type));
+            wantLeft.insert(wantLeft.end(), steps, left);
+        };
+        for (const disc::BuiltinFrame& f : d.frames) play(f, f.steps);
         const bool ends = d.frames.back().type == 255;
-        // Past the last frame: held, or the first again.
-        want.insert(want.end(), 3, ends ? 255 : read(d.frames.front().type));
+        // Past the last frame: held, or on from the loop frame.
+        const size_t tail = want.size() + 3;
+        for (size_t i = d.loop_from; want.size() < tail; i = i + 1 < d.frames.size() ? i + 1 : d.loop_from) {
+            if (ends)
+                play({255, 0}, 1);
+            else
+                play(d.frames[i], std::min<u32>(d.frames[i].steps, static_cast<u32>(tail - want.size())));
+        }
         while (got.size() < want.size()) {
             char_move(&wk);
             got.push_back(wk.cg_type);
+            gotLeft.push_back(-xy_pos(wk.xyz[0]));
         }
         EXPECT_EQ(got, want);
+        // Head commands may move it too.
+        if (d.head.empty()) EXPECT_EQ(gotLeft, wantLeft);
         if (d.end_part.empty()) continue;
         const u8 first = d.frames.front().type;
         if (first & 0x80) {

@@ -26,6 +26,7 @@
 #include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/quake_hoppers.h"
+#include "Source/Game/stages/quake_props.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "console_fixture.h"
@@ -118,6 +119,14 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
             case 24:
                 for (s16 i = 0; i < 8; ++i)
                     out.push_back({24, i, 16, static_cast<s16>(i == 0 ? 3 : 2), eff24_data_tbl[i][3], eff24_data_tbl[i][4]});
+                continue;
+            case 94: {
+                const s16* r = eff94_data_tbl[p.list];
+                out.push_back({94, p.list, 16, r[0], r[4], r[5]});
+                continue;
+            }
+            case 19:
+                for (s16 i = 0; i < kEff19Objects; ++i) out.push_back({19, i, 16, 2, 80, 6});
                 continue;
             case 25: {
                 const s16* r = scr_obj_data25[p.list];
@@ -249,7 +258,7 @@ const StageCase kStages[] = {
      .records = {0, 1, 2}},
     {.stage = 7, .bg = 7, .x = 512, .sx = 0x9000, .sy = 0xE000, .left = 271, .right = 752, .ceiling = 192,
      .y0 = 16, .l2 = Scroll2{0x9000, 0xE000, 192, 16}, .followers = {{5, 0xE000, 0xF800, 192}},
-     .props = {{6, -1}}, .logged = {{94, 3}, {198, 0}}, .records = {0, 1, 2, 5}},
+     .props = {{6, -1}, {94, 3}}, .logged = {{198, 0}}, .records = {0, 1, 2, 5}},
     {.stage = 8, .bg = 8, .x = 512, .sx = 0x1000, .sy = 0xE800, .left = 268, .right = 744, .ceiling = 240,
      .followers = {{2, 0xC000, 0xFC00, 240}, {5, 0xB000, 0xFC00, 240}, {6, 0x7000, 0xF100, 240}},
      .props = {{5, -1}, {6, -1}, {44, 0}}, .logged = {{21, 0}}, .records = {0, 1, 2, 5, 6}},
@@ -271,10 +280,10 @@ const StageCase kStages[] = {
      .l2 = Scroll2{0xA000, 0xE000, 240, 0}, .props = {{6, -1}, {12, 0}}, .records = {0, 1, 2},
      .showsStage = true},
     {.stage = 15, .bg = 15, .x = 512, .sx = 0x8000, .sy = 0xF000, .left = 262, .right = 760, .ceiling = 240,
-     .followers = {{2, 0xF000, 0xF000, 240}}, .props = {{5, -1}, {12, 5}, {6, -1}, {44, 8}, {25, 0}, {184, -1}},
-     .logged = {{94, 0}, {94, 1}, {85, 0}}, .records = {0, 1, 2}},
+     .followers = {{2, 0xF000, 0xF000, 240}}, .props = {{5, -1}, {12, 5}, {6, -1}, {44, 8}, {25, 0}, {94, 0}, {94, 1}, {184, -1}},
+     .logged = {{85, 0}}, .records = {0, 1, 2}},
     {.stage = 16, .bg = 16, .x = 512, .sx = 0xC000, .sy = 0xE000, .left = 276, .right = 754, .ceiling = 232,
-     .followers = {{2, 0x12000, k1, 240}}, .props = {{5, -1}, {6, -1}, {44, 2}}, .logged = {{19, 0}, {94, 2}},
+     .followers = {{2, 0x12000, k1, 240}}, .props = {{5, -1}, {6, -1}, {44, 2}, {19, -1}, {94, 2}},
      .records = {0, 1, 2}},
     // Stage 17 shows background 4.
     {.stage = 17, .bg = 4, .x = 512, .sx = 0xA000, .sy = 0xC000, .left = 272, .right = 752, .ceiling = 240,

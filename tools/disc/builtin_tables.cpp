@@ -14,6 +14,7 @@
 #include "tools/disc/crowd_props.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
+#include "tools/disc/quake_prop_anims.h"
 #include "tools/disc/sign_pictures.h"
 #include "tools/disc/special_prop_set.h"
 #include "tools/disc/stage_backgrounds.h"
@@ -36,6 +37,14 @@ constexpr u8 kHitMarkStrength[kHitMarkAnimations] = {
     3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 4, 4, 0, 0};
 
 bool hasBoxes(const BuiltinFrame& f) { return f.hit != 0 || f.att != 0; }
+
+size_t headRecords(const DrawnAnimation& d) { return static_cast<size_t>(std::count(d.head.begin(), d.head.end(), '\n')); }
+
+// The first n frames' records: each frame and its step move.
+size_t framesRecords(const std::vector<BuiltinFrame>& list, size_t n) {
+    return n + static_cast<size_t>(std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(n),
+                                                 [](const BuiltinFrame& f) { return f.ahead != 0; }));
+}
 
 bool hitMarkPatternOf(u32 p) { return p >= kHitMarkFirstPattern && p <= kHitMarkLastPattern; }
 
@@ -120,6 +129,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : crowPropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : crowdAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : breakableAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : quakePropAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;
@@ -128,8 +138,8 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
 // The head's commands, the frames and the restart, then any end part and
 // its own restart.
 size_t drawnRecords(const DrawnAnimation& d) {
-    const size_t main = static_cast<size_t>(std::count(d.head.begin(), d.head.end(), '\n')) + d.frames.size() + 1;
-    return main + (d.end_part.empty() ? 0 : d.end_part.size() + 1);
+    const size_t main = headRecords(d) + framesRecords(d.frames, d.frames.size()) + 1;
+    return main + (d.end_part.empty() ? 0 : framesRecords(d.end_part, d.end_part.size()) + 1);
 }
 
 bool drawnWithBoxes(const DrawnAnimation& d) {
@@ -203,6 +213,10 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
         s += buf + drawn->head;
         auto frames = [&](const std::vector<BuiltinFrame>& list) {
             for (const BuiltinFrame& f : list) {
+                if (f.ahead != 0) {
+                    std::snprintf(buf, sizeof buf, "cmd comm_pa_x 0 %d 0\n", f.ahead * 256);
+                    s += buf;
+                }
                 std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u", f.type, f.steps, f.pattern ? f.pattern : cg);
                 s += buf;
                 if (boxes) {
@@ -214,8 +228,9 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
         };
         frames(drawn->frames);
         const bool ends = drawn->frames.back().type == 255;
-        const size_t last = drawnRecords(*drawn) - 1 - (drawn->end_part.empty() ? 0 : drawn->end_part.size() + 1);
-        std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? last : size_t{1});
+        const size_t last = headRecords(*drawn) + framesRecords(drawn->frames, drawn->frames.size());
+        const size_t loop = headRecords(*drawn) + framesRecords(drawn->frames, drawn->loop_from) + 1;
+        std::snprintf(buf, sizeof buf, "cmd comm_end 0 0 %zu\n", ends ? last : drawn->loop_from ? loop : size_t{1});
         s += buf;
         if (!drawn->end_part.empty()) {
             frames(drawn->end_part);

@@ -52,6 +52,9 @@ struct BuiltinFrame {
     // the playing work installed for its boxes.
     u16 hit = 0;
     s16 att = 0;
+    // A step move as the frame starts: pixels ahead of the work's facing
+    // (rl_flag 0 faces -x).
+    s16 ahead = 0;
 };
 struct DrawnAnimation {
     const char* table;
@@ -61,10 +64,11 @@ struct DrawnAnimation {
     // (an end part), ending on a held type 255.
     std::vector<BuiltinFrame> end_part = {};
     std::string head = "";  // command lines before the first frame
+    u32 loop_from = 0;      // the frame a looping animation restarts at
 };
 const std::vector<DrawnAnimation>& drawnAnimations();
-// Its records: the head's commands, the frames and the end command, then
-// any end part and its own end command.
+// Its records: the head's commands, the frames with their step moves and
+// the end command, then any end part and its own end command.
 size_t drawnRecords(const DrawnAnimation& d);
 // Whether its records are of 4 words (a frame names boxes or an attack).
 bool drawnWithBoxes(const DrawnAnimation& d);

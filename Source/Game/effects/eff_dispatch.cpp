@@ -27,6 +27,7 @@
 #include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/debris.h"
 #include "Source/Game/stages/quake_hoppers.h"
+#include "Source/Game/stages/quake_props.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
 
@@ -128,6 +129,9 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('2', '5')] = &effect_25_move;
     t[num('2', '6')] = &effect_26_move;
     t[num('2', '7')] = &effect_27_move;
+    // The quake-reacting props.
+    t[num('9', '4')] = &effect_94_move;
+    t[num('1', '9')] = &effect_19_move;
     return t;
 }
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/pending_props.h"
 #include "Source/Game/stages/quake_hoppers.h"
+#include "Source/Game/stages/quake_props.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
 

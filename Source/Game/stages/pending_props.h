@@ -5,10 +5,6 @@
 
 struct WORK;
 
-// A quake-reacting prop of the given type, 0..4.
-s32 effect_94_init(u8 type94);
-// The seven objects that fall when the screen quakes.
-s32 effect_19_init();
 // The swallow of background 15.
 s32 effect_85_init();
 // The two dragonflies of background 7.
