@@ -52,6 +52,7 @@ struct BuiltinFrame {
     // the playing work installed for its boxes.
     u16 hit = 0;
     s16 att = 0;
+    u8 flip = 0;  // the frame's flip bits: 1 mirrors it left to right
 };
 struct DrawnAnimation {
     const char* table;

@@ -29,6 +29,7 @@
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
+#include "Source/Game/stages/swallow.h"
 
 void effect_dummy_move(WORK*) {}
 void effect_28_move(WORK*) {}
@@ -128,6 +129,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('2', '5')] = &effect_25_move;
     t[num('2', '6')] = &effect_26_move;
     t[num('2', '7')] = &effect_27_move;
+    // Background 15's swallow.
+    t[num('8', '5')] = &effect_85_move;
     return t;
 }
 }  // namespace

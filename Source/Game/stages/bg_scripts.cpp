@@ -21,6 +21,7 @@
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
+#include "Source/Game/stages/swallow.h"
 
 namespace {
 

@@ -9,8 +9,6 @@ struct WORK;
 s32 effect_94_init(u8 type94);
 // The seven objects that fall when the screen quakes.
 s32 effect_19_init();
-// The swallow of background 15.
-s32 effect_85_init();
 // The two dragonflies of background 7.
 s32 effect_J8_init();
 // Ambient props: path objects, a parallax list, snow, an object that shows
