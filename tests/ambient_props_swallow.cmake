@@ -4,8 +4,8 @@
 # limit 262 less half the view; it stays hidden while the camera is below
 # 721, and once both fighters have walked the camera there it is back at
 # the nest: its program starts again on the next step, shown on the one
-# after. Each prop line shows the state of the step before the camera of
-# its trace line, so it sees 721 one step late.
+# after. A step's prop lines show the props as the step before left them,
+# so the camera they answer to is the one of the trace line before.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 block()
