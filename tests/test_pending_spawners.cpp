@@ -55,7 +55,6 @@ const Refusal kRefusals[] = {
     {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Stage props.
-    {"85", [](WORK*) { return effect_85_init(); }},
     {"J8", [](WORK*) { return effect_J8_init(); }},
     {"68", [](WORK*) { return effect_68_init(); }},
     {"21", [](WORK*) { return effect_21_init(1); }},

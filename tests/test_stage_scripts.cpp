@@ -108,6 +108,7 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
                 out.push_back({184, 1, 16, 2, 72, 5});
                 out.push_back({196, 3, 16, 2, 10, 4});
                 continue;
+            case 85: out.push_back({85, 0, 16, 2, 10, 0}); continue;
             case 78:
                 for (s16 i = 0; i < 2; ++i) out.push_back({78, i, 16, 2, 83, 4});
                 continue;
@@ -280,8 +281,9 @@ const StageCase kStages[] = {
      .l2 = Scroll2{0xA000, 0xE000, 240, 0}, .props = {{6, -1}, {12, 0}}, .records = {0, 1, 2},
      .showsStage = true},
     {.stage = 15, .bg = 15, .x = 512, .sx = 0x8000, .sy = 0xF000, .left = 262, .right = 760, .ceiling = 240,
-     .followers = {{2, 0xF000, 0xF000, 240}}, .props = {{5, -1}, {12, 5}, {6, -1}, {44, 8}, {25, 0}, {94, 0}, {94, 1}, {184, -1}},
-     .logged = {{85, 0}}, .records = {0, 1, 2}},
+     .followers = {{2, 0xF000, 0xF000, 240}},
+     .props = {{5, -1}, {12, 5}, {6, -1}, {44, 8}, {25, 0}, {94, 0}, {94, 1}, {184, -1}, {85, -1}},
+     .records = {0, 1, 2}},
     {.stage = 16, .bg = 16, .x = 512, .sx = 0xC000, .sy = 0xE000, .left = 276, .right = 754, .ceiling = 232,
      .followers = {{2, 0x12000, k1, 240}}, .props = {{5, -1}, {6, -1}, {44, 2}, {19, -1}, {94, 2}},
      .records = {0, 1, 2}},

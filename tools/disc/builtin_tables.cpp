@@ -10,6 +10,7 @@
 #include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/hittable_props.h"
+#include "tools/disc/swallow_anims.h"
 #include "tools/disc/crow_props.h"
 #include "tools/disc/crowd_props.h"
 #include "tools/disc/parts_pictures.h"
@@ -130,6 +131,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : crowdAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : breakableAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : quakePropAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : swallowAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;
@@ -219,6 +221,10 @@ std::string builtinTableText(const Manifest& m, const BuiltinTableRow& t, u32 fi
                 }
                 std::snprintf(buf, sizeof buf, "frame type=%u ctr=%u cg=%u", f.type, f.steps, f.pattern ? f.pattern : cg);
                 s += buf;
+                if (f.flip) {
+                    std::snprintf(buf, sizeof buf, " flip=%u", f.flip);
+                    s += buf;
+                }
                 if (boxes) {
                     std::snprintf(buf, sizeof buf, " hit=%u att=%d", f.hit, f.att);
                     s += buf;

@@ -55,6 +55,7 @@ struct BuiltinFrame {
     // A step move as the frame starts: pixels ahead of the work's facing
     // (rl_flag 0 faces -x).
     s16 ahead = 0;
+    u8 flip = 0;  // the frame's flip bits: 1 mirrors it left to right
 };
 struct DrawnAnimation {
     const char* table;

@@ -30,6 +30,7 @@
 #include "Source/Game/stages/quake_props.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
+#include "Source/Game/stages/swallow.h"
 
 void effect_dummy_move(WORK*) {}
 void effect_28_move(WORK*) {}
@@ -132,6 +133,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     // The quake-reacting props.
     t[num('9', '4')] = &effect_94_move;
     t[num('1', '9')] = &effect_19_move;
+    // Background 15's swallow.
+    t[num('8', '5')] = &effect_85_move;
     return t;
 }
 }  // namespace

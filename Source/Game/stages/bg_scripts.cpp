@@ -22,6 +22,7 @@
 #include "Source/Game/stages/quake_props.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
+#include "Source/Game/stages/swallow.h"
 
 namespace {
 

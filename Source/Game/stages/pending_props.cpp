@@ -2,7 +2,6 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_85_init() { return effect_not_built(85); }
 s32 effect_J8_init() { return effect_not_built(198); }
 s32 effect_68_init() { return effect_not_built(68); }
 s32 effect_21_init(s16 sync_index) { return effect_not_built(21, sync_index); }

@@ -5,8 +5,6 @@
 
 struct WORK;
 
-// The swallow of background 15.
-s32 effect_85_init();
 // The two dragonflies of background 7.
 s32 effect_J8_init();
 // Ambient props: path objects, a parallax list, snow, an object that shows
