@@ -396,3 +396,33 @@ TEST_F(AmbientProps, AFullScreenSceneStopsTheKindsThatCheckIt) {
     vandel_flag = 0;
     EXPECT_EQ(wk->old_rno[0], 120);
 }
+
+// With logic stopped the snow, the parallax objects and the row are drawn
+// where they are and their animations hold (68, 29 and 55 above).
+TEST_F(AmbientProps, StoppedLogicHoldsTheRestWhereTheyAreDrawn) {
+    const struct {
+        s16 bg, list, index;
+        s32 (*init)();
+    } cases[] = {
+        {18, 4, 6, effect_22_init}, {8, 4, 1, [] { return effect_21_init(0); }}, {19, 3, 5, effect_L4_init}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bg);
+        effect_work_init();
+        WORK* wk = spawn(c.bg, c.init, c.list)[c.index];
+        for (s32 n = 0; n < 3; ++n) drawnOnce(wk);
+        const s32 x = wk->xyz[0].cal, y = wk->xyz[1].cal;
+        const u8 ctr = wk->cg_ctr;
+        for (u8 stop : {u8{1}, u8{0}}) {
+            EXE_flag = stop;
+            Game_pause = stop ? 0 : kGamePaused;
+            EXPECT_TRUE(drawnOnce(wk));
+            EXPECT_EQ(wk->xyz[0].cal, x);
+            EXPECT_EQ(wk->xyz[1].cal, y);
+            EXPECT_EQ(wk->cg_ctr, ctr);
+        }
+        EXE_flag = 0;
+        Game_pause = 0;
+        drawnOnce(wk);
+        EXPECT_TRUE(wk->cg_ctr != ctr || wk->xyz[1].cal != y);
+    }
+}
