@@ -43,6 +43,14 @@ inline bool movedAndPlaced(WORK* wk, s16 dx) {
     return true;
 }
 
+// One move by the work's effect number; whether it was placed for drawing.
+inline bool drawnOnce(WORK* wk) {
+    constexpr s16 kUnset = -4321;
+    wk->position_x = kUnset;
+    effmovejptbl[wk->id](wk);
+    return wk->position_x != kUnset;
+}
+
 // A whole pixel position in 16.16.
 inline s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
 

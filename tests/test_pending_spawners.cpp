@@ -56,12 +56,6 @@ const Refusal kRefusals[] = {
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Stage props.
     {"J8", [](WORK*) { return effect_J8_init(); }},
-    {"68", [](WORK*) { return effect_68_init(); }},
-    {"21", [](WORK*) { return effect_21_init(1); }},
-    {"22", [](WORK*) { return effect_22_init(); }},
-    {"29", [](WORK*) { return effect_29_init(); }},
-    {"55", [](WORK*) { return effect_55_init(); }},
-    {"L4", [](WORK*) { return effect_L4_init(); }},
     // Screen widgets.
     {"23", [](WORK*) { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
     {"63", [](WORK*) { return effect_63_init(1, 1, 1, 1, 1); }},

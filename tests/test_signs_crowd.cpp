@@ -21,14 +21,7 @@
 
 namespace {
 
-constexpr s16 kUnset = -4321;
-
-// One move; whether it was drawn.
-bool moveOnce(WORK* wk) {
-    wk->position_x = kUnset;
-    effmovejptbl[wk->id](wk);
-    return wk->position_x != kUnset;
-}
+bool moveOnce(WORK* wk) { return drawnOnce(wk); }
 
 void moveAll(const std::vector<WORK*>& works) {
     for (WORK* wk : works) moveOnce(wk);

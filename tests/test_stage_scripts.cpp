@@ -18,6 +18,7 @@
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/stages/ambient_props.h"
 #include "Source/Game/stages/bg_camera.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_scripts.h"
@@ -134,6 +135,26 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
                 out.push_back({25, p.list, 16, r[kObjFamily], r[kObjPriority], r[kObjAnimation]});
                 continue;
             }
+            case 68:
+                for (s16 i = 0; i < 3; ++i) {
+                    const s16* r = eff68_data_tbl[i];
+                    out.push_back({68, 0, 16, r[0], r[11], r[9]});
+                }
+                continue;
+            case 21:
+                for (s16 i = 0; i < eff21_num[p.list]; ++i) {
+                    const s16* r = eff21_data_adrs[p.list][i];
+                    out.push_back({21, i, 16, r[1], r[5], r[6]});
+                }
+                continue;
+            case 22:
+                for (s16 i = 0; i < 12; ++i) out.push_back({22, i, 16, 2, 10, 0});
+                continue;
+            case 29: out.push_back({29, 0, 16, 2, 82, 0}); continue;
+            case 55: out.push_back({55, 0, 16, 2, 86, 0}); continue;
+            case 214:
+                for (const auto& r : effl4_data_tbl) out.push_back({214, 0, 16, 2, r[2], r[3]});
+                continue;
             default: ADD_FAILURE() << "no real spawner " << p.id;
         }
         for (s16 i = 0; i < n; ++i) {
@@ -144,12 +165,14 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
     return out;
 }
 
+// The props of run lists 3 and 4, in that order.
 std::vector<PropWork> poolProps() {
     std::vector<PropWork> out;
-    walk_effect_list(4, false, [&](WORK* wk) {
-        out.push_back({wk->id, wk->type, wk->work_id, wk->my_family, wk->my_priority, wk->char_index});
-        return true;
-    });
+    for (s16 list : {3, 4})
+        walk_effect_list(list, false, [&](WORK* wk) {
+            out.push_back({wk->id, wk->type, wk->work_id, wk->my_family, wk->my_priority, wk->char_index});
+            return true;
+        });
     return out;
 }
 
@@ -231,8 +254,8 @@ struct StageCase {
     s16 followerStep = 1;
     std::vector<Prop> props{};
     s16 propsBy = 1;
+    std::vector<Prop> props0{};  // spawned by layer 0's init after those
     std::vector<Logged> logged{};
-    s16 loggedBy = 1;
     std::vector<s16> records{0, 1}, raised{};
     bool showsStage = false;  // the set-up ends the entrance (bg_app 0)
 };
@@ -262,18 +285,18 @@ const StageCase kStages[] = {
      .props = {{6, -1}, {94, 3}}, .logged = {{198, 0}}, .records = {0, 1, 2, 5}},
     {.stage = 8, .bg = 8, .x = 512, .sx = 0x1000, .sy = 0xE800, .left = 268, .right = 744, .ceiling = 240,
      .followers = {{2, 0xC000, 0xFC00, 240}, {5, 0xB000, 0xFC00, 240}, {6, 0x7000, 0xF100, 240}},
-     .props = {{5, -1}, {6, -1}, {44, 0}}, .logged = {{21, 0}}, .records = {0, 1, 2, 5, 6}},
+     .props = {{5, -1}, {6, -1}, {44, 0}, {21, 0}}, .records = {0, 1, 2, 5, 6}},
     {.stage = 9, .bg = 9, .x = 512, .sx = 0x8000, .sy = k1, .left = 268, .right = 754, .ceiling = 240, .steps = 2,
-     .followers = kFollowers9, .followerStep = 2, .props = {{5, -1}, {6, -1}}, .logged = {{68, 0}},
+     .followers = kFollowers9, .followerStep = 2, .props = {{5, -1}, {6, -1}, {68, -1}},
      .records = {0, 1, 2, 5, 6}},
     {.stage = 10, .bg = 10, .x = 512, .sx = k1, .sy = k1, .left = 272, .right = 760, .ceiling = 240,
-     .props = {{5, -1}, {6, -1}, {44, 5}}, .logged = {{29, 0}}, .loggedBy = 0},
+     .props = {{5, -1}, {6, -1}, {44, 5}}, .props0 = {{29, -1}}},
     // Background 1's script on 11's own lists.
     {.stage = 11, .bg = 11, .x = 512, .sx = 0xC000, .sy = 0xF000, .left = 272, .right = 764, .ceiling = 240,
      .followers = {{2, 0xB000, 0xE000, 240}}, .props = {{7, -1}, {5, -1}, {6, -1}, {11, -1}},
      .propsBy = 0, .records = {0, 1, 2}},
     {.stage = 12, .bg = 12, .x = 512, .sx = 0x8000, .sy = 0xE000, .left = 268, .right = 754, .ceiling = 240,
-     .followers = kFollowers9, .props = {{5, -1}, {6, -1}, {12, 2}}, .logged = {{55, 0}},
+     .followers = kFollowers9, .props = {{5, -1}, {6, -1}, {55, -1}, {12, 2}},
      .records = {0, 1, 2, 5, 6}},
     {.stage = 13, .bg = 13, .x = 512, .sx = 0xC000, .sy = 0xE000, .left = 268, .right = 760, .ceiling = 227,
      .followers = {{2, 0xE000, 0xE000, 208}}, .props = {{5, -1}}, .records = {0, 1, 2}},
@@ -291,11 +314,11 @@ const StageCase kStages[] = {
     {.stage = 17, .bg = 4, .x = 512, .sx = 0xA000, .sy = 0xC000, .left = 272, .right = 752, .ceiling = 240,
      .steps = 2, .props = {{12, 1}, {6, -1}, {44, 3}, {53, -1}}, .propsBy = 0, .raised = {0, 1}},
     {.stage = 18, .bg = 18, .x = 512, .sx = 0xC000, .sy = 0xF000, .left = 272, .right = 752, .ceiling = 240,
-     .followers = {{2, 0xE000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}, {44, 4}}, .logged = {{22, 0}},
+     .followers = {{2, 0xE000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}, {22, -1}, {44, 4}},
      .records = {0, 1, 2}},
     {.stage = 19, .bg = 19, .x = 464, .sx = 0xF000, .sy = 0xE000, .left = 274, .right = 752, .ceiling = 240,
-     .followers = {{2, 0xD000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}, {44, 6}, {12, 3}},
-     .logged = {{214, 0}}, .records = {0, 1, 2}},
+     .followers = {{2, 0xD000, 0xE000, 240}}, .props = {{214, -1}, {5, -1}, {6, -1}, {44, 6}, {12, 3}},
+     .records = {0, 1, 2}},
     // Layer 0 is the base of the first bonus stage; layer 1 follows it.
     {.stage = 20, .bg = 20, .x = 453, .fl = 1, .sx = k1, .sy = k1, .base = 0, .left = 452, .right = 572,
      .ceiling = 184, .props = {{5, -1}}, .propsBy = 0, .records = {0, 1, 2}, .showsStage = true},
@@ -380,7 +403,9 @@ TEST_F(StageScripts, EachBackgroundSetsUpItsLayersPropsAndRecords) {
         }
         EXPECT_EQ(bg_app, c.showsStage ? 0 : 1);
         // Each prop once, in the order the init spawns them.
-        EXPECT_EQ(poolProps(), expectedWorks(c.bg, c.props));
+        std::vector<Prop> all = c.props;
+        all.insert(all.end(), c.props0.begin(), c.props0.end());
+        EXPECT_EQ(poolProps(), expectedWorks(c.bg, all));
         EXPECT_EQ(loggedCalls(), c.logged);
 
         // One more step from cleared records: the family step's records.
@@ -404,7 +429,7 @@ TEST_F(StageScripts, EachBackgroundSetsUpItsLayersPropsAndRecords) {
         // Which layer's init spawns them: without layer 0's, only layer 1's.
         setUpCase(c, true);
         EXPECT_EQ(poolProps(), expectedWorks(c.bg, c.propsBy == 1 ? c.props : std::vector<Prop>{}));
-        EXPECT_EQ(loggedCalls(), c.loggedBy == 1 ? c.logged : std::vector<Logged>{});
+        EXPECT_EQ(loggedCalls(), c.logged);
     }
 }
 
@@ -460,8 +485,8 @@ TEST_F(StageScripts, BackgroundSeventeenRunsEighteensScriptOnItsOwnLists) {
     step(around(512));
     bg_w.bg_index = 17;
     step(around(512));
-    EXPECT_EQ(poolProps(), expectedWorks(17, {{5, -1}, {6, -1}, {44, 4}}));
-    EXPECT_EQ(loggedCalls(), (std::vector<Logged>{{22, 0}}));
+    EXPECT_EQ(poolProps(), expectedWorks(17, {{5, -1}, {6, -1}, {22, -1}, {44, 4}}));
+    EXPECT_TRUE(loggedCalls().empty());
     EXPECT_EQ(layer(2).r_no_0, 1);
     EXPECT_EQ(layer(2).speed_x, 0xE000);
 }

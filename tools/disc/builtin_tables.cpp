@@ -11,6 +11,7 @@
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/hittable_props.h"
 #include "tools/disc/swallow_anims.h"
+#include "tools/disc/ambient_anims.h"
 #include "tools/disc/crow_props.h"
 #include "tools/disc/crowd_props.h"
 #include "tools/disc/parts_pictures.h"
@@ -132,6 +133,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : breakableAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : quakePropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : swallowAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : ambientAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -23,6 +23,7 @@
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
+#include "Source/Game/stages/ambient_props.h"
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/debris.h"
@@ -135,6 +136,13 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('1', '9')] = &effect_19_move;
     // Background 15's swallow.
     t[num('8', '5')] = &effect_85_move;
+    // The ambient props of backgrounds 8, 9, 10, 12, 18 and 19.
+    t[num('6', '8')] = &effect_68_move;
+    t[num('2', '1')] = &effect_21_move;
+    t[num('2', '2')] = &effect_22_move;
+    t[num('2', '9')] = &effect_29_move;
+    t[num('5', '5')] = &effect_55_move;
+    t[num('L', '4')] = &effect_L4_move;
     return t;
 }
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/breakables.h"
+#include "Source/Game/stages/ambient_props.h"
 #include "Source/Game/stages/pending_props.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/quake_props.h"

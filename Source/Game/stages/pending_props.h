@@ -7,11 +7,3 @@ struct WORK;
 
 // The two dragonflies of background 7.
 s32 effect_J8_init();
-// Ambient props: path objects, a parallax list, snow, an object that shows
-// now and then, one that rises and sinks, a row of six.
-s32 effect_68_init();
-s32 effect_21_init(s16 sync_index);
-s32 effect_22_init();
-s32 effect_29_init();
-s32 effect_55_init();
-s32 effect_L4_init();
