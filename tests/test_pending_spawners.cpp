@@ -58,7 +58,6 @@ const Refusal kRefusals[] = {
     {"94", [](WORK*) { return effect_94_init(1); }},
     {"19", [](WORK*) { return effect_19_init(); }},
     {"85", [](WORK*) { return effect_85_init(); }},
-    {"J8", [](WORK*) { return effect_J8_init(); }},
     {"68", [](WORK*) { return effect_68_init(); }},
     {"21", [](WORK*) { return effect_21_init(1); }},
     {"22", [](WORK*) { return effect_22_init(); }},

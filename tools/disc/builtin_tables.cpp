@@ -11,6 +11,7 @@
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/hittable_props.h"
 #include "tools/disc/crow_props.h"
+#include "tools/disc/dragonfly_anims.h"
 #include "tools/disc/crowd_props.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
@@ -120,6 +121,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : crowPropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : crowdAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : breakableAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : dragonflyAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

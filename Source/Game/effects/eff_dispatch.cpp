@@ -26,6 +26,7 @@
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/debris.h"
+#include "Source/Game/stages/dragonflies.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/signs_crowd.h"
 #include "Source/Game/stages/stage_props.h"
@@ -128,6 +129,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('2', '5')] = &effect_25_move;
     t[num('2', '6')] = &effect_26_move;
     t[num('2', '7')] = &effect_27_move;
+    // Background 7's dragonflies.
+    t[num('J', '8')] = &effect_J8_move;
     return t;
 }
 }  // namespace

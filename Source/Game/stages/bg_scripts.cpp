@@ -15,6 +15,7 @@
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
+#include "Source/Game/stages/dragonflies.h"
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/pending_props.h"

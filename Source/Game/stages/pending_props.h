@@ -11,8 +11,6 @@ s32 effect_94_init(u8 type94);
 s32 effect_19_init();
 // The swallow of background 15.
 s32 effect_85_init();
-// The two dragonflies of background 7.
-s32 effect_J8_init();
 // Ambient props: path objects, a parallax list, snow, an object that shows
 // now and then, one that rises and sinks, a row of six.
 s32 effect_68_init();
