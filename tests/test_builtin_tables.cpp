@@ -52,7 +52,8 @@ const struct {
 const std::pair<u32**, const char*> kDrawnPropSets[] = {
     {&_bg00_char_table, "_bg00_char_table"}, {&_bg01_char_table, "_bg01_char_table"},
     {&_bg06_char_table, "_bg06_char_table"}, {&_bg15_char_table, "_bg15_char_table"},
-    {&_bg02_char_table, "_bg02_char_table"}, {&_bg03_char_table, "_bg03_char_table"}};
+    {&_bg02_char_table, "_bg02_char_table"}, {&_bg03_char_table, "_bg03_char_table"},
+    {&_bg07_char_table, "_bg07_char_table"}};
 // The 16 stage props' sets follow (tests/test_stage_prop_lists.cpp).
 static_assert(std::size(kTables) + 16 == kBuiltinTables);
 
