@@ -9,7 +9,6 @@
 #include "Source/Game/endings/pending_endings.h"
 #include "Source/Game/presentation/pending_objects.h"
 #include "Source/Game/screen_effects/pending_widgets.h"
-#include "Source/Game/stages/pending_props.h"
 
 namespace {
 
@@ -54,8 +53,6 @@ const Refusal kRefusals[] = {
     {"J9", [](WORK* w) { return effect_J9_init(w, 1); }},
     {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
-    // Stage props.
-    {"J8", [](WORK*) { return effect_J8_init(); }},
     // Screen widgets.
     {"23", [](WORK*) { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
     {"63", [](WORK*) { return effect_63_init(1, 1, 1, 1, 1); }},

@@ -114,6 +114,9 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
                 for (s16 i = 0; i < 2; ++i) out.push_back({78, i, 16, 2, 83, 4});
                 continue;
             case 71: out.push_back({71, 0, 16, 0, 0, 0}); continue;
+            case 198:
+                for (s16 i = 0; i < 2; ++i) out.push_back({198, i, 16, 2, 83, 4});
+                continue;
             case 53:
                 out.push_back({53, 0, 16, 0, 0, 0});
                 for (s16 i = 0; i < 2; ++i) out.push_back({54, i, 16, 2, eff29_data_tbl[i][2], eff29_data_tbl[i][3]});
@@ -282,7 +285,7 @@ const StageCase kStages[] = {
      .records = {0, 1, 2}},
     {.stage = 7, .bg = 7, .x = 512, .sx = 0x9000, .sy = 0xE000, .left = 271, .right = 752, .ceiling = 192,
      .y0 = 16, .l2 = Scroll2{0x9000, 0xE000, 192, 16}, .followers = {{5, 0xE000, 0xF800, 192}},
-     .props = {{6, -1}, {94, 3}}, .logged = {{198, 0}}, .records = {0, 1, 2, 5}},
+     .props = {{6, -1}, {94, 3}, {198, -1}}, .records = {0, 1, 2, 5}},
     {.stage = 8, .bg = 8, .x = 512, .sx = 0x1000, .sy = 0xE800, .left = 268, .right = 744, .ceiling = 240,
      .followers = {{2, 0xC000, 0xFC00, 240}, {5, 0xB000, 0xFC00, 240}, {6, 0x7000, 0xF100, 240}},
      .props = {{5, -1}, {6, -1}, {44, 0}, {21, 0}}, .records = {0, 1, 2, 5, 6}},

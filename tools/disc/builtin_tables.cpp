@@ -13,6 +13,7 @@
 #include "tools/disc/swallow_anims.h"
 #include "tools/disc/ambient_anims.h"
 #include "tools/disc/crow_props.h"
+#include "tools/disc/dragonfly_anims.h"
 #include "tools/disc/crowd_props.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
@@ -134,6 +135,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : quakePropAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : swallowAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : ambientAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : dragonflyAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

@@ -27,6 +27,7 @@
 #include "Source/Game/stages/hittable_object.h"
 #include "Source/Game/stages/breakables.h"
 #include "Source/Game/stages/debris.h"
+#include "Source/Game/stages/dragonflies.h"
 #include "Source/Game/stages/quake_hoppers.h"
 #include "Source/Game/stages/quake_props.h"
 #include "Source/Game/stages/signs_crowd.h"
@@ -143,6 +144,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('2', '9')] = &effect_29_move;
     t[num('5', '5')] = &effect_55_move;
     t[num('L', '4')] = &effect_L4_move;
+    // Background 7's dragonflies.
+    t[num('J', '8')] = &effect_J8_move;
     return t;
 }
 }  // namespace
