@@ -47,7 +47,7 @@
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/bonus_drivers.h"
-#include "Source/Game/presentation/conclusion_effects.h"
+#include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/presentation/win_objects.h"

@@ -8,7 +8,7 @@
 #include "Source/Game/flow/count.h"
 #include "Source/Game/flow/fight_music.h"
 #include "Source/Game/fighters/pl_setup.h"
-#include "Source/Game/presentation/conclusion_effects.h"
+#include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "damage_fixture.h"
 

@@ -62,13 +62,13 @@ TEST_F(SettleTest, EachRoundEndPlaysItsSequenceAndHandsOverOnItsFrames) {
              knockedOut(0);
              knockedOut(1);
          }, 0, 1, 2, 3, 0, 0, 1, 0, -1},
-        // The finish object concludes the round; the slow motion runs 60
-        // frames before the hand-over.
+        // The finish object concludes the round (no effect runs here, so no
+        // message yet); the slow motion runs 60 frames before the hand-over.
         {"character 14 wins with 0x800", [] {
              plw[0].player_number = 14;
              knockedOut(1);
              w(1).dm_koa = 0x800;
-         }, 0, 4, 5, 62, 2, 2, 0, 0x800, 1},
+         }, 0, 4, 5, 62, 2, 2, -1, 0x800, 1},
         {"character 14 wins without 0x800", [] {
              plw[0].player_number = 14;
              knockedOut(1);
@@ -261,6 +261,30 @@ TEST_F(SettleTest, TheRoundWinnerOptionKnocksTheOtherSideOutOnTheRoundsThreeHund
     EXPECT_EQ(pcon_rno[0], 1);
     EXPECT_EQ(plw[1].dead_flag, 0);
     hostSetTestOptions({});
+}
+
+// "W:KOA" names the killing hit's finish class, which picks the finish.
+TEST_F(SettleTest, TheRoundWinnerOptionsFinishClassPicksTheSpecialFinish) {
+    const struct {
+        const char* value;
+        u16 koa;
+        s16 finish_kind;  // -1 none
+    } cases[] = {{"0", 0, -1}, {"0:0x80", 0x80, 0}, {"0:0x800", 0x800, 1}, {"0:2048", 0x800, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        restart();
+        plw[0].player_number = 14;
+        hostSetTestOptions({{"round-winner", c.value}});
+        w(1).vital_new = w(1).vital_old = 1;
+        run(300, 0);
+        EXPECT_EQ(w(1).dm_koa, c.koa);
+        run(80, 0);
+        EXPECT_EQ(effect_D3_calls.count, c.finish_kind < 0 ? 0u : 1u);
+        if (c.finish_kind >= 0) {
+            EXPECT_EQ(effect_D3_calls.kind, c.finish_kind);
+        }
+        hostSetTestOptions({});
+    }
 }
 
 }  // namespace

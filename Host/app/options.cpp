@@ -26,6 +26,18 @@ bool parseCount(const std::string& s, long long lo, long long hi, long long* out
     return true;
 }
 
+// 0 or 1, optionally followed by ":KOA", a finish class in decimal or 0x hex.
+bool round_winner_value(const std::string& s) {
+    if (s != "0" && s != "1" && s.rfind("0:", 0) != 0 && s.rfind("1:", 0) != 0) return false;
+    if (s.size() == 1) return true;
+    const std::string k = s.substr(2);
+    if (k.empty() || k[0] == '-' || k[0] == '+') return false;
+    errno = 0;
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(k.c_str(), &end, 0);
+    return errno == 0 && *end == '\0' && v <= 0xFFFF;
+}
+
 std::string defaultSaveDir(const char* data_home, const char* home) {
     if (data_home && *data_home) return std::string(data_home) + "/koval";
     if (home && *home) return std::string(home) + "/.local/share/koval";
@@ -148,7 +160,12 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
                 r.error = "test option " + name + " takes a frame count from 1, not '" + o.tests[name] + "'";
                 return r;
             }
-            if ((name == "round-winner" || name == "commands") && o.tests[name] != "0" && o.tests[name] != "1") {
+            if (name == "round-winner" && !round_winner_value(o.tests[name])) {
+                r.error = "test option round-winner takes 0, 1, 0:KOA or 1:KOA (KOA up to 0xFFFF), not '" +
+                          o.tests[name] + "'";
+                return r;
+            }
+            if (name == "commands" && o.tests[name] != "0" && o.tests[name] != "1") {
                 r.error = "test option " + name + " takes 0 or 1, not '" + o.tests[name] + "'";
                 return r;
             }

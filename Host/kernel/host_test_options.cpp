@@ -22,8 +22,9 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"charsets", "  load the twenty main groups one by one and print each character set's check, then the built-in sets'"},
         {"anim", "=C:T:I  load character C's main group for side 0 and play animation I of table T at the screen\n"
                  "                   centre, a line per decoded frame, ending after frame 40"},
-        {"round-winner", "=0|1  300 fight steps into every round the other side takes a killing hit; the fall, the\n"
-                         "                   settle and the poses then run as they would"},
+        {"round-winner", "=W[:KOA]  300 fight steps into every round the other side of W (0|1) takes a killing hit;\n"
+                         "                   the fall, the settle and the poses then run as they would; KOA (e.g. 0x80,\n"
+                         "                   0x800) is the hit's finish class, which picks a special finish"},
         {"fight-digest", "=N  print a digest of both sides' latched words over the N frames after a fight's set-up"},
         {"fighters", "=N  print both fighters' character, routine numbers, position, facing, vitality and sprite\n"
                      "                   after the N-th frame of the run's first fight (counted as fight-digest counts)"},

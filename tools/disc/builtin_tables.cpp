@@ -14,6 +14,7 @@
 #include "tools/disc/ambient_anims.h"
 #include "tools/disc/crow_props.h"
 #include "tools/disc/dragonfly_anims.h"
+#include "tools/disc/finish_anims.h"
 #include "tools/disc/crowd_props.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
@@ -136,6 +137,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : swallowAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : ambientAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : dragonflyAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : finishAnimations()) rows.push_back(std::move(d));
         return rows;
     }();
     return k;

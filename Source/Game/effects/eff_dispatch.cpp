@@ -21,6 +21,7 @@
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/ambient_props.h"
@@ -146,6 +147,11 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('L', '4')] = &effect_L4_move;
     // Background 7's dragonflies.
     t[num('J', '8')] = &effect_J8_move;
+    // The special knockout finishes, their sparks, sign and pictures.
+    t[num('D', '3')] = &effect_D3_move;
+    t[num('G', '8')] = &effect_G8_move;
+    t[num('2', '0')] = &effect_20_move;
+    t[num('L', '9')] = &effect_L9_move;
     return t;
 }
 }  // namespace

@@ -27,6 +27,11 @@ const u8 ake_bg_off[22] = {3, 2, 7, 3, 2, 3, 2, 7, 3, 3, 3, 2, 3, 3, 3, 3, 3, 0,
 const Eff77Data eff77_data_tbl[7] = {{64, 0}, {2, 0}, {1, 1}, {32, 1}, {22, 1}, {1, 0}, {1, 0}};
 const u32 eff77_col_tbl[2] = {0xFFFFFFFF, 0xFF000000};
 
+u16 ake_bg_families() {
+    const s8 st = bg_w.stage;
+    return st >= 0 && st < 22 ? ake_bg_off[st] : 0;
+}
+
 namespace {
 
 constexpr s16 kEndless = 0x7FFF;
@@ -60,10 +65,7 @@ void shadowEnd(WORK* wk) {
 
 // --- 77: the background panel ---
 
-u16 panelFamilies() {
-    const s8 st = bg_w.stage;
-    return st >= 0 && st < 22 ? ake_bg_off[st] : 0;
-}
+u16 panelFamilies() { return ake_bg_families(); }
 
 void showFighters(s8 v) {
     plw[0].wu.disp_flag = v;

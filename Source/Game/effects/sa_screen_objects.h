@@ -11,6 +11,8 @@ extern s16 chk77_flag;
 
 // What each stage switches off during a panel, bits 0..3 of the families.
 extern const u8 ake_bg_off[22];
+// The current stage's families of ake_bg_off, 0 outside its stages.
+u16 ake_bg_families();
 // Frames and colour index by panel kind; the colours as ARGB.
 struct Eff77Data {
     s16 frames, colour;

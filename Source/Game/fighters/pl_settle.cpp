@@ -1,5 +1,8 @@
 #include "Source/Game/fighters/pl_settle.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
@@ -10,7 +13,7 @@
 #include "Source/Game/flow/fight_log.h"
 #include "Source/Game/flow/fight_music.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/presentation/conclusion_effects.h"
+#include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/rules/grade_counters.h"
 #include "Source/Game/rules/hit.h"
@@ -172,6 +175,7 @@ const char* settle_name(s16 type) {
 constexpr s16 kTestHitStep = 300;
 s16 g_test_steps;
 s8 g_test_side = -1;
+u16 g_test_koa;
 s16 g_bad_type = -1;
 
 }  // namespace
@@ -299,6 +303,10 @@ void settle_test_hit() {
     if (g_test_steps == 0) {
         const auto option = hostTestOption("round-winner");
         g_test_side = option && !option->empty() ? static_cast<s8>(((*option)[0] - '0') & 1) : -1;
+        // "W:KOA" also names the killing hit's finish class.
+        const std::size_t colon = option ? option->find(':') : std::string::npos;
+        g_test_koa = colon == std::string::npos ? 0
+                                                : static_cast<u16>(std::strtoul(option->c_str() + colon + 1, nullptr, 0));
     }
     if (g_test_steps >= kTestHitStep || ++g_test_steps != kTestHitStep || g_test_side < 0) return;
     const s16 win = g_test_side;
@@ -310,7 +318,7 @@ void settle_test_hit() {
     d.dm_vital = static_cast<s16>(d.vital_new + 3);
     d.dm_guard_success = -1;
     d.dmg_adrs = &wu(win);
-    d.dm_koa = 0;
+    d.dm_koa = g_test_koa;
     // The striker as a hit names it: its character's knock-back, its first
     // block, away from it.
     const WORK& a = wu(win);

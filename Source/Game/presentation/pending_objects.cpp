@@ -23,10 +23,6 @@ s32 effect_B9_init(WORK*) { return effect_not_built(119); }
 s32 effect_I6_init(WORK*) { return effect_not_built(186); }
 s32 effect_L5_init(WORK*) { return effect_not_built(215); }
 
-s32 effect_G8_init() { return effect_not_built(168); }
-s32 effect_20_init(WORK*) { return effect_not_built(20); }
-s32 effect_L9_init(WORK*, s16) { return effect_not_built(219); }
-
 s32 effect_I8_init(WORK*, s16, s16) { return effect_not_built(188); }
 s32 effect_16_init(WORK*, s16) { return effect_not_built(16); }
 s32 effect_B1_init(WORK*, s16) { return effect_not_built(111); }

@@ -31,12 +31,6 @@ s32 effect_B9_init(WORK* parent);
 s32 effect_I6_init(WORK* parent);
 s32 effect_L5_init(WORK* parent);
 
-// The special finishes: the dawn finish's sixteen sparks, the other
-// finish's sign and its pictures.
-s32 effect_G8_init();
-s32 effect_20_init(WORK* controller);
-s32 effect_L9_init(WORK* controller, s16 kind);
-
 // Ball game: a ball, the score display of the side opposite the owner, the
 // result marks, the small level letters, the ball counter.
 s32 effect_I8_init(WORK* thrower, s16 delay, s16 row);

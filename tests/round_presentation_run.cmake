@@ -1,0 +1,55 @@
+# The round's presentation on the demo disc, versus with side 0 landing
+# the test option's killing hit; a second run dumps the frames the first
+# run's log names (fight frame F is dumped frame F + 340).
+include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+
+# Character 14 winning with a class-0x800 hit: the black finish hides the
+# stage and both fighters.
+run_versus_fight("" 720 out --test select=14,2 --test round-winner=0:0x800 --test fight-log)
+if(NOT out MATCHES "fight-log ([0-9]+) finish black\n")
+  message(FATAL_ERROR "no black finish: [${out}]")
+endif()
+math(EXPR before "${CMAKE_MATCH_1} + 340 - 10")
+math(EXPR inside "${CMAKE_MATCH_1} + 340 + 30")
+padded(${before} before_name)
+padded(${inside} inside_name)
+math(EXPR frames "${inside} + 1")
+run_versus_fight("" ${frames} out --test select=14,2 --test round-winner=0:0x800
+  --dump-frames ${before},${inside} --dump-dir ${WORK}/black)
+foreach(x 130 370)
+  probe_frame(${WORK}/black/frame-${before_name}.png was ${x} 300)
+  probe_frame(${WORK}/black/frame-${inside_name}.png now ${x} 300)
+  if(was STREQUAL "000000" OR NOT now STREQUAL "000000")
+    message(FATAL_ERROR "where a fighter stood at x ${x}: ${was} before the finish, ${now} inside it")
+  endif()
+endforeach()
+
+# Any other class of 0x980: the dawn finish, its sixteen sparks all gone
+# by its frame 120, and its third frame mostly white.
+run_versus_fight("" 800 out --test round-winner=0:0x80 --test fight-log --test effect-log)
+if(NOT out MATCHES "fight-log ([0-9]+) finish dawn\n")
+  message(FATAL_ERROR "no dawn finish: [${out}]")
+endif()
+set(start ${CMAKE_MATCH_1})
+string(REGEX MATCHALL "effect-log [0-9]+ spawn G8 " spawns "${out}")
+string(REGEX MATCHALL "effect-log [0-9]+ free G8 " frees "${out}")
+list(LENGTH spawns spawned)
+list(LENGTH frees freed)
+if(NOT spawned EQUAL 16 OR NOT freed EQUAL 16)
+  message(FATAL_ERROR "sparks: ${spawned} spawned, ${freed} freed")
+endif()
+math(EXPR last_allowed "${start} + 119")
+foreach(f ${frees})
+  string(REGEX MATCH "[0-9]+" at "${f}")
+  if(at GREATER last_allowed)
+    message(FATAL_ERROR "a spark freed at ${at}, after the finish's frame 120 (${last_allowed})")
+  endif()
+endforeach()
+math(EXPR third "${start} + 340 + 2")
+padded(${third} third_name)
+math(EXPR frames "${third} + 1")
+run_versus_fight("" ${frames} out --test round-winner=0:0x80 --dump-frames ${third} --dump-dir ${WORK}/dawn)
+probe_frame(${WORK}/dawn/frame-${third_name}.png white --count feffff)
+if(white LESS 137000)
+  message(FATAL_ERROR "the dawn finish's third frame has ${white} white pixels of 229376")
+endif()
