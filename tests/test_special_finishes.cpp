@@ -9,6 +9,7 @@
 #include "Source/Game/effects/eff_dispatch.h"
 #include "Source/Game/effects/eff_move.h"
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/game_globals.h"
@@ -216,6 +217,36 @@ TEST_F(FinishTest, TheBlackFinishHidesTheFightUntilTheSignEndsThenConcludesTheRo
     frame();
     frame();
     EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
+}
+
+// A background panel running when a finish starts ends in that frame and
+// gives the fighters back.
+TEST_F(FinishTest, ARunningBackgroundPanelEndsWhenAFinishStarts) {
+    for (s16 kind : {0, 1}) {
+        SCOPED_TRACE(kind);
+        effect_work_init();
+        akebono_flag = 0;
+        Extra_Break = 0;
+        plw[0].wu.disp_flag = plw[1].wu.disp_flag = 1;
+        ASSERT_EQ(effect_77_init(nullptr, 3), 0);
+        for (int f = 0; f < 5; ++f) frame();
+        WORK* panel = first(4, 77);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(plw[0].wu.disp_flag, 0);
+        const s16 slot = effect_slot_of(panel);
+        ASSERT_EQ(effect_D3_init(kind), 0);
+        frame();
+        EXPECT_FALSE(effect_slot_taken(slot));
+        EXPECT_EQ(sa_pa_flag, 0);
+        EXPECT_EQ(akebono_flag, 1);
+        // From the next frame the finish holds the stage off again, and the
+        // black finish the fighters hidden.
+        frame();
+        EXPECT_EQ(Screen_Switch & 0x7, 0);
+        EXPECT_EQ(plw[0].wu.disp_flag, kind == 0 ? 1 : 0);
+        EXPECT_EQ(plw[1].wu.disp_flag, kind == 0 ? 1 : 0);
+        EXPECT_EQ(Extra_Break, kind);
+    }
 }
 
 TEST_F(FinishTest, ARefusedBlackFinishConcludesTheRoundAtOnce) {

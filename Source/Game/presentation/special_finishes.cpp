@@ -93,6 +93,11 @@ void place(WORK* wk, s16 x, s16 y) {
     wk->position_y = y;
 }
 
+// A background panel cut short by the finish's first frame gives back the
+// stage families (and the fighters) it had taken, after the finish took
+// them: the finish takes them again while it holds them.
+void holdStage() { Bg_Off_R(ake_bg_families()); }
+
 // --- the dawn finish ---
 
 void dawnLayer() {
@@ -122,6 +127,7 @@ void akebono_finish(WORK* wk) {
         overwrite_panel(ake_color[0], 69);
         return;
     case 1:
+        holdStage();
         if (--wk->dir_timer < 0) {
             akebono_flag = 1;
             if (++flash < 4) {
@@ -135,6 +141,7 @@ void akebono_finish(WORK* wk) {
         ake_Family_Set2();
         return;
     case 2:
+        holdStage();
         if (--wk->dir_timer < 0) {
             wk->dir_timer = ake_timer_tbl[++flash];
             if (flash == 12) {
@@ -168,6 +175,12 @@ void blackLayer(s16 x) {
     Bg_Family_Set_appoint(3);
 }
 
+void holdFight() {
+    holdStage();
+    showFighters(0);
+    Extra_Break = 1;
+}
+
 void maltrevo_finish(WORK* wk) {
     switch (wk->routine_no[0]) {
     case 0:
@@ -183,6 +196,7 @@ void maltrevo_finish(WORK* wk) {
         wk->dir_timer = 2;
         return;
     case 1:
+        holdFight();
         if (--wk->dir_timer <= 0) {
             wk->routine_no[0] = 2;
             wk->old_rno[0] = 0;
@@ -194,6 +208,7 @@ void maltrevo_finish(WORK* wk) {
         blackLayer(768);
         return;
     case 2:
+        if (wk->old_rno[0] == 0) holdFight();
         if (wk->old_rno[0]) {
             wk->routine_no[0] = 3;
             akebono_flag = 0;
