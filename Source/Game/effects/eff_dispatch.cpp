@@ -21,6 +21,7 @@
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/presentation/training_controllers.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/ambient_props.h"
@@ -146,6 +147,9 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('L', '4')] = &effect_L4_move;
     // Background 7's dragonflies.
     t[num('J', '8')] = &effect_J8_move;
+    // The training controllers.
+    t[num('E', '3')] = &effect_E3_move;
+    t[num('E', '4')] = &effect_E4_move;
     return t;
 }
 }  // namespace
