@@ -47,15 +47,6 @@ void link_effect_owner(EFF_WORK* e, WORK* owner) {
     e->master_priority = owner->my_priority;
 }
 
-namespace {
-
-// The fighter-bound works stay until they are told to end or their list
-// is freed.
-void endWhenTold(WORK* wk) {
-    if (wk->dead_f) push_effect_work(wk);
-}
-}  // namespace
-
 s32 effect_01_init(WORK* wk, s16 part) {
     spawned("01", wk, part);
     if (part < 0 || part > 3) return -1;
