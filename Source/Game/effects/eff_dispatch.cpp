@@ -22,6 +22,7 @@
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/special_finishes.h"
+#include "Source/Game/presentation/training_controllers.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/ambient_props.h"
@@ -152,6 +153,9 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('G', '8')] = &effect_G8_move;
     t[num('2', '0')] = &effect_20_move;
     t[num('L', '9')] = &effect_L9_move;
+    // The training controllers.
+    t[num('E', '3')] = &effect_E3_move;
+    t[num('E', '4')] = &effect_E4_move;
     return t;
 }
 }  // namespace

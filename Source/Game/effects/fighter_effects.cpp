@@ -47,15 +47,6 @@ void link_effect_owner(EFF_WORK* e, WORK* owner) {
     e->master_priority = owner->my_priority;
 }
 
-namespace {
-
-// The fighter-bound works stay until they are told to end or their list
-// is freed.
-void endWhenTold(WORK* wk) {
-    if (wk->dead_f) push_effect_work(wk);
-}
-}  // namespace
-
 s32 effect_01_init(WORK* wk, s16 part) {
     spawned("01", wk, part);
     if (part < 0 || part > 3) return -1;
@@ -76,7 +67,5 @@ s32 effect_K5_init(WORK* wk) {
     reinterpret_cast<PLW*>(wk)->waku_ram_index = e->wu.myself;
     return 0;
 }
-s32 effect_E3_init(WORK* wk) { return refused("E3", wk); }
-s32 effect_E4_init(WORK* wk) { return refused("E4", wk); }
 s32 effect_C9_init(WORK* wk, s16 k) { return refused("C9", wk, k); }
 s32 effect_33_init(WORK* wk) { return refused("33", wk); }

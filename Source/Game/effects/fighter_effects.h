@@ -36,8 +36,7 @@ s32 effect_01_init(WORK* wk, s16 part);
 // The box glide; none in the car game.
 s32 effect_K5_init(WORK* wk);
 // (The box glide's move: effects/box_glide.h.)
-s32 effect_E3_init(WORK* wk);
-s32 effect_E4_init(WORK* wk);
+// (The training controllers E3, E4: presentation/training_controllers.h.)
 s32 effect_C9_init(WORK* wk, s16 k);
 s32 effect_33_init(WORK* wk);
 // (The dust generator G6 and the camera stop I3: effects/fighter_timed.h;

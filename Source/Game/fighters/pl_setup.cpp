@@ -8,6 +8,7 @@
 #include "Source/Game/effects/box_display.h"
 #include "Source/Game/effects/colour_controllers.h"
 #include "Source/Game/effects/fighter_effects.h"
+#include "Source/Game/presentation/training_controllers.h"
 #include "Source/Game/fighters/plnormal.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"

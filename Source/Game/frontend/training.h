@@ -12,5 +12,9 @@ extern u8 Training_ID;
 // 0 while fighters cannot be knocked out.
 struct TRAINING_SETTINGS {
     s8 contents[4][2][2];
+    // Byte `i` (0-15) of the record, as the menu numbers its options.
+    s8& option(s32 i) { return reinterpret_cast<s8*>(contents)[i & 15]; }
+    s8 option(s32 i) const { return reinterpret_cast<const s8*>(contents)[i & 15]; }
 };
+static_assert(sizeof(TRAINING_SETTINGS) == 16);
 extern TRAINING_SETTINGS Training[3];
