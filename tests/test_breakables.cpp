@@ -29,13 +29,13 @@
 #include "kept_globals.h"
 #include "stage_camera.h"
 #include "stage_fixture.h"
+#include "stage_prop_fixture.h"
 
 namespace {
 
 constexpr s16 kUnset = -4321;
 constexpr s16 kBackground15 = 15;
 
-s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
 
 std::vector<WORK*> works(s16 id) {
     std::vector<WORK*> out;
@@ -106,22 +106,13 @@ constexpr s16 kPieceToucher = 560;
 
 }  // namespace
 
-class Breakables : public AnimTest {
+class Breakables : public StagePropTest {
 protected:
     void SetUp() override {
-        AnimTest::SetUp();
-        freshStage();
-        kept_.keep(vandel_flag);
-        copy_char_base_data();
-        effect_work_init();
+        StagePropTest::SetUp();
         bg_w.bg_index = kBackground15;
         camera_at(500);
         fightersAway();
-    }
-    void TearDown() override {
-        kept_.restore();
-        freshStage();
-        AnimTest::TearDown();
     }
     // The groups of the fragments that appeared so far.
     void noteFragments() {
@@ -132,7 +123,6 @@ protected:
         noteFragments();
         return d;
     }
-    KeptGlobals kept_;
     std::set<u8> groups_;
 };
 

@@ -21,12 +21,12 @@
 #include "kept_globals.h"
 #include "stage_camera.h"
 #include "stage_fixture.h"
+#include "stage_prop_fixture.h"
 
 namespace {
 
 constexpr s16 kUnset = -4321;
 
-s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
 s16 x(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 
@@ -60,14 +60,10 @@ Record record(s16 kind, s16 p1, s16 p2, s32 sx = 0, s32 ax = 0, s32 sy = 0, s32 
 
 }  // namespace
 
-class Debris : public AnimTest {
+class Debris : public StagePropTest {
 protected:
     void SetUp() override {
-        AnimTest::SetUp();
-        freshStage();
-        kept_.keep(vandel_flag);
-        copy_char_base_data();
-        effect_work_init();
+        StagePropTest::SetUp();
         bg_w.bg_index = 15;
         // Every flight of the shipped groups stays in view.
         camera_at(60);
@@ -76,12 +72,6 @@ protected:
         xy_set_pos(owner_.xyz[1], 32);
         owner_.routine_no[1] = 2;
     }
-    void TearDown() override {
-        kept_.restore();
-        freshStage();
-        AnimTest::TearDown();
-    }
-    KeptGlobals kept_;
     WORK owner_;
 };
 
