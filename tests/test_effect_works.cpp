@@ -20,6 +20,7 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_objects.h"
 
 namespace {

@@ -187,6 +187,43 @@ TEST(ManifestTest, APatternTakesOnePicture) {
     EXPECT_TRUE(disc::addPicture(&plan, 4, {}, "list166", &error));
 }
 
+// A colour file built alone from its manifest arguments.
+bool buildColours(const std::map<std::string, std::string>& args, std::vector<u8>* out, std::string* error) {
+    disc::Manifest m;
+    m.files[1020] = disc::FileEntry{"colours", args, 7};
+    disc::DiscImage img;
+    if (!disc::buildDisc(m, &img, error)) return false;
+    *out = img.files[1020];
+    return true;
+}
+
+TEST(ManifestTest, DistinctPalettesTakeHuesOfTheirOwn) {
+    std::vector<u8> plain, distinct;
+    std::string error;
+    ASSERT_TRUE(buildColours({{"palettes", "20"}}, &plain, &error)) << error;
+    ASSERT_TRUE(buildColours({{"palettes", "20"}, {"distinct", "2,5-9,15"}}, &distinct, &error)) << error;
+    auto brightest = [](const std::vector<u8>& b, u32 p) { return b[(p * 64 + 63) * 2] | b[(p * 64 + 63) * 2 + 1] << 8; };
+    const u32 listed[] = {2, 5, 6, 7, 8, 9, 15};
+    for (u32 a : listed)
+        for (u32 b : listed)
+            if (a != b) EXPECT_NE(brightest(distinct, a), brightest(distinct, b)) << a << " and " << b;
+    EXPECT_EQ(brightest(distinct, 3), brightest(plain, 3));  // the others keep their ramps
+    EXPECT_EQ(distinct[0], 0);  // colour 0 stays clear
+    struct Case {
+        const char* list;
+        const char* error;
+    } bad[] = {
+        {"3-1", "line 7: file 1020: bad list for distinct: '3-1'"},
+        {"4,x", "line 7: file 1020: bad list for distinct: '4,x'"},
+        {"1,0-2", "line 7: file 1020: distinct lists 1 twice"},
+        {"20", "line 7: file 1020: distinct= names palette 20 of 20"},
+    };
+    for (const Case& c : bad) {
+        EXPECT_FALSE(buildColours({{"palettes", "20"}, {"distinct", c.list}}, &plain, &error)) << c.list;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 // A picture file built alone from its manifest arguments.
 bool buildPictures(const std::map<std::string, std::string>& args, std::vector<u8>* out, std::string* error) {
     disc::Manifest m;

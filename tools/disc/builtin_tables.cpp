@@ -9,6 +9,11 @@
 #include "tools/disc/special_object_set.h"
 #include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
+#include "tools/disc/round_call_set.h"
+#include "tools/disc/message_set.h"
+#include "tools/disc/tally_set.h"
+#include "tools/disc/judge_set.h"
+#include "tools/disc/challenger_set.h"
 #include "tools/disc/hittable_props.h"
 #include "tools/disc/swallow_anims.h"
 #include "tools/disc/ambient_anims.h"
@@ -138,6 +143,17 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : ambientAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : dragonflyAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : finishAnimations()) rows.push_back(std::move(d));
+        // The round's presentation, a set each.
+        for (DrawnAnimation& d : roundCallAnimations()) rows.push_back(std::move(d));
+
+        for (DrawnAnimation& d : messageAnimations()) rows.push_back(std::move(d));
+
+        for (DrawnAnimation& d : tallyAnimations()) rows.push_back(std::move(d));
+
+        for (DrawnAnimation& d : judgeAnimations()) rows.push_back(std::move(d));
+
+        for (DrawnAnimation& d : challengerAnimations()) rows.push_back(std::move(d));
+
         return rows;
     }();
     return k;

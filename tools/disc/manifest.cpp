@@ -2,6 +2,11 @@
 
 #include "tools/disc/ball_set.h"
 #include "tools/disc/charset_builder.h"
+#include "tools/disc/round_call_set.h"
+#include "tools/disc/message_set.h"
+#include "tools/disc/tally_set.h"
+#include "tools/disc/judge_set.h"
+#include "tools/disc/challenger_set.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/fighter_moves.h"
 #include "tools/disc/parts_pictures.h"
@@ -72,21 +77,63 @@ std::vector<u8> blob(u32 number, u32 size) {
 }
 
 // Palettes of 64 colours in the file layout (red bits 10-14, green 5-9,
-// blue 0-4): each palette a ramp of its own hue.
-std::vector<u8> colours(u32 number, u32 palettes) {
+// blue 0-4): each palette a ramp of its own hue, one of three; the
+// palettes `distinct` lists each take a hue of their own, spread round the
+// colour wheel in their order, so objects drawn in them tell apart.
+std::vector<u8> colours(u32 number, u32 palettes, const std::vector<u32>& distinct = {}) {
     std::vector<u8> b(palettes * 128);
     for (u32 p = 0; p < palettes; ++p) {
+        double hr = -1, hg = 0, hb = 0;
+        for (size_t k = 0; k < distinct.size(); ++k) {
+            if (distinct[k] != p) continue;
+            // A hue at k / n of the wheel, at full saturation.
+            const double h = 6.0 * static_cast<double>(k) / static_cast<double>(distinct.size());
+            const double f = h - static_cast<int>(h);
+            const double up[6][3] = {{1, f, 0}, {1 - f, 1, 0}, {0, 1, f}, {0, 1 - f, 1}, {f, 0, 1}, {1, 0, 1 - f}};
+            const double* c = up[static_cast<int>(h) % 6];
+            hr = c[0], hg = c[1], hb = c[2];
+        }
         for (u32 c = 0; c < 64; ++c) {
             u32 level = c / 2;
             u32 r = (p * 7 + number) % 3 == 0 ? level : level / 2;
             u32 g = (p * 7 + number) % 3 == 1 ? level : level / 3;
             u32 bl = (p * 7 + number) % 3 == 2 ? level : level / 4;
+            if (hr >= 0) {
+                r = static_cast<u32>(level * hr + 0.5);
+                g = static_cast<u32>(level * hg + 0.5);
+                bl = static_cast<u32>(level * hb + 0.5);
+            }
             u16 col = static_cast<u16>((c == 0 ? 0 : 0x8000) | r << 10 | g << 5 | bl);
             b[(p * 64 + c) * 2] = static_cast<u8>(col);
             b[(p * 64 + c) * 2 + 1] = static_cast<u8>(col >> 8);
         }
     }
     return b;
+}
+
+// A list of numbers and ranges: "2,24,33-41".
+std::vector<u32> numberList(const std::map<std::string, std::string>& kv, const std::string& key) {
+    std::vector<u32> out;
+    auto it = kv.find(key);
+    if (it == kv.end()) return out;
+    size_t at = 0;
+    const std::string& s = it->second;
+    while (at <= s.size()) {
+        const size_t comma = std::min(s.find(',', at), s.size());
+        const std::string item = s.substr(at, comma - at);
+        const size_t dash = item.find('-');
+        u32 lo, hi;
+        if (!parseNumber(item.substr(0, dash), &lo) ||
+            !parseNumber(dash == std::string::npos ? item : item.substr(dash + 1), &hi) || hi < lo)
+            throw LineError{"bad list for " + key + ": '" + s + "'"};
+        for (u32 v = lo; v <= hi; ++v) {
+            if (std::find(out.begin(), out.end(), v) != out.end())
+                throw LineError{key + " lists " + std::to_string(v) + " twice"};
+            out.push_back(v);
+        }
+        at = comma + 1;
+    }
+    return out;
 }
 
 // A colour test card: eight colour bars, a grey ramp, a white frame, a
@@ -381,7 +428,11 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
             if (f.kind == "blob") {
                 img.files[num] = blob(num, number(f.args, "size"));
             } else if (f.kind == "colours") {
-                img.files[num] = colours(num, number(f.args, "palettes"));
+                const u32 palettes = number(f.args, "palettes");
+                const std::vector<u32> distinct = numberList(f.args, "distinct");
+                for (u32 d : distinct)
+                    if (d >= palettes) throw LineError{"distinct= names palette " + std::to_string(d) + " of " + std::to_string(palettes)};
+                img.files[num] = colours(num, palettes, distinct);
             } else if (f.kind == "ppg") {
                 img.files[num] = ppgFile(num, f.args);
             } else if (f.kind == "sheet") {
@@ -494,6 +545,22 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (auto& [p, chips] : signPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, std::move(chips), "sign");
+                // The round's presentation's, a set each.
+                for (auto& [p, chips] : roundCallPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "round call");
+
+                for (auto& [p, chips] : messagePictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "centre message");
+
+                for (auto& [p, chips] : tallyPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "tally");
+
+                for (auto& [p, chips] : judgePictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "judges");
+
+                for (auto& [p, chips] : challengerPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "challenger");
+
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {
                     std::vector<TrsChip> chips;

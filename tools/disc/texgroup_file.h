@@ -43,6 +43,10 @@ struct TexGroupFile {
     u32 to_chd = 0;
 };
 
+// The glyphs of the text pictures, in their cells' order.
+constexpr const char* kTextGlyphs = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!?.-";
+constexpr u16 kTextGlyphCount = 40;
+
 // The cells of every group's texture table, by index.
 enum TexGroupCell : u16 {
     kCellCornerTL = 0,
@@ -108,7 +112,13 @@ enum TexGroupCell : u16 {
     kCellClothFill,
     kCellClothTipL,
     kCellClothTipR,
-    kTexGroupCells
+    // The text pictures' glyphs (kTextGlyphs), each a 5 x 7 letter: large,
+    // 20 x 28 in a 32 x 32 cell; the same large letter outlined; small,
+    // 10 x 14 in a 16 x 16 cell.
+    kCellText0,
+    kCellTextEdge0 = kCellText0 + kTextGlyphCount,
+    kCellTextSmall0 = kCellTextEdge0 + kTextGlyphCount,
+    kTexGroupCells = kCellTextSmall0 + kTextGlyphCount
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -141,6 +151,8 @@ constexpr u8 kTexelBall = 20;
 constexpr u8 kTexelCloth = 16;
 // And the dust and smoke particles of the fighter-timed effects.
 constexpr u8 kTexelTimed = 12;
+// The text pictures' letters: their bodies, and the outlined letters' edges.
+constexpr u8 kTexelText = 62, kTexelTextEdge = 58;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

@@ -20,7 +20,12 @@
 #include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
+#include "Source/Game/presentation/center_messages.h"
+#include "Source/Game/presentation/challenger.h"
+#include "Source/Game/presentation/judges.h"
+#include "Source/Game/presentation/round_call.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/presentation/tally_displays.h"
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/training_controllers.h"
 #include "Source/Game/stages/companion_figure.h"
@@ -156,6 +161,16 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     // The training controllers.
     t[num('E', '3')] = &effect_E3_move;
     t[num('E', '4')] = &effect_E4_move;
+    // The round call.
+
+    // The centre messages and victory marks.
+
+    // The tally displays and bonus notices.
+
+    // The judges.
+
+    // The challenger banner and picture.
+
     return t;
 }
 }  // namespace

@@ -67,5 +67,3 @@ s32 effect_K5_init(WORK* wk) {
     reinterpret_cast<PLW*>(wk)->waku_ram_index = e->wu.myself;
     return 0;
 }
-s32 effect_C9_init(WORK* wk, s16 k) { return refused("C9", wk, k); }
-s32 effect_33_init(WORK* wk) { return refused("33", wk); }

@@ -37,8 +37,7 @@ s32 effect_01_init(WORK* wk, s16 part);
 s32 effect_K5_init(WORK* wk);
 // (The box glide's move: effects/box_glide.h.)
 // (The training controllers E3, E4: presentation/training_controllers.h.)
-s32 effect_C9_init(WORK* wk, s16 k);
-s32 effect_33_init(WORK* wk);
+// (The judges C9 and character 6's companion 33: presentation/judges.h.)
 // (The dust generator G6 and the camera stop I3: effects/fighter_timed.h;
 // character 12's ball: effects/ball_projectile.h; projectiles:
 // effects/projectile.h; the colour and transformation controllers:

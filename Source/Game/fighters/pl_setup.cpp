@@ -21,6 +21,7 @@
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/presentation/appear.h"
+#include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/resources/color3rd.h"

@@ -5,7 +5,6 @@
 #include "Source/Game/presentation/round_objects.h"
 
 void appear_data_init_set(WORK* wk) { plmv_1020(wk, 88); }
-void setup_EJG_index() {}
 
 void appear_player(WORK* wk) {
     wk->routine_no[2] = 1;
