@@ -2,6 +2,7 @@
 
 #include "tools/disc/ball_set.h"
 #include "tools/disc/charset_builder.h"
+#include "tools/disc/finish_anims.h"
 #include "tools/disc/round_call_set.h"
 #include "tools/disc/message_set.h"
 #include "tools/disc/tally_set.h"
@@ -545,6 +546,9 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (auto& [p, chips] : signPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns)
                         claim(p - plan.first, std::move(chips), "sign");
+                // The special finishes'.
+                for (auto& [p, chips] : finishPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "finish");
                 // The round's presentation's, a set each.
                 for (auto& [p, chips] : roundCallPictures())
                     if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "round call");
