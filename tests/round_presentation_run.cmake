@@ -53,3 +53,6 @@ probe_frame(${WORK}/dawn/frame-${third_name}.png white --count feffff)
 if(white LESS 137000)
   message(FATAL_ERROR "the dawn finish's third frame has ${white} white pixels of 229376")
 endif()
+
+# A challenger breaking into an arcade fight: the banner.
+include(${CMAKE_CURRENT_LIST_DIR}/round_presentation_banner.cmake)

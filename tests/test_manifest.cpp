@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -209,6 +210,14 @@ TEST(ManifestTest, DistinctPalettesTakeHuesOfTheirOwn) {
             if (a != b) EXPECT_NE(brightest(distinct, a), brightest(distinct, b)) << a << " and " << b;
     EXPECT_EQ(brightest(distinct, 3), brightest(plain, 3));  // the others keep their ramps
     EXPECT_EQ(distinct[0], 0);  // colour 0 stays clear
+    // A white ramp: grey at every level, and the other palettes as they were.
+    std::vector<u8> white;
+    ASSERT_TRUE(buildColours({{"palettes", "20"}, {"distinct", "2,5-9,15"}, {"white", "19"}}, &white, &error)) << error;
+    for (u32 c : {2u, 30u, 63u}) {
+        const u32 v = white[(19 * 64 + c) * 2] | white[(19 * 64 + c) * 2 + 1] << 8;
+        EXPECT_EQ(v, 0x8000u | (c / 2) << 10 | (c / 2) << 5 | c / 2) << c;
+    }
+    EXPECT_TRUE(std::equal(white.begin(), white.begin() + 19 * 128, distinct.begin()));
     struct Case {
         const char* list;
         const char* error;
@@ -222,6 +231,10 @@ TEST(ManifestTest, DistinctPalettesTakeHuesOfTheirOwn) {
         EXPECT_FALSE(buildColours({{"palettes", "20"}, {"distinct", c.list}}, &plain, &error)) << c.list;
         EXPECT_EQ(error, c.error);
     }
+    EXPECT_FALSE(buildColours({{"palettes", "20"}, {"white", "20"}}, &plain, &error));
+    EXPECT_EQ(error, "line 7: file 1020: white= names palette 20 of 20");
+    EXPECT_FALSE(buildColours({{"palettes", "20"}, {"distinct", "3-5"}, {"white", "4"}}, &plain, &error));
+    EXPECT_EQ(error, "line 7: file 1020: palette 4 is both distinct and white");
 }
 
 // A picture file built alone from its manifest arguments.

@@ -17,6 +17,12 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/frontend/menu.h"
+#include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/resources/MTRANS.h"
+#include "Source/Game/resources/aboutspr.h"
+#include "Source/Game/resources/color3rd.h"
+#include "Source/Game/resources/texgroup.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_work.h"
@@ -115,6 +121,49 @@ TEST_F(RoundManagementTest, AWinWithTheSpecialChallengerDueGoesToItsSceneAndFigh
     // challenger's screen at step 1.
     EXPECT_EQ(steps, (std::vector<u8>{3, 4, 1, 2}));
     EXPECT_EQ(E_No[0], 4);
+}
+
+// Due already when the match is won: the round manager shows the special
+// challenger's picture, drawn from the select-screen objects the mode menu
+// loaded, before it covers the screen for the challenger's scene.
+TEST_F(RoundManagementTest, AMatchWonWithTheSpecialChallengerDueShowsItsPicture) {
+    playToFight(&flowScenes);
+    settle(0, 0);
+    roundOver();
+    settle(0, 0);
+    u16 chips = 0;
+    bool entrance = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (C_No[0] == 7) Battle_Kv[0] = 1;  // due, as the level control finds it
+            entrance = entrance || C_No[0] == 10;
+            WORK* picture = nullptr;
+            walk_effect_list(4, false, [&](WORK* wk) {
+                if (wk->id == 81) picture = wk;
+                return picture == nullptr;
+            });
+            // Standing still: draw it once more and count its sprite chips.
+            if (picture && picture->routine_no[0] == 2 && chips == 0) {
+                EXPECT_EQ(Appear_Kv, 1);
+                EXPECT_EQ(obj_group_table[picture->cg_number], kSelObjGroup);
+                EXPECT_EQ(texgrplds[kSelObjGroup].ok, 1);
+                // Its colour, 144, is a white ramp of its own.
+                const u16* ramp = ColorRAM[picture->my_col_code & 0x1FF];
+                for (u32 c : {20u, 40u, 63u}) {
+                    const u16 v = ramp[c];
+                    EXPECT_TRUE((v & 31) != 0 && (v & 31) == (v >> 5 & 31) && (v & 31) == (v >> 10 & 31)) << c;
+                }
+                for (u32 p = 0; p < 512; ++p)
+                    if (p != 144) EXPECT_NE(ColorRAM[p][63], ramp[63]) << p;
+                const u16 before = seqs_w.sprTotal;
+                EXPECT_EQ(sort_push_request4(picture), kSprSubmitted);
+                chips = static_cast<u16>(seqs_w.sprTotal - before);
+            }
+            return G_No[1] == 11;
+        },
+        3000));
+    EXPECT_TRUE(entrance);
+    EXPECT_GT(chips, 100);
 }
 
 TEST_F(RoundManagementTest, ABonusStageAfterAWinRunsAndHandsBackToTheNextFight) {

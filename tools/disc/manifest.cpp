@@ -81,10 +81,12 @@ std::vector<u8> blob(u32 number, u32 size) {
 // blue 0-4): each palette a ramp of its own hue, one of three; the
 // palettes `distinct` lists each take a hue of their own, spread round the
 // colour wheel in their order, so objects drawn in them tell apart.
-std::vector<u8> colours(u32 number, u32 palettes, const std::vector<u32>& distinct = {}) {
+std::vector<u8> colours(u32 number, u32 palettes, const std::vector<u32>& distinct = {},
+                        const std::vector<u32>& white = {}) {
     std::vector<u8> b(palettes * 128);
     for (u32 p = 0; p < palettes; ++p) {
         double hr = -1, hg = 0, hb = 0;
+        if (std::find(white.begin(), white.end(), p) != white.end()) hr = hg = hb = 1;
         for (size_t k = 0; k < distinct.size(); ++k) {
             if (distinct[k] != p) continue;
             // A hue at k / n of the wheel, at full saturation.
@@ -431,9 +433,19 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
             } else if (f.kind == "colours") {
                 const u32 palettes = number(f.args, "palettes");
                 const std::vector<u32> distinct = numberList(f.args, "distinct");
-                for (u32 d : distinct)
-                    if (d >= palettes) throw LineError{"distinct= names palette " + std::to_string(d) + " of " + std::to_string(palettes)};
-                img.files[num] = colours(num, palettes, distinct);
+                const std::vector<u32> white = numberList(f.args, "white");
+                auto within = [palettes](const std::vector<u32>& list, const char* key) {
+                    for (u32 d : list)
+                        if (d >= palettes)
+                            throw LineError{std::string(key) + "= names palette " + std::to_string(d) + " of " +
+                                            std::to_string(palettes)};
+                };
+                within(distinct, "distinct");
+                within(white, "white");
+                for (u32 d : white)
+                    if (std::find(distinct.begin(), distinct.end(), d) != distinct.end())
+                        throw LineError{"palette " + std::to_string(d) + " is both distinct and white"};
+                img.files[num] = colours(num, palettes, distinct, white);
             } else if (f.kind == "ppg") {
                 img.files[num] = ppgFile(num, f.args);
             } else if (f.kind == "sheet") {

@@ -170,6 +170,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     // The judges.
 
     // The challenger banner and picture.
+    t[num('A', '2')] = &effect_A2_move;
+    t[num('8', '1')] = &effect_81_move;
 
     return t;
 }

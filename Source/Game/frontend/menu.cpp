@@ -79,6 +79,10 @@ void modeMenu(_TASK* task) {
         Set_E_No(1, 2, 2, 0);
         cpReadyTask(kEntrySlot, Entry_Task);
     }
+    // As the menu's black hold does: the select-screen objects, which the
+    // special challenger's picture draws from, are in their key (read here
+    // only when the maker logo was skipped).
+    if (task->timer == 0) checkSelObjFileLoaded();
     // The versus result offers the replay save: the stand-in saves at once.
     if (task->r_no[1] == kMenuVersusResult && task->timer == 0) {
         if (!save_data_store_replay()) hostFatalStop("mode menu: the replay file could not be written to the card");
