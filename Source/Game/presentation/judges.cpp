@@ -103,13 +103,13 @@ void atDepth(WORK* wk, s16 z) {
 }
 
 // The sprite set-up the judges, panels and markers share.
-WORK* takeSprite(s16 number, const u32* table) {
+WORK* takeSprite(s16 number, u32* table) {
     WORK* wk = take_effect_work(number);
     if (!wk) return nullptr;
     wk->cgromtype = 1;
     wk->my_family = kFamily;
     wk->my_col_mode = kColourMode;
-    wk->char_table[0] = const_cast<u32*>(table);
+    wk->char_table[0] = table;
     wk->my_mts = kSlot;
     wk->my_trans_mode = get_my_trans_mode(kSlot);
     return wk;
