@@ -47,6 +47,7 @@ const struct {
     {&_ag_02_char_table, "_ag_02_char_table", 3},    {&_ag_03_char_table, "_ag_03_char_table", 3},
     {&_ag_04_char_table, "_ag_04_char_table", 3},    {&_ag_05_char_table, "_ag_05_char_table", 3},
     {&_ag_06_char_table, "_ag_06_char_table", 3},    {&_ag_07_char_table, "_ag_07_char_table", 3},
+    {&_ag_face_panel_table, "_ag_face_panel_table", 1},
 };
 // The stage props' sets that hold animations of their own.
 const std::pair<u32**, const char*> kDrawnPropSets[] = {

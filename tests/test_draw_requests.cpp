@@ -18,8 +18,8 @@ using sprite_fixture::solidCell;
 
 // The object's pattern and the shadows' share group 26 with the resident
 // pattern 29344.
-constexpr u16 kObj = 29200;
-constexpr u16 kObjSecond = 29201;
+constexpr u16 kObj = 29400;
+constexpr u16 kObjSecond = 29401;
 constexpr u16 kKageSmall = kKagePattern;
 constexpr u16 kKageLarge = kKagePattern + kKageMaxSize;
 constexpr u16 kRed = 0xFC00, kGreen = 0x83E0, kBlue = 0x801F, kWhite = 0xFFFF;

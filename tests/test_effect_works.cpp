@@ -20,7 +20,7 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/presentation/judges.h"
+#include "Source/Game/presentation/pending_objects.h"
 #include "Source/Game/presentation/round_objects.h"
 
 namespace {
@@ -145,7 +145,7 @@ TEST_F(EffectWorks, SpawnersWhoseConditionsFailTakeNoWork) {
              My_char[1] = 18;  // transformed into character 0
              return effect_J7_init(&fighter(1, 0).wu);
          }},
-        {"a placeholder spawner", -1, [] { return effect_C9_init(&fighter(0, 0).wu, 0); }},
+        {"a placeholder spawner", -1, [] { return effect_46_init(&fighter(0, 0).wu); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -20,7 +20,9 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/resources/texcash.h"
+#include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/defense.h"
 #include "Source/Game/rules/fight_state.h"
 #include "Source/Game/rules/hit.h"
@@ -466,6 +468,29 @@ TEST_F(FighterFrame, TheJudgesRestartPlacesTheFightersWideAndGoesToTheSettle) {
     EXPECT_EQ(pcon_rno[1], 3);
     EXPECT_EQ(pcon_rno[2], 1);
     EXPECT_EQ(spawns(), (std::vector<std::string>{"C9:0.0", "C9:0.1", "C9:0.2", "33:0"}));
+}
+
+// The judges' group is their own: loaded under kind 14 for them and let
+// go with that kind, while the resident group the boot loaded stays.
+TEST_F(FighterFrame, TheJudgesRestartLoadsTheJudgesGroupUnderTheirOwnKind) {
+    Init_texgrplds_work();  // no group left from the tests before
+    load_any_texture_patnum(29344, 15);
+    const u8 judges = obj_group_table[29152], resident = obj_group_table[29344];
+    ASSERT_NE(judges, resident);
+    ASSERT_EQ(texgrplds[judges].ok, 0);
+    ASSERT_EQ(startRound(), 4);
+    Clear_Pcon();
+    appear_type = 3;
+    Player_control();
+    Player_control();
+    ASSERT_EQ(pcon_rno[2], 1);
+    ASSERT_EQ(texgrplds[judges].ok, 1);
+    EXPECT_EQ(rckey_work[texgrplds[judges].key].type, 14);
+    Purge_memory_of_kind_of_key(14);
+    EXPECT_EQ(texgrplds[judges].ok, 0);
+    EXPECT_EQ(texgrplds[resident].ok, 1);
+    EXPECT_EQ(rckey_work[texgrplds[resident].key].type, 15);
+    purge_texture_group(resident);
 }
 
 // ---- The control frame ----

@@ -237,6 +237,34 @@ TEST(ManifestTest, DistinctPalettesTakeHuesOfTheirOwn) {
     EXPECT_EQ(error, "line 7: file 1020: palette 4 is both distinct and white");
 }
 
+// What colour row type 7 copies 16 at a time: every run of 16 a ramp of
+// its own from a clear colour 0, the runs' hues changing.
+TEST(ManifestTest, ShortRampsStartClearEverySixteenColours) {
+    std::vector<u8> b;
+    std::string error;
+    ASSERT_TRUE(buildColours({{"palettes", "2"}, {"ramp", "16"}}, &b, &error)) << error;
+    ASSERT_EQ(b.size(), 2u * 128);
+    auto colour = [&](u32 i) { return static_cast<u16>(b[i * 2] | b[i * 2 + 1] << 8); };
+    auto level = [&](u32 i) {
+        const u16 c = colour(i);
+        return std::max({c >> 10 & 31, c >> 5 & 31, c & 31});
+    };
+    for (u32 run = 0; run < 8; ++run) {
+        SCOPED_TRACE(run);
+        EXPECT_EQ(colour(run * 16), 0);
+        for (u32 k = 1; k < 16; ++k) {
+            EXPECT_NE(colour(run * 16 + k) & 0x8000, 0) << k;
+            EXPECT_GT(level(run * 16 + k), level(run * 16 + k - 1)) << k;
+        }
+        EXPECT_EQ(level(run * 16 + 15), 31);
+    }
+    EXPECT_NE(colour(15), colour(31));
+    EXPECT_FALSE(buildColours({{"palettes", "2"}, {"ramp", "8"}}, &b, &error));
+    EXPECT_EQ(error, "line 7: file 1020: ramp= must be 16");
+    EXPECT_FALSE(buildColours({{"palettes", "2"}, {"ramp", "16"}, {"distinct", "1"}}, &b, &error));
+    EXPECT_EQ(error, "line 7: file 1020: ramp= takes no distinct= or white=");
+}
+
 // A picture file built alone from its manifest arguments.
 bool buildPictures(const std::map<std::string, std::string>& args, std::vector<u8>* out, std::string* error) {
     disc::Manifest m;

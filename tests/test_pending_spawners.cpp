@@ -22,9 +22,7 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     // Fight presentation and bonus games.
-    {"37", [](WORK* w) { return effect_37_init(w, 1, 1); }},
     {"M8", [](WORK* w) { return effect_M8_init(w, 1); }},
-    {"H2", [](WORK* w) { return effect_H2_init(w, 1, 1); }},
     {"46", [](WORK* w) { return effect_46_init(w); }},
     {"86", [](WORK*) { return effect_86_init(1); }},
     {"97", [](WORK* w) { return effect_97_init(w); }},

@@ -4,8 +4,10 @@
 // and the difficulty clock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
@@ -18,6 +20,7 @@
 #include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/MTRANS.h"
 #include "Source/Game/resources/aboutspr.h"
@@ -211,6 +214,45 @@ TEST_F(RoundManagementTest, TimeOverWithEqualVitalityGoesToTheJudges) {
     EXPECT_EQ(Complete_Judgement, 1);
     EXPECT_EQ(PL_Wins[Winner_id], 1);
     EXPECT_EQ(win_type[Winner_id][0], 6);
+}
+
+// Without the message server, only the judges count Event_Judge_Gals
+// down: the round manager moves on the step after the third has raised.
+TEST_F(RoundManagementTest, TheJudgesRaiseTheirVotesAndTheRoundWaitsForTheThird) {
+    playToFight(&flowScenes);
+    settle(1, 2, 80, 80);
+    ASSERT_TRUE(runUntil([] { return C_No[0] == 6 && C_No[1] == 7; }, 1000));
+    walk_effect_list(4, false, [](WORK* wk) {
+        if (wk->id == 84) push_effect_work(wk);
+        return true;
+    });
+    std::vector<WORK*> judges;
+    walk_effect_list(4, false, [&](WORK* wk) {
+        if (wk->id == 129) judges.push_back(wk);
+        return true;
+    });
+    ASSERT_EQ(judges.size(), 3u);
+    ASSERT_TRUE(runUntil([] { return C_No[1] == 8; }, 100));
+    EXPECT_EQ(Event_Judge_Gals, 3);
+    int raised = -1, moved = -1;
+    for (int f = 0; f < 300 && moved < 0; ++f) {
+        frame();
+        const bool all = std::all_of(judges.begin(), judges.end(), [](WORK* w) { return w->routine_no[1] == 3; });
+        if (all && raised < 0) raised = f;
+        if (C_No[1] != 8 && moved < 0) moved = f;
+        if (raised < 0) EXPECT_EQ(C_No[1], 8) << f;
+    }
+    ASSERT_GE(raised, 0);
+    EXPECT_EQ(moved, raised + 1);
+    int panels = 0;
+    walk_effect_list(4, false, [&](WORK* wk) {
+        if (wk->id == 37) {
+            ++panels;
+            EXPECT_EQ(wk->type, EJG_index[reinterpret_cast<EFF_WORK*>(wk)->my_master->type]);
+        }
+        return true;
+    });
+    EXPECT_EQ(panels, 3);
 }
 
 TEST_F(RoundManagementTest, DoubleKnockoutIsADrawOrGoesToTheJudges) {

@@ -27,24 +27,14 @@
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/sc_sub.h"
-#include "console_fixture.h"
-#include "fresh_boot.h"
+#include "effect_object_fixture.h"
 #include "sprite_fixture.h"
 
 namespace {
 
-class SaScreenTest : public ConsoleTest {
+// The scene and its companion play animations of the built-in tables.
+class SaScreenTest : public EffectObjectTest {
 protected:
-    void SetUp() override {
-        ConsoleTest::SetUp();
-        resetGameRecords();
-        njdp2d_init();
-        // No console is started: the requests are taken without drawing.
-        No_Trans = 1;
-        std::memset(static_cast<void*>(plw), 0, sizeof plw);
-        // The scene and its companion play animations of the built-in tables.
-        copy_char_base_data();
-    }
     // The first work of a run list.
     static WORK* first(s16 list) {
         WORK* out = nullptr;
@@ -53,10 +43,6 @@ protected:
             return false;
         });
         return out;
-    }
-    void TearDown() override {
-        No_Trans = 0;
-        ConsoleTest::TearDown();
     }
     static void move(WORK* wk) { effmovejptbl[wk->id](wk); }
     // A scene object started by a fighter playing its animation (koc 1, 20).

@@ -20,29 +20,18 @@
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
-#include "console_fixture.h"
+#include "effect_object_fixture.h"
 #include "fight_log_on.h"
-#include "fresh_boot.h"
 
 namespace {
 
-class FinishTest : public ConsoleTest {
+class FinishTest : public EffectObjectTest {
 protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        resetGameRecords();
-        njdp2d_init();
-        No_Trans = 1;
-        std::memset(static_cast<void*>(plw), 0, sizeof plw);
-        copy_char_base_data();
-        effect_work_init();
+        EffectObjectTest::SetUp();
         bg_w.stage = 2;  // families 0, 1 and 2 make the stage
         Screen_Switch = 0x7;
         plw[0].wu.disp_flag = plw[1].wu.disp_flag = 1;
-    }
-    void TearDown() override {
-        No_Trans = 0;
-        ConsoleTest::TearDown();
     }
     static void frame() {
         move_effect_work(3);

@@ -13,10 +13,10 @@
 
 namespace disc {
 
-// The placeholder frames show patterns of the resident group that holds
-// 29344, below 29824 (drawn through texture-cache slot 14), clear of the
-// shadows 29448-29476, of the judges' 29100-29343 and of the hit marks'
-// bursts 29824-29838.
+// The placeholder frames show patterns of the resident group that starts
+// at 29344, below 29824 (drawn through texture-cache slot 14), clear of the
+// shadows 29448-29476 and of the hit marks' bursts 29824-29838; the judges'
+// 28200-29343 are a group of their own.
 constexpr u32 kBuiltinFirstPattern = 29344, kBuiltinLastPattern = 29823;
 constexpr u32 kShadowFirstPattern = 29448, kShadowLastPattern = 29476;
 

@@ -81,6 +81,21 @@ std::vector<u8> blob(u32 number, u32 size) {
 // blue 0-4): each palette a ramp of its own hue, one of three; the
 // palettes `distinct` lists each take a hue of their own, spread round the
 // colour wheel in their order, so objects drawn in them tell apart.
+// Runs of 16 colours, each a ramp of its own that starts clear: what a
+// type 7 colour row copies 16 at a time.
+std::vector<u8> shortRamps(u32 number, u32 palettes) {
+    std::vector<u8> b(palettes * 128);
+    for (u32 i = 0; i < palettes * 64; ++i) {
+        const u32 k = i % 16, run = i / 16, level = (k * 31 + 7) / 15;
+        const u32 main = (run * 7 + number) % 3;
+        const u32 r = main == 0 ? level : level / 3, g = main == 1 ? level : level / 3, bl = main == 2 ? level : level / 3;
+        const u16 col = static_cast<u16>(k == 0 ? 0 : 0x8000 | r << 10 | g << 5 | bl);
+        b[i * 2] = static_cast<u8>(col);
+        b[i * 2 + 1] = static_cast<u8>(col >> 8);
+    }
+    return b;
+}
+
 std::vector<u8> colours(u32 number, u32 palettes, const std::vector<u32>& distinct = {},
                         const std::vector<u32>& white = {}) {
     std::vector<u8> b(palettes * 128);
@@ -445,7 +460,10 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 for (u32 d : white)
                     if (std::find(distinct.begin(), distinct.end(), d) != distinct.end())
                         throw LineError{"palette " + std::to_string(d) + " is both distinct and white"};
-                img.files[num] = colours(num, palettes, distinct, white);
+                const u32 ramp = number(f.args, "ramp", false);
+                if (ramp != 0 && ramp != 16) throw LineError{"ramp= must be 16"};
+                if (ramp && (!distinct.empty() || !white.empty())) throw LineError{"ramp= takes no distinct= or white="};
+                img.files[num] = ramp ? shortRamps(num, palettes) : colours(num, palettes, distinct, white);
             } else if (f.kind == "ppg") {
                 img.files[num] = ppgFile(num, f.args);
             } else if (f.kind == "sheet") {

@@ -17,9 +17,9 @@ constexpr u32 kProjectileAnimations = 226;
 constexpr u32 kProjectileFourWord = 104;
 constexpr u32 kProjectileRows = 243;
 constexpr u32 kProjectileMotionRows = 154;
-// The patterns of the set's pictures: the top of group 26 (29100-30639),
-// clear of the judges' 29100-29343, the placeholders' 29344-29838 and the
-// background-4 props' 29100-29131.
+// The patterns of the set's pictures: the top of group 26 (29344-30639),
+// clear of the placeholders' 29344-29838, which the background-4 props'
+// 29344-29375 share.
 constexpr u32 kProjectileFirstPattern = 30620, kProjectilePatterns = 20;
 
 // One row as the game stores it (the game's TAMA_DATA, field by field).

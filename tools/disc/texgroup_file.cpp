@@ -43,13 +43,13 @@ std::vector<u8> corner(bool right, bool bottom) {
 
 // A seven-segment digit in a `side` x `side` cell: columns `x0`-`x1`,
 // rows `y0`-`y1`, the middle stroke from row `ym`, strokes `t` thick.
-std::vector<u8> sevenSegment(u32 d, u32 side, u32 x0, u32 x1, u32 y0, u32 ym, u32 y1, u32 t) {
+std::vector<u8> sevenSegment(u32 d, u32 side, u32 x0, u32 x1, u32 y0, u32 ym, u32 y1, u32 t, u8 texel = kTexelDigit) {
     static const u8 kSegments[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
     const u8 s = kSegments[d];
     std::vector<u8> rows(side * side, 0);
     auto fill = [&](u32 xa, u32 xb, u32 ya, u32 yb) {
         for (u32 y = ya; y <= yb; ++y)
-            for (u32 x = xa; x <= xb; ++x) rows[y * side + x] = kTexelDigit;
+            for (u32 x = xa; x <= xb; ++x) rows[y * side + x] = texel;
     };
     if (s & 0x01) fill(x0, x1, y0, y0 + t - 1);           // top
     if (s & 0x02) fill(x1 - t + 1, x1, y0, ym + t - 1);   // upper right
@@ -266,6 +266,48 @@ std::vector<u8> textGlyph(char c, u32 scale, u32 side, bool edge) {
     return t;
 }
 
+// A face: a disc outlined two texels wide, two eyes and a mouth.
+std::vector<u8> faceHead() {
+    std::vector<u8> t(32 * 32, 0);
+    for (s32 y = 0; y < 32; ++y)
+        for (s32 x = 0; x < 32; ++x) {
+            const double dx = x - 15.5, dy = y - 15.5, d = std::sqrt(dx * dx + dy * dy);
+            if (d <= 13.5) t[y * 32 + x] = d > 11.5 ? kTexelFaceLine : kTexelFaceSkin;
+        }
+    auto fill = [&](s32 x0, s32 x1, s32 y0, s32 y1) {
+        for (s32 y = y0; y <= y1; ++y)
+            for (s32 x = x0; x <= x1; ++x) t[y * 32 + x] = kTexelFaceFeature;
+    };
+    fill(9, 11, 12, 15);
+    fill(20, 22, 12, 15);
+    fill(11, 20, 21, 22);
+    fill(10, 10, 19, 20);
+    fill(21, 21, 19, 20);
+    return t;
+}
+// Hair over the head's top half (the top 16 rows of a 32 x 32 cell):
+// spikes, a flat cap, curls, a crest.
+std::vector<u8> faceHair(u32 style) {
+    std::vector<u8> t(32 * 32, 0);
+    for (s32 y = 0; y < 16; ++y)
+        for (s32 x = 2; x < 30; ++x) {
+            const double dx = x - 15.5;
+            bool in = false;
+            switch (style) {
+                case 0: in = y >= 6 + std::abs(((x + 2) % 7) - 3) * 2 && y < 12; break;
+                case 1: in = y >= 5 && y < 11 && std::abs(dx) < 13 - (y < 7 ? 7 - y : 0); break;
+                case 2: {
+                    const double cx = 4.5 + 5.5 * std::floor((x - 2) / 5.5), cy = 8.5;
+                    in = (x - cx - 2.75) * (x - cx - 2.75) + (y - cy) * (y - cy) <= 9.0;
+                    break;
+                }
+                default: in = std::abs(dx) < 3.5 && y < 12; break;
+            }
+            if (in) t[y * 32 + x] = kTexelFaceHair;
+        }
+    return t;
+}
+
 // A hanging corner of cloth: the cell's top row full, narrowing to a point
 // at the bottom on the left (or the right).
 std::vector<u8> clothTip(bool right) {
@@ -375,6 +417,12 @@ const std::vector<std::vector<u8>>& texGroupCells() {
             c[kCellTextEdge0 + i] = packed(whByte(24, 32, 3), twiddledCell(textGlyph(g, 4, 32, true), 32));
             c[kCellTextSmall0 + i] = packed(whByte(16, 16, 1), twiddledCell(textGlyph(g, 2, 16, false), 16));
         }
+        c[kCellFaceBoard] = packed(whByte(8, 8, 0), twiddledCell(std::vector<u8>(8 * 8, kTexelFaceBoard), 8));
+        c[kCellFaceHead] = packed(whByte(32, 32, 3), twiddledCell(faceHead(), 32));
+        for (u32 i = 0; i < 4; ++i) c[kCellFaceHair0 + i] = packed(whByte(32, 16, 3), twiddledCell(faceHair(i), 32));
+        for (u32 d = 0; d < 10; ++d)
+            c[kCellFaceDigit0 + d] =
+                packed(whByte(8, 16, 1), twiddledCell(sevenSegment(d, 16, 1, 6, 1, 7, 14, 2, kTexelFaceLine), 16));
         return c;
     }();
     return cells;

@@ -118,7 +118,15 @@ enum TexGroupCell : u16 {
     kCellText0,
     kCellTextEdge0 = kCellText0 + kTextGlyphCount,
     kCellTextSmall0 = kCellTextEdge0 + kTextGlyphCount,
-    kTexGroupCells = kCellTextSmall0 + kTextGlyphCount
+    // The judges' face panels, in texel values below 16 (the part of a
+    // palette the two sides' character colours fill): a piece of board
+    // (8 x 8, solid), a head with its eyes and mouth (32 x 32), four hair
+    // styles (32 x 16) and digits 0 to 9 (8 x 16).
+    kCellFaceBoard = kCellTextSmall0 + kTextGlyphCount,
+    kCellFaceHead,
+    kCellFaceHair0,
+    kCellFaceDigit0 = kCellFaceHair0 + 4,
+    kTexGroupCells = kCellFaceDigit0 + 10
 };
 // Texel values of the pictures (palette entries).
 constexpr u8 kTexelOutline = 63, kTexelDigit = 48, kTexelMark = 32;
@@ -153,6 +161,10 @@ constexpr u8 kTexelCloth = 16;
 constexpr u8 kTexelTimed = 12;
 // The text pictures' letters: their bodies, and the outlined letters' edges.
 constexpr u8 kTexelText = 62, kTexelTextEdge = 58;
+// The face panels' board, eyes and mouth, skin, hair, and outline and
+// digits: all below 16.
+constexpr u8 kTexelFaceBoard = 3, kTexelFaceFeature = 1, kTexelFaceSkin = 9, kTexelFaceHair = 12,
+             kTexelFaceLine = 15;
 // The sign letters' order in the cells.
 constexpr const char* kSignLetters = "SUPERX";
 

@@ -23,7 +23,7 @@ u32 *_grm_char_table, *_hkg_char_table, *_j10_char_table, *_jp3_char_table;
 u32 *_op_char_table, *_rca_char_table, *_usa_char_table, *_effD4_char_table;
 u32 *_ef01_char_table, *_plef_char_table, *_ag_00_char_table, *_ag_01_char_table;
 u32 *_ag_02_char_table, *_ag_03_char_table, *_ag_04_char_table, *_ag_05_char_table;
-u32 *_ag_06_char_table, *_ag_07_char_table;
+u32 *_ag_06_char_table, *_ag_07_char_table, *_ag_face_panel_table;
 u32 *_bg00_char_table, *_bg01_char_table, *_bg02_char_table, *_bg03_char_table;
 u32 *_bg04_char_table, *_bg05_char_table, *_bg06_char_table, *_bg07_char_table;
 u32 *_bg08_char_table, *_bg09_char_table, *_bg13_char_table, *_bg14_char_table;

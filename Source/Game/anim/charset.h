@@ -59,7 +59,7 @@ extern const u32 builtin_b_size;
 // and B, in the arena, each checked with its animation count (a refusal is
 // a build fault and stops). The engine plays a table installed in any of a
 // work's twelve tables through that table's own summary.
-constexpr u32 kBuiltinTables = 46;
+constexpr u32 kBuiltinTables = 47;
 extern u32 *_sel_pl_char_table, *_bns_char_table, *_brz_char_table, *_slx_char_table;
 extern u32 *_direct_03_char_table, *_eff09_char_table, *_end_char_table, *_eng_char_table;
 extern u32 *_etc2_char_table, *_etc3_char_table, *_etc_char_table, *_frc_char_table;
@@ -67,7 +67,7 @@ extern u32 *_grm_char_table, *_hkg_char_table, *_j10_char_table, *_jp3_char_tabl
 extern u32 *_op_char_table, *_rca_char_table, *_usa_char_table, *_effD4_char_table;
 extern u32 *_ef01_char_table, *_plef_char_table, *_ag_00_char_table, *_ag_01_char_table;
 extern u32 *_ag_02_char_table, *_ag_03_char_table, *_ag_04_char_table, *_ag_05_char_table;
-extern u32 *_ag_06_char_table, *_ag_07_char_table;
+extern u32 *_ag_06_char_table, *_ag_07_char_table, *_ag_face_panel_table;
 // The stage props' animation sets, named by the lowest background that
 // uses each (`char_add` gives every background's).
 extern u32 *_bg00_char_table, *_bg01_char_table, *_bg02_char_table, *_bg03_char_table;

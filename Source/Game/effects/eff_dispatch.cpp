@@ -168,6 +168,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     // The tally displays and bonus notices.
 
     // The judges.
+    t[num('C', '9')] = &effect_C9_move;
+    t[num('3', '7')] = &effect_37_move;
+    t[num('H', '2')] = &effect_H2_move;
+    t[num('3', '3')] = &effect_33_move;
 
     // The challenger banner and picture.
     t[num('A', '2')] = &effect_A2_move;

@@ -381,11 +381,7 @@ void effl7_move(WORK* wk) {
         case 0:
             ++sub;
             wk->disp_flag = 1;
-            wk->kage_flag = 1;
-            wk->kage_hx = 0;
-            wk->kage_hy = -10;
-            wk->kage_prio = 71;
-            wk->kage_char = 16;
+            shadow_on(wk, 0, -10, 71, 16);
             set_char_move_init(wk, 0, 0);
             walkLeft(wk) = kWalkFrames;
             cal_initial_speed(wk, kWalkFrames, goalX(wk), Y(wk));

@@ -232,12 +232,14 @@ void win_lose_work_clear() {
     lose_free[0] = lose_free[1] = 0;
 }
 
-void setup_shadow_of_the_Effy(WORK* wk) {
+void setup_shadow_of_the_Effy(WORK* wk) { shadow_on(wk, 0, -10, 71, 12); }
+
+void shadow_on(WORK* wk, s16 hx, s16 hy, s16 prio, s16 kind) {
     wk->kage_flag = 1;
-    wk->kage_hx = 0;
-    wk->kage_hy = -10;
-    wk->kage_prio = 71;
-    wk->kage_char = 12;
+    wk->kage_hx = hx;
+    wk->kage_hy = hy;
+    wk->kage_prio = prio;
+    wk->kage_char = kind;
 }
 
 s16 old_my_char_check(s16 character, s16 mode) {

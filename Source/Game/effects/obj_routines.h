@@ -68,6 +68,8 @@ void win_lose_work_clear();
 
 // A floor shadow for an entrance or pose object.
 void setup_shadow_of_the_Effy(WORK* wk);
+// The shadow on at {x, y} from the work, at that priority, of that kind.
+void shadow_on(WORK* wk, s16 hx, s16 hy, s16 prio, s16 kind);
 // The character number as the stage lists count: one up from a threshold.
 s16 old_my_char_check(s16 character, s16 mode);
 // The training controllers of both fighters start again.

@@ -102,11 +102,7 @@ void effect_34_move(WORK* wk) {
     case 0:
         step(wk) = 1;
         wk->disp_flag = 1;
-        wk->kage_flag = 1;
-        wk->kage_hx = 0;
-        wk->kage_hy = -10;
-        wk->kage_prio = 71;
-        wk->kage_char = 16;
+        shadow_on(wk, 0, -10, 71, 16);
         set_char_move_init(wk, 0, wk->char_index);
         wk->old_rno[0] = kWalkFrames;
         cal_initial_speed(wk, kWalkFrames, wk->old_rno[1], Y(wk));

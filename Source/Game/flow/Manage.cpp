@@ -31,6 +31,7 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/rules/defense.h"
@@ -467,7 +468,7 @@ void Game_Manage_7th() {
                 C_Timer = 10;
             } else {
                 toState(7);
-                Event_Judge_Gals = 255;
+                Event_Judge_Gals = -1;
             }
             break;
         case 4:
@@ -479,7 +480,7 @@ void Game_Manage_7th() {
             if (request_message) break;
             next();
             C_Timer = 6;
-            Event_Judge_Gals = 255;
+            Event_Judge_Gals = -1;
             break;
         case 6:
             if (Scene_Cut) C_Timer = 1;
@@ -488,7 +489,7 @@ void Game_Manage_7th() {
         case 7:
             if (--C_Timer != 0) break;
             next();
-            Event_Judge_Gals = 3;
+            Event_Judge_Gals = judges_to_raise();
             break;
         case 8:
             if (Event_Judge_Gals != 0) break;

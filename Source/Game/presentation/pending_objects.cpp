@@ -2,9 +2,6 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_37_init(WORK*, s16, s16) { return effect_not_built(37); }
-s32 effect_H2_init(WORK*, s16, s16) { return effect_not_built(172); }
-
 s32 effect_46_init(WORK*) { return effect_not_built(46); }
 s32 effect_86_init(s16) { return effect_not_built(86); }
 s32 effect_97_init(WORK*) { return effect_not_built(97); }

@@ -5,10 +5,6 @@
 
 struct WORK;
 
-// A judge's panel showing its vote, and the marker in front of it.
-s32 effect_37_init(WORK* judge, s16 appearance, s16 vote);
-s32 effect_H2_init(WORK* panel, s16 appearance, s16 vote);
-
 // Entrance props.
 s32 effect_46_init(WORK* owner);
 s32 effect_86_init(s16 type);

@@ -21,7 +21,7 @@ extern u8 Pause_Hit_Marks;
 extern s8 request_message;
 extern s8 message_index;
 // The judges' display counts it back to 0.
-extern u8 Event_Judge_Gals;
+extern s8 Event_Judge_Gals;
 // The message objects' half fade.
 extern s8 Fade_Half_Flag;
 
