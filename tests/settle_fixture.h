@@ -96,7 +96,7 @@ protected:
         pcon_rno[2] = step;
         Winner_id = winner;
         Loser_id = static_cast<s8>(winner ^ 1);
-        Event_Judge_Gals = 255;
+        Event_Judge_Gals = -1;
         Complete_Judgement = 1;
     }
 

@@ -171,7 +171,7 @@ TEST_F(SettleTest, TheJudgesPosesStartWhenTheTallyHasFinished) {
     EXPECT_EQ(pcon_rno[2], 1);
     EXPECT_EQ(seen.victory, 0);
     Complete_Judgement = 0;
-    Event_Judge_Gals = 255;
+    Event_Judge_Gals = -1;
     seen = run(3, 1);
     EXPECT_EQ(pcon_rno[2], 1);
     Complete_Judgement = 1;

@@ -120,7 +120,7 @@ void settle_type_20000() {
 void settle_type_30000() {
     if (step() == 1) {
         // A u8 holding 255 when the judges have finished.
-        if (static_cast<s8>(Event_Judge_Gals) != -1 || !Complete_Judgement) return;
+        if (Event_Judge_Gals != -1 || !Complete_Judgement) return;
         fight_log("round %d judges winner %d", Round_num + 1, Winner_id);
         poses(0);
         wu(0).cg_type = wu(1).cg_type = 0;

@@ -467,7 +467,7 @@ void Game_Manage_7th() {
                 C_Timer = 10;
             } else {
                 toState(7);
-                Event_Judge_Gals = 255;
+                Event_Judge_Gals = -1;
             }
             break;
         case 4:
@@ -479,7 +479,7 @@ void Game_Manage_7th() {
             if (request_message) break;
             next();
             C_Timer = 6;
-            Event_Judge_Gals = 255;
+            Event_Judge_Gals = -1;
             break;
         case 6:
             if (Scene_Cut) C_Timer = 1;

@@ -11,7 +11,7 @@ u8 win_pause_go;
 u8 Pause_Hit_Marks;
 s8 request_message;
 s8 message_index;
-u8 Event_Judge_Gals;
+s8 Event_Judge_Gals;
 s8 Fade_Half_Flag;
 
 // The victory poses hold the stage's entrance flag while they run.
