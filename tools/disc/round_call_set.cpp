@@ -15,10 +15,10 @@ constexpr u32 kBlank = 30115, kRound = 30116, kLine = 30117, kFinal = 30118, kFi
               kOutlineFinal = 30121, kNumeral1 = 30122, kVanish1 = 30129;
 constexpr u32 kNumerals = 7, kVanishSteps = 3;
 
-// The words' letters stand a little apart; the words are drawn 32 left of
-// the centre beside a numeral 112 right of it, or 96 left beside the second
-// word 80 right: each word begins 52 left of its spot, a numeral ends 28
-// left of its own, so both lines come out near the centre.
+// The words' letters stand a little apart. A word is drawn 32 left of the
+// centre with its numeral 112 right of it, or 96 left with the second word
+// 80 right: each word begins 52 left of its spot and a numeral ends 28
+// left of its own, so both lines come out about centred.
 constexpr s32 kAdvance = 28, kWordLeft = -52, kNumeralLeft = -48;
 // The letters' tops, so a line of them is centred on its spot's height.
 constexpr s32 kTop = 14;
