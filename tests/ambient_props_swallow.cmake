@@ -10,12 +10,14 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 block()
 set(WORK ${PART_WORK})
-set(moves "500 0 press r1
-502 0 release r1
-595 0 press right
-595 1 press right
+# The punch comes as soon as the round call lets the fight begin (fight
+# frame 172), while the swallow still sits in its nest.
+set(moves "513 0 press r1
+515 0 release r1
+739 0 press right
+739 1 press right
 ")
-run_versus_fight("${moves}" 700 out --test stage=15 --test stage-trace=360)
+run_versus_fight("${moves}" 844 out --test stage=15 --test stage-trace=504)
 if(NOT out MATCHES "stage-trace ([0-9]+) [^\n]* quake 0 26 ")
   message(FATAL_ERROR "stage 15: no shake of 26 in:\n${out}")
 endif()

@@ -1,16 +1,17 @@
 # A whole versus match of the demo disc's fighters under the real fight
 # rules: side 0 (character 11) walks in and keeps walking forward, pressing
 # heavy punch every 70 frames, and knocks out the idle side 1 (character 2)
-# in both rounds. The digest's 1,500 fight frames end in round 2, after
+# in both rounds. The digest's 1,800 fight frames end in round 2, after
 # round 1's knockout. The match is recorded and saved; the same input run
 # twice to that frame shows the same picture, and the saved replay played
 # back gives the recording's words and picture.
 #
-# The side 0 moves, from script frame 400, are also played by memcheck.cmake,
-# which includes this file for them alone.
-set(demo_fight_moves "400 0 press right\n")
+# The side 0 moves, from script frame 544 (the round call lets the fight
+# begin at script frame 512), are also played by memcheck.cmake, which
+# includes this file for them alone.
+set(demo_fight_moves "544 0 press right\n")
 foreach(i RANGE 0 40)
-  math(EXPR f "440 + ${i} * 70")
+  math(EXPR f "584 + ${i} * 70")
   math(EXPR r "${f} + 3")
   string(APPEND demo_fight_moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
@@ -18,7 +19,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   return()
 endif()
 
-set(digest 1500)
+set(digest 1800)
 set(start "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
 file(WRITE ${WORK}/script.txt "${start}${demo_fight_moves}")
 file(WRITE ${WORK}/idle.txt "${start}")
@@ -48,9 +49,9 @@ function(run_koval name save frames)
   endif()
 endfunction()
 
-# Round 2's knockout comes near fight frame 2,135 and the save at the match
-# end; the next match is set up but not decided by frame 3,200.
-run_koval(A ${WORK}/save 3200 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
+# Round 2's knockout comes near fight frame 2,630 and the save at the match
+# end; the next match is set up but not decided by frame 4,200.
+run_koval(A ${WORK}/save 4200 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
 string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n" lines "${A}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 if(NOT lines STREQUAL "round 1 knockout winner 0\n;round 2 knockout winner 0\n;replay saved\n")

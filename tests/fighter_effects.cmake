@@ -56,11 +56,11 @@ function(frame_of text event out_var)
   endif()
   set(${out_var} ${CMAKE_MATCH_2} PARENT_SCOPE)
 endfunction()
-jabs(430 1060 jabbed)
-set(moves "345 0 press right\n420 0 release right\n${jabbed}")
-jabs(1072 1096 more)
+jabs(574 1204 jabbed)
+set(moves "489 0 press right\n564 0 release right\n${jabbed}")
+jabs(1216 1240 more)
 set(art_moves "${moves}${more}")
-run_versus_fight("${art_moves}" 1120 log --test select=11,0 --test debug-switch=9 --test effect-log --test fight-log)
+run_versus_fight("${art_moves}" 1264 log --test select=11,0 --test debug-switch=9 --test effect-log --test fight-log)
 frame_of("${log}" "spawn 41 list 3 " sign)
 frame_of("${log}" "gauge 0 1 " stocked)
 string(FIND "${log}" "spawn 41 list 3 " at)
@@ -92,9 +92,9 @@ endforeach()
 # With the stock ready and no switch, side 0's two-punch fireball (down,
 # down-forward, forward + two punches) starts the EX sign (I7) and throws;
 # the sign ends with the move.
-string(APPEND moves "1100 0 press down\n1103 0 press right\n1106 0 release down\n1108 0 press square triangle\n"
-  "1111 0 release right square triangle\n")
-run_versus_fight("${moves}" 1200 log --test select=11,0 --test effect-log)
+string(APPEND moves "1244 0 press down\n1247 0 press right\n1250 0 release down\n1252 0 press square triangle\n"
+  "1255 0 release right square triangle\n")
+run_versus_fight("${moves}" 1344 log --test select=11,0 --test effect-log)
 if(NOT log MATCHES "effect-log ([0-9]+) spawn I7 list 3 .*effect-log [0-9]+ spawn 13 list 3 .*effect-log [0-9]+ free I7 list 3 ")
   message(FATAL_ERROR "no EX sign with the fireball in:\n${log}")
 endif()

@@ -12,7 +12,7 @@ file(WRITE ${WORK}/arcade.txt "koval-input 1
 80 0 press start
 82 0 release start
 ")
-execute_process(COMMAND ${KOVAL} --headless --frames 3200 --test round-winner=0 --test bonus-stage=car
+execute_process(COMMAND ${KOVAL} --headless --frames 3800 --test round-winner=0 --test bonus-stage=car
   --test fight-log --input ${WORK}/arcade.txt --save-dir ${WORK}/save-arcade
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -32,22 +32,24 @@ if(NOT first STREQUAL "${want}" OR NOT next MATCHES "^fight ")
 endif()
 
 # A versus run where side 0 lands the test option's killing hit at fight
-# frame 329 (script frame 669). A point of side 1's life bar 150 pixels from
+# frame 473 (script frame 813). A point of side 1's life bar 150 pixels from
 # its inner end (picture x 366, y 20; 488, 40 in the dumped frame) is red
-# just after the hit; the red part then shrinks a pixel on each frame the
-# slow motion runs, and 100 frames later the point shows the translucent
-# black base over the stage's sky.
+# just after the hit; the knockout message holds the fight 90 frames, the
+# red part then shrinks a pixel on each frame the slow motion runs, and 100
+# frames later the point shows the translucent black base over the stage's
+# sky.
 # The winner poses in state 40 with a table-9 animation.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-run_versus_fight("" 780 out --test round-winner=0 --test fight-log --dump-frames 671,771 --dump-dir ${WORK}/versus)
-foreach(frame_colour "671;c01818" "771;3666a2")
+run_versus_fight("" 1010 out --test round-winner=0 --test fight-log --dump-frames 815,1005 --dump-dir ${WORK}/versus)
+foreach(frame_colour "815;c01818" "1005;3666a2")
   list(GET frame_colour 0 frame)
   list(GET frame_colour 1 colour)
-  execute_process(COMMAND ${PROBE} ${WORK}/versus/frame-000${frame}.png 488 40 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+  padded(${frame} name)
+  execute_process(COMMAND ${PROBE} ${WORK}/versus/frame-${name}.png 488 40 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
   if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\n${colour}\n")
     message(FATAL_ERROR "side 1's life bar at frame ${frame}: [${probe}], not ${colour}")
   endif()
 endforeach()
-if(NOT out MATCHES "fight-log 329 dead 1\n" OR NOT out MATCHES "fight-log [0-9]+ state 0 0\\.40 anim 9\\.[0-9]+ ")
+if(NOT out MATCHES "fight-log 473 dead 1\n" OR NOT out MATCHES "fight-log [0-9]+ state 0 0\\.40 anim 9\\.[0-9]+ ")
   message(FATAL_ERROR "the knockout and side 0's victory pose: [${out}]")
 endif()

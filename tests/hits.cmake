@@ -2,15 +2,16 @@
 # throughout (so a jab's push-back does not part them) and side 0 jabs
 # every 30 frames from when they push until side 1 is knocked out.
 # Each hit's damage is what side 1's vitality falls by next, until the
-# first knockout; its slow motion lasts 95 fight frames.
+# first knockout; its slow motion lasts 95 fight frames, and the 90 frames
+# the knockout message holds the fight.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-set(moves "400 0 press right\n400 1 press left\n")
+set(moves "544 0 press right\n544 1 press left\n")
 foreach(i RANGE 0 170)
-  math(EXPR f "600 + ${i} * 30")
+  math(EXPR f "744 + ${i} * 30")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press square\n${r} 0 release square\n")
 endforeach()
-run_versus_fight("${moves}" 5400 out --test fight-log --dump-frames 603 --dump-dir ${WORK}/frames)
+run_versus_fight("${moves}" 5544 out --test fight-log --dump-frames 747 --dump-dir ${WORK}/frames)
 string(REGEX MATCHALL "fight-log [0-9]+ (hit 0 1 [^\n]*|vital 1 -?[0-9]+|dead [01]|slow|slow-end)\n" lines "${out}")
 set(vital "")
 set(pending "")
@@ -55,6 +56,6 @@ if(slow STREQUAL "" OR slow_end STREQUAL "")
   message(FATAL_ERROR "no slow motion: [${slow}] [${slow_end}]")
 endif()
 math(EXPR slow_frames "${slow_end} - ${slow}")
-if(NOT slow_frames EQUAL 95)
+if(NOT slow_frames EQUAL 185)
   message(FATAL_ERROR "the slow motion lasted ${slow_frames} fight frames")
 endif()

@@ -7,21 +7,21 @@
 # two different x in two dumped frames, and whose end the log shows.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-set(moves "400 0 press right
-400 1 press left
-600 0 press square
-603 0 release square
-620 0 release right
-620 1 release left
-622 0 press left
-690 0 release left
-700 0 press down
-703 0 press right
-706 0 release down
-708 0 press square
-711 0 release right square
+set(moves "544 0 press right
+544 1 press left
+744 0 press square
+747 0 release square
+764 0 release right
+764 1 release left
+766 0 press left
+834 0 release left
+844 0 press down
+847 0 press right
+850 0 release down
+852 0 press square
+855 0 release right square
 ")
-run_versus_fight("${moves}" 900 log --test select=11,0 --test effect-log --test fight-log)
+run_versus_fight("${moves}" 1044 log --test select=11,0 --test effect-log --test fight-log)
 
 function(first_event pattern out_var)
   if(NOT log MATCHES "effect-log ([0-9]+) ${pattern}")

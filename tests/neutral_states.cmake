@@ -4,22 +4,23 @@
 # fight log shows its normal states in that order, and the frame at the
 # top of the straight jump shows its box high above where it stood.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 340; side 0 stands from fight frame 3.
-run_versus_fight("500 0 press right
-530 0 release right
-560 0 press up
-570 0 release up
-660 0 press up right
-670 0 release up right
-760 0 press down
-800 0 release down
-840 0 press right
-843 0 release right
-846 0 press right
-850 0 release right
-900 0 press left
-930 0 release left
-" 1000 out --test fight-log --dump-frames 584 --dump-dir ${WORK}/frames)
+# Script frame n is fight frame n - 340; side 0 may move once the round
+# call lets the fight begin, at fight frame 172.
+run_versus_fight("644 0 press right
+674 0 release right
+704 0 press up
+714 0 release up
+804 0 press up right
+814 0 release up right
+904 0 press down
+944 0 release down
+984 0 press right
+987 0 release right
+990 0 press right
+994 0 release right
+1044 0 press left
+1074 0 release left
+" 1144 out --test fight-log --dump-frames 728 --dump-dir ${WORK}/frames)
 string(REGEX MATCHALL "fight-log [0-9]+ state 0 0\\.[0-9]+ anim [0-9.]+ x [0-9]+" lines "${out}")
 # Walk, walk stop, stand; jump start, straight jump, stand; jump start,
 # forward jump, stand; crouch down, crouch, stand up, stand; forward dash,
@@ -53,12 +54,12 @@ endif()
 if(NOT x_stop GREATER x_walk)
   message(FATAL_ERROR "the walk went from x ${x_walk} to ${x_stop}")
 endif()
-# Fight frame 244, the top of the straight jump at x 192: the box's left
+# Fight frame 388, the top of the straight jump at x 192: the box's left
 # edge stands far above the floor and nothing of it reaches down to where
 # a standing box (display rows 248-447) would be less 60 pixels (120 rows),
 # probed at a point the super-art gauges (display rows 400-447) leave to
 # the stage: its panel, its far post and its buildings show there.
-execute_process(COMMAND ${PROBE} ${WORK}/frames/frame-000584.png 220 120 220 330 256 330 220 400
+execute_process(COMMAND ${PROBE} ${WORK}/frames/frame-000728.png 220 120 220 330 256 330 220 400
   RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\ne2574c\n182040\nf800f8\n585870\n")
   message(FATAL_ERROR "the jump's top: [${probe}]")

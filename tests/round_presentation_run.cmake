@@ -4,13 +4,17 @@
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 # Character 14 winning with a class-0x800 hit: the black finish hides the
-# stage and both fighters.
-run_versus_fight("" 720 out --test select=14,2 --test round-winner=0:0x800 --test fight-log)
+# stage and both fighters, then announces the knockout itself.
+run_versus_fight("" 1000 out --test select=14,2 --test round-winner=0:0x800 --test fight-log)
 if(NOT out MATCHES "fight-log ([0-9]+) finish black\n")
   message(FATAL_ERROR "no black finish: [${out}]")
 endif()
-math(EXPR before "${CMAKE_MATCH_1} + 340 - 10")
-math(EXPR inside "${CMAKE_MATCH_1} + 340 + 30")
+set(black ${CMAKE_MATCH_1})
+if(NOT out MATCHES "finish black\n.*fight-log [0-9]+ message 0\n")
+  message(FATAL_ERROR "no knockout message after the black finish: [${out}]")
+endif()
+math(EXPR before "${black} + 340 - 10")
+math(EXPR inside "${black} + 340 + 30")
 padded(${before} before_name)
 padded(${inside} inside_name)
 math(EXPR frames "${inside} + 1")
@@ -26,7 +30,7 @@ endforeach()
 
 # Any other class of 0x980: the dawn finish, its sixteen sparks all gone
 # by its frame 120, and its third frame mostly white.
-run_versus_fight("" 800 out --test round-winner=0:0x80 --test fight-log --test effect-log)
+run_versus_fight("" 1000 out --test round-winner=0:0x80 --test fight-log --test effect-log)
 if(NOT out MATCHES "fight-log ([0-9]+) finish dawn\n")
   message(FATAL_ERROR "no dawn finish: [${out}]")
 endif()
@@ -53,6 +57,9 @@ probe_frame(${WORK}/dawn/frame-${third_name}.png white --count feffff)
 if(white LESS 137000)
   message(FATAL_ERROR "the dawn finish's third frame has ${white} white pixels of 229376")
 endif()
+
+# The round call, the knockout message and the victory mark.
+include(${CMAKE_CURRENT_LIST_DIR}/round_presentation_call.cmake)
 
 # A challenger breaking into an arcade fight: the banner.
 include(${CMAKE_CURRENT_LIST_DIR}/round_presentation_banner.cmake)

@@ -43,89 +43,98 @@ function(expect_lines text prefix what)
 endfunction()
 
 # --- the ball of character 12's personal action
-# Side 0 (character 12, x 424 facing +x) presses heavy punch + heavy kick
-# at fight frame 60: its personal action (state 30) calls the ball in and
-# plays table 5's 68 (69 when the ball is refused). The ball flies in from
-# the camera centre's left, 288 out, to 157 above where the thrower stood
-# in 20 frames (about fight frame 80); the thrower takes off straight up on
-# frame 68 and holds its type-40 catch window from frame 74 until the catch
-# (or its landing near frame 93); the catch part sets cmwk[6] four frames
-# after the catch, throwing the ball at side 1 (x 600), where it bounces and
-# leaves the screen. The ball (D7, drawn in #285010) is in dumps 416 and
-# 420 (fight 75 and 79) coming in from the left towards the thrower,
-# hidden while held in 423 (fight 82) and in the air again, thrown, in 430
-# (fight 89); it strikes side 1 (the mark 02 of fight 118), bounces and
-# leaves the screen, freed on fight frame 219.
-set(ball_moves "400 0 press r1 r2\n403 0 release r1 r2\n")
-run_versus_fight("${ball_moves}" 570 ball_log --test select=12,2 --test fight-log --test effect-log
-  --dump-frames 416,420,423,430 --dump-dir ${WORK}/ball)
-expect_lines("${ball_log}" "fight-log" "the ball throw" "60|state 0 4\\.30 anim 5\\.68 ")
-expect_lines("${ball_log}" "effect-log" "the ball" "60|spawn D7 list 3" "118|spawn 02 list 2")
-foreach(dump 416 420 423 430)
+# The round call lets the fight begin at fight frame 172. Side 0
+# (character 12, x 424 facing +x) presses heavy punch + heavy kick at fight
+# frame 204: its personal action (state 30) calls the ball in and plays
+# table 5's 68 (69 when the ball is refused). The ball flies in from the
+# camera centre's left, 288 out, to 157 above where the thrower stood in 20
+# frames (about fight frame 224); the thrower takes off straight up on
+# frame 212 and holds its type-40 catch window from frame 218 until the
+# catch (or its landing near frame 237); the catch part sets cmwk[6] four
+# frames after the catch, throwing the ball at side 1 (x 600), where it
+# bounces and leaves the screen. The ball (D7, drawn in #285010) is in
+# dumps 560 and 564 (fight 219 and 223) coming in from the left towards
+# the thrower, hidden while held in 567 (fight 226) and in the air again,
+# thrown, in 574 (fight 233); it strikes side 1 (the mark 02 of fight
+# 262), bounces and leaves the screen, freed on fight frame 363.
+set(ball_moves "544 0 press r1 r2\n547 0 release r1 r2\n")
+run_versus_fight("${ball_moves}" 714 ball_log --test select=12,2 --test fight-log --test effect-log
+  --dump-frames 560,564,567,574 --dump-dir ${WORK}/ball)
+expect_lines("${ball_log}" "fight-log" "the ball throw" "204|state 0 4\\.30 anim 5\\.68 ")
+expect_lines("${ball_log}" "effect-log" "the ball" "204|spawn D7 list 3" "262|spawn 02 list 2")
+foreach(dump 560 564 567 574)
   padded(${dump} name)
   probe_frame(${WORK}/ball/frame-${name}.png ball_${dump} --count 285010)
 endforeach()
-leftmost(${WORK}/ball/frame-000416.png 285010 x416)
-leftmost(${WORK}/ball/frame-000420.png 285010 x420)
-if(ball_416 LESS 50 OR ball_420 LESS 50 OR NOT ball_423 EQUAL 0 OR ball_430 LESS 50 OR x416 LESS 0
-   OR NOT x420 GREATER x416)
-  message(FATAL_ERROR "the ball's pixels in dumps 416, 420, 423, 430: ${ball_416} ${ball_420} ${ball_423} "
-    "${ball_430}; its left edge at ${x416} then ${x420}")
+leftmost(${WORK}/ball/frame-000560.png 285010 x560)
+leftmost(${WORK}/ball/frame-000564.png 285010 x564)
+if(ball_560 LESS 50 OR ball_564 LESS 50 OR NOT ball_567 EQUAL 0 OR ball_574 LESS 50 OR x560 LESS 0
+   OR NOT x564 GREATER x560)
+  message(FATAL_ERROR "the ball's pixels in dumps 560, 564, 567, 574: ${ball_560} ${ball_564} ${ball_567} "
+    "${ball_574}; its left edge at ${x560} then ${x564}")
 endif()
 first_frame("${ball_log}" "effect-log" "free D7" ball_freed)
-if(ball_freed LESS 119 OR ball_freed GREATER 400)
+if(ball_freed LESS 263 OR ball_freed GREATER 544)
   message(FATAL_ERROR "the ball was freed on fight frame ${ball_freed}, not after its strike and bounce")
 endif()
 
 # --- character 11's prop moves, and a cast-off prop past the round's end
 # Side 0 (character 11, the stand-in select's) with the test option's
-# killing hit at fight frame 329, which ends round 1. Its moves:
-#   fight 42: down + medium punch (table 4's 21): entry 12 with kinds 5,
-#     7 and 20 on frames 44, 45, 46, the companion (10) on 47, the placed
-#     animation (28, kind 2) on the strike at 49, type 9 (kind 20's end)
-#     on 63-64; standing again at 76. Dump 387 (fight 46) shows the three
-#     effect-09 objects (#f05038 in side 0's palette), dump 430 (fight 89)
-#     none: they are gone by fight 79.
-#   fight 102: down + medium kick (30): the suction (14, kind 0) on 104,
-#     the particles (30, kind 13) on 106; the move runs to 157.
-#   fight 182: down + light kick (27): the sprite copy (58) on 182, the
-#     rose (45) on 187; without a rose it ends on 194, with one the script
-#     reads cmwk[0] = 1 and follows the throw through (to about 210).
-#   fight 240: up (held to 260), then heavy kick in the straight jump:
-#     table 4's 46 from 250 calls the walking creature (55, up held) on
-#     250, the cast-off prop (7) on 251 and the thrown pieces (40) on 252;
-#     landed at 290.
-# Round 1 ends at 329; the next screen-switch wipe runs from 554 to 566
-# (the round-end pause's 60 frames after the winner's pose), round 2 is
-# set up on 568 and its opening wipe runs from 572 to 585. The prop cast
-# on 251 (D0, its cloth in #401010) stays in run list 3 past 329, still
-# on the screen in dump 700 (fight 359), and is freed once the wipe of
-# 554 has run, on 568.
-set(prop_moves "380 0 press down\n382 0 press triangle\n385 0 release down triangle
-440 0 press down\n442 0 press circle\n445 0 release down circle
-520 0 press down\n522 0 press cross\n525 0 release down cross
-580 0 press up\n590 0 press r2\n593 0 release r2\n600 0 release up\n")
-run_versus_fight("${prop_moves}" 960 props_log --test round-winner=0 --test fight-log --test effect-log
-  --dump-frames 387,430,700 --dump-dir ${WORK}/props)
+# killing hit at fight frame 473, which ends round 1. Its moves:
+#   fight 186: down + medium punch (table 4's 21): entry 12 with kinds 5,
+#     7 and 20 on frames 188, 189, 190, the companion (10) on 191, the
+#     placed animation (28, kind 2) on the strike at 193, type 9 (kind 20's
+#     end) on 207-208; standing again at 220. Dump 531 (fight 190) shows the
+#     three effect-09 objects (#f05038 in side 0's palette), dump 574 (fight
+#     233) none: they are gone by fight 223.
+#   fight 246: down + medium kick (30): the suction (14, kind 0) on 248,
+#     the particles (30, kind 13) on 250; the move runs to 301.
+#   fight 326: down + light kick (27): the sprite copy (58) on 326, the
+#     rose (45) on 331; without a rose it ends on 338, with one the script
+#     reads cmwk[0] = 1 and follows the throw through (to about 354).
+#   fight 384: up (held to 404), then heavy kick in the straight jump:
+#     table 4's 46 from 394 calls the walking creature (55, up held) on
+#     394, the cast-off prop (7) on 395 and the thrown pieces (40) on 396;
+#     landed at 434.
+# Round 1 ends at 473; the knockout message holds the fight 90 frames, the
+# next screen-switch wipe (the round-end pause's 60 frames after the
+# winner's pose) follows, round 2 is set up two frames after it ends and
+# its opening wipe follows. The prop cast on 395 (D0, its cloth in
+# #401010) stays in run list 3 past 473, still on the screen in dump 844
+# (fight 503), and is freed once that wipe has run, as round 2 is set up.
+set(prop_moves "524 0 press down\n526 0 press triangle\n529 0 release down triangle
+584 0 press down\n586 0 press circle\n589 0 release down circle
+664 0 press down\n666 0 press cross\n669 0 release down cross
+724 0 press up\n734 0 press r2\n737 0 release r2\n744 0 release up\n")
+run_versus_fight("${prop_moves}" 1240 props_log --test round-winner=0 --test fight-log --test effect-log
+  --dump-frames 531,574,844 --dump-dir ${WORK}/props)
 set(result "side 0 result 0")
 expect_lines("${props_log}" "effect-log" "character 11's entry calls"
-  "44|call 12 5 ${result}" "45|call 12 7 ${result}" "46|call 12 20 ${result}" "47|call 10 0 ${result}"
-  "49|call 28 2 ${result}" "104|call 14 0 ${result}" "106|call 30 13 ${result}" "182|call 58 0 ${result}"
-  "187|call 45 0 ${result}" "250|call 55 0 ${result}" "251|call 7 0 ${result}" "252|call 40 0 ${result}")
+  "188|call 12 5 ${result}" "189|call 12 7 ${result}" "190|call 12 20 ${result}" "191|call 10 0 ${result}"
+  "193|call 28 2 ${result}" "248|call 14 0 ${result}" "250|call 30 13 ${result}" "326|call 58 0 ${result}"
+  "331|call 45 0 ${result}" "394|call 55 0 ${result}" "395|call 7 0 ${result}" "396|call 40 0 ${result}")
 expect_lines("${props_log}" "fight-log" "character 11's moves and the round's end"
-  "42|state 0 4\\.0 anim 4\\.21 " "102|state 0 4\\.0 anim 4\\.30 " "182|state 0 4\\.0 anim 4\\.27 "
-  "250|state 0 4\\.3 anim 4\\.46 " "329|round 1 knockout winner 0" "554|wipe\n" "566|wipe-end" "572|wipe\n")
+  "186|state 0 4\\.0 anim 4\\.21 " "246|state 0 4\\.0 anim 4\\.30 " "326|state 0 4\\.0 anim 4\\.27 "
+  "394|state 0 4\\.3 anim 4\\.46 " "473|round 1 knockout winner 0")
 expect_lines("${props_log}" "effect-log" "the objects of the calls"
-  "44|spawn 09 list 4" "45|spawn 09 list 4" "46|spawn 09 list 4" "47|spawn 34 list 4" "104|spawn D4 list 3"
-  "187|spawn D5 list 3" "250|spawn L7 list 4" "251|spawn D0 list 3" "252|spawn 47 list 4")
-probe_frame(${WORK}/props/frame-000387.png objects_387 --count f05038)
-probe_frame(${WORK}/props/frame-000430.png objects_430 --count f05038)
-probe_frame(${WORK}/props/frame-000700.png cloth_700 --count 401010)
-if(objects_387 LESS 200 OR NOT objects_430 EQUAL 0 OR cloth_700 LESS 100)
-  message(FATAL_ERROR "effect-09 objects' pixels in dumps 387 and 430: ${objects_387} ${objects_430}; "
-    "the cloth's in dump 700: ${cloth_700}")
+  "188|spawn 09 list 4" "189|spawn 09 list 4" "190|spawn 09 list 4" "191|spawn 34 list 4" "248|spawn D4 list 3"
+  "331|spawn D5 list 3" "394|spawn L7 list 4" "395|spawn D0 list 3" "396|spawn 47 list 4")
+probe_frame(${WORK}/props/frame-000531.png objects_531 --count f05038)
+probe_frame(${WORK}/props/frame-000574.png objects_574 --count f05038)
+probe_frame(${WORK}/props/frame-000844.png cloth_844 --count 401010)
+if(objects_531 LESS 200 OR NOT objects_574 EQUAL 0 OR cloth_844 LESS 100)
+  message(FATAL_ERROR "effect-09 objects' pixels in dumps 531 and 574: ${objects_531} ${objects_574}; "
+    "the cloth's in dump 844: ${cloth_844}")
 endif()
+# The end of the wipe out of round 1.
+string(FIND "${props_log}" "round 1 knockout winner 0" at)
+string(SUBSTRING "${props_log}" ${at} -1 after_round)
+if(NOT after_round MATCHES "fight-log ([0-9]+) wipe-end\n")
+  message(FATAL_ERROR "no wipe out of round 1 after the knockout:\n${after_round}")
+endif()
+set(wipe_end ${CMAKE_MATCH_1})
 first_frame("${props_log}" "effect-log" "free D0" cloth_freed)
-if(NOT cloth_freed EQUAL 568)
-  message(FATAL_ERROR "the cast-off prop was freed on fight frame ${cloth_freed}, not after the wipe of 554-566")
+math(EXPR round_2 "${wipe_end} + 2")
+if(NOT cloth_freed EQUAL round_2)
+  message(FATAL_ERROR "the cast-off prop was freed on fight frame ${cloth_freed}, not as round 2 is set up (${round_2})")
 endif()

@@ -1,5 +1,6 @@
 # Versus fights on stages 6 and 4 in which side 0's standing heavy punch
-# shakes the screen from index 26 down (fight frame 166). On stage 6 the
+# shakes the screen from index 26 down (fight frame 310, after the round
+# call has let the fight begin at 172). On stage 6 the
 # stage trace shows every bystander leave its place after the shake and
 # stand on it again once it is over, the dog 40 pixels further left (its
 # run after a strong quake); the dump of fight frame 100 shows the ones in
@@ -7,8 +8,8 @@
 # show and hide every 30 steps, six times, then stay hidden for the pause.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-set(punch "500 0 press r1
-502 0 release r1
+set(punch "644 0 press r1
+646 0 release r1
 ")
 set(crowd_re "^stage-prop ([0-9]+) effect (24|53|54) type ([0-9]) routine (-?[0-9]+) (-?[0-9]+) x (-?[0-9]+) y (-?[0-9]+) family [0-9]+ disp ([0-9]+)$")
 
@@ -23,8 +24,8 @@ function(crowd_lines out lines_var shook_var)
   set(${shook_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# Stage 6, through the dog's run (over by fight frame 260).
-run_versus_fight("${punch}" 602 out6 --test stage=6 --test stage-trace=260 --dump-frames 441 --dump-dir ${WORK})
+# Stage 6, through the dog's run (over by fight frame 404).
+run_versus_fight("${punch}" 746 out6 --test stage=6 --test stage-trace=404 --dump-frames 441 --dump-dir ${WORK})
 crowd_lines("${out6}" lines shook)
 foreach(t RANGE 0 7)
   set(base_${t} "")

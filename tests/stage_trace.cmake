@@ -5,20 +5,21 @@
 # and while the second pad's R3 holds the game the lines repeat.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-# Script frame n is fight frame n - 340.
-set(moves "500 0 press r1
-502 0 release r1
-515 1 press r3
-516 1 release r3
-525 1 press r3
-526 1 release r3
+# Script frame n is fight frame n - 340; the round call lets the fight
+# begin at fight frame 172.
+set(moves "644 0 press r1
+646 0 release r1
+659 1 press r3
+660 1 release r3
+669 1 press r3
+670 1 release r3
 ")
 foreach(stage 17 4)
-  run_versus_fight("${moves}" 580 out --test stage=${stage} --test stage-trace=220)
+  run_versus_fight("${moves}" 724 out --test stage=${stage} --test stage-trace=364)
   string(REGEX MATCHALL "stage-trace [^\n]*" lines "${out}")
   list(LENGTH lines n)
-  if(NOT n EQUAL 220)
-    message(FATAL_ERROR "stage ${stage}: ${n} trace lines, not 220:\n${out}")
+  if(NOT n EQUAL 364)
+    message(FATAL_ERROR "stage ${stage}: ${n} trace lines, not 364:\n${out}")
   endif()
   if(stage EQUAL 4)
     set(floor 48)

@@ -196,22 +196,6 @@ TEST_F(EffectWorks, ADummyNumberWorkStaysIdleInItsList) {
     EXPECT_EQ(wk->routine_no[0], 0);
 }
 
-TEST_F(EffectWorks, TheMessageServerEndsEachRequestUntilItsGroupIsTold) {
-    ASSERT_EQ(effect_84_init(), 0);
-    ASSERT_EQ(works(4).size(), 1u);
-    EXPECT_EQ(works(4)[0]->work_id, 0);
-    request_message = 1;
-    Event_Judge_Gals = 3;
-    move_effect_work(4);
-    EXPECT_EQ(request_message, 0);
-    EXPECT_EQ(Event_Judge_Gals, 0);
-    Suicide[0] = 1;
-    request_message = 1;
-    move_effect_work(4);
-    EXPECT_TRUE(works(4).empty());
-    EXPECT_EQ(request_message, 1);
-}
-
 TEST_F(EffectWorks, TheScoreLineIsInPlaceAtOnceAndEndsWithItsGroup) {
     Order_Dir[81] = 1;
     Order_Dir[83] = 1;

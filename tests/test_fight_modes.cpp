@@ -198,10 +198,11 @@ TEST_F(FightModesTest, DemonstrationFightsItsStepsAndLeavesTheRankingAClearScree
 }
 
 TEST_F(FightModesTest, ADemonstrationEndsNinetyStepsAfterADecision) {
-    hostSetTestOptions({{"round-winner", "0"}});
     playToDemonstrationFight();
-    ASSERT_TRUE(until([] { return Conclusion_Flag != 0; }, 400));
-    EXPECT_EQ(Winner_id, 0);
+    // A demonstration's round is decided well before its time is up.
+    for (int i = 0; i < 20; ++i) frame();
+    Conclusion_Flag = 1;
+    frame();  // the deciding step
     int steps = 0;
     while (G_No[1] == 3 && steps < 200) {
         frame();

@@ -352,8 +352,9 @@ TEST_F(GameFlowTest, ReplayChosenInTheMenuPlaysTheLoadedMatchBack) {
 TEST_F(GameFlowTest, AfterAReplayedMatchTheFlowGoesBackToTheModeMenu) {
     hostSetTestOptions({{"mode-menu", "replay"}, {"round-winner", "0"}});
     std::vector<Scene> scenes;
-    playToFight(&scenes, [] { saveReplay(); });
-    ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 3; }, 2000));
+    // A clock long enough for the test option's knockouts to decide it.
+    playToFight(&scenes, [] { saveReplay([](REPLAY_WORK& r) { r.mini_save_w.Time_Limit = 99; }); });
+    ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 3; }, 3000));
     ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 12; }, 600));
     EXPECT_EQ(G_No[0], 2);
     EXPECT_EQ(task[3].r_no[0], 0);  // the mode menu, which starts the entry task again

@@ -8,6 +8,8 @@
 #include "Host/kernel/host_trace.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/anim/charset.h"
+#include "Source/Game/effects/eff_move.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/conclusion.h"
@@ -345,14 +347,19 @@ TEST_F(RoundConclusion, WinnerNameShownOnDecisionOrSpecialEnding) {
 }
 
 TEST_F(RoundConclusion, WinnerMessageKind) {
+    effect_work_init();
     Disp_Winner();
     Winner_id = 1;
     Disp_Winner();
     Play_Type = 1;
     plw[1].player_number = 12;
     Disp_Winner();
-    EXPECT_EQ(hostTraceTake(), (std::vector<std::string>{"effect_56_init(5, 1)", "effect_56_init(6, 1)",
-                                                         "effect_56_init(19, 1)"}));
+    // Three messages, each ended by the winner message's flag.
+    std::vector<std::pair<int, int>> shown;
+    for (s16 s = head_ix[4]; s >= 0; s = effect_work(s)->behind)
+        if (effect_work(s)->id == 56) shown.emplace_back(effect_work(s)->type, effect_work(s)->charset_id);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{5, 1}, {6, 1}, {19, 1}}));
+    effect_work_init();
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 # A versus match recorded with scripted pads and saved to the card, then
-# played back from the card: over the 600 frames after the fight's set-up
-# both sides' words are the recording's, and the playbacks show the
+# played back from the card: over the 744 frames after the fight's set-up
+# (the round call lets the fight begin at 172) both sides' words are the
+# recording's, and the playbacks show the
 # recording's picture at the same fight frame.
-file(WRITE ${WORK}/record.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n400 0 press right cross\n460 1 press left square\n700 0 release right\n900 1 release left\n")
+file(WRITE ${WORK}/record.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n544 0 press right cross\n604 1 press left square\n844 0 release right\n1044 1 release left\n")
 file(WRITE ${WORK}/idle.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
-set(common --headless --test round-winner=0 --test fight-digest=600 --save-dir ${WORK}/save)
+set(common --headless --test round-winner=0 --test fight-digest=744 --save-dir ${WORK}/save)
 
 # Sets <name> to the digest line and <name>_hash to the picture hash (if any).
 function(run_koval name)
@@ -12,7 +13,7 @@ function(run_koval name)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${ARGN}: exit status ${rc}: ${err}")
   endif()
-  if(NOT out MATCHES "fight-digest ([0-9a-f]+) frames 600\n")
+  if(NOT out MATCHES "fight-digest ([0-9a-f]+) frames 744\n")
     message(FATAL_ERROR "run ${ARGN}: no digest in [${out}]")
   endif()
   set(${name} ${CMAKE_MATCH_1} PARENT_SCOPE)
@@ -21,8 +22,8 @@ function(run_koval name)
   set(${name}_out "${out}" PARENT_SCOPE)
 endfunction()
 
-# The match is over and saved by frame 1600, before a second one could be.
-run_koval(recorded --frames 1600 --test mode-menu=versus --input ${WORK}/record.txt)
+# The match is over and saved by frame 2400, before a second one could be.
+run_koval(recorded --frames 2400 --test mode-menu=versus --input ${WORK}/record.txt)
 if(NOT recorded_out MATCHES "^replay saved\n" OR NOT EXISTS ${WORK}/save/card/replay.bin)
   message(FATAL_ERROR "the recording was not saved: [${recorded_out}]")
 endif()

@@ -22,6 +22,7 @@
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/center_messages.h"
 #include "Source/Game/presentation/challenger.h"
+#include "Source/Game/presentation/conclusion_effects.h"
 #include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_call.h"
 #include "Source/Game/presentation/round_objects.h"
@@ -162,8 +163,15 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('E', '3')] = &effect_E3_move;
     t[num('E', '4')] = &effect_E4_move;
     // The round call.
+    t[num('B', '2')] = &effect_B2_move;
+    t[num('B', '3')] = &effect_B3_move;
+    t[num('B', '9')] = &effect_B9_move;
+    t[num('I', '6')] = &effect_I6_move;
+    t[num('L', '5')] = &effect_L5_move;
 
     // The centre messages and victory marks.
+    t[num('5', '6')] = &effect_56_move;
+    t[num('9', '2')] = &effect_92_move;
 
     // The tally displays and bonus notices.
 

@@ -15,11 +15,6 @@ s32 effect_M6_init(WORK*) { return effect_not_built(226); }
 s32 effect_M0_init(s16, s16) { return effect_not_built(220); }
 s32 effect_M8_init(WORK*, s16) { return effect_not_built(228); }
 
-s32 effect_B3_init(WORK*) { return effect_not_built(113); }
-s32 effect_B9_init(WORK*) { return effect_not_built(119); }
-s32 effect_I6_init(WORK*) { return effect_not_built(186); }
-s32 effect_L5_init(WORK*) { return effect_not_built(215); }
-
 s32 effect_I8_init(WORK*, s16, s16) { return effect_not_built(188); }
 s32 effect_16_init(WORK*, s16) { return effect_not_built(16); }
 s32 effect_B1_init(WORK*, s16) { return effect_not_built(111); }

@@ -21,12 +21,6 @@ s32 effect_M0_init(s16 rl, s16 animal);
 // The animal run: the entrance run (parameter 0) or the victory run.
 s32 effect_M8_init(WORK* fighter, s16 parameter);
 
-// The round call's letters, numeral, line and outlined letters.
-s32 effect_B3_init(WORK* parent);
-s32 effect_B9_init(WORK* parent);
-s32 effect_I6_init(WORK* parent);
-s32 effect_L5_init(WORK* parent);
-
 // Ball game: a ball, the score display of the side opposite the owner, the
 // result marks, the small level letters, the ball counter.
 s32 effect_I8_init(WORK* thrower, s16 delay, s16 row);

@@ -20,7 +20,8 @@ extern u8 Pause_Hit_Marks;
 // The centre message: its request (cleared when shown) and kind.
 extern s8 request_message;
 extern s8 message_index;
-// The judges' display counts it back to 0.
+// The judges' display counts it back to 0; -1 while no judges' display
+// is asked for.
 extern s8 Event_Judge_Gals;
 // The message objects' half fade.
 extern s8 Fade_Half_Flag;
