@@ -53,6 +53,7 @@
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/texcash.h"
+#include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/challenger_grade.h"
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/cmd_work.h"
@@ -131,6 +132,7 @@ inline void resetGameRecords() {
     Pause = RESET_X = 0;  // a pause or a reset under way stops the entry task
     std::memset(D_No, 0, sizeof D_No);  // the notice's and screens' steps
     init_texcash_1st();  // the boot's empty cache: its memory keys went with the reset
+    omSelObjNowOnMemoryType = 255;  // no select-screen file read into the new boot's key
     std::memset(Replay_Status, 0, sizeof Replay_Status);
     std::memset(plw, 0, sizeof plw);
     clearCommandInput();

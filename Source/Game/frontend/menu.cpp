@@ -23,6 +23,7 @@
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/sound/adx_tunes.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/PS2/mc/save_screen.h"
@@ -74,6 +75,12 @@ void Menu_Init(_TASK*) {}
 namespace {
 
 void modeMenu(_TASK* task) {
+    // The resident files of the chosen sets are in memory before any mode
+    // starts.
+    if (task->timer == 0) {
+        checkAdxFileLoaded();
+        checkSelObjFileLoaded();
+    }
     if (task->timer == 0 && ::task[kEntrySlot].condition != TASK_RUNNING) {
         // Back from a replay or a training: the entry task watches the pads again.
         Set_E_No(1, 2, 2, 0);

@@ -26,6 +26,7 @@
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/sound/adx_tunes.h"
 #include "Source/Game/stages/bg_texture.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2debug.h"
@@ -180,7 +181,14 @@ void Show_Screen_Name(const char* name, u32 backdrop) {
     flPrintL(len < kColumns ? (kColumns - len) / 2 : 0, kNameRow, "%s", name);
 }
 
-s32 VORKAN_Logo() { return timedScreen(D_No[1], "MAKER LOGO", kLogoColour, kLogoSteps); }
+// The logo's first step makes sure the resident files are in memory, the
+// select-screen objects (the tally's digits among them) too.
+s32 VORKAN_Logo() {
+    return timedScreen(D_No[1], "MAKER LOGO", kLogoColour, kLogoSteps, [] {
+        checkAdxFileLoaded();
+        checkSelObjFileLoaded();
+    });
+}
 
 u8 Title() { return static_cast<u8>(timedScreen(D_No[1], "TITLE", kTitleColour, kTitleSteps)); }
 
