@@ -5,7 +5,9 @@
 # In each stretch of the background task, from its first set-up step on,
 # the generic props (05, 06, 12, 44) are exactly its background's: none on
 # the first step (nothing left of the stretch before), spawned by the
-# second, started and shown from the third on, each where it stood.
+# second, started and shown from the third on, each where it stood. The
+# run lasts until the fight after the bonus stage has shown its props a
+# while (the tally's lines and the bonus notices take their time).
 file(WRITE ${WORK}/arcade.txt "koval-input 1
 20 0 press start
 22 0 release start
@@ -22,7 +24,7 @@ set(pinned_1 "05 0 x 568 y 48 family 1;05 1 x 528 y 47 family 2")
 set(prop_re "^stage-prop [0-9]+ effect ([0-9A-Z][0-9]) type ([0-9]+) routine (-?[0-9]+) (-?[0-9]+) x (-?[0-9]+) y (-?[0-9]+) family (-?[0-9]+) disp (-?[0-9]+)$")
 
 foreach(stage 1 6)
-  execute_process(COMMAND ${KOVAL} --headless --frames 3800 --test round-winner=0 --test bonus-stage=car
+  execute_process(COMMAND ${KOVAL} --headless --frames 3900 --test round-winner=0 --test bonus-stage=car
     --test stage=${stage} --test stage-trace=4000 --input ${WORK}/arcade.txt --save-dir ${WORK}/save-${stage}
     RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/out-${stage}.txt ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

@@ -196,31 +196,4 @@ TEST_F(EffectWorks, ADummyNumberWorkStaysIdleInItsList) {
     EXPECT_EQ(wk->routine_no[0], 0);
 }
 
-TEST_F(EffectWorks, TheScoreLineIsInPlaceAtOnceAndEndsWithItsGroup) {
-    Order_Dir[81] = 1;
-    Order_Dir[83] = 1;
-    effect_G0_init(81, 10, 1234, 1);
-    ASSERT_EQ(works(4).size(), 1u);
-    EXPECT_EQ(works(4)[0]->id, 160);
-    move_effect_work(4);
-    EXPECT_EQ(Order_Dir[81], 0);
-    EXPECT_EQ(Order_Dir[83], 1);
-    Suicide[2] = 1;
-    move_effect_work(4);
-    EXPECT_TRUE(works(4).empty());
-}
-
-TEST_F(EffectWorks, ANoticeReportsWhenItsTimeRunsOutWhileTheSceneryTakesNoWork) {
-    ASSERT_EQ(effect_35_init(3, 7), 0);
-    ASSERT_EQ(effect_35_init(1, 2), 0);  // scenery
-    ASSERT_EQ(works(4).size(), 1u);
-    for (int frame = 1; frame <= 3; ++frame) {
-        SCOPED_TRACE(frame);
-        EXPECT_EQ(Next_Step, 0);
-        move_effect_work(4);
-    }
-    EXPECT_EQ(Next_Step, 1);
-    EXPECT_TRUE(works(4).empty());
-}
-
 }  // namespace

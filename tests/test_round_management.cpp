@@ -27,6 +27,8 @@
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/resources/ldreq.h"
+#include "Source/Game/resources/texcash.h"
+#include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_work.h"
 #include "flow_fixture.h"
@@ -99,7 +101,20 @@ TEST_F(RoundManagementTest, ArcadeWinTwoNilGoesToTheNextOpponentAndFight) {
     settle(0, 2);  // time over, side 0 ahead
     EXPECT_EQ(win_type[0][1], 1);
     EXPECT_NE(Round_Result & 1, 0);
-    ASSERT_TRUE(runUntil([&] { return scenes.size() >= 4; }, 3000));
+    // The tally's lines draw the select-screen objects' digits through
+    // texture-cache slot 14: the mode menu read them in.
+    bool tally = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            if (C_No[0] == 7 && C_No[1] == 1 && !tally) {
+                tally = true;
+                EXPECT_EQ(texgrplds[kSelObjGroup].ok, 1);
+                EXPECT_GE(get_my_trans_mode(14), 0);
+            }
+            return scenes.size() >= 4;
+        },
+        3000));
+    EXPECT_TRUE(tally);
     EXPECT_EQ(scenes, (std::vector<u8>{2, 3, 5, 2}));
     EXPECT_EQ(WINNER, 0);
     EXPECT_EQ(PL_Wins[0], 0);  // the next fight starts afresh

@@ -158,6 +158,12 @@ std::vector<PropWork> expectedWorks(s16 bg, const std::vector<Prop>& props) {
             case 214:
                 for (const auto& r : effl4_data_tbl) out.push_back({214, 0, 16, 2, r[2], r[3]});
                 continue;
+            case 35:
+                // The bonus stage's scenery from the picture of the given
+                // kind, each waiting for its delay before it plays.
+                for (s16 kind : {p.list, s16{2}, s16{3}, s16{4}})
+                    out.push_back({35, kind, 16, 2, eff35_data_tbl[kind][2], 0});
+                continue;
             default: ADD_FAILURE() << "no real spawner " << p.id;
         }
         for (s16 i = 0; i < n; ++i) {
@@ -326,7 +332,7 @@ const StageCase kStages[] = {
     {.stage = 20, .bg = 20, .x = 453, .fl = 1, .sx = k1, .sy = k1, .base = 0, .left = 452, .right = 572,
      .ceiling = 184, .props = {{5, -1}}, .propsBy = 0, .records = {0, 1, 2}, .showsStage = true},
     {.stage = 21, .bg = 21, .x = 512, .x1 = 547, .x0 = 529, .sx = 0x8000, .sy = 0xE000, .left = 452,
-     .right = 572, .ceiling = 184, .props = {{5, -1}, {12, 4}}, .records = {0, 1, 2}, .showsStage = true},
+     .right = 572, .ceiling = 184, .props = {{5, -1}, {12, 4}, {35, 1}}, .records = {0, 1, 2}, .showsStage = true},
 };
 
 // The set-up of one case: the task's three steps with the fighters still

@@ -20,6 +20,7 @@
 #include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
+#include "Source/Game/presentation/bonus_effects.h"
 #include "Source/Game/presentation/center_messages.h"
 #include "Source/Game/presentation/challenger.h"
 #include "Source/Game/presentation/conclusion_effects.h"
@@ -174,6 +175,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('9', '2')] = &effect_92_move;
 
     // The tally displays and bonus notices.
+    t[num('0', '8')] = &effect_08_move;
+    t[num('1', '4')] = &effect_14_move;
 
     // The judges.
     t[num('C', '9')] = &effect_C9_move;

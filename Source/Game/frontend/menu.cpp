@@ -23,6 +23,7 @@
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/sound/adx_tunes.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/PS2/mc/save_screen.h"
@@ -74,15 +75,18 @@ void Menu_Init(_TASK*) {}
 namespace {
 
 void modeMenu(_TASK* task) {
+    // The resident files of the chosen sets are in memory before any mode
+    // starts; the select-screen objects (the tally's digits, the special
+    // challenger's picture) are read here when the maker logo was skipped.
+    if (task->timer == 0) {
+        checkAdxFileLoaded();
+        checkSelObjFileLoaded();
+    }
     if (task->timer == 0 && ::task[kEntrySlot].condition != TASK_RUNNING) {
         // Back from a replay or a training: the entry task watches the pads again.
         Set_E_No(1, 2, 2, 0);
         cpReadyTask(kEntrySlot, Entry_Task);
     }
-    // As the menu's black hold does: the select-screen objects, which the
-    // special challenger's picture draws from, are in their key (read here
-    // only when the maker logo was skipped).
-    if (task->timer == 0) checkSelObjFileLoaded();
     // The versus result offers the replay save: the stand-in saves at once.
     if (task->r_no[1] == kMenuVersusResult && task->timer == 0) {
         if (!save_data_store_replay()) hostFatalStop("mode menu: the replay file could not be written to the card");

@@ -181,8 +181,8 @@ void Show_Screen_Name(const char* name, u32 backdrop) {
     flPrintL(len < kColumns ? (kColumns - len) / 2 : 0, kNameRow, "%s", name);
 }
 
-// Its first step makes sure of the resident files, the select-screen
-// objects among them.
+// The logo's first step makes sure the resident files are in memory, the
+// select-screen objects (the tally's digits among them) too.
 s32 VORKAN_Logo() {
     return timedScreen(D_No[1], "MAKER LOGO", kLogoColour, kLogoSteps, [] {
         checkAdxFileLoaded();
