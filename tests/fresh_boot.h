@@ -236,7 +236,7 @@ inline void resetGameRecords() {
     Flash_MT[0] = Flash_MT[1] = 0;
     chk77_flag = 0;
     sa_pa_flag = akebono_flag = vandel_flag = 0;
-    Extra_Break = 0;
+    Extra_Break = Forbid_Break = 0;  // break-in locks a fight before left
     EXE_flag = 0;
     std::memset(Suicide, 0, sizeof Suicide);
     Pause_Hit_Marks = 0;

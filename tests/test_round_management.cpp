@@ -270,6 +270,26 @@ TEST_F(RoundManagementTest, TheJudgesRaiseTheirVotesAndTheRoundWaitsForTheThird)
     EXPECT_EQ(panels, 3);
 }
 
+// The palettes the round's presentation draws in are loaded by the
+// scene with ramps of their own: the round call's flash 82-94, the
+// judges' 65-72, their panels' 40 and 41 (the voted fighters' colours),
+// the marker's 34, the finish's spark 30 and sign 56, the notices' 73, the
+// scenery's 300 and the special challenger's picture 144.
+TEST_F(RoundManagementTest, ThePresentationsPalettesAreLoadedWithRampsOfTheirOwn) {
+    playToFight(&flowScenes);
+    settle(1, 2, 80, 80);
+    ASSERT_TRUE(runUntil([] { return C_No[0] == 6 && C_No[1] == 7; }, 1000));
+    std::vector<u32> named = {30, 34, 40, 41, 56, 73, 144, 300};
+    for (u32 p = 65; p <= 72; ++p) named.push_back(p);
+    for (u32 p = 82; p <= 94; ++p) named.push_back(p);
+    auto ramp = [](u32 p) { return std::vector<u16>(ColorRAM[p] + 1, ColorRAM[p] + 64); };
+    for (u32 a : named) {
+        EXPECT_NE(ramp(a), std::vector<u16>(63, ColorRAM[a][1])) << a << " is one colour";
+        for (u32 b : named)
+            if (a < b) EXPECT_NE(ramp(a), ramp(b)) << a << " and " << b;
+    }
+}
+
 TEST_F(RoundManagementTest, DoubleKnockoutIsADrawOrGoesToTheJudges) {
     playToFight(&flowScenes);
     // Neither side is one win short: a draw mark and a win for both.
