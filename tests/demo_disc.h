@@ -3,6 +3,7 @@
 // manifest, for tests that load them or write altered copies.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,46 @@ inline const disc::DiscImage& demoDisc() {
         return img;
     }();
     return image;
+}
+
+// The files of the archive the build wrote from the same manifest: reading
+// it is far quicker than building the disc again in every test process
+// (a test checks the two agree).
+inline const std::vector<std::vector<u8>>& demoDiscFiles() {
+    static const std::vector<std::vector<u8>> files = [] {
+        std::vector<std::vector<u8>> out;
+        const std::string path = std::string(KOVAL_TEST_DISC) + "/KOVAL/TUMVEL.AFS";
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        std::vector<u8> bytes(in ? static_cast<size_t>(in.tellg()) : 0);
+        in.seekg(0);
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        auto rd32 = [&](size_t at) {
+            return static_cast<u32>(bytes[at]) | bytes[at + 1] << 8 | bytes[at + 2] << 16 |
+                   static_cast<u32>(bytes[at + 3]) << 24;
+        };
+        if (bytes.size() < 8 || std::memcmp(bytes.data(), "AFS", 4) != 0) {
+            ADD_FAILURE() << path << ": not an archive";
+            return out;
+        }
+        const u64 count = rd32(4);
+        if (8 + 8 * count > bytes.size()) {
+            ADD_FAILURE() << path << ": directory past the end";
+            return out;
+        }
+        out.resize(count);
+        for (u64 i = 0; i < count; ++i) {
+            const u64 at = rd32(8 + 8 * i), size = rd32(12 + 8 * i);
+            if (at + size > bytes.size()) {
+                ADD_FAILURE() << path << ": file " << i << " past the end";
+                out.clear();
+                return out;
+            }
+            out[i].assign(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+        }
+        return out;
+    }();
+    return files;
 }
 
 inline void writeDemoArchive(const std::filesystem::path& disc_root, const std::vector<std::vector<u8>>& files) {

@@ -14,7 +14,7 @@
 // Character c's set: its bytes from the header to the file's end.
 inline std::vector<u8> setOnDisc(s16 c) {
     const TEXGRP_DATA& d = texgrpdat[c + 1];
-    const std::vector<u8>& f = demoDisc().files[d.apfn];
+    const std::vector<u8>& f = demoDiscFiles()[d.apfn];
     return {f.begin() + d.to_chd, f.end()};
 }
 

@@ -144,7 +144,7 @@ protected:
     virtual void alterDisc(std::vector<std::vector<u8>>&) {}
 
     void SetUp() override {
-        files_ = demoDisc().files;
+        files_ = demoDiscFiles();
         alterDisc(files_);
         LoopTest::SetUp();
         Init_Load_Request_Queue_1st();

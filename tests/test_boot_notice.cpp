@@ -51,7 +51,7 @@ void countQuad(const seqsQuad&, u32, u32, bool) { ++drawnQuads; }
 class BootNoticeTest : public LoopTest {
 protected:
     void prepareDisc() override {
-        std::vector<std::vector<u8>> files = demoDisc().files;
+        std::vector<std::vector<u8>> files = demoDiscFiles();
         alter(files);
         writeDemoArchive(disc(), files);
     }

@@ -248,7 +248,7 @@ TEST_F(BuiltinTables, OnlyTheInstalledTableHasItsSummary) {
 TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
     const u8 group = obj_group_table[29344];
     const TEXGRP_DATA& g = texgrpdat[group];
-    const std::vector<u8>& f = demoDisc().files[g.apfn];
+    const std::vector<u8>& f = demoDiscFiles()[g.apfn];
     for (const auto& k : kTables) {
         if (std::string(k.name) == disc::kHitMarkTable) continue;
         const CharsetSummary* s = builtin_table_summary(*k.table);
@@ -283,7 +283,7 @@ TEST_F(BuiltinTables, FramesShowNumberedBoxesOfTheResidentGroup) {
 TEST_F(BuiltinTables, HitMarksAreOneShotBurstsGrowingWithTheirStrength) {
     const u8 group = obj_group_table[29344];
     const TEXGRP_DATA& g = texgrpdat[group];
-    const std::vector<u8>& f = demoDisc().files[g.apfn];
+    const std::vector<u8>& f = demoDiscFiles()[g.apfn];
     // The chips of pattern cg as the disc holds them.
     auto chips = [&](u32 cg) {
         std::vector<u16> codes;

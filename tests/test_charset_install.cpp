@@ -23,7 +23,7 @@ u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(
 TEST(DemoCharsets, EveryFighterSetIsAcceptedWithItsStandingLoop) {
     for (s16 c = 0; c < 20; ++c) {
         const TEXGRP_DATA& d = texgrpdat[c + 1];
-        const std::vector<u8>& f = demoDisc().files[d.apfn];
+        const std::vector<u8>& f = demoDiscFiles()[d.apfn];
         ASSERT_LT(d.to_chd, f.size()) << c;
         const u32 slot = static_cast<u32>(plid_data[c]);
         CharsetCheck chk = charset_check(f.data() + d.to_chd, static_cast<u32>(f.size() - d.to_chd), slot);
@@ -62,7 +62,7 @@ TEST(DemoCharsets, StandingSpritesShowThePostureAndTheBoxesOfTheirRow) {
     // 1 in the group that starts at 0), with the character's number.
     for (s16 c = 0; c < 20; ++c) {
         const TEXGRP_DATA& d = texgrpdat[c + 1];
-        const std::vector<u8>& f = demoDisc().files[d.apfn];
+        const std::vector<u8>& f = demoDiscFiles()[d.apfn];
         const u32 base = std::max<u32>(d.num_of_1st, 1);
         disc::CharsetBuild set;
         ASSERT_TRUE(disc::buildCharset(disc::demoCharset("fighter-" + std::to_string(c)), base, &set, &error))
@@ -102,7 +102,7 @@ TEST(DemoCharsets, EveryFramesPictureIsLabelledWithAFrameThatShowsIt) {
     for (s16 c : {0, 11, 19}) {
         SCOPED_TRACE(testing::Message() << "character " << c);
         const TEXGRP_DATA& d = texgrpdat[c + 1];
-        const std::vector<u8>& f = demoDisc().files[d.apfn];
+        const std::vector<u8>& f = demoDiscFiles()[d.apfn];
         const u8* set = f.data() + d.to_chd;
         const CharsetCheck chk = charset_check(set, static_cast<u32>(f.size() - d.to_chd), plid_data[c]);
         ASSERT_EQ(chk.message, "");
@@ -162,7 +162,7 @@ TEST(DemoCharsets, TheSidesColourChoicesDrawThePicturesInColoursOfTheirOwn) {
         SCOPED_TRACE(testing::Message() << "character " << c);
         const COLOR_FILE& cf = color_file[c];
         ASSERT_EQ(cf.type, 1);
-        const std::vector<u8>& f = demoDisc().files.at(cf.apfn);
+        const std::vector<u8>& f = demoDiscFiles().at(cf.apfn);
         ASSERT_GE(f.size(), 2u * 128);
         for (u8 t : {disc::kTexelMark, disc::kTexelDigit, disc::kTexelOutline}) {
             const u16 side0 = static_cast<u16>(f[2 * t] | f[2 * t + 1] << 8);

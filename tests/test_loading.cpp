@@ -30,7 +30,7 @@ class LoadingTest : public LoopTest {
 protected:
     void prepareDisc() override { writeDemoArchive(disc(), files_); }
     void SetUp() override {
-        files_ = demoDisc().files;
+        files_ = demoDiscFiles();
         alter(files_);
         LoopTest::SetUp();
         Init_Load_Request_Queue_1st();
@@ -54,7 +54,7 @@ protected:
         return limit;
     }
     std::string log() const { return logText(save()); }
-    const std::vector<u8>& file(u32 n) const { return demoDisc().files[n]; }
+    const std::vector<u8>& file(u32 n) const { return demoDiscFiles()[n]; }
     std::vector<std::vector<u8>> files_;
 };
 

@@ -37,6 +37,14 @@ std::vector<u32> archiveSizes() {
     return sizes;
 }
 
+// The tests read the build's archive in place of building the disc again.
+TEST(ManifestTest, TheBuiltArchiveHoldsWhatTheDiscBuilderMakes) {
+    const std::vector<std::vector<u8>>& built = demoDiscFiles();
+    const std::vector<std::vector<u8>>& made = demoDisc().files;
+    ASSERT_EQ(built.size(), made.size());
+    for (size_t i = 0; i < made.size(); ++i) EXPECT_TRUE(built[i] == made[i]) << "file " << i;
+}
+
 TEST(ManifestTest, SizeTableAgreesWithTheArchive) {
     std::vector<u32> sizes = archiveSizes();
     ASSERT_EQ(sizes.size(), kArchiveFiles);
@@ -335,7 +343,7 @@ TEST(ManifestTest, IndexedPicturesShareOnePaletteAndItsVariant) {
 class ManifestSheetTest : public PpgConsoleTest {};
 
 TEST_F(ManifestSheetTest, FileTenLoadsAsTheSheet) {
-    const std::vector<u8>& file = demoDisc().files[10];
+    const std::vector<u8>& file = demoDiscFiles()[10];
     ASSERT_EQ(static_cast<size_t>(appFileSizes[10]), file.size());
     auto* src = static_cast<u8*>(eeMemalign(16, file.size()));
     std::memcpy(src, file.data(), file.size());

@@ -532,7 +532,7 @@ TEST_F(PpgTest, RandomChunkStreamsFailCleanly) {
 // The demo disc's title logo: one 512 x 256 direct-colour texture, drawn
 // from the fixed title record and evicted by its purge set only.
 TEST_F(PpgTest, TitleLogoOfTheDemoDisc) {
-    const std::vector<u8>& file = demoDisc().files[78];
+    const std::vector<u8>& file = demoDiscFiles()[78];
     ASSERT_FALSE(file.empty());
     u8* src = place(file);
     ASSERT_EQ(ppgSetupTexChunk_1st(&ppgTitleTex, src, static_cast<u32>(file.size()), 0, 1, 0, 0), 1);

@@ -190,7 +190,7 @@ TEST_F(ProjectileData, TheFramesShowTheProjectilesPicturesInTheResidentGroup) {
     for (u16 cg : shown) EXPECT_TRUE(pictures.count(cg)) << cg;
     const u8 group = obj_group_table[29344];
     const TEXGRP_DATA& g = texgrpdat[group];
-    const std::vector<u8>& f = demoDisc().files[g.apfn];
+    const std::vector<u8>& f = demoDiscFiles()[g.apfn];
     auto rd = [&](u32 at, u32 n) {
         u32 v = 0;
         for (u32 i = 0; i < n; ++i) v |= static_cast<u32>(f[at + i]) << (8 * i);

@@ -535,7 +535,7 @@ TEST(TallyDisc, TheDigitsAndBonusPicturesAreInTheirGroupsFiles) {
     for (const auto& [cg, chips] : bonus) EXPECT_LE(cg, 31499u);
     for (u16 row : {kSelObjGroup, kSelObjRowOther, static_cast<u16>(34)}) {
         const TEXGRP_DATA& g = texgrpdat[row];
-        const std::vector<u8>& f = demoDisc().files[g.apfn];
+        const std::vector<u8>& f = demoDiscFiles()[g.apfn];
         ASSERT_EQ(f.size(), static_cast<size_t>(appFileSizes[g.apfn]));
         auto rd = [&](u32 at, u32 n) {
             u32 v = 0;
