@@ -46,6 +46,7 @@
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/presentation/appear.h"
+#include "Source/Game/presentation/appear_routines.h"
 #include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/round_objects.h"
@@ -202,9 +203,13 @@ inline void resetGameRecords() {
     Conclusion_Flag = Conclusion_Type = 0;
     // The colour controllers' saved move locks.
     spmv_ng_save[0] = spmv_ng_save[1] = 0;
-    Appear_free[0] = Appear_free[1] = Appear_hv[0] = Appear_hv[1] = 0;
+    Appear_end = 0;
+    for (int s = 0; s < 2; ++s) {
+        Appear_flag[s] = Appear_free[s] = Appear_hv[s] = Appear_car_stop[s] = demo_car_flag[s] = 0;
+        app_counter[s] = appear_work[s] = 0;
+        appear_side[s] = AppearSideState{};
+    }
     Torv_Appear_Flag = 0;
-    torv_appear_double = nullptr;
     init_slow_flag();
     std::memset(CPU_Rec, 0, sizeof CPU_Rec);
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;

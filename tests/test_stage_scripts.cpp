@@ -789,7 +789,8 @@ TEST_F(BossPan, TheLayersPanInAfterThirtyStepsAndTheEntranceEndsAStepAfterTheFir
         SCOPED_TRACE(testing::Message() << "character " << c.character << (c.exe ? " in a super-art freeze" : ""));
         purge_texcash_work(16);
         freshStage();
-        torv_appear_double = [] { return static_cast<u8>(0); };
+        // The boss against a one-player challenger it has not met: staged.
+        plw[1].player_number = 0;
         plw[0].player_number = c.character;
         start(0);
         const Fighters f = around(464);

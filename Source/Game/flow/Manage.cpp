@@ -32,6 +32,7 @@
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/presentation/judges.h"
+#include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/rules/defense.h"

@@ -5,7 +5,6 @@
 #include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/stages/bg_center.h"
 
-s16 Appear_end;
 u8 Appear_Kv;
 u8 win_pause_go;
 u8 Pause_Hit_Marks;
@@ -14,13 +13,6 @@ s8 message_index;
 s8 Event_Judge_Gals;
 s8 Fade_Half_Flag;
 
-// The victory poses hold the stage's entrance flag while they run.
-void appear_work_clear() {
-    Appear_end = 0;
-    Appear_free[0] = Appear_free[1] = 0;
-    bg_stop = 0;
-    bg_app_stop = 0;
-}
 void effect_76_init(s16) {}
 void effect_58_init(s16, s16, s16) {}
 

@@ -10,8 +10,6 @@
 
 struct WORK;
 
-// Fighters whose entrance has finished.
-extern s16 Appear_end;
 // The special challenger's entrance flag; the win poses' flags.
 extern u8 Appear_Kv;
 extern u8 win_pause_go;
@@ -26,8 +24,6 @@ extern s8 Event_Judge_Gals;
 // The message objects' half fade.
 extern s8 Fade_Half_Flag;
 
-// Clears the entrance state before a round.
-void appear_work_clear();
 // A tally label.
 void effect_76_init(s16 slot);
 // A scene command: kind 6 requests sound `param` after `delay` frames,
