@@ -47,8 +47,15 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   the hits, 0 for kinds 3-6), \"score S +P\" when its points are paid into side S's\n"
                       "                   score, \"stage S grade G points P\" at each stage end (P the stage's points,\n"
                       "                   G its grade 0-31), \"bonus car|ball over\" when a bonus game's fighter\n"
-                      "                   control reports the game over, and \"wipe\" and \"wipe-end\" when a\n"
-                      "                   screen-switch wipe starts and has run"},
+                      "                   control reports the game over, \"wipe\" and \"wipe-end\" when a\n"
+                      "                   screen-switch wipe starts and has run, \"entrance SIDE record R kind K\" when a\n"
+                      "                   fighter's staged entrance is chosen, \"entrance SIDE done\" when it hands over\n"
+                      "                   (after \"entrance SIDE gave up\" when its partner never signalled),\n"
+                      "                   \"round-call R [final]\" and \"fight-begins R\" for the round call, \"message\n"
+                      "                   N\" for a centre message, \"mark SIDE SLOT KIND\" for a victory mark, \"judges A B\n"
+                      "                   C\" for the judges' votes, \"banner\" for a challenger's banner, \"finish\n"
+                      "                   dawn|black\" for a special finish, and \"pose-object NAME SIDE\" when a win or\n"
+                      "                   lose pose spawns its object"},
         {"debug-switch", "=N[:V],...  once the debug task has started, debug switch N (0-71) is set to V (-128 to\n"
                          "                   127, 1 when left out), for each switch named"},
         {"effect-log", "  print a line \"effect-log F spawn|free NAME list L slot S free N\" for each effect work\n"
