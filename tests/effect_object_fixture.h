@@ -1,12 +1,14 @@
 #pragma once
 // Effect objects run on a console that is not started: the boot's records,
 // an empty pool and 2-D queue, the built-in tables installed, and the draw
-// requests taken without drawing.
+// requests taken without drawing; with the run lists' helpers
+// (effect_lists.h).
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/resources/DC_Ghost.h"
 #include "console_fixture.h"
+#include "effect_lists.h"
 #include "fresh_boot.h"
 
 class EffectObjectTest : public ConsoleTest {

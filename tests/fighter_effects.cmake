@@ -38,8 +38,8 @@ endif()
 # the super-art sign (41) on list 3. The gauge's stock is spent a few
 # frames later, at the sign's charge, and the sign ends with the art. The
 # sign's picture, in a colour nothing else shows, is absent in the dump
-# before the spawn and there once its word shows (4 frames on; fight frame
-# F is dump F + 341).
+# before the spawn and there once its word shows (from 4 frames on; fight
+# frame F is dump F + 341).
 # Side 0's jabs every 12 frames from `first` to `last`.
 function(jabs first last out_var)
   set(m "")
@@ -49,31 +49,25 @@ function(jabs first last out_var)
   endforeach()
   set(${out_var} "${m}" PARENT_SCOPE)
 endfunction()
-# The frame of the first line "LOG F EVENT" in `text`.
-function(frame_of text event out_var)
-  if(NOT text MATCHES "(effect|fight)-log ([0-9]+) ${event}")
-    message(FATAL_ERROR "no [${event}] in:\n${text}")
-  endif()
-  set(${out_var} ${CMAKE_MATCH_2} PARENT_SCOPE)
-endfunction()
 jabs(574 1204 jabbed)
 set(moves "489 0 press right\n564 0 release right\n${jabbed}")
 jabs(1216 1240 more)
 set(art_moves "${moves}${more}")
 run_versus_fight("${art_moves}" 1264 log --test select=11,0 --test debug-switch=9 --test effect-log --test fight-log)
-frame_of("${log}" "spawn 41 list 3 " sign)
-frame_of("${log}" "gauge 0 1 " stocked)
+logged_frame("${log}" effect-log "spawn 41 list 3 " sign)
+logged_frame("${log}" fight-log "gauge 0 1 " stocked)
 string(FIND "${log}" "spawn 41 list 3 " at)
 string(SUBSTRING "${log}" ${at} -1 after)
-frame_of("${after}" "gauge 0 0 " spent)
-frame_of("${after}" "free 41 list 3 " ended)
+logged_frame("${after}" fight-log "gauge 0 0 " spent)
+logged_frame("${after}" effect-log "free 41 list 3 " ended)
 math(EXPR charge "${sign} + 12")
 if(NOT stocked LESS sign OR spent GREATER charge OR NOT ended GREATER spent)
   message(FATAL_ERROR "stock at ${stocked}, sign from ${sign} to ${ended}, spent at ${spent}")
 endif()
 
-math(EXPR before "${sign} + 340")
-math(EXPR shown "${sign} + 346")
+# The pictures of the frame before the spawn and of 5 frames after it.
+math(EXPR before "${sign} - 1 + 341")
+math(EXPR shown "${sign} + 5 + 341")
 math(EXPR last "${shown} + 2")
 run_versus_fight("${art_moves}" ${last} ignored --test select=11,0 --test debug-switch=9
   --dump-frames ${before},${shown} --dump-dir ${WORK}/signs)

@@ -6,20 +6,8 @@
 # before the press does not show.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-file(WRITE ${WORK}/breakin.txt "koval-input 1
-20 0 press start
-22 0 release start
-80 0 press start
-82 0 release start
-500 1 press start
-502 1 release start
-")
-execute_process(COMMAND ${KOVAL} --headless --frames 561 --test fight-log --input ${WORK}/breakin.txt
-  --save-dir ${WORK}/save-breakin --dump-frames 499,560 --dump-dir ${WORK}/banner
-  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "break-in run: exit status ${rc}: ${err}")
-endif()
+run_fight_script("500 1 press start\n502 1 release start\n" 561 out --test fight-log
+  --dump-frames 499,560 --dump-dir ${WORK}/banner)
 string(REGEX MATCHALL "fight-log [0-9]+ banner\n" banners "${out}")
 list(LENGTH banners spawned)
 if(NOT spawned EQUAL 1 OR NOT out MATCHES "fight-log [0-9]+ fight ")

@@ -4,18 +4,11 @@
 # F + 341). Included by round_presentation_run.cmake.
 
 run_versus_fight("" 1040 out --test round-winner=0 --test fight-log)
-# The frame of the first line "fight-log F EVENT" of the run.
-function(logged event out_var)
-  if(NOT out MATCHES "fight-log ([0-9]+) ${event}\n")
-    message(FATAL_ERROR "no [${event}] in the log:\n${out}")
-  endif()
-  set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
-endfunction()
-logged("round-call 1" called)
-logged("fight-begins 1" begun)
-logged("round 1 knockout winner 0" knocked_out)
-logged("message 0" message)
-logged("mark 0 0 [0-9]+" marked)
+logged_frame("${out}" fight-log "round-call 1\n" called)
+logged_frame("${out}" fight-log "fight-begins 1\n" begun)
+logged_frame("${out}" fight-log "round 1 knockout winner 0\n" knocked_out)
+logged_frame("${out}" fight-log "message 0\n" message)
+logged_frame("${out}" fight-log "mark 0 0 [0-9]+\n" marked)
 if(NOT called LESS begun OR NOT begun LESS knocked_out OR NOT knocked_out LESS message OR NOT message LESS marked)
   message(FATAL_ERROR "call ${called}, fight ${begun}, knockout ${knocked_out}, message ${message}, mark ${marked}")
 endif()

@@ -1,20 +1,18 @@
 # The round's presentation on the demo disc, versus with side 0 landing
 # the test option's killing hit; a second run dumps the frames the first
-# run's log names (fight frame F is dumped frame F + 340).
+# run's log names (fight frame F is dump F + 341).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 # Character 14 winning with a class-0x800 hit: the black finish hides the
 # stage and both fighters, then announces the knockout itself.
 run_versus_fight("" 1000 out --test select=14,2 --test round-winner=0:0x800 --test fight-log)
-if(NOT out MATCHES "fight-log ([0-9]+) finish black\n")
-  message(FATAL_ERROR "no black finish: [${out}]")
-endif()
-set(black ${CMAKE_MATCH_1})
+logged_frame("${out}" fight-log "finish black\n" black)
 if(NOT out MATCHES "finish black\n.*fight-log [0-9]+ message 0\n")
   message(FATAL_ERROR "no knockout message after the black finish: [${out}]")
 endif()
-math(EXPR before "${black} + 340 - 10")
-math(EXPR inside "${black} + 340 + 30")
+# The pictures of fight frames 11 before the finish and 29 into it.
+math(EXPR before "${black} - 11 + 341")
+math(EXPR inside "${black} + 29 + 341")
 padded(${before} before_name)
 padded(${inside} inside_name)
 math(EXPR frames "${inside} + 1")
@@ -29,12 +27,10 @@ foreach(x 130 370)
 endforeach()
 
 # Any other class of 0x980: the dawn finish, its sixteen sparks all gone
-# by its frame 120, and its third frame mostly white.
+# by its frame 120 (the frame it is asked for is its first), and its
+# second frame mostly white.
 run_versus_fight("" 1000 out --test round-winner=0:0x80 --test fight-log --test effect-log)
-if(NOT out MATCHES "fight-log ([0-9]+) finish dawn\n")
-  message(FATAL_ERROR "no dawn finish: [${out}]")
-endif()
-set(start ${CMAKE_MATCH_1})
+logged_frame("${out}" fight-log "finish dawn\n" start)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn G8 " spawns "${out}")
 string(REGEX MATCHALL "effect-log [0-9]+ free G8 " frees "${out}")
 list(LENGTH spawns spawned)
@@ -49,13 +45,13 @@ foreach(f ${frees})
     message(FATAL_ERROR "a spark freed at ${at}, after the finish's frame 120 (${last_allowed})")
   endif()
 endforeach()
-math(EXPR third "${start} + 340 + 2")
-padded(${third} third_name)
-math(EXPR frames "${third} + 1")
-run_versus_fight("" ${frames} out --test round-winner=0:0x80 --dump-frames ${third} --dump-dir ${WORK}/dawn)
-probe_frame(${WORK}/dawn/frame-${third_name}.png white --count feffff)
+math(EXPR second "${start} + 1 + 341")
+padded(${second} second_name)
+math(EXPR frames "${second} + 1")
+run_versus_fight("" ${frames} out --test round-winner=0:0x80 --dump-frames ${second} --dump-dir ${WORK}/dawn)
+probe_frame(${WORK}/dawn/frame-${second_name}.png white --count feffff)
 if(white LESS 137000)
-  message(FATAL_ERROR "the dawn finish's third frame has ${white} white pixels of 229376")
+  message(FATAL_ERROR "the dawn finish's second frame has ${white} white pixels of 229376")
 endif()
 
 # The round call, the knockout message and the victory mark.

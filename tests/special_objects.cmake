@@ -20,15 +20,6 @@ function(leftmost file colour out_var)
   set(${out_var} ${left} PARENT_SCOPE)
 endfunction()
 
-# The frame of the first line "PREFIX F REST" in `text`, or -1.
-function(first_frame text prefix rest out_var)
-  if(text MATCHES "${prefix} ([0-9]+) ${rest}")
-    set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
-  else()
-    set(${out_var} -1 PARENT_SCOPE)
-  endif()
-endfunction()
-
 # Fails unless `text` has a line "PREFIX F REST" for each further argument
 # "F|REST" (REST a pattern).
 function(expect_lines text prefix what)
@@ -73,7 +64,7 @@ if(ball_560 LESS 50 OR ball_564 LESS 50 OR NOT ball_567 EQUAL 0 OR ball_574 LESS
   message(FATAL_ERROR "the ball's pixels in dumps 560, 564, 567, 574: ${ball_560} ${ball_564} ${ball_567} "
     "${ball_574}; its left edge at ${x560} then ${x564}")
 endif()
-first_frame("${ball_log}" "effect-log" "free D7" ball_freed)
+logged_frame("${ball_log}" "effect-log" "free D7" ball_freed)
 if(ball_freed LESS 263 OR ball_freed GREATER 544)
   message(FATAL_ERROR "the ball was freed on fight frame ${ball_freed}, not after its strike and bounce")
 endif()
@@ -129,11 +120,8 @@ endif()
 # The end of the wipe out of round 1.
 string(FIND "${props_log}" "round 1 knockout winner 0" at)
 string(SUBSTRING "${props_log}" ${at} -1 after_round)
-if(NOT after_round MATCHES "fight-log ([0-9]+) wipe-end\n")
-  message(FATAL_ERROR "no wipe out of round 1 after the knockout:\n${after_round}")
-endif()
-set(wipe_end ${CMAKE_MATCH_1})
-first_frame("${props_log}" "effect-log" "free D0" cloth_freed)
+logged_frame("${after_round}" fight-log "wipe-end\n" wipe_end)
+logged_frame("${props_log}" "effect-log" "free D0" cloth_freed)
 math(EXPR round_2 "${wipe_end} + 2")
 if(NOT cloth_freed EQUAL round_2)
   message(FATAL_ERROR "the cast-off prop was freed on fight frame ${cloth_freed}, not as round 2 is set up (${round_2})")

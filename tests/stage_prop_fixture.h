@@ -16,18 +16,9 @@
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_work.h"
 #include "anim_fixture.h"
+#include "effect_lists.h"
 #include "kept_globals.h"
 #include "stage_fixture.h"
-
-// The works of a run list, in run order.
-inline std::vector<WORK*> runListWorks(s16 list) {
-    std::vector<WORK*> out;
-    walk_effect_list(list, false, [&](WORK* wk) {
-        out.push_back(wk);
-        return true;
-    });
-    return out;
-}
 
 // The works of the props' run list.
 inline std::vector<WORK*> props() { return runListWorks(4); }

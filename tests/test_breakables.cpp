@@ -36,16 +36,6 @@ namespace {
 constexpr s16 kUnset = -4321;
 constexpr s16 kBackground15 = 15;
 
-
-std::vector<WORK*> works(s16 id) {
-    std::vector<WORK*> out;
-    walk_effect_list(4, false, [&](WORK* wk) {
-        if (wk->id == id) out.push_back(wk);
-        return true;
-    });
-    return out;
-}
-
 // One pass of the props' run list; the works that drew (placed with their
 // display on).
 std::set<const WORK*> propStep() {
@@ -116,7 +106,7 @@ protected:
     }
     // The groups of the fragments that appeared so far.
     void noteFragments() {
-        for (WORK* f : works(27)) groups_.insert(f->type);
+        for (WORK* f : worksOf(4, 27)) groups_.insert(f->type);
     }
     std::set<const WORK*> stepNoting() {
         std::set<const WORK*> d = propStep();
@@ -128,7 +118,7 @@ protected:
 
 TEST_F(Breakables, SpawnersPlaceTheirRecordsAndNothingWithoutAnEntry) {
     ASSERT_EQ(effect_25_init(0), 0);
-    const std::vector<WORK*> got = works(25);
+    const std::vector<WORK*> got = worksOf(4, 25);
     ASSERT_EQ(got.size(), 1u);
     const WORK* o = got[0];
     EXPECT_EQ(o->type, 0);
@@ -147,14 +137,14 @@ TEST_F(Breakables, SpawnersPlaceTheirRecordsAndNothingWithoutAnEntry) {
     // Debris group, break, kind, after-break, hit mode, broken look.
     EXPECT_EQ((std::vector<s16>(o->old_rno, o->old_rno + 8)), (std::vector<s16>{0, 6, 9, 66, 0, 0, 0, 6}));
     EXPECT_EQ(o->char_table[0], *char_add[kBackground15]);
-    EXPECT_EQ(works(26).size(), 0u);  // no piece
+    EXPECT_EQ(worksOf(4, 26).size(), 0u);  // no piece
 
     // A piece from a record of our own belongs to its object.
     WORK owner{};
     const PieceRecord pr = pieceRecord(11, 2);
     ASSERT_EQ(effect_26_spawn(&owner, pr.v, 1), 0);
-    ASSERT_EQ(works(26).size(), 1u);
-    WORK* p = works(26)[0];
+    ASSERT_EQ(worksOf(4, 26).size(), 1u);
+    WORK* p = worksOf(4, 26)[0];
     EXPECT_EQ(reinterpret_cast<EFF_WORK*>(p)->my_master, &owner);
     EXPECT_EQ(p->type, 1);
     EXPECT_EQ(p->position_z, 60);
@@ -203,7 +193,7 @@ TEST_F(Breakables, TheShippedObjectBreaksAtACountedTouchAndVanishes) {
         fightersAway();
         camera_at(160);
         ASSERT_EQ(effect_25_init(0), 0);
-        WORK* o = works(25)[0];
+        WORK* o = worksOf(4, 25)[0];
         for (int f = 0; f < 4; ++f) EXPECT_EQ(propStep().count(o), 1u) << f;
         EXPECT_EQ(o->routine_no[1], 1);
         EXPECT_EQ(o->cg_ix, 0);  // the idle flag is 0: it does not animate
@@ -213,10 +203,10 @@ TEST_F(Breakables, TheShippedObjectBreaksAtACountedTouchAndVanishes) {
         EXPECT_EQ(eff_hit_flag[0], c.breaks ? 1 : 0);
         if (!c.breaks) {
             EXPECT_EQ(o->routine_no[1], 1);
-            EXPECT_TRUE(works(27).empty());
+            EXPECT_TRUE(worksOf(4, 27).empty());
             continue;
         }
-        const std::vector<WORK*> debris = works(27);
+        const std::vector<WORK*> debris = worksOf(4, 27);
         ASSERT_EQ(debris.size(), 3u);
         for (WORK* d : debris) {
             EXPECT_EQ(d->type, 0);
@@ -229,7 +219,7 @@ TEST_F(Breakables, TheShippedObjectBreaksAtACountedTouchAndVanishes) {
         }
         propStep();
         EXPECT_FALSE(live(o));
-        EXPECT_EQ(works(25).size(), 0u);
+        EXPECT_EQ(worksOf(4, 25).size(), 0u);
     }
 }
 
@@ -237,13 +227,13 @@ TEST_F(Breakables, WithItsCounterSetAtTheFirstMoveTheObjectNeverShows) {
     camera_at(160);
     eff_hit_flag[0] = 1;
     ASSERT_EQ(effect_25_init(0), 0);
-    WORK* o = works(25)[0];
+    WORK* o = worksOf(4, 25)[0];
     EXPECT_EQ(propStep().count(o), 0u);
     EXPECT_EQ(propStep().count(o), 0u);
     EXPECT_TRUE(live(o));
     propStep();
     EXPECT_FALSE(live(o));
-    EXPECT_TRUE(works(27).empty());
+    EXPECT_TRUE(worksOf(4, 27).empty());
 }
 
 // Kinds 2k and 2k + 1 share a handler; odd kinds throw debris at the
@@ -275,7 +265,7 @@ TEST_F(Breakables, EachObjectKindBreaksOrStartsBrokenItsOwnWay) {
             if (setFirst) eff_hit_flag[0] = 1;
             const ObjectRecord r = objectRecord(c.kind);
             ASSERT_EQ(effect_25_spawn(0, r.v), 0);
-            WORK* o = works(25)[0];
+            WORK* o = worksOf(4, 25)[0];
             bool everDrawn = false;
             for (int f = 0; f < 40; ++f) {
                 if (f == 5 && !setFirst) struck(0, kObjectToucher, 14);
@@ -339,7 +329,7 @@ TEST_F(Breakables, EachPieceKindFromRecordsOfOurOwn) {
             if (scenario == 0) struck(0, kPieceToucher, 14);
             const PieceRecord r = pieceRecord(c.kind);
             ASSERT_EQ(effect_26_spawn(&object, r.v, 1), 0);
-            WORK* p = works(26)[0];
+            WORK* p = worksOf(4, 26)[0];
             for (int f = 0; f < 60; ++f) {
                 if (f == 3 && scenario == 0) object.routine_no[1] = 2;
                 stepNoting();
@@ -367,7 +357,7 @@ TEST_F(Breakables, APieceWaitsForATypeOneFrame) {
     PieceRecord r = pieceRecord(2);
     r.v[kPieceBreakAnimation] = 6;
     ASSERT_EQ(effect_26_spawn(&object, r.v, 1), 0);
-    WORK* p = works(26)[0];
+    WORK* p = worksOf(4, 26)[0];
     propStep();
     object.routine_no[1] = 2;
     for (int f = 0; f < 40; ++f) propStep();
@@ -420,8 +410,8 @@ TEST_F(Breakables, FullScreenSceneSlowMotionAndPause) {
         WORK piece_owner{};
         const PieceRecord pr = pieceRecord(0);
         ASSERT_EQ(effect_26_spawn(&piece_owner, pr.v, 1), 0);
-        WORK* o = works(25)[0];
-        WORK* p = works(26)[0];
+        WORK* o = worksOf(4, 25)[0];
+        WORK* p = worksOf(4, 26)[0];
         propStep();
         propStep();
         const u8 objectCtr = o->cg_ctr, pieceCtr = p->cg_ctr;
@@ -434,7 +424,7 @@ TEST_F(Breakables, FullScreenSceneSlowMotionAndPause) {
         EXPECT_EQ(drawn.count(p), c.drawn ? 1u : 0u);
         EXPECT_EQ(eff_hit_flag[0], c.tests ? 1 : 0);
         EXPECT_EQ(o->routine_no[1], c.tests ? 2 : 1);
-        EXPECT_EQ(works(27).empty(), true);  // kind 8 throws none
+        EXPECT_EQ(worksOf(4, 27).empty(), true);  // kind 8 throws none
         if (!c.tests) {
             EXPECT_EQ(o->cg_ctr, objectCtr);
         }
@@ -450,7 +440,7 @@ TEST_F(Breakables, FullScreenSceneSlowMotionAndPause) {
 TEST_F(Breakables, AForcedClearHidesAnObjectUntilItEnds) {
     const ObjectRecord r = objectRecord(2, 1);
     ASSERT_EQ(effect_25_spawn(0, r.v), 0);
-    WORK* o = works(25)[0];
+    WORK* o = worksOf(4, 25)[0];
     EXPECT_EQ(propStep().count(o), 1u);
     bg_w.compel_flag = 1;
     for (int f = 0; f < 3; ++f) {
@@ -480,7 +470,7 @@ TEST_F(BreakableFlow, AnObjectBrokenInOneFightIsWholeInTheNext) {
     playToFight(&flowScenes);
     ASSERT_TRUE(until(fighting, 600));
     ASSERT_EQ(bg_w.bg_index, kBackground15);
-    std::vector<WORK*> objects = works(25);
+    std::vector<WORK*> objects = worksOf(4, 25);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]->routine_no[1], 1);
     EXPECT_EQ(objects[0]->disp_flag, 1);
@@ -492,13 +482,13 @@ TEST_F(BreakableFlow, AnObjectBrokenInOneFightIsWholeInTheNext) {
     ASSERT_TRUE(fastForwardUntil(
         [&] {
             if (G_No[1] != 2) left = true;
-            for (const WORK* o : works(25)) reappeared |= !left && o->routine_no[1] == 1;
+            for (const WORK* o : worksOf(4, 25)) reappeared |= !left && o->routine_no[1] == 1;
             return left && G_No[1] == 2 && fighting();
         },
         3000));
     EXPECT_FALSE(reappeared);
     ASSERT_EQ(bg_w.bg_index, kBackground15);
-    objects = works(25);
+    objects = worksOf(4, 25);
     ASSERT_EQ(objects.size(), 1u);
     EXPECT_EQ(objects[0]->routine_no[0], 0);
     EXPECT_EQ(objects[0]->routine_no[1], 1);

@@ -21,6 +21,7 @@
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/stages/bg_work.h"
+#include "effect_lists.h"
 #include "fight_log_on.h"
 #include "sheet_fixture.h"
 
@@ -50,14 +51,6 @@ protected:
         Bonus_Game_Flag = 0;
         SheetTest::TearDown();
     }
-    static WORK* find(s16 id) {
-        WORK* out = nullptr;
-        walk_effect_list(4, false, [&](WORK* wk) {
-            if (wk->id == id) out = wk;
-            return out == nullptr;
-        });
-        return out;
-    }
     // The textured quads of one pass of list 4 (and anything else `more` draws).
     std::vector<Quad> step(const std::function<void()>& more = {}) {
         return drawn([&] {
@@ -86,9 +79,9 @@ TEST_F(MessageTest, TheServerShowsEachRequestForNinetyFrames) {
         request_center_message(c.index);
         dead_voice_flag = 1;
         step();
-        EXPECT_EQ(find(kMessage), nullptr);
+        EXPECT_EQ(firstOf(4, kMessage), nullptr);
         step();
-        WORK* m = find(kMessage);
+        WORK* m = firstOf(4, kMessage);
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->type, c.kind);
         EXPECT_EQ(m->charset_id, c.end);
@@ -108,18 +101,18 @@ TEST_F(MessageTest, TheServerShowsEachRequestForNinetyFrames) {
         EXPECT_EQ(Game_pause, 0);
         EXPECT_EQ(dead_voice_flag, 0);
         for (u8 i = 0; i < 4; ++i) EXPECT_EQ(Message_Suicide[i], i == c.end ? 1 : 0) << int(i);
-        EXPECT_EQ(find(kMessage), nullptr);
-        ASSERT_NE(find(kServer), nullptr);
-        EXPECT_EQ(find(kServer)->routine_no[0], 0);
+        EXPECT_EQ(firstOf(4, kMessage), nullptr);
+        ASSERT_NE(firstOf(4, kServer), nullptr);
+        EXPECT_EQ(firstOf(4, kServer)->routine_no[0], 0);
     }
     // The server outlives everything but its own flag.
     Suicide[6] = 1;
     step();
-    ASSERT_NE(find(kServer), nullptr);
+    ASSERT_NE(firstOf(4, kServer), nullptr);
     Suicide[0] = 1;
     request_message = 1;
     step();
-    EXPECT_EQ(find(kServer), nullptr);
+    EXPECT_EQ(firstOf(4, kServer), nullptr);
     EXPECT_EQ(request_message, 1);
 }
 
@@ -141,7 +134,7 @@ TEST_F(MessageTest, AMessageFlashesThenHoldsItsColourUntilItsFlag) {
         bg_w.stage = c.bonus ? 20 : 2;
         Message_Suicide[0] = 0;
         ASSERT_EQ(effect_56_init(0, 0), 0);
-        WORK* m = find(kMessage);
+        WORK* m = firstOf(4, kMessage);
         for (size_t f = 0; f < 40; ++f) {
             const u8 want = f < c.colours.size() ? c.colours[f] : 20;
             const auto q = step();
@@ -152,7 +145,7 @@ TEST_F(MessageTest, AMessageFlashesThenHoldsItsColourUntilItsFlag) {
         }
         Message_Suicide[0] = 1;
         EXPECT_TRUE(step().empty());
-        EXPECT_EQ(find(kMessage), nullptr);
+        EXPECT_EQ(firstOf(4, kMessage), nullptr);
     }
 }
 
@@ -174,13 +167,13 @@ TEST_F(MessageTest, WinnerMessagesAndRefusedEndFlags) {
         EXPECT_EQ(q[0].texWord, texWord(c.page, ppgScrPal, 21));
         Message_Suicide[0] = Message_Suicide[2] = 1;
         for (int f = 0; f < 30; ++f) step();
-        ASSERT_NE(find(kMessage), nullptr);
+        ASSERT_NE(firstOf(4, kMessage), nullptr);
         Message_Suicide[1] = 1;
         step();
-        EXPECT_EQ(find(kMessage), nullptr);
+        EXPECT_EQ(firstOf(4, kMessage), nullptr);
     }
     for (s16 end : {-1, 4}) EXPECT_EQ(effect_56_init(0, end), -1) << end;
-    EXPECT_EQ(find(kMessage), nullptr);
+    EXPECT_EQ(firstOf(4, kMessage), nullptr);
 }
 
 // The mark blinks 26 frames in the sheet's mark cell, hands over in its
@@ -215,7 +208,7 @@ TEST_F(MessageTest, AVictoryMarkBlinksThenTheHeadUpDisplayShowsIt) {
         // The draw mark's cells (10, 26), 2 x 1.
         if (!at.empty()) expectCells(at[0], {cellX, 4, 7, 0, 10, 26, 2, 1});
     }
-    EXPECT_EQ(find(kMark), nullptr);
+    EXPECT_EQ(firstOf(4, kMark), nullptr);
     const auto out = hostTakeTestOutput();
     ASSERT_EQ(out.size(), 1u);
     EXPECT_NE(out[0].find(" mark 1 2 5"), std::string::npos) << out[0];

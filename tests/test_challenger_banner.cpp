@@ -18,29 +18,13 @@
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
-#include "console_fixture.h"
+#include "effect_object_fixture.h"
 #include "fight_log_on.h"
-#include "fresh_boot.h"
 #include "sheet_fixture.h"
 
 namespace {
 
 constexpr s16 kBanner = 102, kPicture = 81;
-
-WORK* firstOf(s16 list, s16 id) {
-    WORK* out = nullptr;
-    walk_effect_list(list, false, [&](WORK* wk) {
-        if (wk->id == id) out = wk;
-        return out == nullptr;
-    });
-    return out;
-}
-
-// Takes every free work, so the next spawn is refused.
-void fillPool() {
-    while (pull_effect_work(4) >= 0) {
-    }
-}
 
 // The colour of each frame of the banner's flashing: eleven groups (21, 2),
 // (22, 1), (21, 2), (20, t).
@@ -146,7 +130,7 @@ TEST_F(BannerTest, StartsNarrowBringsTheBoxForwardAndLogs) {
     const auto out = hostTakeTestOutput();
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0], "fight-log 0 banner");
-    fillPool();
+    fillPool(4);
     EXPECT_EQ(effect_A2_init(), -1);
 }
 
@@ -172,15 +156,11 @@ TEST_F(BannerTest, TheColourPointerStopsAtTheLastPair) {
     EXPECT_EQ(d.texWord, texWord(1, ppgScrPal, 20));
 }
 
-class PictureTest : public ConsoleTest {
+class PictureTest : public EffectObjectTest {
 protected:
     static constexpr s16 kCameraX = 700, kCameraY = 40;
     void SetUp() override {
-        ConsoleTest::SetUp();
-        resetGameRecords();
-        No_Trans = 1;
-        copy_char_base_data();
-        effect_work_init();
+        EffectObjectTest::SetUp();
         Appear_Kv = 0;
         base_y_pos = 32;
         BG_LAYER& l = bg_w.bgw[1];
@@ -189,9 +169,8 @@ protected:
         bg_pos_whole(l.xy[1], kCameraY);
     }
     void TearDown() override {
-        No_Trans = 0;
         Appear_Kv = 0;
-        ConsoleTest::TearDown();
+        EffectObjectTest::TearDown();
     }
 };
 
@@ -251,7 +230,7 @@ TEST_F(PictureTest, FliesInStopsPastItsPointStandsStillAndFliesOut) {
 }
 
 TEST_F(PictureTest, ARefusedPictureStillRaisesTheFlag) {
-    fillPool();
+    fillPool(4);
     EXPECT_EQ(effect_81_init(30), -1);
     EXPECT_EQ(Appear_Kv, 1);
 }

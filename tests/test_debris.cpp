@@ -30,14 +30,7 @@ constexpr s16 kUnset = -4321;
 s16 x(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 
-std::vector<WORK*> fragments() {
-    std::vector<WORK*> out;
-    walk_effect_list(4, false, [&](WORK* wk) {
-        if (wk->id == 27) out.push_back(wk);
-        return true;
-    });
-    return out;
-}
+std::vector<WORK*> fragments() { return worksOf(4, 27); }
 bool live(const WORK* wk) { return effect_slot_taken(effect_slot_of(wk)); }
 
 // One pass of the props' list; whether `wk` drew.

@@ -3,8 +3,10 @@
 // stand above their spot at the screen's foot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "tools/disc/finish_anims.h"
 

@@ -64,17 +64,9 @@ protected:
         EffectObjectTest::TearDown();
     }
     static void frame() { move_effect_work(4); }
-    static std::vector<WORK*> works(s16 id, s16 list = 4) {
-        std::vector<WORK*> out;
-        walk_effect_list(list, false, [&](WORK* wk) {
-            if (wk->id == id) out.push_back(wk);
-            return true;
-        });
-        return out;
-    }
     static std::vector<WORK*> spawnJudges() {
         for (s16 k = 0; k < 3; ++k) EXPECT_EQ(effect_C9_init(&plw[0].wu, k), 0);
-        return works(kJudge);
+        return worksOf(4, kJudge);
     }
     static s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
     static s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
@@ -130,7 +122,7 @@ TEST_F(JudgesTest, EachSeatTakesItsAppearanceByStageAndRoundAndStandsInFrontOfTh
         }
     }
     frame();
-    const std::vector<WORK*> j = works(kJudge);
+    const std::vector<WORK*> j = worksOf(4, kJudge);
     const s16 x[3] = {kCentre - 64, kCentre - 368, kCentre + 64}, y[3] = {-6, -8, -6}, z[3] = {30, 28, 30};
     const s16 shadow[3][4] = {{0, -6, 32, 12}, {0, -8, 32, 16}, {0, -6, 32, 8}};
     for (s16 k = 0; k < 3; ++k) {
@@ -147,8 +139,7 @@ TEST_F(JudgesTest, EachSeatTakesItsAppearanceByStageAndRoundAndStandsInFrontOfTh
     const s16 free = frwctr;
     EXPECT_EQ(effect_C9_init(&plw[0].wu, 3), -1);
     EXPECT_EQ(frwctr, free);
-    while (pull_effect_work(4) >= 0) {
-    }
+    fillPool(4);
     EXPECT_EQ(effect_C9_init(&plw[0].wu, 0), -1);
 }
 
@@ -164,7 +155,7 @@ TEST_F(JudgesTest, AppearanceSevenComesFortyFramesLateAndLandsWithDustAndItsSoun
         // The others stand where they are from the first frame.
         EXPECT_EQ(X(j[0]), kCentre - 64);
     }
-    EXPECT_TRUE(works(kAttached, 3).empty());
+    EXPECT_TRUE(worksOf(3, kAttached).empty());
     int landed = 0;
     s16 top = floor;
     for (int f = 41; f <= 80 && !landed; ++f) {
@@ -186,7 +177,7 @@ TEST_F(JudgesTest, AppearanceSevenComesFortyFramesLateAndLandsWithDustAndItsSoun
     EXPECT_EQ(X(late), start + 20 * 13);
     EXPECT_EQ(late->mvxy.a[0].sp | late->mvxy.a[1].sp | late->mvxy.d[0].sp | late->mvxy.d[1].sp, 0);
     EXPECT_EQ(late->mvxy.kop[0], 1);
-    const std::vector<WORK*> dust = works(kAttached, 3);
+    const std::vector<WORK*> dust = worksOf(3, kAttached);
     ASSERT_EQ(dust.size(), 1u);
     EXPECT_EQ(dust[0]->type, 110);
     // Standing from the landing on: the airborne frame is left.
@@ -226,7 +217,7 @@ TEST_F(JudgesTest, EachJudgeRaisesItsVoteOnceAndTheCountEndsAfterTheThird) {
     EXPECT_EQ(judges_to_raise(), 0);
     // One panel each, showing its seat's vote, and no markers: the two
     // fighters are different characters.
-    const std::vector<WORK*> panels = works(kPanel);
+    const std::vector<WORK*> panels = worksOf(4, kPanel);
     ASSERT_EQ(panels.size(), 3u);
     const u8 votes[3] = {1, 1, 0};
     for (WORK* p : panels) {
@@ -238,7 +229,7 @@ TEST_F(JudgesTest, EachJudgeRaisesItsVoteOnceAndTheCountEndsAfterTheThird) {
         EXPECT_EQ(p->position_z, judge->position_z - 1);
         EXPECT_EQ(p->disp_flag, 1);
     }
-    EXPECT_TRUE(works(kMarker).empty());
+    EXPECT_TRUE(worksOf(4, kMarker).empty());
     // Frozen while paused.
     Game_pause = 1;
     const s16 ix = j[0]->cg_ix;
@@ -250,15 +241,14 @@ TEST_F(JudgesTest, EachJudgeRaisesItsVoteOnceAndTheCountEndsAfterTheThird) {
     frame();
     frame();
     frame();
-    EXPECT_TRUE(works(kJudge).empty());
-    EXPECT_TRUE(works(kPanel).empty());
+    EXPECT_TRUE(worksOf(4, kJudge).empty());
+    EXPECT_TRUE(worksOf(4, kPanel).empty());
     EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
 }
 
 TEST_F(JudgesTest, AJudgeThePoolRefusedHoldsNoCount) {
-    effect_C9_init(&plw[0].wu, 0);
-    while (pull_effect_work(4) >= 0) {
-    }
+    ASSERT_EQ(effect_C9_init(&plw[0].wu, 0), 0);
+    fillPool(4);
     EXPECT_EQ(effect_C9_init(&plw[0].wu, 1), -1);
     EXPECT_EQ(judges_to_raise(), 1);
 }
@@ -269,11 +259,11 @@ TEST_F(JudgesTest, ThePanelFollowsItsJudgesFrameTypeAndFacing) {
     frame();
     // The judge is held still: the test gives it its frame types and runs
     // the panel alone.
-    WORK* judge = works(kJudge)[0];
+    WORK* judge = worksOf(4, kJudge)[0];
     xy_set_pos(judge->xyz[0], 500);
     xy_set_pos(judge->xyz[1], -6);
     ASSERT_EQ(effect_37_init(judge, 2, 1), 0);
-    WORK* panel = works(kPanel)[0];
+    WORK* panel = worksOf(4, kPanel)[0];
     EXPECT_EQ(panel->rl_waza, judge->rl_flag);
     EXPECT_EQ(panel->position_z, judge->position_z - 1);
     judge->cg_type = 1;
@@ -310,20 +300,20 @@ TEST_F(JudgesTest, ThePanelFollowsItsJudgesFrameTypeAndFacing) {
     effect_37_move(panel);
     EXPECT_EQ(panel->disp_flag, 0);
     effect_37_move(panel);
-    EXPECT_TRUE(works(kPanel).empty());
+    EXPECT_TRUE(worksOf(4, kPanel).empty());
 }
 
 TEST_F(JudgesTest, AMirrorMatchPutsABobbingSideMarkerOverEachPanel) {
     plw[1].player_number = plw[0].player_number;
     bg_w.stage = 2;
     ASSERT_EQ(effect_C9_init(&plw[0].wu, 1), 0);  // appearance 5
-    WORK* judge = works(kJudge)[0];
+    WORK* judge = worksOf(4, kJudge)[0];
     frame();
     ASSERT_EQ(effect_37_init(judge, 5, 1), 0);
-    WORK* panel = works(kPanel)[0];
+    WORK* panel = worksOf(4, kPanel)[0];
     judge->cg_type = 0;
     frame();  // the panel's first frame spawns the marker
-    const std::vector<WORK*> markers = works(kMarker);
+    const std::vector<WORK*> markers = worksOf(4, kMarker);
     ASSERT_EQ(markers.size(), 1u);
     WORK* marker = markers[0];
     EXPECT_EQ(marker->type, 1);
@@ -354,14 +344,12 @@ TEST_F(JudgesTest, AMirrorMatchPutsABobbingSideMarkerOverEachPanel) {
         ys.push_back(static_cast<s16>(Y(marker) - Y(panel) - 17));
     }
     // The bob advances on the marker's 8th logic frame (the loop's third),
-    // then every 8.
-    for (int f = 0; f < 64; ++f) {
-        const int step = (f + 6) / 8;
-        EXPECT_EQ(ys[f], panel_guide[step & 7][1]) << f;
-    }
+    // then every 8, through the heights 6, 5, 4, 2, 0, 2, 4, 5.
+    const s16 bob[8] = {6, 5, 4, 2, 0, 2, 4, 5};
+    for (int f = 0; f < 64; ++f) EXPECT_EQ(ys[f], bob[(f + 6) / 8 % 8]) << f;
     // A marker for side 0 shows "1P".
     ASSERT_EQ(effect_H2_init(panel, 5, 0), 0);
-    WORK* first = works(kMarker)[1];
+    WORK* first = worksOf(4, kMarker)[1];
     frame();
     EXPECT_EQ(first->cg_number, disc::kPanelFirstPattern + 20);
 }
@@ -388,7 +376,7 @@ TEST_F(JudgesTest, CharacterSixsCompanionStandsBehindItsFighterAndActsOnTheVerdi
         p.wu.my_col_code = static_cast<s16>(16 * c.side);
         p.wu.my_family = 1;
         ASSERT_EQ(effect_33_init(&p.wu), 0);
-        WORK* wk = works(kCompanion)[0];
+        WORK* wk = worksOf(4, kCompanion)[0];
         EXPECT_EQ(reinterpret_cast<EFF_WORK*>(wk)->master_id, c.side);
         EXPECT_EQ(X(wk), c.facing ? 352 : 448);
         EXPECT_EQ(Y(wk), -12);
@@ -427,9 +415,9 @@ TEST_F(JudgesTest, CharacterSixsCompanionStandsBehindItsFighterAndActsOnTheVerdi
         frame();
         EXPECT_EQ(wk->disp_flag, 0);
         frame();
-        EXPECT_FALSE(works(kCompanion).empty());
+        EXPECT_FALSE(worksOf(4, kCompanion).empty());
         frame();
-        EXPECT_TRUE(works(kCompanion).empty());
+        EXPECT_TRUE(worksOf(4, kCompanion).empty());
         Suicide[0] = 0;
         pcon_rno[2] = 0;
     }

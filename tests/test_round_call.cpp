@@ -3,7 +3,6 @@
 // must not hold the round.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,8 @@
 #include "Source/Game/presentation/round_call.h"
 #include "Source/Game/sound/sound_se.h"
 #include "Source/Game/stages/bg_work.h"
-#include "console_fixture.h"
+#include "effect_object_fixture.h"
 #include "fight_log_on.h"
-#include "fresh_boot.h"
 
 namespace {
 
@@ -27,15 +25,10 @@ constexpr s16 kController = 112, kLetters = 113, kNumeral = 119, kLine = 186, kO
 // The screen centre on the call's layer: 256 - 192 + 192.
 constexpr s16 kCentre = 256;
 
-class RoundCallTest : public ConsoleTest {
+class RoundCallTest : public EffectObjectTest {
 protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        resetGameRecords();
-        No_Trans = 1;
-        std::memset(static_cast<void*>(plw), 0, sizeof plw);
-        copy_char_base_data();
-        effect_work_init();
+        EffectObjectTest::SetUp();
         bg_w.pos_offset = 192;
         saved_ = save_w[0];
         Present_Mode = 0;
@@ -49,9 +42,8 @@ protected:
     void TearDown() override {
         save_w[0] = saved_;
         Break_Into = 0;
-        No_Trans = 0;
         effect_work_init();
-        ConsoleTest::TearDown();
+        EffectObjectTest::TearDown();
     }
     static void setting(u8 s) { save_w[0].Battle_Number[0] = save_w[0].Battle_Number[1] = s; }
     // One pass of the call's lists, as a fight step runs them.
@@ -59,16 +51,10 @@ protected:
         move_effect_work(3);
         move_effect_work(4);
     }
+    // The call's work of effect number `id`, on list 3 or 4.
     static WORK* find(s16 id) {
-        for (s16 list : {3, 4}) {
-            WORK* out = nullptr;
-            walk_effect_list(list, false, [&](WORK* wk) {
-                if (wk->id == id) out = wk;
-                return out == nullptr;
-            });
-            if (out) return out;
-        }
-        return nullptr;
+        WORK* wk = firstOf(3, id);
+        return wk ? wk : firstOf(4, id);
     }
     // The animation a work plays and the step it shows.
     static s16 anim(const WORK* wk) { return wk->char_index; }
@@ -174,11 +160,15 @@ TEST_F(RoundCallTest, TheCallRunsItsFramesAndLetsTheFightBeginAfterTheVanishingL
     EXPECT_EQ(rf_b2_flag, 0);
     to(108);
     EXPECT_EQ(b3->extra_col, 0);
-    // Seventeen colours from the table's second entry, on both letters.
+    // Seventeen colours from the flash table's second entry on, on the
+    // controller and both letter objects: palettes 89-91, 82-94, then 82,
+    // with bit 0x2000.
+    const s16 flash[17] = {0x2059, 0x205A, 0x205B, 0x2052, 0x2053, 0x2054, 0x2055, 0x2056, 0x2057,
+                           0x2058, 0x2059, 0x205A, 0x205B, 0x205C, 0x205D, 0x205E, 0x2052};
     for (int n = 1; n <= 17; ++n) {
         to(108 + n);
         SCOPED_TRACE(f);
-        const s16 want = static_cast<s16>(0x2000 | (82 + fight_col_move_tbl[n]));
+        const s16 want = flash[n - 1];
         EXPECT_EQ(b2->extra_col, want);
         EXPECT_EQ(b3->extra_col, want);
         EXPECT_EQ(l5->extra_col, want);
@@ -282,8 +272,7 @@ TEST_F(RoundCallTest, ABreakInCancelsTheCall) {
 TEST_F(RoundCallTest, RefusalsDoNotHoldTheRound) {
     {
         const FightLogOn log;
-        while (pull_effect_work(3) >= 0) {
-        }
+        fillPool(3);
         EXPECT_EQ(effect_B2_init(), -1);
         EXPECT_EQ(Next_Step, 1);
         const auto out = hostTakeTestOutput();
@@ -302,8 +291,7 @@ TEST_F(RoundCallTest, RefusalsDoNotHoldTheRound) {
         if (letters) {
             ASSERT_NE(find(kLetters), nullptr);
             for (; f < 86; ++f) frame();
-            while (pull_effect_work(3) >= 0) {
-            }
+            fillPool(3);
         } else {
             ASSERT_EQ(find(kLetters), nullptr);
             ASSERT_EQ(find(kNumeral), nullptr);

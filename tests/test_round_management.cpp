@@ -8,29 +8,28 @@
 #include <vector>
 
 #include "Source/Game/effects/eff_pool.h"
-#include "Source/Game/flow/Manage.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/Manage.h"
+#include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/flow/conclusion.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/match_records.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
-#include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/frontend/menu.h"
-#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/MTRANS.h"
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/resources/color3rd.h"
-#include "Source/Game/resources/texgroup.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_work.h"
+#include "effect_lists.h"
 #include "flow_fixture.h"
 
 namespace {
@@ -155,11 +154,7 @@ TEST_F(RoundManagementTest, AMatchWonWithTheSpecialChallengerDueShowsItsPicture)
         [&] {
             if (C_No[0] == 7) Battle_Kv[0] = 1;  // due, as the level control finds it
             entrance = entrance || C_No[0] == 10;
-            WORK* picture = nullptr;
-            walk_effect_list(4, false, [&](WORK* wk) {
-                if (wk->id == 81) picture = wk;
-                return picture == nullptr;
-            });
+            WORK* picture = firstOf(4, 81);
             // Standing still: draw it once more and count its sprite chips.
             if (picture && picture->routine_no[0] == 2 && chips == 0) {
                 EXPECT_EQ(Appear_Kv, 1);
@@ -231,21 +226,15 @@ TEST_F(RoundManagementTest, TimeOverWithEqualVitalityGoesToTheJudges) {
     EXPECT_EQ(win_type[Winner_id][0], 6);
 }
 
-// Without the message server, only the judges count Event_Judge_Gals
-// down: the round manager moves on the step after the third has raised.
+// Only the judges count Event_Judge_Gals down, with the message server (84)
+// running on beside them (it no longer clears the count): the round manager
+// moves on the step after the third has raised.
 TEST_F(RoundManagementTest, TheJudgesRaiseTheirVotesAndTheRoundWaitsForTheThird) {
     playToFight(&flowScenes);
     settle(1, 2, 80, 80);
     ASSERT_TRUE(runUntil([] { return C_No[0] == 6 && C_No[1] == 7; }, 1000));
-    walk_effect_list(4, false, [](WORK* wk) {
-        if (wk->id == 84) push_effect_work(wk);
-        return true;
-    });
-    std::vector<WORK*> judges;
-    walk_effect_list(4, false, [&](WORK* wk) {
-        if (wk->id == 129) judges.push_back(wk);
-        return true;
-    });
+    ASSERT_EQ(countOf(4, 84), 1);
+    const std::vector<WORK*> judges = worksOf(4, 129);
     ASSERT_EQ(judges.size(), 3u);
     ASSERT_TRUE(runUntil([] { return C_No[1] == 8; }, 100));
     EXPECT_EQ(Event_Judge_Gals, 3);
@@ -259,15 +248,11 @@ TEST_F(RoundManagementTest, TheJudgesRaiseTheirVotesAndTheRoundWaitsForTheThird)
     }
     ASSERT_GE(raised, 0);
     EXPECT_EQ(moved, raised + 1);
-    int panels = 0;
-    walk_effect_list(4, false, [&](WORK* wk) {
-        if (wk->id == 37) {
-            ++panels;
-            EXPECT_EQ(wk->type, EJG_index[reinterpret_cast<EFF_WORK*>(wk)->my_master->type]);
-        }
-        return true;
-    });
-    EXPECT_EQ(panels, 3);
+    EXPECT_EQ(countOf(4, 84), 1);  // the server ran throughout
+    const std::vector<WORK*> panels = worksOf(4, 37);
+    for (const WORK* wk : panels)
+        EXPECT_EQ(wk->type, EJG_index[reinterpret_cast<const EFF_WORK*>(wk)->my_master->type]);
+    EXPECT_EQ(panels.size(), 3u);
 }
 
 // The palettes the round's presentation draws in are loaded by the

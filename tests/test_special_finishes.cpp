@@ -37,27 +37,11 @@ protected:
         move_effect_work(3);
         move_effect_work(4);
     }
-    static int count(s16 list, s16 id) {
-        int n = 0;
-        walk_effect_list(list, false, [&](WORK* wk) {
-            n += wk->id == id;
-            return true;
-        });
-        return n;
-    }
-    static WORK* first(s16 list, s16 id) {
-        WORK* out = nullptr;
-        walk_effect_list(list, false, [&](WORK* wk) {
-            if (wk->id == id) out = wk;
-            return out == nullptr;
-        });
-        return out;
-    }
 };
 
 TEST_F(FinishTest, TheDawnFinishFlashesFadesToWhiteAndGivesTheStageBack) {
     ASSERT_EQ(effect_D3_init(0), 0);
-    WORK* d3 = first(3, 133);
+    WORK* d3 = firstOf(3, 133);
     ASSERT_NE(d3, nullptr);
     struct Expect {
         int frame;
@@ -80,7 +64,7 @@ TEST_F(FinishTest, TheDawnFinishFlashesFadesToWhiteAndGivesTheStageBack) {
         while (f < e.frame) {
             frame();
             ++f;
-            const int n = count(4, 168);
+            const int n = countOf(4, 168);
             if (f > 21) {
                 EXPECT_LE(n, sparks) << f;  // sparks only leave
             }
@@ -117,7 +101,7 @@ TEST_F(FinishTest, SparksGrowFlyOutAndVanishOutsideTheRectangleOrWithTheFlag) {
 
     akebono_flag = 1;
     ASSERT_EQ(effect_G8_init(), 0);
-    ASSERT_EQ(count(4, 168), 16);
+    ASSERT_EQ(countOf(4, 168), 16);
     WORK* fast = nullptr;  // spark 3 flies left fastest
     walk_effect_list(4, false, [&](WORK* wk) {
         if (wk->old_rno[2] == 3) fast = wk;
@@ -145,10 +129,10 @@ TEST_F(FinishTest, SparksGrowFlyOutAndVanishOutsideTheRectangleOrWithTheFlag) {
         ++frames;
     }
     EXPECT_FALSE(effect_slot_taken(slot));
-    EXPECT_GT(count(4, 168), 0);
+    EXPECT_GT(countOf(4, 168), 0);
     akebono_flag = 0;
     move_effect_work(4);
-    EXPECT_EQ(count(4, 168), 0);
+    EXPECT_EQ(countOf(4, 168), 0);
 }
 
 TEST_F(FinishTest, TheBlackFinishHidesTheFightUntilTheSignEndsThenConcludesTheRound) {
@@ -161,7 +145,7 @@ TEST_F(FinishTest, TheBlackFinishHidesTheFightUntilTheSignEndsThenConcludesTheRo
     const auto out = hostTakeTestOutput();
     ASSERT_EQ(out.size(), 1u);
     EXPECT_NE(out[0].find(" finish black"), std::string::npos) << out[0];
-    WORK* d3 = first(3, 133);
+    WORK* d3 = firstOf(3, 133);
     ASSERT_NE(d3, nullptr);
     frame();
     EXPECT_EQ(Extra_Break, 1);
@@ -169,8 +153,8 @@ TEST_F(FinishTest, TheBlackFinishHidesTheFightUntilTheSignEndsThenConcludesTheRo
     frame();
     frame();
     ASSERT_EQ(d3->routine_no[0], 2);
-    EXPECT_EQ(count(4, 20), 1);
-    EXPECT_EQ(count(4, 219), 2);
+    EXPECT_EQ(countOf(4, 20), 1);
+    EXPECT_EQ(countOf(4, 219), 2);
     WORK* picture = nullptr;
     walk_effect_list(4, false, [&](WORK* wk) {
         if (wk->id == 219 && wk->type == 1) picture = wk;
@@ -219,7 +203,7 @@ TEST_F(FinishTest, ARunningBackgroundPanelEndsWhenAFinishStarts) {
         plw[0].wu.disp_flag = plw[1].wu.disp_flag = 1;
         ASSERT_EQ(effect_77_init(nullptr, 3), 0);
         for (int f = 0; f < 5; ++f) frame();
-        WORK* panel = first(4, 77);
+        WORK* panel = firstOf(4, 77);
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(plw[0].wu.disp_flag, 0);
         const s16 slot = effect_slot_of(panel);
@@ -239,8 +223,7 @@ TEST_F(FinishTest, ARunningBackgroundPanelEndsWhenAFinishStarts) {
 }
 
 TEST_F(FinishTest, ARefusedBlackFinishConcludesTheRoundAtOnce) {
-    while (pull_effect_work(3) >= 0) {
-    }
+    fillPool(3);
     for (s16 kind : {0, 1}) {
         SCOPED_TRACE(kind);
         Conclusion_Flag = 0;

@@ -27,30 +27,12 @@
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_work.h"
-#include "console_fixture.h"
 #include "demo_disc.h"
-#include "fresh_boot.h"
+#include "effect_object_fixture.h"
 #include "sheet_fixture.h"
 #include "tools/disc/tally_set.h"
 
 namespace {
-
-WORK* firstOf(s16 list, s16 id) {
-    WORK* out = nullptr;
-    walk_effect_list(list, false, [&](WORK* wk) {
-        if (wk->id == id) out = wk;
-        return out == nullptr;
-    });
-    return out;
-}
-int countOf(s16 list, s16 id) {
-    int n = 0;
-    walk_effect_list(list, false, [&](WORK* wk) {
-        n += wk->id == id;
-        return true;
-    });
-    return n;
-}
 
 // --- text blocks and numbers, drawn on the score-screen sheet ---
 
@@ -86,19 +68,6 @@ protected:
     }
 };
 
-// The flash row's colour on each frame after the flash starts: the start
-// frame keeps the colour, then each pair shows for its frames until the
-// pair of 255 frames, whose colour stays.
-std::vector<s32> flashColours(s16 row, s32 start, int frames) {
-    std::vector<s32> out{start};
-    for (int pair = 0; static_cast<int>(out.size()) < frames; ++pair) {
-        const u8* p = Rewrite_Color_Data_08[row][pair < 13 ? pair : 12];
-        for (int f = 0; f < (p[1] == 255 ? frames : p[1]) && static_cast<int>(out.size()) < frames; ++f)
-            out.push_back(p[0]);
-    }
-    return out;
-}
-
 TEST_F(TallyTextTest, BlockAndNumberFlashTheirRowsOnlyWithThePerfectStatusAndEndOnANegativeFlag) {
     for (u8 status : {0, 1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << "status " << int{status});
@@ -115,7 +84,12 @@ TEST_F(TallyTextTest, BlockAndNumberFlashTheirRowsOnlyWithThePerfectStatusAndEnd
         EXPECT_EQ(c.block, 26);
         EXPECT_EQ(c.number, 26);
         Suicide[5] = 1;
-        const std::vector<s32> want = status & 3 ? flashColours(1, 26, 30) : std::vector<s32>(30, 26);
+        // The frame that starts the flash keeps colour 26; row 1's pairs
+        // then alternate 26 and 30, 2 frames each, until its end colour 26
+        // stays.
+        const std::vector<s32> flash = {26, 26, 26, 30, 30, 26, 26, 30, 30, 26, 26, 30, 30, 26, 26,
+                                        30, 30, 26, 26, 30, 30, 26, 26, 26, 26, 26, 26, 26, 26, 26};
+        const std::vector<s32> want = status & 3 ? flash : std::vector<s32>(30, 26);
         for (size_t f = 0; f < want.size(); ++f) {
             SCOPED_TRACE(f);
             c = colours(drawn([] { move_effect_work(4); }));
@@ -138,7 +112,10 @@ TEST_F(TallyTextTest, TheNumberShowsItsBufferAsItChangesAndTheFirstRowFlashesToI
     Disp_Score_Buff[0] = 12345;
     EXPECT_EQ(drawn([] { move_effect_work(4); }).size(), 5 * one);
     Suicide[5] = 1;
-    const std::vector<s32> want = flashColours(0, 15, 26);
+    // The start frame keeps colour 15; row 0's pairs then alternate 30 and
+    // 15, 2 frames each, until its end colour 15 stays.
+    const std::vector<s32> want = {15, 30, 30, 15, 15, 30, 30, 15, 15, 30, 30, 15, 15,
+                                   30, 30, 15, 15, 30, 30, 15, 15, 15, 15, 15, 15, 15};
     for (size_t f = 0; f < want.size(); ++f) EXPECT_EQ(colours(drawn([] { move_effect_work(4); })).number, want[f]) << f;
 }
 
@@ -153,15 +130,10 @@ TEST_F(TallyTextTest, KindsAndRowsOutsideTheirTablesDoNothing) {
 
 // --- score lines and notices, run without drawing ---
 
-class TallyWorksTest : public ConsoleTest {
+class TallyWorksTest : public EffectObjectTest {
 protected:
     void SetUp() override {
-        ConsoleTest::SetUp();
-        resetGameRecords();
-        No_Trans = 1;
-        std::memset(static_cast<void*>(plw), 0, sizeof plw);
-        copy_char_base_data();
-        effect_work_init();
+        EffectObjectTest::SetUp();
         std::memset(Order, 0, sizeof Order);
         std::memset(Order_Dir, 0, sizeof Order_Dir);
         std::memset(Suicide, 0, sizeof Suicide);
@@ -176,11 +148,17 @@ protected:
         Country = 4;
         Bonus_Game_result = Bonus_Game_ex_result = 0;
         for (s16& r : pcon_rno) r = 0;
+        bootFlowState();
     }
     void TearDown() override {
-        No_Trans = 0;
         Country = 4;
-        ConsoleTest::TearDown();
+        bootFlowState();
+        EffectObjectTest::TearDown();
+    }
+    // The round manager's steps and the music fade as the boot leaves them.
+    static void bootFlowState() {
+        Music_Fade = 0;
+        std::memset(C_No, 0, sizeof C_No);
     }
     static EFF_WORK_CONN& line(WORK* wk) { return *reinterpret_cast<EFF_WORK_CONN*>(wk); }
     static std::vector<u16> sprites(WORK* wk) {
@@ -274,10 +252,7 @@ TEST_F(TallyWorksTest, APerfectRoundMovesTheLinesToTheirSecondSetAndBadSlotsOrLi
     for (s16 l = 0; l < 4; ++l) ASSERT_EQ(effect_G0_init(80, 1, 5, l), 0);
     move_effect_work(4);
     std::vector<s16> ys;
-    walk_effect_list(4, false, [&](WORK* wk) {
-        ys.push_back(wk->position_y);
-        return true;
-    });
+    for (const WORK* wk : runListWorks(4)) ys.push_back(wk->position_y);
     EXPECT_EQ(ys, (std::vector<s16>{40 + 136, 40 + 120, 40 + 104, 40 + 88}));
     effect_work_init();
     EXPECT_EQ(effect_G0_init(148, 1, 5, 0), -1);
@@ -327,10 +302,7 @@ TEST_F(TallyWorksTest, TheRoundManagersTallyWaitsForTheCompletionLineToLandAndTo
         EXPECT_EQ(C_No[1], 2);
         EXPECT_EQ(countOf(4, 160), 3 + perfect);
         std::vector<std::vector<u16>> lines;
-        walk_effect_list(4, false, [&](WORK* wk) {
-            if (wk->id == 160) lines.push_back(sprites(wk));
-            return true;
-        });
+        for (WORK* wk : worksOf(4, 160)) lines.push_back(sprites(wk));
         const std::vector<u16> completion{27165, 27164, 27163, 27162, 27161, 27160};
         EXPECT_NE(std::find(lines.begin(), lines.end(), completion), lines.end());
         // Each line cleared its slot's command; the perfect slot has no
@@ -338,8 +310,6 @@ TEST_F(TallyWorksTest, TheRoundManagersTallyWaitsForTheCompletionLineToLandAndTo
         for (u8 slot : {83, 84, 80}) EXPECT_EQ(Order[slot], 0) << int{slot};
         EXPECT_EQ(Order[81], perfect ? 0 : 1);
     }
-    Music_Fade = 0;
-    C_No[0] = C_No[1] = C_No[2] = 0;
 }
 
 // --- notices and scenery ---

@@ -1,25 +1,43 @@
-# A versus fight on the demo disc played from an input script: start is
-# pressed through the title and the stand-in mode menu (versus); the
-# fight's first frame as fight-digest counts it is the script's frame
-# 341, so script frame n is fight frame n - 340.
+# A fight on the demo disc played from an input script: start is pressed
+# through the title and the stand-in mode menu (arcade, or the mode a
+# "--test mode-menu=" argument names); in a versus fight the fight's first
+# frame as fight-digest counts it is the script's frame 341, so script
+# frame n is fight frame n - 340, and a frame's picture is the one shown
+# (dumped) in the frame after it: fight frame F is dump F + 341.
 
 # Runs `frames` frames headless with the script's `moves` (lines
 # "FRAME SIDE press|release BUTTONS") and the extra arguments; the
 # program's output goes to `out_var`.
-function(run_versus_fight moves frames out_var)
+function(run_fight_script moves frames out_var)
   file(WRITE ${WORK}/moves.txt "koval-input 1
 20 0 press start
 22 0 release start
 80 0 press start
 82 0 release start
 ${moves}")
-  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} --test mode-menu=versus ${ARGN}
+  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} ${ARGN}
     --input ${WORK}/moves.txt --save-dir ${WORK}/save
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "exit status ${rc}: ${err}")
   endif()
   set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# run_fight_script with the mode menu choosing versus.
+function(run_versus_fight moves frames out_var)
+  run_fight_script("${moves}" ${frames} out --test mode-menu=versus ${ARGN})
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# The frame F of the first line "LOG F EVENT" in `text` (LOG fight-log or
+# effect-log, EVENT a pattern); a text without one fails the test.
+function(logged_frame text log event out_var)
+  if(NOT text MATCHES "${log} ([0-9]+) ${event}")
+    string(REPLACE "\n" "" line "${log} F ${event}")
+    message(FATAL_ERROR "no [${line}] in:\n${text}")
+  endif()
+  set(${out_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
 # The name part of dumped frame n: six digits.

@@ -1,0 +1,48 @@
+#pragma once
+// The effect pool's run lists as tests look at them: a list's works, those
+// of one effect number, the first of them and their count, all in run
+// order; and a pool with no free work left.
+#include <vector>
+
+#include "Source/Game/anim/work.h"
+#include "Source/Game/effects/eff_pool.h"
+
+// The works of run list `list`, in run order.
+inline std::vector<WORK*> runListWorks(s16 list) {
+    std::vector<WORK*> out;
+    walk_effect_list(list, false, [&](WORK* wk) {
+        out.push_back(wk);
+        return true;
+    });
+    return out;
+}
+
+// The works of run list `list` with effect number `id`, in run order.
+inline std::vector<WORK*> worksOf(s16 list, s16 id) {
+    std::vector<WORK*> out;
+    walk_effect_list(list, false, [&](WORK* wk) {
+        if (wk->id == id) out.push_back(wk);
+        return true;
+    });
+    return out;
+}
+
+// The first work of run list `list` with effect number `id`, null when
+// there is none.
+inline WORK* firstOf(s16 list, s16 id) {
+    WORK* out = nullptr;
+    walk_effect_list(list, false, [&](WORK* wk) {
+        if (wk->id == id) out = wk;
+        return out == nullptr;
+    });
+    return out;
+}
+
+// How many works of run list `list` have effect number `id`.
+inline int countOf(s16 list, s16 id) { return static_cast<int>(worksOf(list, id).size()); }
+
+// Takes every free work into run list `list`, so the next spawn is refused.
+inline void fillPool(s16 list) {
+    while (pull_effect_work(list) >= 0) {
+    }
+}
