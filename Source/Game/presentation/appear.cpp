@@ -13,6 +13,9 @@ void appear_player(WORK* wk) {
 
 s8 Appear_free[2];
 s8 Appear_hv[2];
+s8 Appear_flag[2];
+s8 Appear_car_stop[2];
+s8 demo_car_flag[2];
 u8 Torv_Appear_Flag;
 u8 (*torv_appear_double)();
 
