@@ -22,18 +22,6 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     // Fight presentation and bonus games.
-    {"M8", [](WORK* w) { return effect_M8_init(w, 1); }},
-    {"46", [](WORK* w) { return effect_46_init(w); }},
-    {"86", [](WORK*) { return effect_86_init(1); }},
-    {"97", [](WORK* w) { return effect_97_init(w); }},
-    {"C8", [](WORK* w) { return effect_C8_init(w); }},
-    {"M1", [](WORK* w) { return effect_M1_init(w); }},
-    {"M7", [](WORK* w) { return effect_M7_init(w); }},
-    {"C5", [](WORK* w) { return effect_C5_init(w, 1); }},
-    {"C6", [](WORK* w) { return effect_C6_init(w); }},
-    {"M5", [](WORK* w) { return effect_M5_init(w); }},
-    {"M6", [](WORK* w) { return effect_M6_init(w); }},
-    {"M0", [](WORK*) { return effect_M0_init(1, 1); }},
     {"I8", [](WORK* w) { return effect_I8_init(w, 1, 1); }},
     {"16", [](WORK* w) { return effect_16_init(w, 1); }},
     {"B1", [](WORK* w) { return effect_B1_init(w, 1); }},

@@ -24,6 +24,8 @@
 #include "Source/Game/presentation/center_messages.h"
 #include "Source/Game/presentation/challenger.h"
 #include "Source/Game/presentation/conclusion_effects.h"
+#include "Source/Game/presentation/entrance_props.h"
+#include "Source/Game/presentation/entrance_vehicles.h"
 #include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_call.h"
 #include "Source/Game/presentation/round_objects.h"
@@ -187,6 +189,20 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     // The challenger banner and picture.
     t[num('A', '2')] = &effect_A2_move;
     t[num('8', '1')] = &effect_81_move;
+
+    // The entrance props, vehicles and animals.
+    t[num('4', '6')] = &effect_46_move;
+    t[num('8', '6')] = &effect_86_move;
+    t[num('9', '7')] = &effect_97_move;
+    t[num('C', '8')] = &effect_C8_move;
+    t[num('M', '1')] = &effect_M1_move;
+    t[num('M', '7')] = &effect_M7_move;
+    t[num('C', '5')] = &effect_C5_move;
+    t[num('C', '6')] = &effect_C6_move;
+    t[num('M', '5')] = &effect_M5_move;
+    t[num('M', '6')] = &effect_M6_move;
+    t[num('M', '0')] = &effect_M0_move;
+    t[num('M', '8')] = &effect_M8_move;
 
     return t;
 }

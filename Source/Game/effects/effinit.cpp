@@ -20,6 +20,7 @@
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/effects/body_marks.h"
 #include "Source/Game/endings/pending_endings.h"
+#include "Source/Game/presentation/entrance_vehicles.h"
 #include "Source/Game/presentation/pending_objects.h"
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/effects/round_effects.h"

@@ -2,19 +2,6 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_46_init(WORK*) { return effect_not_built(46); }
-s32 effect_86_init(s16) { return effect_not_built(86); }
-s32 effect_97_init(WORK*) { return effect_not_built(97); }
-s32 effect_C8_init(WORK*) { return effect_not_built(128); }
-s32 effect_M1_init(WORK*) { return effect_not_built(221); }
-s32 effect_M7_init(WORK*) { return effect_not_built(227); }
-s32 effect_C5_init(WORK*, s16) { return effect_not_built(125); }
-s32 effect_C6_init(WORK*) { return effect_not_built(126); }
-s32 effect_M5_init(WORK*) { return effect_not_built(225); }
-s32 effect_M6_init(WORK*) { return effect_not_built(226); }
-s32 effect_M0_init(s16, s16) { return effect_not_built(220); }
-s32 effect_M8_init(WORK*, s16) { return effect_not_built(228); }
-
 s32 effect_I8_init(WORK*, s16, s16) { return effect_not_built(188); }
 s32 effect_16_init(WORK*, s16) { return effect_not_built(16); }
 s32 effect_B1_init(WORK*, s16) { return effect_not_built(111); }

@@ -2,24 +2,11 @@
 // The presentation objects not built yet: each spawner keeps its call and
 // answers as the pool-full path does (-1, no work taken).
 #include "UlmSDK/common/types.h"
+// The entrance objects are built; their callers may still reach them here.
+#include "Source/Game/presentation/entrance_props.h"
+#include "Source/Game/presentation/entrance_vehicles.h"
 
 struct WORK;
-
-// Entrance props.
-s32 effect_46_init(WORK* owner);
-s32 effect_86_init(s16 type);
-s32 effect_97_init(WORK* owner);
-s32 effect_C8_init(WORK* owner);
-s32 effect_M1_init(WORK* owner);
-s32 effect_M7_init(WORK* owner);
-// Entrance vehicles with the parts drawn over them, and the running animals.
-s32 effect_C5_init(WORK* fighter, s16 flip);
-s32 effect_C6_init(WORK* vehicle);
-s32 effect_M5_init(WORK* fighter);
-s32 effect_M6_init(WORK* vehicle);
-s32 effect_M0_init(s16 rl, s16 animal);
-// The animal run: the entrance run (parameter 0) or the victory run.
-s32 effect_M8_init(WORK* fighter, s16 parameter);
 
 // Ball game: a ball, the score display of the side opposite the owner, the
 // result marks, the small level letters, the ball counter.
