@@ -14,6 +14,7 @@
 #include "tools/disc/tally_set.h"
 #include "tools/disc/judge_set.h"
 #include "tools/disc/challenger_set.h"
+#include "tools/disc/pose_object_set.h"
 #include "tools/disc/hittable_props.h"
 #include "tools/disc/swallow_anims.h"
 #include "tools/disc/ambient_anims.h"
@@ -153,6 +154,8 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : judgeAnimations()) rows.push_back(std::move(d));
 
         for (DrawnAnimation& d : challengerAnimations()) rows.push_back(std::move(d));
+
+        for (DrawnAnimation& d : poseObjectAnimations()) rows.push_back(std::move(d));
 
         return rows;
     }();
