@@ -51,7 +51,6 @@
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/effects/obj_routines.h"
-#include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/resources/texgroup.h"
@@ -164,7 +163,6 @@ inline void resetGameRecords() {
     grade_add_nml_nage_calls = GradeSideCalls{};
     grade_add_personal_action_calls = GradeSideCalls{};
     effect_D3_calls = FinishObjectCalls{};
-    win_object_calls = WinObjectCalls{};
     sound_se_calls = SoundSeCalls{};
     // The gauges, poses and bonus games of a fight before.
     std::memset(static_cast<void*>(spg_dat), 0, sizeof spg_dat);

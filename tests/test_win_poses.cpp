@@ -4,8 +4,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 
+#include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/eff_move.h"
+#include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/eff_work.h"
+#include "Source/Game/flow/game_globals.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/pl_poses.h"
@@ -85,7 +90,24 @@ protected:
         std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
         Clear_Pcon();
         win_lose_work_clear();
-        win_object_calls = WinObjectCalls{};
+        Win_Record[0] = Win_Record[1] = 0;
+    }
+    // The pose object in the pool, {its effect number, its type byte, its
+    // owner}; {0, 0, null} for none.
+    struct PoseObject {
+        s16 number = 0;
+        u8 type = 0;
+        WORK* owner = nullptr;
+    };
+    static PoseObject poseObject() {
+        PoseObject found;
+        for (const s16 list : {3, 4})
+            walk_effect_list(list, false, [&](WORK* wk) {
+                for (const s16 n : {30, 31, 32, 82, 83, 121, 213, 216, 222})
+                    if (wk->id == n) found = {n, wk->type, reinterpret_cast<EFF_WORK*>(wk)->my_master};
+                return found.number == 0;
+            });
+        return found;
     }
 
     // Side 0 (character ch) won over side 1 (character em): both in their
@@ -145,8 +167,9 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         s16 em_anim = 5;    // the opponent's animation
         s16 em = 0;         // the opponent's character
         s16 x1 = 234;
-        s16 object = 0;     // the pose object asked for: its effect number
-        s16 arg = 0;
+        s16 object = 0;     // the pose object spawned: its effect number
+        s16 arg = 0;        // and its type
+        u16 streak = 4;     // the winner's Win_Record
     };
     const Case cases[] = {
         {.ch = 0, .r = 2, .wins = 1, .anim = 34}, {.ch = 0, .r = 2, .wins = 2, .anim = 38},
@@ -173,6 +196,8 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         {.ch = 9, .r = 1, .wins = 2, .anim = 41, .variant = 1, .stage = 9},
         {.ch = 9, .r = 1, .wins = 2, .anim = 42, .variant = 3, .stage = 9, .result = 0x800},
         {.ch = 10, .r = 3, .wins = 1, .anim = 35}, {.ch = 10, .r = 3, .wins = 2, .anim = 35, .object = 222, .arg = 1},
+        // The cats that come need a streak of 4.
+        {.ch = 10, .r = 3, .wins = 2, .anim = 35, .streak = 3},
         // 12: one win short of the match already ends it.
         {.ch = 12, .r = 1, .wins = 0, .anim = 33, .variant = 1}, {.ch = 12, .r = 1, .wins = 1, .anim = 36, .draws = 0},
         {.ch = 13, .r = 1, .wins = 1, .anim = 33}, {.ch = 13, .r = 1, .wins = 2, .anim = 37},
@@ -189,7 +214,8 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         {.ch = 17, .r = 1, .wins = 2, .anim = 5, .variant = 1, .table = 0, .em_anim = 67},
         {.ch = 17, .r = 2, .wins = 2, .anim = 5, .variant = 2, .table = 0, .em_anim = 67, .x1 = 380},
         {.ch = 18, .r = 2, .wins = 1, .anim = 34}, {.ch = 18, .r = 0, .wins = 2, .anim = 36, .variant = 2},
-        {.ch = 18, .r = 1, .wins = 2, .anim = 37}, {.ch = 18, .r = 3, .wins = 2, .anim = 39, .variant = 1, .object = 213},
+        {.ch = 18, .r = 1, .wins = 2, .anim = 37}, {.ch = 18, .r = 3, .wins = 2, .anim = 39, .variant = 1},
+        // Poses 2 and 3 ask for the look-alikes, which need a perfect win.
         {.ch = 18, .r = 1, .wins = 2, .anim = 38, .variant = 1, .perfect = 1, .object = 213},
         {.ch = 19, .r = 3, .wins = 1, .anim = 35}, {.ch = 19, .r = 5, .wins = 2, .anim = 40},
     };
@@ -205,6 +231,7 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         Round_Result = c.result;
         Perfect_Flag = c.perfect;
         p1sw_0 = c.sw;
+        Win_Record[0] = c.streak;
         set_char_move_init(&w(1), c.em_anim > 50 ? 9 : 0, c.em_anim);
         nextDraw(c.r);
         const s16 before = Random_ix16;
@@ -215,8 +242,10 @@ TEST_F(WinPoses, EachCharacterPicksItsVictoryByTheRoundAndOneDraw) {
         EXPECT_EQ(substep(), 1);
         EXPECT_EQ((Random_ix16 - before) & 63, c.draws);
         EXPECT_EQ(bg_app_stop, 1);
-        EXPECT_EQ(win_object_calls.number, c.object);
-        EXPECT_EQ(win_object_calls.arg, c.arg);
+        const PoseObject o = poseObject();
+        EXPECT_EQ(o.number, c.object);
+        EXPECT_EQ(o.type, c.arg);
+        EXPECT_EQ(o.owner, c.object ? &w(0) : nullptr);
     }
 }
 
@@ -328,9 +357,41 @@ TEST_F(WinPoses, AKnockedOutLoserStaysDownWhileATimedOutOnePoses) {
         PL_Wins[0] = 2;
         Extra_Break = broken;
         lose_player(&w(1));
-        EXPECT_EQ(win_object_calls.count, broken ? 0u : 1u);
-        EXPECT_EQ(win_object_calls.owner, broken ? nullptr : &w(1));
-        EXPECT_EQ(win_object_calls.number, broken ? 0 : 121);
+        const PoseObject o = poseObject();
+        EXPECT_EQ(o.owner, broken ? nullptr : &w(1));
+        EXPECT_EQ(o.number, broken ? 0 : 121);
+    }
+}
+
+// Character 5's pose holds its first animation until its companion, run
+// up to the winner, writes 9 into cmwk[1]; it goes on on its next update.
+TEST_F(WinPoses, CharacterFivesPoseGoesOnOnceItsCompanionHasArrived) {
+    copy_char_base_data();
+    for (const auto& [draw, companion, after] : {std::tuple{3, 82, 32}, std::tuple{4, 83, 37}}) {
+        SCOPED_TRACE(testing::Message() << "draw " << draw);
+        reset();
+        clearPoses();
+        poses(poseSet({{60, kLoop}}), 5, 0);
+        PL_Wins[0] = 2;
+        nextDraw(static_cast<s16>(draw));
+        win();
+        ASSERT_EQ(poseObject().number, companion);
+        WORK* c = nullptr;
+        walk_effect_list(4, false, [&](WORK* wk) {
+            if (wk->id == companion) c = wk;
+            return c == nullptr;
+        });
+        ASSERT_NE(c, nullptr);
+        int frames = 0;
+        for (; c->routine_no[0] != 3 && frames < 200; ++frames) {
+            win();
+            EXPECT_EQ(anim(), 60);
+            move_effect_work(4);
+        }
+        EXPECT_LT(frames, 200);
+        EXPECT_EQ(w(0).cmwk[1], 9);
+        win();
+        EXPECT_EQ(anim(), after);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "tools/disc/judge_set.h"
 #include "tools/disc/challenger_set.h"
 #include "tools/disc/entrance_set.h"
+#include "tools/disc/pose_object_set.h"
 #include "tools/disc/hittable_props.h"
 #include "tools/disc/swallow_anims.h"
 #include "tools/disc/ambient_anims.h"
@@ -156,6 +157,7 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : challengerAnimations()) rows.push_back(std::move(d));
 
         for (DrawnAnimation& d : entranceAnimations()) rows.push_back(std::move(d));
+        for (DrawnAnimation& d : poseObjectAnimations()) rows.push_back(std::move(d));
 
         return rows;
     }();

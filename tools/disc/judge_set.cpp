@@ -41,20 +41,6 @@ struct Look {
 constexpr Look kLooks[8] = {{32, 66, 16}, {40, 70, 16}, {24, 82, 16}, {32, 82, 24},
                             {40, 82, 16}, {48, 56, 16}, {32, 78, 24}, {64, 40, 16}};
 
-void outline(Chips& out, s32 left, s32 top, s32 w, s32 h) {
-    const s32 bottom = top - h;
-    for (s32 x = left; x < left + w; x += 8) {
-        const s32 at = std::min(x, left + w - 8);
-        out.push_back({at, top, kCellLineH});
-        out.push_back({at, bottom + 2, kCellLineH});
-    }
-    for (s32 y = top; y > bottom; y -= 8) {
-        const s32 at = std::max(y, bottom + 8);
-        out.push_back({left, at, kCellLineV});
-        out.push_back({left + w - 2, at, kCellLineV});
-    }
-}
-
 void fill(Chips& out, s32 left, s32 top, s32 w, s32 h) {
     for (s32 y = top; y > top - h; y -= 8)
         for (s32 x = left; x < left + w; x += 8) out.push_back({std::min(x, left + w - 8), std::max(y, top - h + 8), kCellFill});
@@ -93,8 +79,8 @@ Chips figure(u32 a, const Pose& pose) {
     arm(out, sx, sy, pose.hand_x, pose.hand_y);
     if (pose.both) arm(out, -sx, sy, -pose.hand_x, pose.hand_y);
     else arm(out, -sx, sy, -side * (k.width / 2 + 6), leg + 4);
-    outline(out, -k.head / 2, k.height + pose.lift, k.head, k.head);
-    outline(out, -k.width / 2, head_bottom, k.width, torso_h);
+    outlineBox(out, -k.head / 2, k.height + pose.lift, k.head, k.head);
+    outlineBox(out, -k.width / 2, head_bottom, k.width, torso_h);
     const s32 legs = leg - pose.legs;
     fill(out, -k.width / 4 - 4, leg, 8, legs);
     fill(out, k.width / 4 - 4, leg, 8, legs);
@@ -157,8 +143,8 @@ Chips creature(s32 up, s32 droop, bool arms) {
     const s32 head_top = 40 + up - droop;
     out.push_back({-12, head_top + 8 - (droop ? 6 : 0), kCellFill});
     out.push_back({4, head_top + 8 - (droop ? 6 : 0), kCellFill});
-    outline(out, -10, head_top, 20, 16);
-    outline(out, -12, 24 + up, 24, 18);
+    outlineBox(out, -10, head_top, 20, 16);
+    outlineBox(out, -12, 24 + up, 24, 18);
     if (arms) {
         out.push_back({-20, 34 + up, kCellFill});
         out.push_back({12, 34 + up, kCellFill});

@@ -9,6 +9,7 @@
 #include "tools/disc/judge_set.h"
 #include "tools/disc/challenger_set.h"
 #include "tools/disc/entrance_set.h"
+#include "tools/disc/pose_object_set.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/fighter_moves.h"
 #include "tools/disc/parts_pictures.h"
@@ -598,6 +599,8 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
 
                 for (auto& [p, chips] : entrancePictures())
                     if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "entrance");
+                for (auto& [p, chips] : poseObjectPictures())
+                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "pose object");
 
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {

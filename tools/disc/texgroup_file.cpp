@@ -428,6 +428,20 @@ const std::vector<std::vector<u8>>& texGroupCells() {
     return cells;
 }
 
+void outlineBox(std::vector<PlacedChip>& out, s32 left, s32 top, s32 w, s32 h) {
+    const s32 bottom = top - h;
+    for (s32 x = left; x < left + w; x += 8) {
+        const s32 at = std::min(x, left + w - 8);
+        out.push_back({at, top, kCellLineH});
+        out.push_back({at, bottom + 2, kCellLineH});
+    }
+    for (s32 y = top; y > bottom; y -= 8) {
+        const s32 at = std::max(y, bottom + 8);
+        out.push_back({left, at, kCellLineV});
+        out.push_back({left + w - 2, at, kCellLineV});
+    }
+}
+
 std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips) {
     std::vector<TrsChip> out;
     s32 x = 0, y = 0;

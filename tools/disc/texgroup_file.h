@@ -142,6 +142,9 @@ struct PlacedChip {
 };
 // The chip list that draws them; the first is drawn in front.
 std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips);
+// The outline of a w x h box whose top left is (left, top), in line cells
+// (the last cell of a side pulled back inside when the size is no multiple of 8).
+void outlineBox(std::vector<PlacedChip>& out, s32 left, s32 top, s32 w, s32 h);
 // The hit marks' bursts alone use this one, so a mark's colour is its own.
 constexpr u8 kTexelHitMark = 40;
 // And the body marks' pictures (flames, bolts, ice, the stun's stars, drops, pebbles).

@@ -32,6 +32,7 @@
 #include "Source/Game/presentation/tally_displays.h"
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/training_controllers.h"
+#include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/ambient_props.h"
@@ -203,6 +204,16 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('M', '6')] = &effect_M6_move;
     t[num('M', '0')] = &effect_M0_move;
     t[num('M', '8')] = &effect_M8_move;
+    // The win and lose pose objects.
+    t[num('3', '0')] = &effect_30_move;
+    t[num('3', '1')] = &effect_31_move;
+    t[num('3', '2')] = &effect_32_move;
+    t[num('8', '2')] = &effect_82_move;
+    t[num('8', '3')] = &effect_83_move;
+    t[num('C', '1')] = &effect_C1_move;
+    t[num('L', '3')] = &effect_L3_move;
+    t[num('L', '6')] = &effect_L6_move;
+    t[num('M', '2')] = &effect_M2_move;
 
     return t;
 }

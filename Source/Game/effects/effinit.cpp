@@ -171,10 +171,6 @@ s32 setupAccessories(WORK* wk, s16 data) {
     setup_accessories(wk, data);
     return 0;
 }
-s32 effectM2(WORK* wk, s16 data) {
-    effect_M2_init(wk, data);
-    return 0;
-}
 
 constexpr std::array<EffInitFn, kEffInitEntries> table() {
     std::array<EffInitFn, kEffInitEntries> t{};
@@ -209,7 +205,7 @@ constexpr std::array<EffInitFn, kEffInitEntries> table() {
     t[53] = &effect_K8_init;
     t[54] = &effect_K9_init;
     t[55] = &ownerOnly<effect_L7_init>;
-    t[56] = &effectM2;
+    t[56] = &effect_M2_init;
     t[57] = &effect_M8_init;
     t[58] = &ownerOnly<effect_F0_init>;
     t[0] = t[20] = t[36] = t[50] = &effect_dummy_init;

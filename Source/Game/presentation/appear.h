@@ -17,12 +17,6 @@ extern s8 Appear_flag[2];
 extern s8 Appear_free[2];
 // 1 for the home fighter of a mirror match.
 extern s8 Appear_hv[2];
-// The opponent's record's variant flag: while 1 the side holds its waiting pose.
-extern s8 Appear_flag[2];
-// 1 once the side's entrance vehicle has stopped.
-extern s8 Appear_car_stop[2];
-// 1 while the side's fighter may step out of its vehicle.
-extern s8 demo_car_flag[2];
 // The boss stage's answer of torv_appear_check: 0 stages the ceremony.
 extern u8 Torv_Appear_Flag;
 // Side s's entrance vehicle has stopped; its fighter may jump out.
