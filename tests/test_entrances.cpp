@@ -7,12 +7,16 @@
 #include <string>
 
 #include "Host/kernel/host_test_options.h"
+#include "Source/Game/anim/charset.h"
+#include "Source/Game/effects/eff_move.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/appear_routines.h"
 #include "Source/Game/stages/bg_work.h"
+#include "effect_lists.h"
 #include "fight_log_on.h"
 #include "neutral_fixture.h"
 
@@ -59,6 +63,10 @@ class Entrances : public NeutralTest {
 protected:
     void SetUp() override {
         NeutralTest::SetUp();
+        // The built-in sets the props and vehicles play, a fresh pool, no texture uploads.
+        No_Trans = 1;
+        copy_char_base_data();
+        effect_work_init();
         Play_Type = 0;
         Champion = 0;
         Player_id = 0;
@@ -69,6 +77,7 @@ protected:
         bg_stop = 0;
     }
     void TearDown() override {
+        No_Trans = 0;
         Play_Type = 0;
         Champion = 0;
         bg_w = BG_WORK{};
@@ -94,13 +103,16 @@ protected:
         appear_data_set(&w(s), record);
         if (kind >= 0) w(s).routine_no[4] = kind;
     }
-    // One logic step of each side still in its entrance.
+    // One logic step of each side still in its entrance, then of the
+    // props, vehicles and animals of lists 3 and 4, as a fight step runs them.
     static void stepBoth(bool one = true, bool two = true) {
         for (s16 s = 0; s < 2; ++s) {
             if ((s == 0 && !one) || (s == 1 && !two) || w(s).routine_no[2] != 0) continue;
             appear_player(&w(s));
             set_quake(&w(s));
         }
+        move_effect_work(3);
+        move_effect_work(4);
     }
     static bool handedOver(s16 s) { return w(s).routine_no[2] != 0; }
     // The next random_16() gives v.
@@ -269,15 +281,15 @@ TEST_F(Entrances, EveryRoutineHandsOverAndCountsItselfOnce) {
         s8 camera, shown;
     } cases[] = {
         {0, 0, 1, 1, 0, 1}, {1, 1, 21, 21, 1, 1}, {2, 2, 21, 21, 1, 1}, {3, 23, 20, 20, 1, 1},
-        {4, 4, 49, 49, 1, 1}, {5, 5, 68, 68, 1, 1}, {6, 6, 45, 44, 0, 0}, {7, 7, 44, 44, 1, 1},
+        {4, 4, 49, 49, 1, 1}, {5, 5, 68, 68, 1, 1}, {6, 6, 109, 108, 0, 0}, {7, 7, 44, 44, 1, 1},
         {8, 8, 20, 20, 1, 1}, {9, 9, 87, 68, 1, 1}, {10, 10, 106, 87, 1, 1}, {11, 0, 1, 1, 0, 1},
         {12, 17, 50, 49, 1, 1}, {13, 0, 1, 1, 0, 1}, {14, 15, 1, 1, 0, 1}, {15, 16, 20, 20, 1, 1},
         {16, 18, 20, 20, 1, 1}, {17, 19, 21, 21, 1, 1}, {18, 21, 34, 34, 1, 1}, {19, 0, 1, 1, 0, 1},
         {20, 24, 20, 20, 1, 1}, {21, 20, 20, 20, 1, 1}, {22, 25, 21, 21, 1, 1}, {23, 26, 21, 21, 1, 1},
-        {24, 27, 1, 0, 0, 1}, {25, 28, 1, 0, 0, 1}, {26, 29, 82, 82, 1, 1}, {27, 30, 57, 54, 0, 0},
+        {24, 27, 1, 0, 0, 1}, {25, 28, 1, 0, 0, 1}, {26, 29, 82, 82, 1, 1}, {27, 30, 121, 118, 0, 0},
         {29, 40, 170, 170, 1, 1}, {30, 0, 1, 1, 0, 1}, {31, 42, 20, 20, 1, 1}, {32, 43, 20, 20, 1, 1},
-        {33, 44, 61, 61, 1, 1}, {34, 45, 21, 21, 1, 1}, {35, 46, 21, 21, 1, 1}, {37, 49, 101, 101, 1, 1},
-        {38, 37, 20, 20, 1, 1}, {39, 50, 122, 122, 1, 1}, {40, 52, 45, 44, 0, 0}, {41, 53, 122, 122, 1, 1},
+        {33, 44, 61, 61, 1, 1}, {34, 45, 21, 21, 1, 1}, {35, 46, 21, 21, 1, 1}, {37, 49, 125, 125, 1, 1},
+        {38, 37, 20, 20, 1, 1}, {39, 50, 122, 122, 1, 1}, {40, 52, 109, 108, 0, 0}, {41, 53, 122, 122, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind);
@@ -465,4 +477,25 @@ TEST_F(Entrances, AKindPastTheTableRunsThePlainStart) {
     stepBoth(true, false);
     EXPECT_TRUE(handedOver(0));
     EXPECT_EQ(Appear_end, 1);
+}
+
+TEST_F(Entrances, AnEntranceWhosePartnerThePoolRefusesGivesItselfTheSignal) {
+    struct Case {
+        s16 record;
+        int steps;  // as with the partner's signal at once
+    } cases[] = {{6, 45}, {30, 57}, {52, 45}, {49, 101}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "record " << c.record);
+        enter(4, 1, 9);
+        place(0, c.record);
+        fillPool(3);
+        fillPool(4);
+        int steps = 0;
+        while (!handedOver(0) && steps < kAppearGiveUp) {
+            stepBoth(true, false);
+            ++steps;
+        }
+        EXPECT_EQ(steps, c.steps);
+        EXPECT_EQ(Appear_end, 1);
+    }
 }
