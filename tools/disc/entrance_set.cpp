@@ -19,7 +19,7 @@ enum Picture : u32 {
     kCrouch, kJump, kFly,                                // the look-alike
     kCar0, kCar1, kCarOpen, kCarTop, kCarTopTurned, kCarTopHeart,
     kVan0, kVan1, kVanOpen, kVanTop, kVanTopTurned,
-    kCatRun0, kCatRun1, kCatPose,
+    kCatPose,
     kMouseRun0, kMouseRun1, kMouseStand,
     kDogRun0, kDogRun1, kDogSit,
     kPupRun0, kPupRun1,
@@ -94,8 +94,6 @@ Grid gridOf(u32 p) {
         case kVanOpen: return {"#######...", "#.....##..", "###.######", "###.######", ".oo....oo."};
         case kVanTop: return over("..........", "......o...");
         case kVanTopTurned: return over(".......#..", "......o...");
-        case kCatRun0: return {"#.#....#", "###...#.", ".######.", ".#....#."};
-        case kCatRun1: return {"#.#.....", "###....#", ".######.", "#......#"};
         case kCatPose: return {"#.#.", "###.", ".##.", ".###", "####"};
         case kMouseRun0: return {"o..", "###", "#.#"};
         case kMouseRun1: return {"o..", "###", ".#."};
@@ -147,7 +145,7 @@ std::vector<DrawnAnimation> entranceAnimations() {
         {kEtc2, 43, {f(0, 20, kSit), f(0, 6, kStartle)}},
         {kEtc2, 44, {f(0, 8, kStartle), f(1, 4, kBolt0), f(0, 4, kBolt1)}, {}, "", 1},
         {kEtc2, 45, {f(0, 4, kStartle), f(0, 4, kSit), f(0, 4, kStartle), f(1, 4, kBolt0), f(0, 4, kBolt1)}, {}, "", 3},
-        {kEtc2, 26, {f(0, 4, kCatRun0), f(0, 4, kCatRun1)}},
+        // The cat's run (26) is the pose objects' cats' own.
         {kEtc2, 47, {f(0, 30, kCatPose), f(255, 1, kCatPose)}},
         {kEtc2, 25, {f(0, 3, kMouseRun0), f(0, 3, kMouseRun1)}},
         {kEtc2, 18, {f(0, 24, kMouseStand), f(0, 8, kMouseRun0), f(0, 16, kMouseStand), f(255, 1, kMouseStand)}},
