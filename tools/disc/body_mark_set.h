@@ -17,6 +17,6 @@ constexpr u32 kBodyMarkFirstPattern = 29860, kBodyMarkLastPattern = 29899;
 // The rows of drawnAnimations() for the body marks.
 std::vector<DrawnAnimation> bodyMarkAnimations();
 // Every pattern they show, with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> bodyMarkPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& bodyMarkPictures();
 
 }  // namespace disc

@@ -10,7 +10,6 @@
 #include "tools/disc/wind_pictures.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/round_call_set.h"
-#include "tools/disc/message_set.h"
 #include "tools/disc/tally_set.h"
 #include "tools/disc/judge_set.h"
 #include "tools/disc/challenger_set.h"
@@ -147,18 +146,11 @@ const std::vector<DrawnAnimation>& drawnAnimations() {
         for (DrawnAnimation& d : finishAnimations()) rows.push_back(std::move(d));
         // The round's presentation, a set each.
         for (DrawnAnimation& d : roundCallAnimations()) rows.push_back(std::move(d));
-
-        for (DrawnAnimation& d : messageAnimations()) rows.push_back(std::move(d));
-
         for (DrawnAnimation& d : tallyAnimations()) rows.push_back(std::move(d));
-
         for (DrawnAnimation& d : judgeAnimations()) rows.push_back(std::move(d));
-
         for (DrawnAnimation& d : challengerAnimations()) rows.push_back(std::move(d));
-
         for (DrawnAnimation& d : entranceAnimations()) rows.push_back(std::move(d));
         for (DrawnAnimation& d : poseObjectAnimations()) rows.push_back(std::move(d));
-
         return rows;
     }();
     return k;
@@ -180,12 +172,15 @@ u32 hitMarkStrength(u32 animation) { return animation < kHitMarkAnimations ? kHi
 
 u32 hitMarkPattern(u32 level, u32 phase) { return kHitMarkFirstPattern + kHitMarkPhases * level + phase; }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> hitMarkPictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 level = 0; level < kHitMarkLevels; ++level)
-        for (u32 phase = 0; phase < kHitMarkPhases; ++phase)
-            out.emplace_back(hitMarkPattern(level, phase), burstPicture(level, phase));
-    return out;
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& hitMarkPictures() {
+    static const auto k = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 level = 0; level < kHitMarkLevels; ++level)
+            for (u32 phase = 0; phase < kHitMarkPhases; ++phase)
+                out.emplace_back(hitMarkPattern(level, phase), burstPicture(level, phase));
+        return out;
+    }();
+    return k;
 }
 
 // Long enough for a mark's delayed shake (6 counted frames) to come

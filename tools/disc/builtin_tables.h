@@ -31,7 +31,7 @@ constexpr u32 kHitMarkLastPattern = kHitMarkFirstPattern + kHitMarkLevels * kHit
 u32 hitMarkStrength(u32 animation);
 u32 hitMarkPattern(u32 level, u32 phase);
 // Every burst pattern with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> hitMarkPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& hitMarkPictures();
 
 // The pattern the n-th placeholder animation (counted over all tables in
 // manifest order) shows.

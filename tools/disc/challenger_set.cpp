@@ -8,27 +8,15 @@ namespace disc {
 
 namespace {
 
+// The opening steps' patterns, then the picture's, all the set's own.
+static_assert(kChallengerPicture <= kChallengerLastPattern);
+
 // Drawn at double size from its spot at the bottom of the screen: 144 x
 // 96 here fills most of the screen.
 constexpr s32 kHalfWidth = 72, kTop = 100, kBottom = 4;
 
 void push(std::vector<PlacedChip>* chips, const std::vector<PlacedChip>& more) {
     chips->insert(chips->end(), more.begin(), more.end());
-}
-
-// An outline from the 8 x 8 line cells, whose lines lie along their top
-// and left edges.
-void frame(std::vector<PlacedChip>* chips, s32 left, s32 right, s32 top, s32 bottom) {
-    for (s32 x = left; x < right; x += 8) {
-        const s32 at = x + 8 > right ? right - 8 : x;
-        chips->push_back({at, top, kCellLineH});
-        chips->push_back({at, bottom + 2, kCellLineH});
-    }
-    for (s32 y = top; y > bottom; y -= 8) {
-        const s32 at = y - 8 < bottom ? bottom + 8 : y;
-        chips->push_back({left, at, kCellLineV});
-        chips->push_back({right - 2, at, kCellLineV});
-    }
 }
 
 // A fighter in a guard, one fist raised, of solid cells {left, top},
@@ -46,25 +34,16 @@ void figure(std::vector<PlacedChip>* chips, s32 at) {
     for (const auto& c : kCells) chips->push_back({at + c[0], c[1], kCellFill});
 }
 
-std::vector<PlacedChip> centred(const std::string& text, TextStyle style, s32 x, s32 top) {
-    return textChips(text, style, x - textWidth(text, style) / 2, top);
-}
-
-// A dark plate of solid cloth cells behind it all.
-void plate(std::vector<PlacedChip>* chips) {
-    for (s32 y = kTop; y > kBottom; y -= 8)
-        for (s32 x = -kHalfWidth; x < kHalfWidth; x += 8) chips->push_back({x, y, kCellClothFill});
-}
-
 std::vector<TrsChip> challenger() {
     std::vector<PlacedChip> chips;
     // Front to back: the first chip is drawn in front.
-    push(&chips, centred("HERE COMES", TextStyle::Small, 0, kTop - 6));
-    push(&chips, centred("CHAR", TextStyle::Small, 38, 68));
-    push(&chips, centred("17", TextStyle::Large, 38, 50));
+    push(&chips, textChipsCentred("HERE COMES", TextStyle::Small, 0, kTop - 6));
+    push(&chips, textChipsCentred("CHAR", TextStyle::Small, 38, 68));
+    push(&chips, textChipsCentred("17", TextStyle::Large, 38, 50));
     figure(&chips, -34);
-    frame(&chips, -kHalfWidth, kHalfWidth, kTop, kBottom);
-    plate(&chips);
+    outlineBox(&chips, -kHalfWidth, kTop, kHalfWidth, kBottom);
+    // A dark plate of solid cloth cells behind it all.
+    fillBox(&chips, -kHalfWidth, kTop, kHalfWidth, kBottom, kCellClothFill);
     return chipList(chips);
 }
 
@@ -72,7 +51,7 @@ std::vector<TrsChip> challenger() {
 std::vector<TrsChip> opening(u32 step) {
     std::vector<PlacedChip> chips;
     const s32 half = 8 * (((kHalfWidth / 8) * static_cast<s32>(step) + 7) / 8);
-    frame(&chips, -half, half, kTop, kBottom);
+    outlineBox(&chips, -half, kTop, half, kBottom);
     return chipList(chips);
 }
 
@@ -85,11 +64,15 @@ std::vector<DrawnAnimation> challengerAnimations() {
     return {{"_sel_pl_char_table", kChallengerAnimation, frames}};
 }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> challengerPictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 step = 1; step < kChallengerSteps; ++step) out.emplace_back(kChallengerFirstPattern + step - 1, opening(step));
-    out.emplace_back(kChallengerPicture, challenger());
-    return out;
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& challengerPictures() {
+    static const auto k = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 step = 1; step < kChallengerSteps; ++step)
+            out.emplace_back(kChallengerFirstPattern + step - 1, opening(step));
+        out.emplace_back(kChallengerPicture, challenger());
+        return out;
+    }();
+    return k;
 }
 
 }  // namespace disc

@@ -2,7 +2,7 @@
 // The special challenger's picture: animation 16 of _sel_pl_char_table, on
 // patterns of the select-screen objects' group 23. Steps 1-7 open its
 // frame; step 8, held on type 255, is the framed figure of character 17
-// with "HERE COMES" and "CHAR 17!".
+// under "HERE COMES", beside "CHAR" over a large "17".
 #include <utility>
 #include <vector>
 
@@ -16,6 +16,6 @@ constexpr u32 kChallengerPicture = kChallengerFirstPattern + kChallengerSteps - 
 
 std::vector<DrawnAnimation> challengerAnimations();
 // Every pattern with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> challengerPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& challengerPictures();
 
 }  // namespace disc

@@ -8,6 +8,8 @@ namespace disc {
 
 namespace {
 
+static_assert(kFinishPatternsEnd - 1 <= kFinishLastPattern);
+
 // The sign and the pictures stand on their spot near the screen's foot
 // (y up), so they are drawn upward from it.
 constexpr s32 kSignBase = 40;
@@ -69,6 +71,13 @@ std::vector<TrsChip> figure() {
     return chipList(chips);
 }
 
+// The backdrop: an outline 320 wide and 176 tall over the spot.
+std::vector<TrsChip> backdrop() {
+    std::vector<PlacedChip> chips;
+    frame(&chips, -160, 320, 0, 176);
+    return chipList(chips);
+}
+
 }  // namespace
 
 std::vector<DrawnAnimation> finishAnimations() {
@@ -83,16 +92,17 @@ std::vector<DrawnAnimation> finishAnimations() {
     };
 }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> finishPictures() {
-    std::vector<PlacedChip> backdrop;
-    frame(&backdrop, -160, 320, 0, 176);
-    return {{kFinishSpark, spark(false)},
-            {kFinishSparkTurned, spark(true)},
-            {kFinishSignSmall, sign(2, false)},
-            {kFinishSignLarge, sign(4, false)},
-            {kFinishSignFramed, sign(4, true)},
-            {kFinishBackdrop, chipList(backdrop)},
-            {kFinishFigure, figure()}};
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& finishPictures() {
+    static const std::vector<std::pair<u32, std::vector<TrsChip>>> k = {
+        {kFinishSpark, spark(false)},
+        {kFinishSparkTurned, spark(true)},
+        {kFinishSignSmall, sign(2, false)},
+        {kFinishSignLarge, sign(4, false)},
+        {kFinishSignFramed, sign(4, true)},
+        {kFinishBackdrop, backdrop()},
+        {kFinishFigure, figure()},
+    };
+    return k;
 }
 
 }  // namespace disc

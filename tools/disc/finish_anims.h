@@ -18,11 +18,12 @@ enum FinishPattern : u32 {
     kFinishSignSmall,  // the sign growing, then framed
     kFinishSignLarge,
     kFinishSignFramed,
-    kFinishBackdrop,  // picture 0: the frame the sign stands in
-    kFinishFigure,    // picture 1: the winner's figure beside it
+    kFinishBackdrop,     // picture 0: the frame the sign stands in
+    kFinishFigure,       // picture 1: the winner's figure beside it
+    kFinishPatternsEnd,  // one past the last
 };
 
 std::vector<DrawnAnimation> finishAnimations();
-std::vector<std::pair<u32, std::vector<TrsChip>>> finishPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& finishPictures();
 
 }  // namespace disc

@@ -15,20 +15,21 @@ using Chips = std::vector<P>;
 
 // A judge's pictures, by offset from its appearance's first pattern.
 enum JudgePicture : u32 { kStandA, kStandB, kLift1, kLift2, kRaise0, kRaise1, kCrouch, kRaiseEnd, kJump, kJudgePictures };
-constexpr u32 kPerAppearance = 16;
+constexpr u32 kAppearances = 8, kPerAppearance = 16;
 static_assert(kJudgePictures <= kPerAppearance);
-static_assert(kPanelFirstPattern >= kJudgeFirstPattern + 8 * kPerAppearance);
+static_assert(kPanelFirstPattern >= kJudgeFirstPattern + kAppearances * kPerAppearance);
 static_assert(kPanelFirstPattern + kPanelSteps - 1 <= kJudgeLastPattern);
 
 u32 judgePattern(u32 appearance, u32 picture) { return kJudgeFirstPattern + appearance * kPerAppearance + picture; }
 
-// The game's panel offsets {x, y} from the judge by frame type 1, 2, 3 and
-// the end ({0, 0}: none for that appearance).
-constexpr s32 kPanelAt[8][4][2] = {
-    {{25, 99}, {25, 100}, {0, 0}, {25, 100}}, {{43, 103}, {42, 106}, {0, 0}, {42, 106}},
-    {{18, 115}, {0, 0}, {0, 0}, {18, 115}},   {{18, 115}, {0, 0}, {0, 0}, {18, 115}},
-    {{18, 115}, {0, 0}, {0, 0}, {18, 115}},   {{30, 90}, {30, 89}, {0, 0}, {30, 89}},
-    {{-23, 112}, {0, 0}, {0, 0}, {-23, 112}}, {{-86, 60}, {0, 0}, {0, 0}, {-86, 60}},
+// The game's panel offsets {x, y} from the judge by frame type 1, 2 and
+// the end ({0, 0}: none for that appearance); its offsets for type 3 are
+// {0, 0} for every appearance, so they are left out.
+enum PanelPlace : u32 { kAtType1, kAtType2, kAtEnd, kPanelPlaces };
+constexpr s32 kPanelAt[kAppearances][kPanelPlaces][2] = {
+    {{25, 99}, {25, 100}, {25, 100}}, {{43, 103}, {42, 106}, {42, 106}}, {{18, 115}, {0, 0}, {18, 115}},
+    {{18, 115}, {0, 0}, {18, 115}},   {{18, 115}, {0, 0}, {18, 115}},    {{30, 90}, {30, 89}, {30, 89}},
+    {{-23, 112}, {0, 0}, {-23, 112}}, {{-86, 60}, {0, 0}, {-86, 60}},
 };
 // The panel pictures reach this far below their spot: the hand holds them there.
 constexpr s32 kPanelHalf = 28;
@@ -38,13 +39,24 @@ constexpr s32 kPanelHalf = 28;
 struct Look {
     s32 width, height, head;
 };
-constexpr Look kLooks[8] = {{32, 66, 16}, {40, 70, 16}, {24, 82, 16}, {32, 82, 24},
-                            {40, 82, 16}, {48, 56, 16}, {32, 78, 24}, {64, 40, 16}};
+constexpr Look kLooks[kAppearances] = {{32, 66, 16}, {40, 70, 16}, {24, 82, 16}, {32, 82, 24},
+                                       {40, 82, 16}, {48, 56, 16}, {32, 78, 24}, {64, 40, 16}};
 
-void fill(Chips& out, s32 left, s32 top, s32 w, s32 h) {
-    for (s32 y = top; y > top - h; y -= 8)
-        for (s32 x = left; x < left + w; x += 8) out.push_back({std::min(x, left + w - 8), std::max(y, top - h + 8), kCellFill});
+void outline(Chips& out, s32 left, s32 top, s32 w, s32 h) { outlineBox(&out, left, top, left + w, top - h); }
+
+// A filled box and its mirror image across x 0.
+void mirroredFill(Chips& out, s32 left, s32 top, s32 w, s32 h) {
+    fillBox(&out, left, top, left + w, top - h);
+    fillBox(&out, -left - w, top, -left, top - h);
 }
+
+// The side of the panel and of the raising arm: -1 left, 1 right.
+s32 panelSide(u32 a) { return kPanelAt[a][kAtEnd][0] < 0 ? -1 : 1; }
+// The legs' length, up from the feet.
+s32 legLength(const Look& k) { return std::max<s32>(8, (k.height / 3) & ~1); }
+// The shoulder's x on `side`, and the hanging hand's.
+s32 shoulderX(const Look& k, s32 side) { return side * (k.width / 2 + 4); }
+s32 hangingX(const Look& k, s32 side) { return side * (k.width / 2 + 6); }
 
 // An arm: solid pieces from the shoulder to the hand.
 void arm(Chips& out, s32 x0, s32 y0, s32 x1, s32 y1) {
@@ -68,31 +80,29 @@ struct Pose {
 // raising arm on the panel's side.
 Chips figure(u32 a, const Pose& pose) {
     const Look& k = kLooks[a];
-    const s32 side = kPanelAt[a][3][0] < 0 ? -1 : 1;
-    const s32 leg = std::max<s32>(8, (k.height / 3) & ~1);
+    const s32 side = panelSide(a);
+    const s32 leg = legLength(k);
     const s32 head_bottom = k.height - k.head + pose.lift;
     const s32 torso_h = head_bottom - leg;
     Chips out;
     if (torso_h >= 36) out.push_back({-8, leg + torso_h / 2 + 16, static_cast<u16>(kCellBigDigit0 + a)});
     else out.push_back({-4, leg + torso_h / 2 + 8, static_cast<u16>(kCellDigit0 + a)});
-    const s32 sx = side * (k.width / 2 + 4), sy = head_bottom - 6;
+    const s32 sx = shoulderX(k, side), sy = head_bottom - 6;
     arm(out, sx, sy, pose.hand_x, pose.hand_y);
     if (pose.both) arm(out, -sx, sy, -pose.hand_x, pose.hand_y);
-    else arm(out, -sx, sy, -side * (k.width / 2 + 6), leg + 4);
-    outlineBox(out, -k.head / 2, k.height + pose.lift, k.head, k.head);
-    outlineBox(out, -k.width / 2, head_bottom, k.width, torso_h);
-    const s32 legs = leg - pose.legs;
-    fill(out, -k.width / 4 - 4, leg, 8, legs);
-    fill(out, k.width / 4 - 4, leg, 8, legs);
+    else arm(out, -sx, sy, -hangingX(k, side), leg + 4);
+    outline(out, -k.head / 2, k.height + pose.lift, k.head, k.head);
+    outline(out, -k.width / 2, head_bottom, k.width, torso_h);
+    mirroredFill(out, -k.width / 4 - 4, leg, 8, leg - pose.legs);
     return out;
 }
 
 Chips judgePicture(u32 a, u32 p) {
     const Look& k = kLooks[a];
-    const s32 side = kPanelAt[a][3][0] < 0 ? -1 : 1;
-    const s32 sx = side * (k.width / 2 + 4), sy = k.height - k.head - 6;
-    const s32 hang_x = side * (k.width / 2 + 6), hang_y = std::max<s32>(8, (k.height / 3) & ~1) + 4;
-    const s32 up_x = kPanelAt[a][3][0], up_y = kPanelAt[a][3][1] - kPanelHalf;
+    const s32 side = panelSide(a);
+    const s32 sx = shoulderX(k, side), sy = k.height - k.head - 6;
+    const s32 hang_x = hangingX(k, side), hang_y = legLength(k) + 4;
+    const s32 up_x = kPanelAt[a][kAtEnd][0], up_y = kPanelAt[a][kAtEnd][1] - kPanelHalf;
     auto between = [&](s32 n) { return Pose{sx + (up_x - sx) * n / 3, sy + (up_y - sy) * n / 3}; };
     const Pose crouch{side * 6, 20, -4, true};
     switch (p) {
@@ -100,8 +110,8 @@ Chips judgePicture(u32 a, u32 p) {
         case kStandB: return figure(a, {hang_x, hang_y + 2, 2});
         case kLift1: return figure(a, between(1));
         case kLift2: return figure(a, between(2));
-        case kRaise0: return figure(a, {kPanelAt[a][0][0], kPanelAt[a][0][1] - kPanelHalf});
-        case kRaise1: return figure(a, {kPanelAt[a][1][0], kPanelAt[a][1][1] - kPanelHalf});
+        case kRaise0: return figure(a, {kPanelAt[a][kAtType1][0], kPanelAt[a][kAtType1][1] - kPanelHalf});
+        case kRaise1: return figure(a, {kPanelAt[a][kAtType2][0], kPanelAt[a][kAtType2][1] - kPanelHalf});
         case kCrouch: return figure(a, crouch);
         case kRaiseEnd: return figure(a, {up_x, up_y});
         default: return figure(a, {side * 8, k.height + 8, 0, true, 4});
@@ -126,9 +136,8 @@ Chips facePicture(u32 character) {
 // The marker's labels stand above the panel: the marker's spot is 17 to 23
 // above the panel's.
 std::vector<TrsChip> labelPicture(u32 vote) {
-    const std::string text = vote == 0 ? "1P" : "2P";
-    const s32 w = textWidth(text, TextStyle::Small);
-    return chipList(textChips(text, TextStyle::Small, -w / 2, kPanelHalf - 17 + 2 + textHeight(TextStyle::Small)));
+    const s32 top = kPanelHalf - 17 + 2 + textHeight(TextStyle::Small);
+    return chipList(textChipsCentred(vote == 0 ? "1P" : "2P", TextStyle::Small, 0, top));
 }
 
 // --- character 6's companion ---
@@ -141,19 +150,12 @@ static_assert(kCompanionFirstPattern + kCompanionPictures - 1 <= kCompanionLastP
 Chips creature(s32 up, s32 droop, bool arms) {
     Chips out;
     const s32 head_top = 40 + up - droop;
-    out.push_back({-12, head_top + 8 - (droop ? 6 : 0), kCellFill});
-    out.push_back({4, head_top + 8 - (droop ? 6 : 0), kCellFill});
-    outlineBox(out, -10, head_top, 20, 16);
-    outlineBox(out, -12, 24 + up, 24, 18);
-    if (arms) {
-        out.push_back({-20, 34 + up, kCellFill});
-        out.push_back({12, 34 + up, kCellFill});
-    } else {
-        out.push_back({-18, 16 + up, kCellFill});
-        out.push_back({10, 16 + up, kCellFill});
-    }
-    out.push_back({-10, 8 + up, kCellFill});
-    out.push_back({2, 8 + up, kCellFill});
+    mirroredFill(out, -12, head_top + 8 - (droop ? 6 : 0), 8, 8);
+    outline(out, -10, head_top, 20, 16);
+    outline(out, -12, 24 + up, 24, 18);
+    if (arms) mirroredFill(out, -20, 34 + up, 8, 8);
+    else mirroredFill(out, -18, 16 + up, 8, 8);
+    mirroredFill(out, -10, 8 + up, 8, 8);
     return out;
 }
 
@@ -169,18 +171,20 @@ Chips companionPicture(u32 p) {
 }
 
 using Frames = std::vector<BuiltinFrame>;
+// The standing animation's steps on each of its two pictures.
+constexpr u8 kStandSteps = 20;
 BuiltinFrame jf(u32 a, u8 type, u8 steps, u32 picture) { return {type, steps, judgePattern(a, picture)}; }
 BuiltinFrame cf(u8 type, u8 steps, u32 picture) { return {type, steps, kCompanionFirstPattern + picture}; }
 
 }  // namespace
 
 std::vector<DrawnAnimation> judgeAnimations() {
-    static const char* kTables[8] = {"_ag_00_char_table", "_ag_01_char_table", "_ag_02_char_table",
+    static const char* kTables[kAppearances] = {"_ag_00_char_table", "_ag_01_char_table", "_ag_02_char_table",
                                      "_ag_03_char_table", "_ag_04_char_table", "_ag_05_char_table",
                                      "_ag_06_char_table", "_ag_07_char_table"};
     std::vector<DrawnAnimation> out;
-    for (u32 a = 0; a < 8; ++a) {
-        const Frames stand = {jf(a, 0, 20, kStandA), jf(a, 0, 20, kStandB)};
+    for (u32 a = 0; a < kAppearances; ++a) {
+        const Frames stand = {jf(a, 0, kStandSteps, kStandA), jf(a, 0, kStandSteps, kStandB)};
         if (a == 7) {
             // Held in the air until the landing moves it on.
             Frames late = {jf(a, 0, 255, kJump)};
@@ -192,7 +196,7 @@ std::vector<DrawnAnimation> judgeAnimations() {
         out.push_back({kTables[a], 1, {jf(a, 0, 6, kLift1), jf(a, 0, 6, kLift2), jf(a, 255, 1, kLift2)}});
         // Where the game gives no panel place for type 2 or 3, the judge
         // holds the panel down in front of itself for those frames.
-        const bool second = kPanelAt[a][1][0] != 0 || kPanelAt[a][1][1] != 0;
+        const bool second = kPanelAt[a][kAtType2][0] != 0 || kPanelAt[a][kAtType2][1] != 0;
         out.push_back({kTables[a],
                        2,
                        {jf(a, 1, 8, kRaise0), jf(a, 2, 4, second ? kRaise1 : kCrouch), jf(a, 3, 4, kCrouch),
@@ -208,15 +212,18 @@ std::vector<DrawnAnimation> judgeAnimations() {
     return out;
 }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> judgePictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 a = 0; a < 8; ++a)
-        for (u32 p = 0; p < kJudgePictures; ++p) out.emplace_back(judgePattern(a, p), chipList(judgePicture(a, p)));
-    for (u32 c = 0; c < 20; ++c) out.emplace_back(kPanelFirstPattern + c, chipList(facePicture(c)));
-    out.emplace_back(kPanelFirstPattern + 20, labelPicture(0));
-    out.emplace_back(kPanelFirstPattern + 21, labelPicture(1));
-    for (u32 p = 0; p < kCompanionPictures; ++p) out.emplace_back(kCompanionFirstPattern + p, chipList(companionPicture(p)));
-    return out;
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& judgePictures() {
+    static const auto k = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 a = 0; a < kAppearances; ++a)
+            for (u32 p = 0; p < kJudgePictures; ++p) out.emplace_back(judgePattern(a, p), chipList(judgePicture(a, p)));
+        for (u32 c = 0; c < kPanelFaces; ++c) out.emplace_back(kPanelFirstPattern + c, chipList(facePicture(c)));
+        for (u32 v = 0; v < kPanelLabels; ++v) out.emplace_back(kPanelFirstPattern + kPanelFaces + v, labelPicture(v));
+        for (u32 p = 0; p < kCompanionPictures; ++p)
+            out.emplace_back(kCompanionFirstPattern + p, chipList(companionPicture(p)));
+        return out;
+    }();
+    return k;
 }
 
 }  // namespace disc

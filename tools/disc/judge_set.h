@@ -20,13 +20,14 @@ namespace disc {
 
 constexpr u32 kJudgeFirstPattern = 28200, kJudgeLastPattern = 29343;
 constexpr u32 kCompanionFirstPattern = 30215, kCompanionLastPattern = 30244;
-// Steps of the panel table's animation: 20 faces, then the two labels,
-// each on its own pattern from the first.
-constexpr u32 kPanelSteps = 22;
+// Steps of the panel table's animation: the characters' faces, then the
+// two labels, each on its own pattern from the first.
+constexpr u32 kPanelFaces = 20, kPanelLabels = 2;
+constexpr u32 kPanelSteps = kPanelFaces + kPanelLabels;
 constexpr u32 kPanelFirstPattern = kJudgeFirstPattern + 128;
 
 std::vector<DrawnAnimation> judgeAnimations();
 // Every pattern with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> judgePictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& judgePictures();
 
 }  // namespace disc

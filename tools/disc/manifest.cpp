@@ -4,7 +4,6 @@
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/finish_anims.h"
 #include "tools/disc/round_call_set.h"
-#include "tools/disc/message_set.h"
 #include "tools/disc/tally_set.h"
 #include "tools/disc/judge_set.h"
 #include "tools/disc/challenger_set.h"
@@ -79,10 +78,6 @@ std::vector<u8> blob(u32 number, u32 size) {
     return b;
 }
 
-// Palettes of 64 colours in the file layout (red bits 10-14, green 5-9,
-// blue 0-4): each palette a ramp of its own hue, one of three; the
-// palettes `distinct` lists each take a hue of their own, spread round the
-// colour wheel in their order, so objects drawn in them tell apart.
 // Runs of 16 colours, each a ramp of its own that starts clear: what a
 // type 7 colour row copies 16 at a time.
 std::vector<u8> shortRamps(u32 number, u32 palettes) {
@@ -98,15 +93,19 @@ std::vector<u8> shortRamps(u32 number, u32 palettes) {
     return b;
 }
 
-std::vector<u8> colours(u32 number, u32 palettes, const std::vector<u32>& distinct = {},
-                        const std::vector<u32>& white = {}) {
+// Palettes of 64 colours in the file layout (red bits 10-14, green 5-9,
+// blue 0-4): each palette a ramp of its own hue, one of three; the
+// palettes `distinct` lists each take a hue of their own, spread round the
+// colour wheel in their order, so objects drawn in them tell apart; those
+// `white` lists are grey ramps up to white.
+std::vector<u8> colours(u32 number, u32 palettes, const std::vector<u32>& distinct, const std::vector<u32>& white) {
     std::vector<u8> b(palettes * 128);
     for (u32 p = 0; p < palettes; ++p) {
         double hr = -1, hg = 0, hb = 0;
         if (std::find(white.begin(), white.end(), p) != white.end()) hr = hg = hb = 1;
-        for (size_t k = 0; k < distinct.size(); ++k) {
-            if (distinct[k] != p) continue;
+        if (auto at = std::find(distinct.begin(), distinct.end(), p); at != distinct.end()) {
             // A hue at k / n of the wheel, at full saturation.
+            const auto k = at - distinct.begin();
             const double h = 6.0 * static_cast<double>(k) / static_cast<double>(distinct.size());
             const double f = h - static_cast<int>(h);
             const double up[6][3] = {{1, f, 0}, {1 - f, 1, 0}, {0, 1, f}, {0, 1 - f, 1}, {f, 0, 1}, {1, 0, 1 - f}};
@@ -541,67 +540,29 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                               fighterPicture(pic, character), name);
                     }
                 }
-                // The projectile set's pictures, in the group that holds their patterns.
-                for (const auto& [p, chips] : projectilePictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns)
-                        claim(p - plan.first, chips, "projectile set");
-                // The fighter parts' and attached animations' pictures.
-                for (const auto& [p, chips] : partsPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, chips, "fighter parts");
-                // The hit marks' bursts, on the patterns of the group that holds them.
-                for (auto& [p, chips] : hitMarkPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns)
-                        claim(p - plan.first, std::move(chips), "hit mark burst");
-                // The body marks' pictures likewise.
-                for (auto& [p, chips] : bodyMarkPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns)
-                        claim(p - plan.first, std::move(chips), "body mark");
-                // The character special objects'.
-                for (const auto& [p, chips] : specialObjectPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, chips, "special object");
-                // The suction wind's.
-                for (auto& [p, chips] : windPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns)
-                        claim(p - plan.first, std::move(chips), "suction wind");
-                // The ball's and the rose's.
-                for (const auto& [p, chips] : ballPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, chips, "ball");
-                // The cast-off and dropped props'.
-                for (auto& [p, chips] : thrownPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns)
-                        claim(p - plan.first, std::move(chips), "thrown prop");
-                // The fighter-timed effects' particles.
-                for (auto& [p, chips] : timedPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns)
-                        claim(p - plan.first, std::move(chips), "fighter-timed");
-                // The super-art and EX signs'.
-                for (auto& [p, chips] : signPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns)
-                        claim(p - plan.first, std::move(chips), "sign");
-                // The special finishes'.
-                for (auto& [p, chips] : finishPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "finish");
+                // Every picture set's pictures, in the group that holds their patterns.
+                auto claimSet = [&](const auto& pictures, const std::string& who) {
+                    for (const auto& [p, chips] : pictures)
+                        if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, chips, who);
+                };
+                claimSet(projectilePictures(), "projectile set");
+                claimSet(partsPictures(), "fighter parts");
+                claimSet(hitMarkPictures(), "hit mark burst");
+                claimSet(bodyMarkPictures(), "body mark");
+                claimSet(specialObjectPictures(), "special object");
+                claimSet(windPictures(), "suction wind");
+                claimSet(ballPictures(), "ball");
+                claimSet(thrownPictures(), "thrown prop");
+                claimSet(timedPictures(), "fighter-timed");
+                claimSet(signPictures(), "sign");
+                claimSet(finishPictures(), "finish");
                 // The round's presentation's, a set each.
-                for (auto& [p, chips] : roundCallPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "round call");
-
-                for (auto& [p, chips] : messagePictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "centre message");
-
-                for (auto& [p, chips] : tallyPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "tally");
-
-                for (auto& [p, chips] : judgePictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "judges");
-
-                for (auto& [p, chips] : challengerPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "challenger");
-
-                for (auto& [p, chips] : entrancePictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "entrance");
-                for (auto& [p, chips] : poseObjectPictures())
-                    if (p >= plan.first && p - plan.first < plan.patterns) claim(p - plan.first, std::move(chips), "pose object");
-
+                claimSet(roundCallPictures(), "round call");
+                claimSet(tallyPictures(), "tally");
+                claimSet(judgePictures(), "judges");
+                claimSet(challengerPictures(), "challenger");
+                claimSet(entrancePictures(), "entrance");
+                claimSet(poseObjectPictures(), "pose object");
                 u32 list166 = number(f.args, "list166", false);
                 if (list166) {
                     std::vector<TrsChip> chips;

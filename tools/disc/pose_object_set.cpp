@@ -38,8 +38,8 @@ u32 pat(u32 p) { return kPoseObjectFirstPattern + p; }
 // up. `bend` leans the head and shoulders forward (-x), `up` lifts it all.
 Chips figure(s32 stride, u32 arms, s32 bend, s32 up) {
     Chips out;
-    outlineBox(out, -6 - bend, 56 + up - bend / 2, 12, 12);
-    outlineBox(out, -8 - bend / 2, 42 + up - bend / 2, 16, 24);
+    outlineBox(&out, -6 - bend, 56 + up - bend / 2, -6 - bend + 12, 56 + up - bend / 2 - 12);
+    outlineBox(&out, -8 - bend / 2, 42 + up - bend / 2, -8 - bend / 2 + 16, 42 + up - bend / 2 - 24);
     out.push_back({-6 - stride / 2, 18 + up, kCellFill});
     out.push_back({-2 + stride / 2, 18 + up, kCellFill});
     out.push_back({-6 - stride / 2, 8 + up, kCellFill});
@@ -64,9 +64,9 @@ Chips puff(s32 r) {
 // legs, `sit` its hind down, `up` lifting its front, `low` lowering the head.
 Chips beast(u32 phase, bool sit, s32 up, s32 low) {
     Chips out;
-    outlineBox(out, -34, 34 + up - low, 14, 12);  // head
+    outlineBox(&out, -34, 34 + up - low, -34 + 14, 34 + up - low - 12);  // head
     out.push_back({-38, 30 + up - low, kCellFill});  // snout
-    outlineBox(out, -22, 26 + up / 2, 32, sit ? 18 : 14);  // body
+    outlineBox(&out, -22, 26 + up / 2, -22 + 32, 26 + up / 2 - (sit ? 18 : 14));  // body
     out.push_back({10, 28, kCellFill});  // tail
     if (sit) {
         out.push_back({-20, 8 + up, kCellFill});
@@ -91,12 +91,12 @@ Chips cat(u32 gait, u32 phase, bool stretch, bool look, bool lick) {
     out.push_back({head_x, head_top + 6, kCellLineV});  // an ear
     out.push_back({head_x + 6, head_top + 6, kCellLineV});
     if (gait == 0 && !stretch) {
-        outlineBox(out, -12, 18, 14, 16);
+        outlineBox(&out, -12, 18, -12 + 14, 18 - 16);
         out.push_back({4, 10, kCellLineH});  // tail round the feet
         if (lick) out.push_back({-16, head_top - 6, kCellFill});
         return out;
     }
-    outlineBox(out, -18, stretch ? 10 : 16, stretch ? 30 : 24, 10);
+    outlineBox(&out, -18, stretch ? 10 : 16, stretch ? 12 : 6, stretch ? 0 : 6);
     out.push_back({gait == 2 ? 8 : 6, stretch ? 16 : 20, kCellLineV});  // tail up
     const s32 spread = phase ? (gait == 2 ? 6 : 3) : 0;
     out.push_back({-16 - spread, 6, kCellLineV});

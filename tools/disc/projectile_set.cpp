@@ -397,17 +397,7 @@ void fill(std::vector<PlacedChip>* chips, const std::array<s16, 4>& b) {
 }
 
 void outline(std::vector<PlacedChip>* chips, const std::array<s16, 4>& b) {
-    const s32 left = b[0], right = b[0] + b[1], bottom = b[2], top = b[2] + b[3];
-    for (s32 x = left; x < right; x += 8) {
-        const s32 at = x + 8 > right ? std::max(left, right - 8) : x;
-        chips->push_back({at, top, kCellShotLineH});
-        chips->push_back({at, bottom + 2, kCellShotLineH});
-    }
-    for (s32 y = top; y > bottom; y -= 8) {
-        const s32 at = y - 8 < bottom ? std::min(top, bottom + 8) : y;
-        chips->push_back({left, at, kCellShotLineV});
-        chips->push_back({right - 2, at, kCellShotLineV});
-    }
+    outlineBox(chips, b[0], b[2] + b[3], b[0] + b[1], b[2], kCellShotLineH, kCellShotLineV);
 }
 
 // A flight frame: the flames or sparks that trail it first, then the

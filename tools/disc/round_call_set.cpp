@@ -23,20 +23,12 @@ constexpr s32 kAdvance = 28, kWordLeft = -52, kNumeralLeft = -48;
 // The letters' tops, so a line of them is centred on its spot's height.
 constexpr s32 kTop = 14;
 
-std::vector<PlacedChip> letters(const std::string& text, TextStyle style, s32 advance, s32 left) {
-    std::vector<PlacedChip> out;
-    for (size_t i = 0; i < text.size(); ++i)
-        for (const PlacedChip& c : textChips(std::string(1, text[i]), style, left + advance * static_cast<s32>(i), kTop))
-            out.push_back(c);
-    return out;
-}
-
 s32 centredLeft(const std::string& text, s32 advance) {
     return -(advance * static_cast<s32>(text.size() - 1) + textWidth("A", TextStyle::Large)) / 2;
 }
 
 std::vector<TrsChip> word(const std::string& text, TextStyle style, s32 advance, s32 left) {
-    return chipList(letters(text, style, advance, left));
+    return chipList(textChips(text, style, left, kTop, advance));
 }
 
 std::vector<TrsChip> fight(TextStyle style, s32 advance) {
@@ -46,8 +38,8 @@ std::vector<TrsChip> fight(TextStyle style, s32 advance) {
 // The outline thickened by a second copy a pixel to the side.
 std::vector<TrsChip> thickOutline() {
     const s32 left = centredLeft("FIGHT", kAdvance);
-    std::vector<PlacedChip> chips = letters("FIGHT", TextStyle::Outline, kAdvance, left);
-    for (const PlacedChip& c : letters("FIGHT", TextStyle::Outline, kAdvance, left + 1)) chips.push_back(c);
+    std::vector<PlacedChip> chips = textChips("FIGHT", TextStyle::Outline, left, kTop, kAdvance);
+    for (const PlacedChip& c : textChips("FIGHT", TextStyle::Outline, left + 1, kTop, kAdvance)) chips.push_back(c);
     return chipList(chips);
 }
 
@@ -77,21 +69,24 @@ std::vector<DrawnAnimation> roundCallAnimations() {
     return {words, numerals, vanish};
 }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> roundCallPictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out = {
-        {kBlank, {}},
-        {kRound, word("ROUND", TextStyle::Large, kAdvance, kWordLeft)},
-        {kLine, line()},
-        {kFinal, word("FINAL", TextStyle::Large, kAdvance, kWordLeft)},
-        {kFight, fight(TextStyle::Large, kAdvance)},
-        {kOutlineLarge, fight(TextStyle::Outline, kAdvance)},
-        {kOutlineFinal, thickOutline()},
-    };
-    for (u32 n = 0; n < kNumerals; ++n)
-        out.emplace_back(kNumeral1 + n, word(std::to_string(n + 1), TextStyle::Large, kAdvance, kNumeralLeft));
-    for (u32 s = 0; s < kVanishSteps; ++s)
-        out.emplace_back(kVanish1 + s, fight(s == 0 ? TextStyle::Large : TextStyle::Outline, vanishAdvance(s)));
-    return out;
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& roundCallPictures() {
+    static const auto k = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out = {
+            {kBlank, {}},
+            {kRound, word("ROUND", TextStyle::Large, kAdvance, kWordLeft)},
+            {kLine, line()},
+            {kFinal, word("FINAL", TextStyle::Large, kAdvance, kWordLeft)},
+            {kFight, fight(TextStyle::Large, kAdvance)},
+            {kOutlineLarge, fight(TextStyle::Outline, kAdvance)},
+            {kOutlineFinal, thickOutline()},
+        };
+        for (u32 n = 0; n < kNumerals; ++n)
+            out.emplace_back(kNumeral1 + n, word(std::to_string(n + 1), TextStyle::Large, kAdvance, kNumeralLeft));
+        for (u32 s = 0; s < kVanishSteps; ++s)
+            out.emplace_back(kVanish1 + s, fight(s == 0 ? TextStyle::Large : TextStyle::Outline, vanishAdvance(s)));
+        return out;
+    }();
+    return k;
 }
 
 }  // namespace disc

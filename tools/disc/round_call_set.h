@@ -9,6 +9,6 @@ namespace disc {
 
 std::vector<DrawnAnimation> roundCallAnimations();
 // Every pattern with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> roundCallPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& roundCallPictures();
 
 }  // namespace disc

@@ -58,12 +58,15 @@ std::vector<BuiltinFrame> superSignFrames() {
 
 std::vector<BuiltinFrame> exSignFrames() { return {{0, 4, kExOpening}, {0, 16, kExWord}, {255, 1, kExWord}}; }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> signPictures() {
-    return {{kSignOpening, picture("SUPER", kSuperHalf, true, false)},
-            {kSignWord, picture("SUPER", kSuperHalf, false, false)},
-            {kSignRays, picture("SUPER", kSuperHalf, false, true)},
-            {kExOpening, picture("EX", kExHalf, true, false)},
-            {kExWord, picture("EX", kExHalf, false, false)}};
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& signPictures() {
+    static const std::vector<std::pair<u32, std::vector<TrsChip>>> k = {
+        {kSignOpening, picture("SUPER", kSuperHalf, true, false)},
+        {kSignWord, picture("SUPER", kSuperHalf, false, false)},
+        {kSignRays, picture("SUPER", kSuperHalf, false, true)},
+        {kExOpening, picture("EX", kExHalf, true, false)},
+        {kExWord, picture("EX", kExHalf, false, false)},
+    };
+    return k;
 }
 
 }  // namespace disc

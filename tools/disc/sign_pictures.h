@@ -26,6 +26,6 @@ std::vector<BuiltinFrame> superSignFrames();
 // The EX sign (animation 121): opening, word, held on 255.
 std::vector<BuiltinFrame> exSignFrames();
 // Every sign pattern with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> signPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& signPictures();
 
 }  // namespace disc

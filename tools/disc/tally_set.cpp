@@ -49,19 +49,11 @@ void box(Chips* c, s32 left, s32 top, s32 right, s32 bottom) {
 }
 // A cell of `side` centred on (x, y).
 void centred(Chips* c, s32 x, s32 y, s32 side, u16 cell) { c->push_back({x - side / 2, y + side / 2, cell}); }
-void fill(Chips* c, s32 left, s32 top, s32 right, s32 bottom, u16 cell) {
-    for (s32 y = top; y > bottom; y -= 8)
-        for (s32 x = left; x < right; x += 8) c->push_back({x, y, cell});
-}
-void word(Chips* c, const std::string& w, s32 centreX, s32 top) {
-    for (const P& p : textChips(w, TextStyle::Small, centreX - textWidth(w, TextStyle::Small) / 2, top)) c->push_back(p);
-}
 
 // A slatted crate, its word on the front, balls heaped on it from the
 // left or spilt over its right side.
 Chips crate(bool spilt) {
-    Chips c;
-    word(&c, "BALLS", 0, 22);
+    Chips c = textChipsCentred("BALLS", TextStyle::Small, 0, 22);
     box(&c, -34, 32, 34, 0);
     for (s32 x : {-18, 16}) vline(&c, x, 30, 24);
     const s32 heaped[5][2] = {{-20, 42}, {0, 42}, {20, 42}, {-10, 60}, {10, 60}};
@@ -75,9 +67,9 @@ Chips car() {
     Chips c;
     centred(&c, -30, 2, 32, kCellShotRingBig);
     centred(&c, 30, 2, 32, kCellShotRingBig);
-    fill(&c, -20, 40, -4, 32, kCellPartFill);
-    fill(&c, 4, 40, 20, 32, kCellPartFill);
-    fill(&c, -56, 16, -48, 8, kCellPartFill);
+    fillBox(&c, -20, 40, -4, 32, kCellPartFill);
+    fillBox(&c, 4, 40, 20, 32, kCellPartFill);
+    fillBox(&c, -56, 16, -48, 8, kCellPartFill);
     box(&c, -26, 46, 26, 24);
     box(&c, -58, 24, 58, 0);
     return c;
@@ -104,7 +96,7 @@ enum Arms { kDown, kTogether, kOneUp, kBothUp };
 Chips onlooker(Arms arms, s32 lift) {
     Chips c;
     centred(&c, 0, 62 + lift, 16, kCellObjectRing);
-    fill(&c, -8, 52 + lift, 8, 28 + lift, kCellClothFill);
+    fillBox(&c, -8, 52 + lift, 8, 28 + lift, kCellClothFill);
     vline(&c, -6, 28 + lift, 0 + lift);
     vline(&c, 4, 28 + lift, 0 + lift);
     switch (arms) {
@@ -147,7 +139,7 @@ std::vector<TrsChip> pictureOf(u32 p) {
 // along the line since all its digits flash.
 std::vector<TrsChip> digitPicture(u32 d, bool flash) {
     const std::string text(1, static_cast<char>('0' + d));
-    Chips c = textChips(text, TextStyle::Small, -textWidth(text, TextStyle::Small) / 2, textHeight(TextStyle::Small) / 2);
+    Chips c = textChipsCentred(text, TextStyle::Small, 0, textHeight(TextStyle::Small) / 2);
     if (flash) {
         hline(&c, -8, 8, 11);
         hline(&c, -8, 8, -9);
@@ -174,14 +166,17 @@ std::vector<DrawnAnimation> tallyAnimations() {
     };
 }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> tallyPictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 d = 0; d < 10; ++d) {
-        out.emplace_back(kDigitFirst + d, digitPicture(d, false));
-        out.emplace_back(kFlashDigitFirst + d, digitPicture(d, true));
-    }
-    for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), pictureOf(p));
-    return out;
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& tallyPictures() {
+    static const auto k = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 d = 0; d < 10; ++d) {
+            out.emplace_back(kDigitFirst + d, digitPicture(d, false));
+            out.emplace_back(kFlashDigitFirst + d, digitPicture(d, true));
+        }
+        for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), pictureOf(p));
+        return out;
+    }();
+    return k;
 }
 
 }  // namespace disc

@@ -9,6 +9,6 @@ namespace disc {
 
 std::vector<DrawnAnimation> tallyAnimations();
 // Every pattern with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> tallyPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& tallyPictures();
 
 }  // namespace disc

@@ -44,8 +44,8 @@ struct TexGroupFile {
 };
 
 // The glyphs of the text pictures, in their cells' order.
-constexpr const char* kTextGlyphs = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!?.-";
-constexpr u16 kTextGlyphCount = 40;
+constexpr char kTextGlyphs[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ!?.-";
+constexpr u16 kTextGlyphCount = sizeof kTextGlyphs - 1;
 
 // The cells of every group's texture table, by index.
 enum TexGroupCell : u16 {
@@ -142,9 +142,14 @@ struct PlacedChip {
 };
 // The chip list that draws them; the first is drawn in front.
 std::vector<TrsChip> chipList(const std::vector<PlacedChip>& chips);
-// The outline of a w x h box whose top left is (left, top), in line cells
-// (the last cell of a side pulled back inside when the size is no multiple of 8).
-void outlineBox(std::vector<PlacedChip>& out, s32 left, s32 top, s32 w, s32 h);
+// An outline of the box's edges from 8 x 8 line cells, which draw along
+// their top (left) edge: top and bottom pieces in pairs, then the sides';
+// the last piece of a row or column is pulled back inside the box.
+void outlineBox(std::vector<PlacedChip>* chips, s32 left, s32 top, s32 right, s32 bottom, u16 lineH = kCellLineH,
+                u16 lineV = kCellLineV);
+// The box filled with 8 x 8 cells, row by row from the top-left; the last
+// cell of a row or column is pulled back inside the box.
+void fillBox(std::vector<PlacedChip>* chips, s32 left, s32 top, s32 right, s32 bottom, u16 cell = kCellFill);
 // The hit marks' bursts alone use this one, so a mark's colour is its own.
 constexpr u8 kTexelHitMark = 40;
 // And the body marks' pictures (flames, bolts, ice, the stun's stars, drops, pebbles).

@@ -21,9 +21,11 @@ s32 textWidth(const std::string& text, TextStyle style);
 // Its letters' height.
 s32 textHeight(TextStyle style);
 // The chips of `text` with its first letter's top-left at (left, top), y
-// up; lower case is drawn in capitals and a character outside kTextGlyphs
-// as '?'.
-std::vector<PlacedChip> textChips(const std::string& text, TextStyle style, s32 left, s32 top);
+// up, its letters `advance` apart (0: the style's own); lower case is drawn
+// in capitals and a character outside kTextGlyphs as '?'.
+std::vector<PlacedChip> textChips(const std::string& text, TextStyle style, s32 left, s32 top, s32 advance = 0);
+// The same centred on x `centreX`, at the style's own advance.
+std::vector<PlacedChip> textChipsCentred(const std::string& text, TextStyle style, s32 centreX, s32 top);
 // A picture of `text` centred on its spot.
 std::vector<TrsChip> textPicture(const std::string& text, TextStyle style);
 

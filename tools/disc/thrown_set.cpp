@@ -96,10 +96,13 @@ std::vector<DrawnAnimation> thrownAnimations() {
     };
 }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> thrownPictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), chipList(pictureOf(p)));
-    return out;
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& thrownPictures() {
+    static const auto k = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), chipList(pictureOf(p)));
+        return out;
+    }();
+    return k;
 }
 
 }  // namespace disc

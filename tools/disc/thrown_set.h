@@ -18,6 +18,6 @@ constexpr u32 kThrownFirstPattern = 30035, kThrownLastPattern = 30074;
 // The rows of drawnAnimations() for these objects.
 std::vector<DrawnAnimation> thrownAnimations();
 // Every pattern they show, with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> thrownPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& thrownPictures();
 
 }  // namespace disc

@@ -33,10 +33,13 @@ std::vector<BuiltinFrame> phases(u32 a, u32 b, u32 c, u8 steps) {
 }
 }  // namespace
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> timedPictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), chipList(pictureOf(p)));
-    return out;
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& timedPictures() {
+    static const auto k = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), chipList(pictureOf(p)));
+        return out;
+    }();
+    return k;
 }
 
 std::vector<DrawnAnimation> timedAnimations() {

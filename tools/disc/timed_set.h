@@ -23,6 +23,6 @@ constexpr u32 kTimedFirstPattern = 30075, kTimedLastPattern = 30114;
 // The rows of drawnAnimations() for these effects.
 std::vector<DrawnAnimation> timedAnimations();
 // The particles' pictures, by pattern.
-std::vector<std::pair<u32, std::vector<TrsChip>>> timedPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& timedPictures();
 
 }  // namespace disc

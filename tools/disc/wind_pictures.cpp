@@ -55,11 +55,14 @@ std::vector<DrawnAnimation> windAnimations() {
     return {{kTable, 0, blow}, {kTable, 1, close}};
 }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> windPictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 p = 0; p < kBlowPhases; ++p) out.emplace_back(blowPattern(p), blowing(p));
-    for (u32 p = 0; p < kClosePhases; ++p) out.emplace_back(closePattern(p), closing(p));
-    return out;
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& windPictures() {
+    static const auto k = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 p = 0; p < kBlowPhases; ++p) out.emplace_back(blowPattern(p), blowing(p));
+        for (u32 p = 0; p < kClosePhases; ++p) out.emplace_back(closePattern(p), closing(p));
+        return out;
+    }();
+    return k;
 }
 
 }  // namespace disc

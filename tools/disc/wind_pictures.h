@@ -17,6 +17,6 @@ constexpr u32 kWindFirstPattern = 29995, kWindLastPattern = 30014;
 // The rows of drawnAnimations() for the wind.
 std::vector<DrawnAnimation> windAnimations();
 // Every pattern they show, with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> windPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& windPictures();
 
 }  // namespace disc
