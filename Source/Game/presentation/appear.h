@@ -1,5 +1,5 @@
 #pragma once
-// The entrance scenes of a match's first round and the judges' figures.
+// The entrance scenes of a match's first round.
 // Until the entrances exist a fighter is placed as for a later round.
 #include "UlmSDK/common/types.h"
 

@@ -21,9 +21,15 @@ void appear_work_clear() {
     bg_stop = 0;
     bg_app_stop = 0;
 }
+
+// Stands in until the tally label is written: no label shows.
 void effect_76_init(s16) {}
+// Stands in until the scene commands are written: no sound is requested
+// and no logo shows.
 void effect_58_init(s16, s16, s16) {}
 
 void bbbs_com_initialize() { bbbs_com_reset(); }
+// Stand in until the bonus game's computer level and the difficulty
+// letters are written: the level is 0 and no letters show.
 s16 makeup_bonus_game_level(s16) { return 0; }
 void effect_J2_init(s16) {}
