@@ -18,7 +18,6 @@
 #include "Source/Game/fighters/pl_setup.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/conclusion.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "demo_fighter.h"
 #include "pose_round_state.h"
 #include "tools/disc/charset_builder.h"

@@ -9,7 +9,6 @@
 
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/mv_physics.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/rules/hit_overlap.h"
 #include "Source/Game/stages/bg_center.h"
 #include "stage_camera.h"

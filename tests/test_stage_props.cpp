@@ -17,7 +17,6 @@
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_camera.h"

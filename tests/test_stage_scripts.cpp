@@ -16,6 +16,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/presentation/tally_displays.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/ambient_props.h"

@@ -20,7 +20,6 @@
 #include "Source/Game/flow/bonus_manage.h"
 #include "Source/Game/flow/conclusion.h"
 #include "Source/Game/flow/settings.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/stages/bg_center.h"
 #include "Source/Game/stages/bg_work.h"

@@ -28,7 +28,6 @@
 #include "Source/Game/presentation/entrance_vehicles.h"
 #include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_call.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/tally_displays.h"
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/training_controllers.h"

@@ -53,14 +53,6 @@ s16 side(const WORK* wk) { return reinterpret_cast<const EFF_WORK*>(wk)->master_
 // A speed that points the other way for a work facing right.
 s32 facing(const WORK* wk, s32 speed) { return wk->rl_flag == 1 ? -speed : speed; }
 
-void shadow(WORK* wk, s16 hx, s16 hy, s16 ch) {
-    wk->kage_flag = 1;
-    wk->kage_hx = hx;
-    wk->kage_hy = hy;
-    wk->kage_prio = 71;
-    wk->kage_char = ch;
-}
-
 // The common end step: hidden one frame more, then any step frees it.
 void endStep(WORK* wk, s16 at) {
     if (step(wk) == at) {
@@ -158,7 +150,7 @@ namespace {
 // Kinds 3 and 13: a companion that walks in from outside the screen to
 // beside its owner: from behind it (`behind`), or from the side it faces.
 void walkIn(WORK* wk, WORK* up, bool behind) {
-    shadow(wk, 2, behind ? -3 : -10, 0);
+    shadow_on(wk, 2, behind ? -3 : -10, 71, 0);
     wk->my_col_code = 0x2000;
     wk->my_priority = wk->position_z = 20;
     eff09::start(wk, false);
@@ -403,7 +395,7 @@ void eff09_20000(WORK* wk) {
     switch (step(wk)) {
     case 0:
         eff09::start(wk, true);
-        shadow(wk, 5, add16(base_y_pos, 2), 11);
+        shadow_on(wk, 5, add16(base_y_pos, 2), 71, 11);
         break;
     case 1: {
         if (!eff09::logicRuns()) break;
@@ -503,7 +495,7 @@ void eff09_23000(WORK* wk) {
     switch (step(wk)) {
     case 0:
         eff09::start(wk, true);
-        shadow(wk, 1, -2, 11);
+        shadow_on(wk, 1, -2, 71, 11);
         break;
     case 1:
         if (logic && eff09::frameType(up) == 1) step(wk) = 2;
@@ -651,7 +643,7 @@ void eff09_27000(WORK* wk) {
     switch (step(wk)) {
     case 0:
         eff09::start(wk, true);
-        shadow(wk, -8, -11, 8);
+        shadow_on(wk, -8, -11, 71, 8);
         setMotion(wk, {facing(wk, -px16(128)), 0, 0, -px16(6)});
         return;  // not drawn on its first frame
     case 1:

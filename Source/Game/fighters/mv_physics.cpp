@@ -7,7 +7,6 @@
 #include "Source/Game/anim/charset_check.h"
 #include "Source/Game/fighters/motion_rows.h"
 #include "Source/Game/fighters/plw.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/rules/hit_overlap.h"
 #include "Source/Game/stages/bg_center.h"
 #include "UlmSDK/ps2/flps2file.h"

@@ -9,7 +9,6 @@
 #include "Source/Game/fighters/pl_poses_steps.h"
 #include "Source/Game/fighters/pl_setup.h"
 #include "Source/Game/flow/conclusion.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/stages/bg_center.h"
 #include "Source/Game/stages/bg_work.h"

@@ -17,6 +17,7 @@
 #include "Source/Game/rules/hit_overlap.h"
 #include "Source/Game/sound/se_request.h"
 #include "Source/Game/stages/bg_center.h"
+#include "Source/Game/stages/bg_work.h"
 
 const s16 dir32_rl_conv[32] = {0,  31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
                                16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1};
@@ -75,6 +76,8 @@ s32 jumped(WORK* wk, s16 state, bool grade) {
 void scale_whole(MVXY_VALUE& v, s32 num, s32 den) { v.set_h(static_cast<s16>(v.h() * num / den)); }
 
 }  // namespace
+
+bool car_game_stage() { return Bonus_Game_Flag != 0 && bg_w.stage == kCarGame; }
 
 bool on_floor(const WORK* wk) { return height_of(wk) <= 0 || (Bonus_Game_Flag == kCarGame && me(wk).bs2_on_car); }
 

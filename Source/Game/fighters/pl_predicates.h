@@ -7,8 +7,11 @@
 
 struct WORK;
 
-// Bonus_Game_Flag of the car game, where a fighter may stand on the car.
+// Bonus_Game_Flag of the car game, where a fighter may stand on the car;
+// the car game's stage has the same number.
 constexpr s16 kCarGame = 20;
+// A bonus game on the car game's stage, as the centre messages test it.
+bool car_game_stage();
 
 extern const s16 dir32_rl_conv[32];
 extern const u8 dir16_hddm[16];

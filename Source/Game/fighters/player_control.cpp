@@ -26,7 +26,6 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/training.h"
-#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/rules/cmd_input.h"
 #include "Source/Game/rules/cmd_work.h"

@@ -81,11 +81,11 @@ void modeMenu(_TASK* task) {
     if (task->timer == 0) {
         checkAdxFileLoaded();
         checkSelObjFileLoaded();
-    }
-    if (task->timer == 0 && ::task[kEntrySlot].condition != TASK_RUNNING) {
-        // Back from a replay or a training: the entry task watches the pads again.
-        Set_E_No(1, 2, 2, 0);
-        cpReadyTask(kEntrySlot, Entry_Task);
+        if (::task[kEntrySlot].condition != TASK_RUNNING) {
+            // Back from a replay or a training: the entry task watches the pads again.
+            Set_E_No(1, 2, 2, 0);
+            cpReadyTask(kEntrySlot, Entry_Task);
+        }
     }
     // The versus result offers the replay save: the stand-in saves at once.
     if (task->r_no[1] == kMenuVersusResult && task->timer == 0) {

@@ -11,7 +11,6 @@
 #include "Source/Game/presentation/conclusion_effects.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/resources/sc_sub.h"
-#include "Source/Game/stages/bg_work.h"
 
 const u8 Time_Data[5] = {80, 90, 50, 50, 50};
 const u8 Rewrite_Mark_Data[13][2] = {{255, 2}, {0, 2}, {255, 2}, {0, 2}, {255, 2}, {0, 2}, {255, 2},
@@ -20,13 +19,10 @@ const u8 Rewrite_Mark_Data[13][2] = {{255, 2}, {0, 2}, {255, 2}, {0, 2}, {255, 2
 namespace {
 
 constexpr s16 kServer = 84, kMark = 92;
-constexpr s16 kCarStage = 20;
 constexpr u8 kShown = 255, kLastPair = 99;
 constexpr u8 kMarkPalette = 7, kMarkRow = 26, kMarkY = 4;
 
 EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
-
-bool carGame() { return Bonus_Game_Flag != 0 && bg_w.stage == kCarStage; }
 
 // The message of a request; the server keeps the end flag it gave the
 // message, so a request made meanwhile, or a kind past 4, cannot leave the
@@ -38,7 +34,7 @@ void startMessage(WORK* wk) {
     case 2:
         Game_pause = 1;
         wk->type = 0;
-        if (message_index == 2 && carGame()) wk->dir_timer = 90;
+        if (message_index == 2 && car_game_stage()) wk->dir_timer = 90;
         break;
     case 3: wk->type = 3; break;
     default: wk->type = 2; break;

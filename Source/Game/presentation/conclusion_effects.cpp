@@ -1,11 +1,11 @@
 #include "Source/Game/presentation/conclusion_effects.h"
 
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/fighters/pl_predicates.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/fight_log.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/resources/sc_sub.h"
-#include "Source/Game/stages/bg_work.h"
 
 const u8 ci_color_tbl[26] = {21, 2, 22, 2, 21, 2, 20, 2, 21, 2, 22, 2, 21,
                              2,  20, 2, 21, 2, 22, 2, 21, 2, 20, 2, 20, 255};
@@ -17,7 +17,6 @@ u8 ci_timer;
 namespace {
 
 constexpr s16 kMessage = 56;
-constexpr s16 kCarStage = 20;
 constexpr u8 kHeldColour = 20, kLastPair = 255;
 constexpr u8 kNames = 7;
 
@@ -51,7 +50,7 @@ s32 effect_56_init(s16 kind, s16 end_index) {
 void effect_56_move(WORK* wk) {
     switch (wk->routine_no[0]) {
     case kFirst:
-        ci_pointer = Bonus_Game_Flag != 0 && bg_w.stage == kCarStage ? bonus_ci_color_tbl : ci_color_tbl;
+        ci_pointer = car_game_stage() ? bonus_ci_color_tbl : ci_color_tbl;
         readPair();
         wk->routine_no[0] = kFlashing;
         [[fallthrough]];

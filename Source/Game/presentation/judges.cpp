@@ -29,32 +29,34 @@ u8 EJG_index[4];
 
 const u8 sel_ejg_ix_table[2][2][4] = {{{0, 0, 1, 255}, {1, 0, 0, 255}}, {{1, 1, 0, 255}, {0, 1, 1, 255}}};
 
-// Stage 0's rows are the game's; the rest are ours, three appearances
-// apart, with one row of three late arrivals.
-const u8 ag_sel_table[22][4][4] = {
-    {{6, 7, 3, 0}, {6, 5, 1, 0}, {6, 0, 5, 0}, {4, 7, 1, 0}},
-    {{5, 0, 3, 0}, {0, 3, 6, 0}, {3, 6, 1, 0}, {6, 1, 4, 0}},
-    {{2, 5, 0, 0}, {5, 0, 3, 0}, {0, 3, 6, 0}, {3, 6, 1, 0}},
-    {{7, 2, 5, 0}, {2, 5, 0, 0}, {5, 0, 3, 0}, {0, 3, 6, 0}},
-    {{4, 7, 2, 0}, {7, 2, 5, 0}, {2, 5, 0, 0}, {5, 0, 3, 0}},
-    {{1, 4, 7, 0}, {4, 7, 2, 0}, {7, 2, 5, 0}, {2, 5, 0, 0}},
-    {{6, 1, 4, 0}, {1, 4, 7, 0}, {4, 7, 2, 0}, {7, 2, 5, 0}},
-    {{3, 6, 1, 0}, {6, 1, 4, 0}, {1, 4, 7, 0}, {4, 7, 2, 0}},
-    {{0, 3, 6, 0}, {3, 6, 1, 0}, {6, 1, 4, 0}, {1, 4, 7, 0}},
-    {{5, 0, 3, 0}, {0, 3, 6, 0}, {7, 7, 7, 0}, {6, 1, 4, 0}},
-    {{2, 5, 0, 0}, {5, 0, 3, 0}, {0, 3, 6, 0}, {3, 6, 1, 0}},
-    {{7, 2, 5, 0}, {2, 5, 0, 0}, {5, 0, 3, 0}, {0, 3, 6, 0}},
-    {{4, 7, 2, 0}, {7, 2, 5, 0}, {2, 5, 0, 0}, {5, 0, 3, 0}},
-    {{1, 4, 7, 0}, {4, 7, 2, 0}, {7, 2, 5, 0}, {2, 5, 0, 0}},
-    {{6, 1, 4, 0}, {1, 4, 7, 0}, {4, 7, 2, 0}, {7, 2, 5, 0}},
-    {{3, 6, 1, 0}, {6, 1, 4, 0}, {1, 4, 7, 0}, {4, 7, 2, 0}},
-    {{0, 3, 6, 0}, {3, 6, 1, 0}, {6, 1, 4, 0}, {1, 4, 7, 0}},
-    {{5, 0, 3, 0}, {0, 3, 6, 0}, {3, 6, 1, 0}, {6, 1, 4, 0}},
-    {{2, 5, 0, 0}, {5, 0, 3, 0}, {0, 3, 6, 0}, {3, 6, 1, 0}},
-    {{7, 2, 5, 0}, {2, 5, 0, 0}, {5, 0, 3, 0}, {0, 3, 6, 0}},
-    {{4, 7, 2, 0}, {7, 2, 5, 0}, {2, 5, 0, 0}, {5, 0, 3, 0}},
-    {{1, 4, 7, 0}, {4, 7, 2, 0}, {7, 2, 5, 0}, {2, 5, 0, 0}},
+namespace {
+
+struct SeatTable {
+    u8 seat[22][4][4];
 };
+
+// Stage 0's rows are the game's. The rest are ours: stage s, round r seats
+// appearances b, b + 3 and b + 6 (mod 8) with b = (5 s + 3 r) mod 8, but
+// for one row of three late arrivals.
+constexpr SeatTable seatTable() {
+    constexpr u8 kGame[4][3] = {{6, 7, 3}, {6, 5, 1}, {6, 0, 5}, {4, 7, 1}};
+    SeatTable t{};
+    for (int r = 0; r < 4; ++r)
+        for (int k = 0; k < 3; ++k) t.seat[0][r][k] = kGame[r][k];
+    for (int s = 1; s < 22; ++s)
+        for (int r = 0; r < 4; ++r) {
+            const int b = (5 * s + 3 * r) % 8;
+            for (int k = 0; k < 3; ++k) t.seat[s][r][k] = static_cast<u8>((b + 3 * k) % 8);
+        }
+    for (int k = 0; k < 3; ++k) t.seat[9][2][k] = 7;
+    return t;
+}
+
+constexpr SeatTable kSeats = seatTable();
+
+}  // namespace
+
+const u8 (&ag_sel_table)[22][4][4] = kSeats.seat;
 
 const s16 ag_cc_table[8] = {8257, 8258, 8259, 8260, 8261, 8262, 8263, 8264};
 
@@ -102,7 +104,7 @@ void atDepth(WORK* wk, s16 z) {
     wk->position_z = wk->my_priority = z;
 }
 
-// The sprite set-up the judges, panels and markers share.
+// The sprite set-up the judges, panels, markers and the companion share.
 WORK* takeSprite(s16 number, u32* table) {
     WORK* wk = take_effect_work(number);
     if (!wk) return nullptr;
@@ -115,7 +117,8 @@ WORK* takeSprite(s16 number, u32* table) {
     return wk;
 }
 
-// Hidden; freed on its next run.
+// Hidden, in the end state 9: a judge, panel or marker is freed on its
+// next run there.
 void endNext(WORK* wk) {
     wk->disp_flag = 0;
     wk->kage_flag = 0;
@@ -128,6 +131,18 @@ void freeWork(WORK* wk) {
 
 s16 appearanceOf(const WORK* wk) { return static_cast<s16>(wk->charset_id & 7); }
 s16 sideOf(s16 v) { return static_cast<s16>(v & 1); }
+
+// A panel or marker of the side `vote` for its owner's appearance, bound to
+// the owner and just in front of it.
+WORK* takeFaceSprite(s16 number, WORK* owner, s16 appearance, s16 vote) {
+    WORK* wk = takeSprite(number, _ag_face_panel_table);
+    if (!wk) return nullptr;
+    wk->type = static_cast<u8>(sideOf(vote));
+    wk->charset_id = static_cast<u8>(appearance & 7);
+    bind_effect_owner(wk, owner);
+    atDepth(wk, static_cast<s16>(owner->position_z - 1));
+    return wk;
+}
 
 // --- the judge ---
 // routine_no[1]: 0 waiting, 1 raising, 2 showing, 3 done; appearance 7's
@@ -266,13 +281,9 @@ s8 judges_to_raise() {
 }
 
 s32 effect_37_init(WORK* judge, s16 appearance, s16 vote) {
-    WORK* wk = takeSprite(kPanel, _ag_face_panel_table);
+    WORK* wk = takeFaceSprite(kPanel, judge, appearance, vote);
     if (!wk) return -1;
-    wk->type = static_cast<u8>(sideOf(vote));
-    wk->charset_id = static_cast<u8>(appearance & 7);
-    bind_effect_owner(wk, judge);
     wk->rl_waza = judge->rl_flag;
-    atDepth(wk, static_cast<s16>(judge->position_z - 1));
     return 0;
 }
 
@@ -308,13 +319,9 @@ void effect_37_move(WORK* wk) {
 }
 
 s32 effect_H2_init(WORK* panel, s16 appearance, s16 vote) {
-    WORK* wk = takeSprite(kMarker, _ag_face_panel_table);
+    WORK* wk = takeFaceSprite(kMarker, panel, appearance, vote);
     if (!wk) return -1;
-    wk->type = static_cast<u8>(sideOf(vote));
-    wk->charset_id = static_cast<u8>(appearance & 7);
-    bind_effect_owner(wk, panel);
     wk->rl_flag = 0;
-    atDepth(wk, static_cast<s16>(panel->position_z - 1));
     return 0;
 }
 
@@ -349,11 +356,11 @@ void effect_H2_move(WORK* wk) {
 
 s32 effect_33_init(WORK* f) {
     note_fighter_effect("33", f, 0);
-    WORK* wk = take_effect_work(kCompanion);
+    WORK* wk = takeSprite(kCompanion, _etc3_char_table);
     if (!wk) return -1;
     eff(wk).my_master = f;
     eff(wk).master_id = sideOf(f->id);
-    wk->cgromtype = 1;
+    // In its fighter's colours and family.
     wk->my_col_mode = f->my_col_mode;
     wk->my_family = f->my_family;
     wk->my_col_code = static_cast<s16>(f->my_col_code + 1);
@@ -362,10 +369,7 @@ s32 effect_33_init(WORK* f) {
     wk->my_priority = static_cast<s16>(f->my_priority - 12);
     wk->position_z = static_cast<s16>(wk->my_priority - 12);
     xy_set_pos(wk->xyz[2], wk->position_z);
-    wk->char_table[0] = _etc3_char_table;
     wk->char_index = 7;
-    wk->my_mts = kSlot;
-    wk->my_trans_mode = get_my_trans_mode(kSlot);
     return 0;
 }
 
@@ -390,9 +394,7 @@ void effect_33_move(WORK* wk) {
             break;
         case 3:
             if (wk->dead_f == 1 || Suicide[0]) {
-                wk->routine_no[0] = 9;
-                wk->disp_flag = 0;
-                wk->kage_flag = 0;
+                endNext(wk);
                 wk->old_rno[0] = 2;
                 return;
             }

@@ -13,7 +13,7 @@ extern u8 EJG_index[4];
 extern const u8 sel_ejg_ix_table[2][2][4];
 // The appearance 0-7 of each seat, by stage and Round_num & 3; the fourth
 // value of a row is never read.
-extern const u8 ag_sel_table[22][4][4];
+extern const u8 (&ag_sel_table)[22][4][4];
 // By appearance: colour code and shadow {x, y, priority, kind}.
 extern const s16 ag_cc_table[8];
 extern const s16 judge_gals_kage_tbl[8][4];
@@ -33,8 +33,9 @@ extern const u8 WinLoseID[2][2];
 // Fixes EJG_index from the two sides' judge_gals grades and Winner_id.
 void setup_EJG_index();
 // A judge of seat k (0-2); the panel of a judge showing the face of the
-// fighter of side `vote`; a panel's marker; character 6's companion. Each
-// 0, or -1 when the pool is full (or the seat or side is none).
+// fighter of side `vote` (its low bit); a panel's marker; character 6's
+// companion beside its fighter. Each 0, or -1 when the pool is full (or,
+// for a judge, the seat is none).
 s32 effect_C9_init(WORK* wk, s16 k);
 s32 effect_37_init(WORK* judge, s16 appearance, s16 vote);
 s32 effect_H2_init(WORK* panel, s16 appearance, s16 vote);

@@ -2,8 +2,8 @@
 
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/anim/charset.h"
+#include "Source/Game/anim/work.h"
 #include "Source/Game/effects/eff_pool.h"
-#include "Source/Game/effects/eff_work.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/Manage.h"
@@ -15,7 +15,6 @@
 #include "Source/Game/stages/bg_work.h"
 
 u16 rf_b2_flag;
-u16 b2_curr_no;
 const s16 effb2_sound_tbl[4] = {128, 130, 132, 134};
 const s16 fight_col_move_tbl[18] = {6, 7, 8, 9, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0};
 
@@ -144,6 +143,31 @@ void followRoundWords(WORK* wk, s16 anim, s16 step) {
     }
 }
 
+// One frame of the fight letters' colour flash (the controller's
+// extra_col, which the letters copy); 1 once it is over.
+s32 fight_col_chg_sub(WORK* wk) {
+    switch (wk->routine_no[1]) {
+    case 0:
+        wk->vital_new = 0;
+        wk->hit_stop = 1;
+        wk->routine_no[1] = 1;
+        return 0;
+    case 1:
+        if (++wk->vital_new < 18) {
+            wk->extra_col = static_cast<s16>(0x2000 | (kColour + fight_col_move_tbl[wk->vital_new]));
+        } else {
+            wk->hit_stop = 6;
+            wk->routine_no[1] = 2;
+        }
+        return 0;
+    case 2:
+        if (--wk->hit_stop > 0) return 0;
+        wk->routine_no[1] = 3;
+        return 1;
+    default: return 1;
+    }
+}
+
 }  // namespace
 
 s32 effect_B2_init() {
@@ -170,38 +194,13 @@ void b3_Break_Into_check(WORK* wk) {
     if (Break_Into) wk->routine_no[0] = kBreakIn;
 }
 
-s32 fight_col_chg_sub(WORK* wk) {
-    switch (wk->routine_no[1]) {
-    case 0:
-        wk->vital_new = 0;
-        wk->hit_stop = 1;
-        wk->routine_no[1] = 1;
-        return 0;
-    case 1:
-        if (++wk->vital_new < 18) {
-            wk->extra_col = static_cast<s16>(0x2000 | (kColour + fight_col_move_tbl[wk->vital_new]));
-        } else {
-            wk->hit_stop = 6;
-            wk->routine_no[1] = 2;
-        }
-        return 0;
-    case 2:
-        draw(wk);
-        if (--wk->hit_stop > 0) return 0;
-        wk->routine_no[1] = 3;
-        return 1;
-    default: draw(wk); return 1;
-    }
-}
-
 void effect_B2_move(WORK* wk) {
     b3_Break_Into_check(wk);
     s16& state = wk->routine_no[0];
     switch (state) {
     case kStart:
-        wk->old_rno[0] = wk->old_rno[1] = wk->old_rno[2] = 0;
+        // The last round's controller left its signal set.
         rf_b2_flag = 0;
-        b2_curr_no = 0;
         wk->hit_stop = 2;
         wk->dir_old = effb2_sound_tbl[random_16() & 3];
         setZoom(wk, kFullZoom, kFullZoom);
@@ -218,20 +217,16 @@ void effect_B2_move(WORK* wk) {
         if (wk->my_mr.y < kFullZoom) return;
         wk->my_mr.y = kFullZoom;
         wk->hit_stop = 64;
-        rf_b2_flag = 0;
         state = kRoundShown;
         return;
     case kRoundShown:
         if (--wk->hit_stop >= 0) return;
-        b2_curr_no = 0;
-        rf_b2_flag = 0;
         wk->hit_stop = 10;
         state = kFightIn;
         return;
     case kFightIn:
         setZoom(wk, kFullZoom, 0);
         if (--wk->hit_stop >= 0) return;
-        rf_b2_flag = 0;
         // A missing outline counts as its entry done.
         if (effect_L5_init(wk) < 0) rf_b2_flag = 1;
         state = kFightGrows;
@@ -249,7 +244,6 @@ void effect_B2_move(WORK* wk) {
         return;
     case kFlash:
         if (!fight_col_chg_sub(wk)) return;
-        rf_b2_flag = 0;
         wk->routine_no[1] = 0;
         state = kVanishWait;
         return;

@@ -9,7 +9,6 @@ struct WORK;
 // A child's signal to the controller: the outline's entry is done, the
 // vanishing letters have ended.
 extern u16 rf_b2_flag;
-extern u16 b2_curr_no;
 extern const s16 effb2_sound_tbl[4];
 extern const s16 fight_col_move_tbl[18];
 
@@ -27,7 +26,5 @@ s32 effect_I6_init(WORK* parent);
 void effect_I6_move(WORK* wk);
 s32 effect_L5_init(WORK* parent);
 void effect_L5_move(WORK* wk);
-// One frame of the fight letters' colour flash; 1 once it is over.
-s32 fight_col_chg_sub(WORK* wk);
 // The controller holds its break-in state while Break_Into is set.
 void b3_Break_Into_check(WORK* wk);

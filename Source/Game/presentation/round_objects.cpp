@@ -1,9 +1,6 @@
 #include "Source/Game/presentation/round_objects.h"
 
-#include "Source/Game/flow/Manage.h"
-#include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/bonus_drivers.h"
-#include "Source/Game/stages/bg_center.h"
 
 u8 Appear_Kv;
 u8 win_pause_go;
@@ -13,9 +10,14 @@ s8 message_index;
 s8 Event_Judge_Gals;
 s8 Fade_Half_Flag;
 
+// Stands in until the tally label is written: no label shows.
 void effect_76_init(s16) {}
+// Stands in until the scene commands are written: no sound is requested
+// and no logo shows.
 void effect_58_init(s16, s16, s16) {}
 
 void bbbs_com_initialize() { bbbs_com_reset(); }
+// Stands in until the bonus game's computer level and the difficulty
+// letters are written: the level is 0 and no letters show.
 s16 makeup_bonus_game_level(s16) { return 0; }
 void effect_J2_init(s16) {}

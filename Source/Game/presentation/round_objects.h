@@ -1,12 +1,11 @@
 #pragma once
-// The fight presentation's objects and state that the round manager
-// starts and waits on: entrances, round call, messages, victory marks,
-// tally lines and the special challenger's entrance.
+// The presentation's state that the round manager, the fighters and the
+// presentation's objects share: the special challenger's and poses' flags, the
+// centre message's request, the judges still to raise, the messages' half
+// fade; and the objects still to be written (the tally label, the scene
+// commands, the bonus game's computer level and difficulty letters). The
+// written objects have headers of their own.
 #include "UlmSDK/common/types.h"
-#include "Source/Game/presentation/center_messages.h"
-#include "Source/Game/presentation/challenger.h"
-#include "Source/Game/presentation/round_call.h"
-#include "Source/Game/presentation/tally_displays.h"
 
 struct WORK;
 
@@ -18,8 +17,11 @@ extern u8 Pause_Hit_Marks;
 // The centre message: its request (cleared when shown) and kind.
 extern s8 request_message;
 extern s8 message_index;
-// The judges' display counts it back to 0; -1 while no judges' display
-// is asked for.
+// The judges still to raise their panels: 0 while they wait; the round
+// manager sets the count when they may raise, each judge lowers it by one
+// when it has shown its panel, and the manager waits for 0. The manager
+// sets -1 when the round's win messages are over: the judged round's
+// poses and character 6's companion wait for that.
 extern s8 Event_Judge_Gals;
 // The message objects' half fade.
 extern s8 Fade_Half_Flag;
@@ -29,9 +31,9 @@ void effect_76_init(s16 slot);
 // A scene command: kind 6 requests sound `param` after `delay` frames,
 // kind 10 shows the product logo.
 void effect_58_init(s16 kind, s16 delay, s16 param);
-// The bonus stages' objects: the step record, the computer's level, the
-// start and result objects (they set Next_Step when done; 0, or -1 when
-// the pool is full) and the difficulty letters.
+// The bonus stages: the other side's drivers start again (nothing played,
+// nothing over); the computer's level for `side` and the difficulty
+// letters.
 void bbbs_com_initialize();
 s16 makeup_bonus_game_level(s16 side);
 void effect_J2_init(s16 level);

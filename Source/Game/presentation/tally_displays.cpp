@@ -106,7 +106,8 @@ void lineFrame(WORK* wk) {
 }
 
 void drawLine(WORK* wk) {
-    // Any sprite number but 0 lets the parts be drawn.
+    // The sprite number counts the line's frames, skipping 0. Nothing draws
+    // by it: sort_push_request3 draws the parts from conn.
     wk->cg_number = static_cast<u16>((wk->cg_number + 1) & 0x7FFF);
     if (wk->cg_number == 0) wk->cg_number = 1;
     wk->position_x = xy_pos(wk->xyz[0]);
@@ -135,6 +136,8 @@ enum State : s16 { kWaiting, kShown, kBetweenPasses, kTurning, kCheering, kKeepi
 const s16* record(const WORK* wk) { return eff35_data_tbl[wk->type]; }
 s16& noticeTimer(WORK* wk) { return wk->old_rno[0]; }
 s16& passIndex(WORK* wk) { return wk->old_rno[1]; }
+// Counts the notice timer down a frame; true once it has run out.
+bool delayOver(WORK* wk) { return --noticeTimer(wk) <= 0; }
 
 s16 regional(s16 kind) {
     const bool own = Country == 1 || Country == 8;
@@ -175,7 +178,7 @@ bool passOver(const WORK* wk) {
 void passing(WORK* wk) {
     switch (wk->routine_no[0]) {
     case kWaiting:
-        if (--noticeTimer(wk) > 0) return;
+        if (!delayOver(wk)) return;
         wk->routine_no[0] = kShown;
         show(wk);
         startPass(wk);
@@ -189,7 +192,7 @@ void passing(WORK* wk) {
         passIndex(wk) = static_cast<s16>((passIndex(wk) + 1) & 3);
         return;
     default:
-        if (--noticeTimer(wk) > 0) return;
+        if (!delayOver(wk)) return;
         wk->routine_no[0] = kShown;
         startPass(wk);
         return;
@@ -201,7 +204,7 @@ bool settled() { return pcon_rno[0] == 2 && pcon_rno[2] >= 3; }
 void reacting(WORK* wk) {
     switch (wk->routine_no[0]) {
     case kWaiting:
-        if (--noticeTimer(wk) > 0) return;
+        if (!delayOver(wk)) return;
         wk->routine_no[0] = kShown;
         show(wk);
         return;
@@ -225,14 +228,14 @@ void reacting(WORK* wk) {
 bool notice(WORK* wk) {
     switch (wk->routine_no[0]) {
     case kWaiting:
-        if (--noticeTimer(wk) > 0) return true;
+        if (!delayOver(wk)) return true;
         wk->routine_no[0] = kShown;
         wk->my_col_code = kNoticeColour;
         noticeTimer(wk) = record(wk)[kDuration];
         show(wk);
         break;
     default:
-        if (--noticeTimer(wk) > 0) break;
+        if (!delayOver(wk)) break;
         wk->disp_flag = 0;
         if (record(wk)[kRoutine] == kNoticeReports) Next_Step = 1;
         endPicture(wk);
@@ -337,7 +340,7 @@ void effect_35_move(WORK* wk) {
     }
     switch (routine) {
     case kStatic:
-        if (wk->routine_no[0] == kWaiting && --noticeTimer(wk) <= 0) {
+        if (wk->routine_no[0] == kWaiting && delayOver(wk)) {
             wk->routine_no[0] = kShown;
             show(wk);
         }
