@@ -1,8 +1,9 @@
-// The demo disc's pose animations (table 9): every set holds the poses the
-// victory and defeat routines pick, each reporting its end the way the
-// settle waits for it; the poses of several parts carry the frame types
-// and registers their routines read; the pictures show the figure and the
-// pose's number.
+// The demo disc's pose and entrance animations (table 9): every set holds
+// the poses the victory and defeat routines pick, each reporting its end
+// the way the settle waits for it; the poses of several parts carry the
+// frame types and registers their routines read; every set holds the
+// entrances with the signals and ends their routines wait for; the
+// pictures show the figure and the pose's or entrance's number.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,11 +47,20 @@ struct Played {
     std::string signals;
     int ended = -1;      // frames played when routine_no[3] became 9
     bool holds = false;  // the frame stays for 30 frames past the end
+    // An entrance's: a jump back seen, the end (255) reached and held,
+    // and routine_no[3] afterwards (the routines keep their step there).
+    bool loops = false, ends = false;
+    s16 step = 0;
+    int frames = 0;  // played until it stopped
 };
+
+// Played until the end is reported (a pose), or until 255 or the first
+// jump back (an entrance).
+enum class Until { reported, end };
 
 class DemoPoses : public DemoFighterTest {
 protected:
-    static Played play(WORK* wk, s16 table, s16 anim, s16 from = 1) {
+    static Played play(WORK* wk, s16 table, s16 anim, s16 from = 1, Until until = Until::reported) {
         Played out;
         auto note = [&](const std::string& s) { out.signals += (out.signals.empty() ? "" : " ") + s; };
         wk->routine_no[3] = 1;
@@ -65,19 +75,28 @@ protected:
             lastIx = wk->cg_ix;
         };
         seen();
-        for (int n = 0; n < 400 && out.ended < 0; ++n) {
+        auto done = [&] {
+            if (until == Until::reported) return out.ended >= 0;
+            return out.ends || out.loops;
+        };
+        for (; out.frames < 400 && !done(); ++out.frames) {
+            const int n = out.frames;
             char_move(wk);
-            if (wk->routine_no[3] == 9) {
+            if (wk->routine_no[3] == 9 && out.ended < 0) {
                 out.ended = n;
                 note("R");
             }
+            out.loops = out.loops || wk->cg_ix < lastIx;
+            out.ends = wk->cg_type == 0xFF;
             seen();
         }
         out.holds = out.ended >= 0;
-        for (int n = 0; n < 30 && out.holds; ++n) {
+        for (int n = 0; n < 30 && (out.holds || out.ends); ++n) {
             char_move(wk);
-            out.holds = wk->cg_ix == lastIx;
+            out.holds = out.holds && wk->cg_ix == lastIx;
+            out.ends = out.ends && wk->cg_ix == lastIx && wk->cg_type == 0xFF;
         }
+        out.step = wk->routine_no[3];
         return out;
     }
 };
@@ -147,6 +166,119 @@ TEST_F(DemoPoses, ThePartsOfAPoseGiveTheSignalsTheirRoutinesRead) {
     }
     // Only character 6's does.
     EXPECT_EQ(play(&onDisc(8)->wu, 0, 0).signals, "");
+}
+
+// The entrances: waiting poses 0-7, entrances 8-23, and 60 (character 5's
+// is its pose lead-in).
+std::vector<s16> entranceEntries(s16 c) {
+    std::vector<s16> e;
+    for (s16 n = 0; n <= 23; ++n) e.push_back(n);
+    if (c != 5) e.push_back(60);
+    return e;
+}
+
+TEST_F(DemoPoses, EverySetWaitsInLoopsAndEndsItsEntrances) {
+    for (s16 c = 0; c < 20; ++c) {
+        WORK* wk = &onDisc(c)->wu;
+        ASSERT_FALSE(HasFailure());
+        const std::vector<u8> set = setOnDisc(c);
+        const CharsetCheck chk =
+            charset_check(set.data(), static_cast<u32>(set.size()), static_cast<u32>(plid_data[c]));
+        ASSERT_EQ(chk.message, "");
+        for (s16 n : entranceEntries(c)) {
+            SCOPED_TRACE(testing::Message() << "character " << c << " entrance " << n);
+            const Played e = play(wk, 9, n, 1, Until::end);
+            EXPECT_EQ(e.step, 1);
+            if (n == 60) {
+                // A wait of 30 cycles of one frame, then held.
+                EXPECT_GE(e.frames, 200);
+                EXPECT_TRUE(e.ends) << e.signals;
+                continue;
+            }
+            if (n <= 7) {
+                // Each cycle of a waiting pose passes the signal.
+                EXPECT_TRUE(e.loops);
+                EXPECT_NE((" " + e.signals + " ").find(" 9 "), std::string::npos) << e.signals;
+                continue;
+            }
+            EXPECT_TRUE(e.ends) << e.signals;
+            EXPECT_FALSE(e.loops);
+        }
+        // The wait for the opponent's ball: the standing loop goes on from
+        // its record, so it has no more of them.
+        if (c != 5) {
+            EXPECT_LE(chk.summary.records[9][60], chk.summary.records[0][0]) << "character " << c;
+        }
+    }
+    EXPECT_EQ(log().find("data error"), std::string::npos) << log();
+}
+
+// The signals the entrance routines read, in the order they come, each
+// animation played from the record its routine starts it at. Character -1:
+// every set's.
+const struct EntranceSignals {
+    s16 character, anim, from;
+    const char* signals;
+} kEntranceSignals[] = {
+    // The leaps off a ledge and out of a vehicle, the turn of the drop-in
+    // (again from record 3), the duet's wait.
+    {-1, 16, 1, "9 255"},
+    {-1, 16, 3, "9 255"},
+    // Waiting for the opponent's vehicle from record 2, on from 15; the
+    // duet's from 10.
+    {-1, 17, 2, "9 255"},
+    {-1, 17, 10, "255"},
+    {-1, 17, 15, "255"},
+    // The crossed-over leap's signals.
+    {-1, 9, 1, "9 255"},
+    {-1, 10, 1, "9 255"},
+    {-1, 11, 1, "9 255"},
+    {8, 8, 1, "9 255"},
+    // The long jump's landing from record 19, the jump-in's from 2 and 5.
+    {-1, 12, 19, "255"},
+    {-1, 12, 2, "255"},
+    {-1, 11, 5, "255"},
+    // Turned round on the signal after record 9.
+    {-1, 23, 9, "9 255"},
+    {-1, 19, 1, "9 255"},
+    // Character 4 with its prop: the signal, a hop (1), falling (2), on
+    // (4), again with 3.
+    {4, 8, 1, "9 1 2 4 1 3 4 255"},
+    // Character 7's two sounds; character 0's colours, then the music.
+    {7, 8, 1, "3 2 255"},
+    {0, 8, 1, "2 3 255"},
+    // cmwk[1] set before the signal; character 17's as its wait starts.
+    {6, 4, 1, "c1=1 9"},
+    {6, 5, 1, "c1=1 9"},
+    {6, 6, 1, "c1=1 9"},
+    {6, 7, 1, "c1=1 9"},
+    {17, 0, 1, "c1=1 9"},
+};
+
+TEST_F(DemoPoses, TheirFramesGiveTheSignalsTheirRoutinesRead) {
+    for (s16 c = 0; c < 20; ++c) {
+        WORK* wk = &onDisc(c)->wu;
+        ASSERT_FALSE(HasFailure());
+        for (const EntranceSignals& k : kEntranceSignals) {
+            if (k.character != -1 && k.character != c) continue;
+            SCOPED_TRACE(testing::Message() << "character " << c << " entrance " << k.anim << " from " << k.from);
+            EXPECT_EQ(play(wk, 9, k.anim, k.from, Until::end).signals, k.signals);
+        }
+        // Character 17's routine does not animate its wait: the register
+        // is set as the pose starts.
+        if (c == 17) {
+            wk->cmwk[1] = 0;
+            set_char_move_init(wk, 9, 0);
+            EXPECT_EQ(wk->cmwk[1], 1);
+        }
+        // Only character 17's first waiting pose and character 6's later
+        // ones write cmwk[1].
+        for (const auto& [who, n] : {std::pair<s16, s16>{17, 0}, {6, 4}}) {
+            if (c != who) {
+                EXPECT_EQ(play(wk, 9, n, 1, Until::end).signals.find("c1"), std::string::npos) << c;
+            }
+        }
+    }
 }
 
 TEST_F(DemoPoses, APoseStartedPartWayReachesItsEnd) {
@@ -364,6 +496,23 @@ TEST(DemoPosePictures, ShowTheFigureAndThePosesNumber) {
             // A defeat ends on the floor; a victory shows one.
             if (isDefeat(n)) EXPECT_EQ(last, "defeat");
             else EXPECT_EQ(figures.count("victory"), 1u);
+        }
+        // An entrance's pictures read "IN n" and are its own.
+        std::set<u32> shown;
+        for (s16 n : entranceEntries(c)) {
+            SCOPED_TRACE(testing::Message() << "entrance " << n);
+            ASSERT_LT(static_cast<u32>(n), s.start[9].size());
+            std::set<u32> own;
+            for (u32 r = 0; r < s.records[9][n]; ++r) {
+                const u8* rec = b.bytes.data() + s.start[9][n] + 4 * s.record_words[9][n] * r;
+                if (rec[1] == 0) continue;
+                const auto it = pictureOf.find(rec[6] | rec[7] << 8);
+                ASSERT_NE(it, pictureOf.end()) << "step " << r + 1;
+                EXPECT_TRUE(it->second->entrance) << "step " << r + 1;
+                EXPECT_EQ(it->second->slot, n) << "step " << r + 1;
+                own.insert(it->first);
+            }
+            for (u32 k : own) EXPECT_TRUE(shown.insert(k).second) << "pattern " << k;
         }
     }
 }

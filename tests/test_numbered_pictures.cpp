@@ -167,6 +167,82 @@ TEST(NumberedPictures, LaterFramesTakePatternsOfTheirOwnWhileTheBudgetLasts) {
     }
 }
 
+// An entrance picture (in=) and two table-9 frames showing it, past the
+// jab set's tables.
+std::string withEntrance() {
+    std::string s = kJabSet;
+    s.insert(s.find("table 0\n"), "picture +3 stand 0 hit=1 in=12\n");
+    s.insert(s.find("table hiit\n"), "table 9\nanim entrance 4\nframe ctr=1 cg=+3 hit=1\nframe ctr=1 cg=+3 hit=1\n"
+                                     "cmd comm_end 0 0 1\n");
+    return s;
+}
+
+// Under a budget the entrance picture takes the pattern after the copies,
+// which leave it one: the other frames keep the patterns they have without
+// it while the patterns last, and its frames share it.
+TEST(NumberedPictures, TheEntrancePictureComesAfterTheCopies) {
+    const struct {
+        const char* name;
+        u32 patterns;
+        u64 bytes;
+        u32 pad, jab, again, entrance;
+    } kCases[] = {
+        {"room for all", 8, 1000, 103, 104, 105, 106},
+        {"patterns run out: one copy fewer", 5, 1000, 103, 101, 100, 104},
+        {"room runs out", 8, 40, 101, 101, 100, 103},
+        {"no pattern left: where the text put it", 3, 1000, 101, 101, 100, 103},
+    };
+    for (const auto& k : kCases) {
+        SCOPED_TRACE(k.name);
+        disc::PictureBudget budget;
+        budget.patterns = k.patterns;
+        budget.bytes = k.bytes;
+        budget.cost = [](const disc::CharsetPicture&) { return u64{10}; };
+        disc::CharsetBuild b;
+        std::string error;
+        ASSERT_TRUE(disc::buildCharset(withEntrance(), 100, &b, &error, &budget)) << error;
+        EXPECT_EQ(b.first_pattern[4].at(0), k.pad);
+        EXPECT_EQ(b.first_pattern[4].at(3), k.jab);
+        EXPECT_EQ(b.first_pattern[5].at(0), k.again);
+        EXPECT_EQ(b.first_pattern[9].at(0), k.entrance);
+        const u32 second = b.anim_offset.at("table 9.entrance") + 16;
+        EXPECT_EQ(b.bytes.at(second + 6) | b.bytes.at(second + 7) << 8, static_cast<int>(k.entrance));
+        std::set<u32> sprites;
+        for (const disc::CharsetPicture& p : b.pictures) {
+            EXPECT_TRUE(sprites.insert(p.sprite).second) << p.sprite;
+            if (p.entrance) EXPECT_EQ(p.sprite, k.entrance);
+        }
+    }
+}
+
+TEST(NumberedPictures, AnEntrancePictureReadsInAndItsNumber) {
+    disc::CharsetBuild b;
+    std::string error;
+    ASSERT_TRUE(disc::buildCharset(withEntrance(), 100, &b, &error)) << error;
+    ASSERT_EQ(b.pictures.size(), 4u);
+    const disc::CharsetPicture& in = b.pictures[3];
+    EXPECT_TRUE(in.entrance);
+    EXPECT_EQ(in.slot, 12);
+    const auto chips = placed(disc::fighterPicture(in, 3));
+    std::vector<Placed> letters, figure;
+    for (const Placed& c : chips)
+        (c.cell >= disc::kCellTextSmall0 && c.cell < disc::kCellTextSmall0 + disc::kTextGlyphCount ? letters : figure)
+            .push_back(c);
+    ASSERT_EQ(letters.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(disc::kTextGlyphs[letters[i].cell - disc::kCellTextSmall0], "IN"[i]);
+        EXPECT_EQ(letters[i].top, disc::kSlotTop);
+    }
+    EXPECT_LT(letters[0].left, letters[1].left);
+    // The number after the letters, on their line.
+    EXPECT_EQ(spelt(chips, disc::kCellSlotDigit0, disc::kSlotTop), "12");
+    for (const Placed& c : figure)
+        if (c.cell >= disc::kCellSlotDigit0 && c.cell < disc::kCellSlotDigit0 + 10 && c.top == disc::kSlotTop)
+            EXPECT_GE(c.left, letters[1].right);
+    for (const Placed& l : letters)
+        for (const Placed& c : figure) EXPECT_FALSE(overlap(l, c)) << c.left << "," << c.top;
+}
+
 TEST(NumberedPictures, TheFistFillsItsAttackBoxAndStaysInside) {
     const std::array<s16, 4> kBoxes[] = {{-40, 18, 56, 14}, {-40, 24, 56, 44}, {-48, 22, 0, 12}, {-8, 8, 10, 8},
                                          {-52, 40, 40, 50}};
@@ -255,6 +331,7 @@ TEST(NumberedPictures, TheBuilderRefusesASlotThatIsNone) {
                   {"slot=-1", "line 1: slot= takes a command slot 0-55, not '-1'"},
                   {"slot=x", "line 1: slot= takes a command slot 0-55, not 'x'"},
                   {"slot=", "line 1: slot= takes a command slot 0-55, not ''"},
+                  {"in=100", "line 1: in= takes an entrance animation 0-99, not '100'"},
                   {"slots=3", "line 1: picture +k POSE PHASE hit=R [slot=N]"}};
     for (const auto& k : kCases) {
         disc::CharsetBuild b;

@@ -80,15 +80,18 @@ struct Builder {
         return v;
     }
 
-    // A command slot (0-55) or a pose animation (0-99) as a picture shows
-    // it: plain decimal.
-    s32 shownNumber(const std::string& t, bool pose) const {
+    // A command slot (0-55), a pose or entrance animation (0-99) as a
+    // picture shows it: plain decimal.
+    s32 shownNumber(const std::string& field) const {
+        const size_t eq = field.find('=');
+        const std::string key = field.substr(0, eq), t = field.substr(eq + 1);
         const bool digits = !t.empty() && t.size() <= 2 && std::all_of(t.begin(), t.end(), [](char c) {
             return c >= '0' && c <= '9';
         });
-        if (!digits || std::stoi(t) > (pose ? 99 : 55))
-            fail(pose ? "pose= takes a pose animation 0-99, not '" + t + "'"
-                      : "slot= takes a command slot 0-55, not '" + t + "'");
+        if (!digits || std::stoi(t) > (key == "slot" ? 55 : 99))
+            fail(key == "slot"   ? "slot= takes a command slot 0-55, not '" + t + "'"
+                 : key == "pose" ? "pose= takes a pose animation 0-99, not '" + t + "'"
+                                 : "in= takes an entrance animation 0-99, not '" + t + "'");
         return std::stoi(t);
     }
 
@@ -131,7 +134,8 @@ struct Builder {
             }
             if (k == "picture") {
                 if (tk.size() < 5 || tk.size() > 6 || tk[4].rfind("hit=", 0) != 0 ||
-                    (tk.size() == 6 && tk[5].rfind("slot=", 0) != 0 && tk[5].rfind("pose=", 0) != 0))
+                    (tk.size() == 6 && tk[5].rfind("slot=", 0) != 0 && tk[5].rfind("pose=", 0) != 0 &&
+                     tk[5].rfind("in=", 0) != 0))
                     fail("picture +k POSE PHASE hit=R [slot=N]");
                 CharsetPicture pic;
                 pic.sprite = static_cast<u32>(number(tk[1]));
@@ -141,7 +145,10 @@ struct Builder {
                 if (phases == 0) fail("unknown posture " + tk[2]);
                 if (pic.phase >= phases) fail("posture " + tk[2] + " has phases 0-" + std::to_string(phases - 1));
                 pic.hit_row = static_cast<u32>(number(tk[4].substr(4)));
-                if (tk.size() == 6) pic.slot = shownNumber(tk[5].substr(5), tk[5][0] == 'p');
+                if (tk.size() == 6) {
+                    pic.slot = shownNumber(tk[5]);
+                    pic.entrance = tk[5][0] == 'i';
+                }
                 pic.line = line;
                 pictures.push_back(pic);
                 continue;
@@ -422,41 +429,69 @@ struct Builder {
     }
 
     // Copies of pictures for the frames past each sprite's first, each on
-    // the next pattern no picture holds, labelled with its frame.
+    // the next pattern no picture holds, labelled with its frame. The
+    // entrance pictures are left out and placed after the copies on the
+    // patterns the copies leave them, so adding them moves no other
+    // frame's pattern; their frames take no copies.
     void ownPatterns(CharsetBuild* out, const PictureBudget& budget) {
+        std::vector<u8>& b = out->bytes;
         std::map<u32, size_t> pictureOf;
-        std::set<u32> taken;
+        std::set<u32> taken, entrances;
         for (u32 r : budget.reserved) taken.insert(base + r);
         u64 used = 0;
         for (size_t i = 0; i < pictures.size(); ++i) {
             pictureOf.emplace(pictures[i].sprite, i);
-            taken.insert(pictures[i].sprite);
+            (pictures[i].entrance ? entrances : taken).insert(pictures[i].sprite);
             used += budget.cost(pictures[i]);
         }
+        u32 free = 0;
+        for (u32 p = base; p - base < budget.patterns; ++p) free += !taken.count(p);
+        // The frames and first patterns that show an entrance picture.
+        std::map<u32, std::vector<u32>> entranceAt;
+        std::vector<std::pair<u32, u32>> entranceFirst;
+        for (const Shown& f : shownFrames) {
+            const u32 cg = b[f.at + 6] | b[f.at + 7] << 8;
+            if (entrances.count(cg)) entranceAt[cg].push_back(f.at);
+        }
+        for (u32 t = 0; t < 10; ++t)
+            for (const auto& [e, cg] : out->first_pattern[t])
+                if (entrances.count(cg)) entranceFirst.push_back({t, e});
         u32 next = base;
         for (const Shown& f : shownFrames) {
-            std::vector<u8>& b = out->bytes;
             const u32 cg = b[f.at + 6] | b[f.at + 7] << 8;
             const auto it = pictureOf.find(cg);
-            if (it == pictureOf.end() || firstAt.at(cg) == f.at) continue;
+            if (it == pictureOf.end() || entrances.count(cg) || firstAt.at(cg) == f.at) continue;
             bool kept = false;
             for (u32 e = f.from; e <= f.to; ++e) kept = kept || budget.keep_first.count({static_cast<u32>(f.table), e});
             if (kept) continue;
-            while (next - base < budget.patterns && taken.count(next)) ++next;
-            if (next - base >= budget.patterns) return;
+            if (free <= entrances.size()) break;
+            while (taken.count(next)) ++next;
             CharsetPicture copy = pictures[it->second];
             copy.sprite = next;
             copy.table = f.table;
             copy.entry = f.entry;
             copy.step = f.step;
             const u64 cost = budget.cost(copy);
-            if (used + cost > budget.bytes) return;
+            if (used + cost > budget.bytes) break;
             used += cost;
             taken.insert(next);
+            --free;
             put(b, f.at + 6, next, 2);
             for (u32 e = f.from; e <= f.to; ++e) out->first_pattern[f.table][e] = next;
             pictures.push_back(std::move(copy));
         }
+        // A group too small for them keeps them where the text put them.
+        if (free < entrances.size()) return;
+        std::map<u32, u32> moved;
+        for (u32 old : entrances) {
+            while (taken.count(next)) ++next;
+            taken.insert(next);
+            moved[old] = next;
+            for (u32 at : entranceAt[old]) put(b, at + 6, next, 2);
+        }
+        for (const auto& [t, e] : entranceFirst) out->first_pattern[t][e] = moved.at(out->first_pattern[t][e]);
+        for (CharsetPicture& pic : pictures)
+            if (pic.entrance) pic.sprite = moved.at(pic.sprite);
     }
 
     // The body and attack boxes (x 0 is no box) and the catch box of the

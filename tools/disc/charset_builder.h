@@ -13,13 +13,16 @@
 //   cmd NAME p ...            a command record by opcode name
 //   row N[-M] v ...           row N (to M) of the current table
 //   raw v ...                 32-bit words appended as they stand
-//   picture +k POSE PHASE hit=R [slot=N | pose=N]
+//   picture +k POSE PHASE hit=R [slot=N | pose=N | in=N]
 //                             the drawing of sprite +k: a phase of a posture
 //                             (fighter_poses.h) and the body, attack and
 //                             catch boxes of box-set row R; slot=N (a
 //                             command slot, 0-55) writes N in small digits
 //                             in the corner above and behind the figure;
-//                             pose=N (a pose animation, 0-99) the same way
+//                             pose=N (a pose animation, 0-99) the same way;
+//                             in=N (an entrance animation, 0-99) as "IN N",
+//                             and under a picture budget its pattern comes
+//                             after the copies (below)
 // Sprites `+k` count from `sprite_base`; targets are labels, `+n`/`-n`
 // relative records or `@name` special actions; addresses are table,
 // animation name or index, label or step.
@@ -41,6 +44,7 @@ struct CharsetPicture {
     u32 phase = 0;
     u32 hit_row = 0;  // the box-set row whose boxes it shows
     s32 slot = -1;    // the command slot or pose it shows, -1 none
+    bool entrance = false;  // slot is an entrance animation's number
     std::vector<std::array<s16, 4>> boxes;  // the body's
     std::vector<std::array<s16, 4>> attack, catches;
     // The first frame that shows the sprite, in build order: its
@@ -77,7 +81,9 @@ struct PictureBudget {
 
 // False with `error` naming the line when the text cannot be built. With
 // a budget, frames take patterns of their own in build order while
-// patterns and room last; the rest share.
+// patterns and room last, less what the entrance pictures need; the rest
+// share. The entrance pictures then take the next free patterns, and their
+// frames no copies: adding entrances leaves every other frame's pattern.
 bool buildCharset(const std::string& text, u32 sprite_base, CharsetBuild* out, std::string* error,
                   const PictureBudget* budget = nullptr);
 

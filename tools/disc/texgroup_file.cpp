@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -556,7 +557,17 @@ std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character) {
     for (const auto& b : pic.boxes) outline(&chips, b);
     for (size_t i = 1; i < pic.attack.size(); ++i) outline(&chips, pic.attack[i]);
     for (const auto& b : pic.catches) outline(&chips, b);
-    if (pic.slot >= 0) number(&chips, static_cast<u32>(pic.slot), kSlotLeft, kSlotTop, 8, kCellSlotDigit0);
+    if (pic.slot >= 0) {
+        s32 left = kSlotLeft;
+        // An entrance animation's number reads "IN n".
+        if (pic.entrance)
+            for (char c : {'I', 'N'}) {
+                const u16 glyph = static_cast<u16>(std::strchr(kTextGlyphs, c) - kTextGlyphs);
+                chips.push_back({left, kSlotTop, static_cast<u16>(kCellTextSmall0 + glyph)});
+                left += kInLetterStep;
+            }
+        number(&chips, static_cast<u32>(pic.slot), left + (pic.entrance ? 4 : 0), kSlotTop, 8, kCellSlotDigit0);
+    }
     return steps(chips);
 }
 

@@ -185,7 +185,8 @@ std::vector<TrsChip> patternPicture(u32 number);
 // attack or catch box outlined; the character's number (-1 none) in large
 // digits above the head, and under it in small digits the table, entry
 // and step of the first frame showing the pattern, dashes between; a command slot or pose
-// in small digits above and behind the figure, after every other chip.
+// in small digits above and behind the figure, after every other chip (an
+// entrance animation's after "IN").
 std::vector<TrsChip> fighterPicture(const CharsetPicture& pic, s32 character);
 // A hit mark's burst around its spot (0, 0): a core and eight rays of
 // sparks, the rays `level` + 1 sparks long (level 0..4, the blow's
@@ -195,6 +196,8 @@ std::vector<TrsChip> burstPicture(u32 level, u32 phase);
 // Where the slot's first digit goes (left, top), in picture coordinates;
 // the small label's and the large number's tops.
 constexpr s32 kSlotLeft = 32, kSlotTop = 118, kLabelTop = 116, kCharacterTop = 152;
+// An entrance's "IN" before its number: small letters this far apart.
+constexpr s32 kInLetterStep = 12;
 // The packed cells, each its `wh` byte and packed texels.
 const std::vector<std::vector<u8>>& texGroupCells();
 

@@ -35,11 +35,11 @@ const Figure* figure(const std::string& name) {
     return nullptr;
 }
 
-// Pose n's picture of a figure: the figure with n written in the corner.
-// Keys past the command slots keep the pose pictures apart from the
-// moves' pictures of the same figure.
-int numbered(MorePictures* more, const Figure& f, int n) {
-    const auto key = std::make_tuple(std::string(f.pose), f.phase, int{f.box}, 100 + n);
+// Pose n's picture of a figure: the figure with n written in the corner
+// ("IN n" for an entrance). Keys past the command slots keep the pose and
+// entrance pictures apart from the moves' pictures of the same figure.
+int numbered(MorePictures* more, const Figure& f, int n, bool entrance) {
+    const auto key = std::make_tuple(std::string(f.pose), f.phase, int{f.box}, (entrance ? 200 : 100) + n);
     if (auto it = more->added.find(key); it != more->added.end()) return it->second;
     // Pattern 166 of every group is left to the game's own chip list, which
     // character 14's group carries there.
@@ -47,7 +47,8 @@ int numbered(MorePictures* more, const Figure& f, int n) {
         more->boxes.push_back(kStandBox);
         ++more->next;
     }
-    more->lines += text("picture +%d %s %u hit=%d pose=%d\n", more->next, f.pose, f.phase, f.box, n);
+    more->lines +=
+        text("picture +%d %s %u hit=%d %s=%d\n", more->next, f.pose, f.phase, f.box, entrance ? "in" : "pose", n);
     more->boxes.push_back(f.box);
     more->added[key] = more->next;
     return more->next++;
@@ -60,8 +61,10 @@ int numbered(MorePictures* more, const Figure& f, int n) {
 //           waits for
 //   E[=T]   the last figure held, on a frame of type 255 (or T)
 //   [ ]     a loop
-std::string pose(int n, const std::string& line, MorePictures* more) {
-    std::string s = text("anim pose_%d 4 entries=%d status=%d\n", n, n, kUpright);
+//   {N }    the frames between played N times
+// An entrance's line (`entrance`) is the same; its pictures read "IN n".
+std::string pose(int n, const std::string& line, MorePictures* more, bool entrance = false) {
+    std::string s = text("anim %s_%d 4 entries=%d status=%d\n", entrance ? "entrance" : "pose", n, n, kUpright);
     std::istringstream in(line);
     const Figure* last = &kFigures[0];
     for (std::string t; in >> t;) {
@@ -69,11 +72,15 @@ std::string pose(int n, const std::string& line, MorePictures* more) {
             s += "cmd comm_setr 3 9\n";
         } else if (t[0] == 'E') {
             const int type = t.size() > 2 ? std::atoi(t.c_str() + 2) : kEnds;
-            s += "label end\n" + more->hit(type, 1, numbered(more, *last, n)) + "cmd comm_end 0 0 end\n";
+            s += "label end\n" + more->hit(type, 1, numbered(more, *last, n, entrance)) + "cmd comm_end 0 0 end\n";
         } else if (t == "[") {
             s += "label loop\n";
         } else if (t == "]") {
             s += "cmd comm_end 0 0 loop\n";
+        } else if (t[0] == '{') {
+            s += text("cmd comm_for 0 0 %d\n", std::atoi(t.c_str() + 1));
+        } else if (t == "}") {
+            s += "cmd comm_nex 0 0 0\n";
         } else if (t[0] == 'w') {
             s += text("cmd comm_wset %d 0 %d\n", std::atoi(t.c_str() + 1), std::atoi(t.c_str() + t.find('=') + 1));
         } else {
@@ -82,7 +89,7 @@ std::string pose(int n, const std::string& line, MorePictures* more) {
             // A line the builder refuses.
             if (!f) return "no pose figure " + t + "\n";
             last = f;
-            s += more->hit(std::atoi(t.c_str()), std::atoi(t.c_str() + a + 1), numbered(more, *last, n));
+            s += more->hit(std::atoi(t.c_str()), std::atoi(t.c_str() + a + 1), numbered(more, *last, n, entrance));
         }
     }
     return s;
@@ -97,6 +104,68 @@ std::string defeat(int d) { return text("0/8/cr 0/48/d%d Z E", d % kDefeats); }
 std::string walk() {
     const std::string stride = "0/6/w0 0/6/w1 0/6/w2 0/6/w3 ";
     return stride + stride + stride + stride + "Z [ " + stride + "]";
+}
+
+// The entrance animations the entrance routines play (none reports an end:
+// the routines keep their step in routine_no[3]). Frame types: 9 the
+// routines' signal, 255 (E) the end they wait for.
+std::map<int, std::string> entranceLines(int c) {
+    std::map<int, std::string> lines;
+    auto v = [c](int n) { return text("v%d", (n + c) % kVictories); };
+    // Waiting poses: a signal each cycle, on which the routine goes on
+    // once the opponent's entrance lets it.
+    for (int n = 0; n <= 7; ++n) lines[n] = "[ 0/8/st 0/10/" + v(n) + " 9/10/" + v(n) + " ]";
+    // Entrances: posed, the signal the leaps and turns wait for, the end.
+    for (int n : {8, 9, 10, 11, 13, 15}) lines[n] = "0/6/st 0/8/" + v(n) + " 9/1/" + v(n) + " 0/16/" + v(n) + " E";
+    // A jump: 18 records in the air, landed from record 19.
+    std::string air = "0/4/hc";
+    for (const char* f : {"up", "tk", "fa"})
+        for (int k = 0; k < (f[0] == 'f' ? 5 : 6); ++k) air += text(" 0/3/%s", f);
+    lines[12] = air + " 0/6/hc 0/20/" + v(12) + " E";
+    lines[14] = "0/8/cr 0/8/hc 0/16/" + v(14) + " E";
+    // The signal past record 3 (played from there again).
+    lines[16] = "0/6/st 0/6/hc 0/6/hc 9/1/hc 0/8/st 0/20/" + v(16) + " E";
+    // Played again from records 2, 10 and 15: the signal at 4.
+    lines[17] = "0/4/st 0/4/hc 0/4/hc 9/1/hc 0/4/up 0/4/up 0/4/tk 0/4/tk 0/4/fa 0/4/fa 0/4/hc 0/4/hc 0/4/st "
+                "0/4/st 0/6/st 0/8/" + v(17) + " 0/20/" + v(17) + " E";
+    lines[18] = "0/6/hc 0/8/st 0/16/" + v(18) + " E";
+    lines[19] = "0/6/w0 0/6/w1 0/6/w2 0/6/w3 9/1/st 0/16/" + v(19) + " E";
+    lines[20] = "0/6/st 0/16/" + v(20) + " E";
+    lines[21] = "0/6/hc 0/6/st 0/16/" + v(21) + " E";
+    lines[22] = "0/6/cr 0/6/st 0/16/" + v(22) + " E";
+    // Walking in for 8 records, then from record 9 turning round on the
+    // signal.
+    lines[23] = "0/6/w0 0/6/w2 0/6/w0 0/6/w2 0/6/w0 0/6/w2 0/6/w0 0/6/w2 0/6/st 9/1/t0 0/4/t1 0/16/" + v(23) + " E";
+    // Waiting for the opponent's ball, then held: no more records than
+    // the standing loop, which goes on from the same record.
+    lines[60] = "{30 0/8/st } E";
+    switch (c) {
+    case 0:
+        // The boss's ceremony: its colours start on 2, the music fades on 3.
+        lines[8] = "0/6/st 0/8/" + v(8) + " 2/1/" + v(8) + " 0/8/hc 3/1/" + v(8) + " 0/20/" + v(8) + " E";
+        break;
+    case 4:
+        // With the prop: the signal, then two hops (1), falling while the
+        // routine moves it (2, 3), each to the next part (4).
+        lines[8] = "0/6/st 0/6/" + v(8) + " 9/1/" + v(8) +
+                   " 0/4/hc 1/1/hc 2/40/up 4/1/hc 0/4/st 1/1/hc 3/40/tk 4/1/hc 0/20/" + v(8) + " E";
+        break;
+    case 6:
+        // cmwk[1] set before each signal, as the routine waits for both.
+        for (int n = 4; n <= 7; ++n) lines[n] = "[ 0/8/st w1=1 0/10/" + v(n) + " 9/10/" + v(n) + " ]";
+        break;
+    case 7:
+        // The two sounds, on 3 and 2.
+        lines[8] = "0/6/st 0/8/" + v(8) + " 3/1/" + v(8) + " 0/8/hc 2/1/" + v(8) + " 0/20/" + v(8) + " E";
+        break;
+    case 17:
+        // cmwk[1] set as it starts (the routine does not animate it while
+        // it waits) and at the end of each cycle.
+        lines[0] = "w1=1 [ 0/8/st 0/10/" + v(0) + " 9/10/" + v(0) + " w1=1 ]";
+        break;
+    default: break;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -153,6 +222,10 @@ std::map<int, std::string> poseTable(int c, MorePictures* more) {
     }
     std::map<int, std::string> t;
     for (const auto& [n, line] : lines) t[n] = pose(n, line, more);
+    // After the poses, so their pictures keep their numbers; character
+    // 5's lead-in stays 60.
+    for (const auto& [n, line] : entranceLines(c))
+        if (!t.count(n)) t[n] = pose(n, line, more, true);
     return t;
 }
 

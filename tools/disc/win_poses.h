@@ -1,7 +1,8 @@
 #pragma once
-// The demo fighters' table-9 animations: the victory and defeat poses of a
-// round's end, the judges' poses, the bonus games' poses and the stagger
-// when the steerable ball touches the fighter.
+// The demo fighters' table-9 animations: the entrances before the first
+// round (0-23, 60), the victory and defeat poses of a round's end, the
+// judges' poses, the bonus games' poses and the stagger when the steerable
+// ball touches the fighter.
 #include <map>
 #include <string>
 
