@@ -3,6 +3,7 @@
 # freed, both entrances done before the fight begins, and a companion by
 # the winner's pose after the match.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+set(STAGED_ENTRANCES ON)
 
 # Both sides' entrances end before the round call lets the fight begin.
 function(both_done)

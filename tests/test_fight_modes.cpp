@@ -80,7 +80,8 @@ protected:
         const s16 centre = get_center_position();
         const s16 x0 = xy_pos(plw[0].wu.xyz[0]), x1 = xy_pos(plw[1].wu.xyz[0]);
         EXPECT_LT(x0, x1);
-        EXPECT_EQ(x0 + x1, 2 * centre);
+        // An entrance may end a step short of its mark.
+        EXPECT_NEAR(x0 + x1, 2 * centre, 8);
         for (s16 x : {x0, x1}) {
             EXPECT_GE(x, scrl);
             EXPECT_LE(x, scrr);

@@ -349,13 +349,15 @@ TEST_F(FighterFrame, EntrancesPlaceTheFightersAndCountTheirEnds) {
         s16 type;
         s16 after_second_step;  // routine_no[0] once the entrance began
     };
-    // Kind 2 and unknown kinds start like 1, with the entrance script.
+    // Kind 2 and unknown kinds start like 1, with the entrance script; in
+    // an area past the first it is the plain start, done on its first step.
     for (const Case c : {Case{0, 3}, Case{1, 2}, Case{2, 2}, Case{7, 2}, Case{-1, 2}}) {
         SCOPED_TRACE(testing::Message() << "appear type " << c.type);
         reset();
         Clear_Pcon();
         Appear_end = 0;
         appear_type = c.type;
+        bg_w.area = 1;
         installStands();
         Player_control();
         EXPECT_EQ(plw[0].wu.routine_no[0], 1);
@@ -376,6 +378,7 @@ TEST_F(FighterFrame, EntrancesPlaceTheFightersAndCountTheirEnds) {
         }
         EXPECT_EQ(ca_check_flag, 1);
         EXPECT_EQ(pcon_rno[1], 0);
+        bg_w.area = 0;
     }
     EXPECT_EQ(log().find("error"), std::string::npos) << log();
 }

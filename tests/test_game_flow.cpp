@@ -125,6 +125,9 @@ TEST_F(GameFlowTest, AttractLoopRunsItsScenesInACircle) {
 }
 
 TEST_F(GameFlowTest, StartLeadsThroughTitleMenuAndSelectIntoTheFight) {
+    // The fight's frames below count from a start without the staged
+    // entrances, whose animations would change the frames' drawing.
+    hostSetTestOptions({{"no-entrances", ""}});
     std::vector<Scene> scenes;
     playToFight(&scenes);
     const std::vector<Scene> expected = {{1, 1}, {2, 0}, {2, 12}, {2, 1}, {2, 2}};

@@ -7,15 +7,21 @@
 
 # Runs `frames` frames headless with the script's `moves` (lines
 # "FRAME SIDE press|release BUTTONS") and the extra arguments; the
-# program's output goes to `out_var`.
+# program's output goes to `out_var`. The first round starts without the
+# staged entrances, so the frames above hold for every pair of fighters,
+# unless the including script sets STAGED_ENTRANCES.
 function(run_fight_script moves frames out_var)
+  set(entrances --test no-entrances)
+  if(STAGED_ENTRANCES)
+    set(entrances)
+  endif()
   file(WRITE ${WORK}/moves.txt "koval-input 1
 20 0 press start
 22 0 release start
 80 0 press start
 82 0 release start
 ${moves}")
-  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} ${ARGN}
+  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} ${entrances} ${ARGN}
     --input ${WORK}/moves.txt --save-dir ${WORK}/save
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

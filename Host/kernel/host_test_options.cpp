@@ -22,6 +22,8 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"charsets", "  load the twenty main groups one by one and print each character set's check, then the built-in sets'"},
         {"anim", "=C:T:I  load character C's main group for side 0 and play animation I of table T at the screen\n"
                  "                   centre, a line per decoded frame, ending after frame 40"},
+        {"no-entrances", "  a match's first round starts without the staged entrances: both fighters stand on\n"
+                         "                   their marks at once, as in the later rounds"},
         {"round-winner", "=W[:KOA]  300 fight steps into every round the other side of W (0|1) takes a killing hit;\n"
                          "                   the fall, the settle and the poses then run as they would; KOA (e.g. 0x80,\n"
                          "                   0x800) is the hit's finish class, which picks a special finish"},

@@ -302,7 +302,7 @@ void player_mv_1000(WORK* wk) {
     if (appear_type == 3) {
         plmv_1010(wk);
         plmv_1020(wk, 128);
-    } else if (appear_type == 0) {
+    } else if (appear_type == 0 || !staged_entrances()) {
         plmv_1010(wk);
         if (Combo_Demo_Flag) {
             set_super_arts_status(wk->id);

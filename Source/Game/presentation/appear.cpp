@@ -1,5 +1,6 @@
 #include "Source/Game/presentation/appear.h"
 
+#include "Host/kernel/host_test_options.h"
 #include "Source/Game/anim/work.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/fight_log.h"
@@ -18,6 +19,8 @@ s8 demo_car_flag[2];
 s16 app_counter[2];
 s16 appear_work[2];
 AppearSideState appear_side[2];
+
+bool staged_entrances() { return !hostTestOption("no-entrances").has_value(); }
 
 void appear_work_clear() {
     Appear_end = 0;

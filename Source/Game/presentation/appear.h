@@ -29,6 +29,9 @@ extern s16 appear_work[2];
 // Steps after which an entrance whose partner never signals is ended.
 constexpr s16 kAppearGiveUp = 1200;
 
+// False with the no-entrances test option: the first round starts as the
+// later ones do.
+bool staged_entrances();
 // Clears the count and the signals before the match and the round call.
 void appear_work_clear();
 // 1 for the home fighter of a mirror match: the champion side in two-player
