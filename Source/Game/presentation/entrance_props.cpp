@@ -60,6 +60,16 @@ void place(WORK* wk, s16 x, s16 y) {
     xy_set_pos(wk->xyz[0], x);
     xy_set_pos(wk->xyz[1], y);
 }
+void at_priority(WORK* wk, s16 z) { wk->position_z = wk->my_priority = z; }
+
+void stage_colours(WORK* wk, s16 code) {
+    wk->my_col_mode = 0x4200;
+    wk->my_family = 2;
+    wk->my_col_code = code;
+}
+
+bool ended(const WORK* wk) { return wk->cg_type > 254; }
+
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 
@@ -107,14 +117,9 @@ using namespace entrance;
 namespace {
 
 constexpr s16 kCreature = 46, kBurst = 86, kWatcher = 97, kCopy = 128, kCompanion = 221, kLookAlike = 227;
-constexpr s16 kColourMode = 0x4200;
-constexpr s16 kStageFamily = 2;
-constexpr u8 kEnd = 255;
 constexpr s32 kPixel = 1 << 16;
 
 WORK* ownerOf(WORK* wk) { return reinterpret_cast<EFF_WORK*>(wk)->my_master; }
-s16 sideOfWork(WORK* wk) { return static_cast<s16>(reinterpret_cast<EFF_WORK*>(wk)->master_id & 1); }
-bool ended(const WORK* wk) { return wk->cg_type > 254; }
 
 void setSpeeds(WORK* wk, s32 ax, s32 dx, s32 ay, s32 dy) {
     wk->mvxy.a[0].sp = ax;
@@ -123,19 +128,11 @@ void setSpeeds(WORK* wk, s32 ax, s32 dx, s32 ay, s32 dy) {
     wk->mvxy.d[1].sp = dy;
 }
 
-void atPriority(WORK* wk, s16 z) { wk->position_z = wk->my_priority = z; }
-
 // Colour mode and family as the owner's, the code `add` past its own.
 void ownerColours(WORK* wk, const WORK* owner, s16 add) {
     wk->my_col_mode = owner->my_col_mode;
     wk->my_family = owner->my_family;
     wk->my_col_code = static_cast<s16>(owner->my_col_code + add);
-}
-
-void stageColours(WORK* wk, s16 code) {
-    wk->my_col_mode = kColourMode;
-    wk->my_family = kStageFamily;
-    wk->my_col_code = code;
 }
 
 // --- 46: old_rno[0] the floor ---
@@ -235,7 +232,7 @@ bool companionSteps(WORK* wk) {
 void lookAlikeSteps(WORK* wk) {
     switch (wk->routine_no[1]) {
         case 0: {
-            const WORK* opponent = fighter_of(static_cast<s16>(sideOfWork(wk) ^ 1));
+            const WORK* opponent = fighter_of(static_cast<s16>(side_of(wk) ^ 1));
             wk->disp_flag = 1;
             wk->rl_flag = static_cast<s8>(wk->rl_flag ^ opponent->rl_flag);
             const s16 dx = wk->old_rno[2];
@@ -332,10 +329,10 @@ s32 effect_86_init(s16 type) {
     wk->type = static_cast<u8>(type);
     wk->rl_flag = 0;
     wk->routine_no[1] = row[0];
-    stageColours(wk, row[2]);
+    stage_colours(wk, row[2]);
     wk->my_family = row[1];
     place(wk, row[3], row[4]);
-    atPriority(wk, row[5]);
+    at_priority(wk, row[5]);
     wk->char_index = row[6];
     return 0;
 }
@@ -353,8 +350,8 @@ void effect_86_move(WORK* wk) {
 s32 effect_97_init(WORK* owner) {
     WORK* wk = take(kWatcher, _etc_char_table, owner);
     if (!wk) return -1;
-    stageColours(wk, owner->my_col_code);
-    atPriority(wk, owner->my_priority);
+    stage_colours(wk, owner->my_col_code);
+    at_priority(wk, owner->my_priority);
     xy_set_pos(wk->xyz[1], 40);
     shadow_on(wk, 0, 40, 71, 20);
     const bool right = side_of(owner) == 1;
@@ -385,7 +382,7 @@ void effect_97_move(WORK* wk) {
             break;
         case 2:
             if (runs && --wk->old_rno[0] <= 0) {
-                const bool right = sideOfWork(wk) == 1;
+                const bool right = side_of(wk) == 1;
                 wk->routine_no[0] = 3;
                 wk->rl_flag = static_cast<s8>(wk->rl_flag ^ 1);
                 set_char_move_init(wk, 0, 45);
@@ -411,9 +408,9 @@ void effect_97_move(WORK* wk) {
 s32 effect_C8_init(WORK* owner) {
     WORK* wk = take(kCopy, _etc_char_table, owner);
     if (!wk) return -1;
-    stageColours(wk, owner->my_col_code);
+    stage_colours(wk, owner->my_col_code);
     wk->rl_flag = owner->rl_flag;
-    atPriority(wk, 20);
+    at_priority(wk, 20);
     wk->xyz[0].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(X(owner))) << 16);
     wk->xyz[1].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(Y(owner))) << 16);
     wk->position_x = X(owner);
@@ -446,7 +443,7 @@ void effect_C8_move(WORK* wk) {
             break;
         }
         case 2: {
-            const bool right = sideOfWork(wk) == 1;
+            const bool right = side_of(wk) == 1;
             wk->routine_no[0] = 3;
             set_char_move_init(wk, 0, 13);
             xy_set_pos(wk->xyz[0], static_cast<s16>(X(wk) + (right ? 61 : -61)));
@@ -474,7 +471,7 @@ s32 effect_M1_init(WORK* owner) {
     wk->rl_flag = owner->rl_flag;
     const bool facesRight = owner->rl_flag != 0;
     place(wk, static_cast<s16>(X(owner) + (facesRight ? -64 : 64)), static_cast<s16>(Y(owner) - 2));
-    atPriority(wk, static_cast<s16>(owner->my_priority - 12));
+    at_priority(wk, static_cast<s16>(owner->my_priority - 12));
     wk->old_rno[1] = static_cast<s16>(facesRight ? centre() - half_view() - 32 : centre() + half_view() + 32);
     return 0;
 }
@@ -502,7 +499,7 @@ s32 effect_M7_init(WORK* owner) {
         WORK* wk = take(kLookAlike, owner->char_table[0], owner);
         if (!wk) return -1;
         wk->disp_flag = 0;
-        stageColours(wk, side_of(owner) == 1 ? 8 : 0);
+        stage_colours(wk, side_of(owner) == 1 ? 8 : 0);
         wk->char_table[1] = _etc_char_table;
         wk->charset_summary = owner->charset_summary;
         wk->charset_id = owner->charset_id;
@@ -512,7 +509,7 @@ s32 effect_M7_init(WORK* owner) {
         wk->old_rno[2] = row[0];
         wk->xyz[1].cal = opponent->xyz[1].cal;
         xy_set_pos(wk->xyz[1], static_cast<s16>(Y(wk) + row[1]));
-        atPriority(wk, static_cast<s16>(opponent->my_priority + row[2]));
+        at_priority(wk, static_cast<s16>(opponent->my_priority + row[2]));
         wk->rl_flag = static_cast<s8>(row[3]);
         wk->old_rno[0] = row[5];
         wk->old_rno[1] = row[6];

@@ -53,6 +53,11 @@ s16 side_of(const WORK* wk);
 // The fighter of side `side` (held to 0..1).
 WORK* fighter_of(s16 side);
 void place(WORK* wk, s16 x, s16 y);
+void at_priority(WORK* wk, s16 z);
+// Colour mode 0x4200 and the stage's family 2, with colour code `code`.
+void stage_colours(WORK* wk, s16 code);
+// The current animation has reached its end frame (type 255).
+bool ended(const WORK* wk);
 s16 X(const WORK* wk);
 s16 Y(const WORK* wk);
 // Drawn in stage coordinates: sort_push_request, or sort_push_request4.

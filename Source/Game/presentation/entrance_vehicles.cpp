@@ -25,24 +25,14 @@ using namespace entrance;
 namespace {
 
 constexpr s16 kCar = 125, kCarPart = 126, kVan = 225, kVanPart = 226, kAnimal = 220, kRun = 228;
-constexpr s16 kColourMode = 0x4200;
-constexpr s16 kStageFamily = 2;
 constexpr s32 kPixel = 1 << 16;
 constexpr s16 kAnimals = 7;
 constexpr s16 kCompanionCharacter = 7;
 constexpr s16 kPinkCharacter = 16;
 
-void stageColours(WORK* wk, s16 code) {
-    wk->my_col_mode = kColourMode;
-    wk->my_family = kStageFamily;
-    wk->my_col_code = code;
-}
-void atPriority(WORK* wk, s16 z) { wk->position_z = wk->my_priority = z; }
-s16 sideOfWork(const WORK* wk) { return static_cast<s16>(reinterpret_cast<const EFF_WORK*>(wk)->master_id & 1); }
 s16 origin() { return bg_w.bgw[1].pos_x_work; }
 s16 leftEdge() { return static_cast<s16>(centre() - half_view()); }
 s16 rightEdge() { return static_cast<s16>(centre() + half_view()); }
-bool ended(const WORK* wk) { return wk->cg_type > 254; }
 
 // --- the vehicles: old_rno[0] the timer ---
 
@@ -66,8 +56,8 @@ s32 spawnVehicle(const Vehicle& v, WORK* fighter, s16 from) {
     if (v.clears_stop) Appear_car_stop[s] = 0;
     wk->disp_flag = 0;
     wk->char_index = v.drive;
-    atPriority(wk, 57);
-    stageColours(wk, static_cast<s16>(fighter->my_col_code + v.colour_add));
+    at_priority(wk, 57);
+    stage_colours(wk, static_cast<s16>(fighter->my_col_code + v.colour_add));
     xy_set_low(wk->xyz[0], 0);
     wk->xyz[1].cal = 0;
     const s16 dir = from ? 1 : -1;
@@ -81,7 +71,7 @@ s32 spawnVehicle(const Vehicle& v, WORK* fighter, s16 from) {
 
 void vehicleMove(WORK* wk, const Vehicle& v) {
     if (wind_down(wk, 6)) return;
-    const s16 s = sideOfWork(wk);
+    const s16 s = side_of(wk);
     const bool runs = effect_logic_runs();
     s16& timer = wk->old_rno[0];
     switch (wk->routine_no[0]) {
@@ -152,14 +142,14 @@ s32 spawnPart(const Part& p, WORK* vehicle) {
     WORK* wk = take(p.number, _etc_char_table, nullptr);
     if (!wk) return -1;
     bind_effect_owner(wk, vehicle);
-    reinterpret_cast<EFF_WORK*>(wk)->master_id = sideOfWork(vehicle);
+    reinterpret_cast<EFF_WORK*>(wk)->master_id = side_of(vehicle);
     wk->disp_flag = 0;
     wk->char_index = p.first;
-    atPriority(wk, static_cast<s16>(vehicle->my_priority - 1));
+    at_priority(wk, static_cast<s16>(vehicle->my_priority - 1));
     wk->xyz[0] = vehicle->xyz[0];
     wk->xyz[1] = vehicle->xyz[1];
     wk->rl_flag = vehicle->rl_flag;
-    stageColours(wk, vehicle->my_col_code);
+    stage_colours(wk, vehicle->my_col_code);
     return 0;
 }
 
@@ -182,7 +172,7 @@ void partMove(WORK* wk, const Part& p) {
             if (runs && wk->routine_no[0] == 1) {
                 if (vehicle->routine_no[0] >= 2) {
                     const bool pink = p.number == kCarPart &&
-                                      plw[(sideOfWork(vehicle) ^ 1) & 1].player_number == kPinkCharacter;
+                                      plw[(side_of(vehicle) ^ 1) & 1].player_number == kPinkCharacter;
                     set_char_move_init(wk, 0, pink ? 19 : p.turn);
                     wk->routine_no[0] = 2;
                 } else {
@@ -211,7 +201,7 @@ void runAt(WORK* wk, s16 animation, s32 speed) {
 
 void ground(WORK* wk, s16 y) {
     xy_set_pos(wk->xyz[1], y);
-    atPriority(wk, 27);
+    at_priority(wk, 27);
 }
 
 void animalInit(WORK* wk) {
@@ -403,7 +393,7 @@ WORK* takeRunner(WORK* fighter, s16 type, s16 animation) {
     if (!wk) return nullptr;
     wk->disp_flag = 0;
     wk->type = static_cast<u8>(type);
-    stageColours(wk, fighter->my_col_code);
+    stage_colours(wk, fighter->my_col_code);
     wk->char_index = animation;
     return wk;
 }
@@ -436,7 +426,7 @@ s32 effect_M0_init(s16 rl, s16 animal) {
     WORK* wk = take(kAnimal, _etc2_char_table, nullptr);
     if (!wk) return -1;
     wk->type = static_cast<u8>(animal);
-    stageColours(wk, 58);
+    stage_colours(wk, 58);
     wk->rl_flag = rl ? 1 : 0;
     return 0;
 }
@@ -465,7 +455,7 @@ s32 effect_M8_init(WORK* fighter, s16 parameter) {
         wk->mvxy.a[0].sp = right ? 9 * kPixel / 2 : -9 * kPixel / 2;
         wk->mvxy.d[0].sp = 0;
         xy_set_pos(wk->xyz[1], fy);
-        atPriority(wk, static_cast<s16>(fighter->my_priority + 1));
+        at_priority(wk, static_cast<s16>(fighter->my_priority + 1));
         wk->rl_flag = static_cast<s8>(fighter->rl_flag ? 0 : 1);
         shadow_on(wk, -2, 4, 71, 8);
         return 0;
@@ -481,7 +471,7 @@ s32 effect_M8_init(WORK* fighter, s16 parameter) {
         wk->mvxy.d[0].sp = 0;
         wk->xyz[1] = fighter->xyz[1];
         xy_set_pos(wk->xyz[1], static_cast<s16>(fy - 5));
-        atPriority(wk, static_cast<s16>(fighter->my_priority - 2));
+        at_priority(wk, static_cast<s16>(fighter->my_priority - 2));
         shadow_on(wk, -2, 0, 71, 8);
         wk->old_rno[0] = k == 0 ? 0 : effm8_timer_tbl[k - 1];
     }
