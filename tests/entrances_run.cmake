@@ -37,7 +37,13 @@ padded(${vehicle_dump} vehicle_name)
 math(EXPR frames "${vehicle_dump} + 1")
 run_versus_fight("" ${frames} ignored --test select=4,2 --test stage=4 --dump-frames ${vehicle_dump}
   --dump-dir ${WORK}/vehicle)
-probe_frame(${WORK}/vehicle/frame-${vehicle_name}.png vehicle --count-palette-of C5)
+# The fighter still hides in it: the purple at the left edge is the
+# vehicle, stopped half in view.
+probe_frame(${WORK}/vehicle/frame-${vehicle_name}.png vehicle --count 7850f8)
+probe_frame(${WORK}/vehicle/frame-${vehicle_name}.png edge 20 360)
+if(vehicle LESS 600 OR NOT edge STREQUAL "7850f8")
+  message(FATAL_ERROR "the vehicle 45 frames after its spawn: ${vehicle} of its pixels, ${edge} at the left edge")
+endif()
 
 # MOSK against DOMA: the duet and its companion.
 run_versus_fight("" 900 out --test select=6,1 --test fight-log --test effect-log)
@@ -72,3 +78,9 @@ padded(${pose_dump} pose_name)
 math(EXPR frames "${pose_dump} + 1")
 run_versus_fight("" ${frames} ignored --test select=5,2 --test round-winner=0 --dump-frames ${pose_dump}
   --dump-dir ${WORK}/pose)
+# The companion stands on the floor beside the winner.
+probe_frame(${WORK}/pose/frame-${pose_name}.png companion --count 7850f8)
+probe_frame(${WORK}/pose/frame-${pose_name}.png beside --find-row 380 7850f8)
+if(companion LESS 300 OR NOT beside MATCHES "^1[0-9][0-9] ")
+  message(FATAL_ERROR "the companion 60 frames into the pose: ${companion} of its pixels, row 380 at [${beside}]")
+endif()
