@@ -42,8 +42,8 @@ TEST(EntranceSetTest, EachAnimationGivesTheTypesItsObjectWaitsFor) {
         {"_etc_char_table", 8, {}},       {"_etc_char_table", 103, {}},     {"_etc_char_table", 10, {}},
         {"_etc_char_table", 105, {}},     {"_etc_char_table", 12, {}},      {"_etc_char_table", 44, {}},
         {"_etc_char_table", 45, {}},      {"_etc2_char_table", 43, {}},     {"_etc2_char_table", 25, {}},
-        {"_etc2_char_table", 26, {}},     {"_etc2_char_table", 52, {}},     {"_etc2_char_table", 55, {}},
-        {"_etc3_char_table", 12, {}},
+        {"_etc2_char_table", 52, {}},     {"_etc2_char_table", 55, {}},     {"_etc3_char_table", 12, {}},
+        // The cat's run (_etc2_ 26) is the pose objects' set's.
     };
     const std::vector<disc::DrawnAnimation> all = disc::entranceAnimations();
     EXPECT_EQ(all.size(), std::size(cases));
