@@ -57,6 +57,7 @@ int numbered(MorePictures* more, const Figure& f, int n, bool entrance) {
 // Pose n from its line:
 //   T/C/F   a frame of type T shown C frames, figure F (kFigures)
 //   wR=V    script register R = V
+//   xE=P    effect entry E called with P
 //   Z       the pose reports its end: routine_no[3] = 9, as the settle
 //           waits for
 //   E[=T]   the last figure held, on a frame of type 255 (or T)
@@ -81,6 +82,8 @@ std::string pose(int n, const std::string& line, MorePictures* more, bool entran
             s += text("cmd comm_for 0 0 %d\n", std::atoi(t.c_str() + 1));
         } else if (t == "}") {
             s += "cmd comm_nex 0 0 0\n";
+        } else if (t[0] == 'x') {
+            s += text("cmd comm_exec %d %d 0\n", std::atoi(t.c_str() + 1), std::atoi(t.c_str() + t.find('=') + 1));
         } else if (t[0] == 'w') {
             s += text("cmd comm_wset %d 0 %d\n", std::atoi(t.c_str() + 1), std::atoi(t.c_str() + t.find('=') + 1));
         } else {
@@ -157,6 +160,8 @@ std::map<int, std::string> entranceLines(int c) {
     case 7:
         // The two sounds, on 3 and 2.
         lines[8] = "0/6/st 0/8/" + v(8) + " 3/1/" + v(8) + " 0/8/hc 2/1/" + v(8) + " 0/20/" + v(8) + " E";
+        // Its companion animal runs in with it (entry 57's entrance run).
+        for (int n : {8, 12, 14, 16}) lines[n] = "x57=0 " + lines[n];
         break;
     case 17:
         // cmwk[1] set as it starts (the routine does not animate it while
@@ -173,7 +178,10 @@ std::map<int, std::string> entranceLines(int c) {
 std::map<int, std::string> poseTable(int c, MorePictures* more) {
     std::map<int, std::string> lines;
     for (int n = 24; n <= 31; ++n) lines[n] = defeat(n + c);
-    for (int n = 32; n <= 43; ++n) lines[n] = victory(n + c);
+    // Character 7's companion animal may run past its victories (entry 57's
+    // victory run); character 10's winning streak brings its cats (entry 56).
+    const std::string called = c == 7 ? "x57=1 " : c == 10 ? "x56=0 " : "";
+    for (int n = 32; n <= 43; ++n) lines[n] = called + victory(n + c);
     // The judges' decision: winners 52-55, losers 56-59.
     for (int n = 52; n <= 55; ++n) lines[n] = victory(n + c + 3);
     for (int n = 56; n <= 59; ++n) lines[n] = defeat(n + c + 2);
