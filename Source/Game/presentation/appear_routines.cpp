@@ -52,6 +52,14 @@ void moveXY(WORK* wk) {
     add_x_sub(wk);
     add_y_sub(wk);
 }
+// Counts down, moving while above 0; true on the step the count reaches 0.
+bool landed(WORK* wk, s16& counter) {
+    if (--counter > 0) {
+        moveXY(wk);
+        return false;
+    }
+    return counter == 0;
+}
 
 void done(WORK* wk) {
     wk->routine_no[2] = 1;
@@ -72,6 +80,13 @@ void copyPosition(WORK* wk) {
     wk->position_y = y(wk);
 }
 bool reachedMark(const WORK* wk) { return sideOf(wk) == 0 ? x(wk) >= mark(wk) : x(wk) <= mark(wk); }
+// A jump onto the mark in `frames` steps, falling at 0.5 a step.
+void jumpToMark(WORK* wk, s16& counter, s16 frames) {
+    wk->mvxy.d[0].sp = 0;
+    wk->mvxy.d[1].sp = fx(-0.5);
+    counter = frames;
+    cal_initial_speed(wk, frames, mark(wk), 0);
+}
 // The last step of many kinds.
 void endsCounted(WORK* wk) {
     if (animatedToEnd(wk)) doneCounted(wk);
@@ -144,9 +159,7 @@ void Appear_04000(WORK* wk) {
         break;
     case 2:
         animate(wk);
-        if (--app_counter[s] > 0) {
-            moveXY(wk);
-        } else if (app_counter[s] == 0) {
+        if (landed(wk, app_counter[s])) {
             play(wk, 9, 17);
             wk->xyz[0].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(mark(wk))) << 16);
             wk->xyz[1].cal = 0;
@@ -214,17 +227,12 @@ void vehicleSteps(WORK* wk) {
         wk->my_mr_flag = 0;
         play(wk, 9, 19);
         wk->next_z = wk->position_z = 110;
-        wk->mvxy.d[0].sp = 0;
-        wk->mvxy.d[1].sp = fx(-0.5);
-        appear_work[s] = kind == 27 ? 52 : 42;
-        cal_initial_speed(wk, appear_work[s], mark(wk), 0);
+        jumpToMark(wk, appear_work[s], kind == 27 ? 52 : 42);
         step(wk) = 2;
         break;
     case 2:
         animate(wk);
-        if (--appear_work[s] > 0) {
-            moveXY(wk);
-        } else if (appear_work[s] == 0) {
+        if (landed(wk, appear_work[s])) {
             wk->xyz[1].cal = 0;
             play(wk, 9, 16);
             appear_count(wk);
@@ -396,16 +404,11 @@ void Appear_12000(WORK* wk) {
     case 0:
         startPlaying(wk, 12);
         effect_46_init(wk);
-        wk->mvxy.d[0].sp = 0;
-        wk->mvxy.d[1].sp = fx(-0.5);
-        app_counter[s] = 48;
-        cal_initial_speed(wk, 48, mark(wk), 0);
+        jumpToMark(wk, app_counter[s], 48);
         break;
     case 1:
         animate(wk);
-        if (--app_counter[s] > 0) {
-            moveXY(wk);
-        } else if (app_counter[s] == 0) {
+        if (landed(wk, app_counter[s])) {
             wk->xyz[1].cal = 0;
             playFrom(wk, 9, 12, 19);
             appear_count(wk);
@@ -540,9 +543,7 @@ void Appear_18000(WORK* wk) {
         break;
     case 2:
         animate(wk);
-        if (--appear_work[s] > 0) {
-            moveXY(wk);
-        } else if (appear_work[s] == 0) {
+        if (landed(wk, appear_work[s])) {
             wk->xyz[1].cal = 0;
             step(wk) = 3;
         }
@@ -644,9 +645,7 @@ void Appear_26000(WORK* wk) {
         break;
     case 4:
         animate(wk);
-        if (--appear_work[s] > 0) {
-            moveXY(wk);
-        } else if (appear_work[s] == 0) {
+        if (landed(wk, appear_work[s])) {
             playFrom(wk, 9, 16, 3);
             wk->xyz[1].cal = 0;
             step(wk) = 5;
@@ -721,11 +720,8 @@ void Appear_29000(WORK* wk) {
         switch (wk->cmwk[2]) {
         case 3:
             play(wk, 9, 11);
-            wk->mvxy.d[0].sp = 0;
-            wk->mvxy.d[1].sp = fx(-0.5);
             setY(wk, 176);
-            app_counter[s] = 32;
-            cal_initial_speed(wk, 32, mark(wk), 0);
+            jumpToMark(wk, app_counter[s], 32);
             step(wk) = 4;
             break;
         case 2:
@@ -747,9 +743,7 @@ void Appear_29000(WORK* wk) {
         break;
     case 3: endsCounted(wk); break;
     case 4:
-        if (--app_counter[s] > 0) {
-            moveXY(wk);
-        } else if (app_counter[s] == 0) {
+        if (landed(wk, app_counter[s])) {
             playFrom(wk, 9, 11, 5);
             wk->xyz[1].cal = 0;
             step(wk) = 5;
@@ -778,19 +772,14 @@ void Appear_33000(WORK* wk) {
     switch (step(wk)) {
     case 0:
         play(wk, 9, 12);
-        wk->mvxy.d[0].sp = 0;
-        wk->mvxy.d[1].sp = fx(-0.5);
         setY(wk, 80);
-        app_counter[s] = 42;
-        cal_initial_speed(wk, 42, mark(wk), 0);
+        jumpToMark(wk, app_counter[s], 42);
         cameraStop();
         vuk_appear_check(wk);
         step(wk) = 1;
         break;
     case 1:
-        if (--app_counter[s] > 0) {
-            moveXY(wk);
-        } else if (app_counter[s] == 0) {
+        if (landed(wk, app_counter[s])) {
             playFrom(wk, 9, 12, 2);
             wk->xyz[1].cal = 0;
             step(wk) = 2;
