@@ -12,8 +12,7 @@
 
 namespace {
 
-// A placement or fragment record for the spawners that take one.
-const s16 kRecord[8] = {1, 5, 1, 53};
+const HAHEN_RECORD kRecord{1, 5, 1, 53, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 struct Refusal {
     const char* name;  // the kind the spawner must answer for
@@ -30,7 +29,7 @@ const Refusal kRefusals[] = {
     {"C2", [](WORK* w) { return effect_C2_init(w, 1); }},
     {"C3", [](WORK* w) { return effect_C3_init(w, 1); }},
     {"J9", [](WORK* w) { return effect_J9_init(w, 1); }},
-    {"K2", [](WORK* w) { return effect_K2_init(w, kRecord); }},
+    {"K2", [](WORK* w) { return effect_K2_init(w, &kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Screen widgets.
     {"23", [](WORK*) { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},

@@ -10,6 +10,3 @@ s32 effect_H9_init(WORK*) { return effect_not_built(179); }
 
 s32 effect_C2_init(WORK*, s16) { return effect_not_built(122); }
 s32 effect_C3_init(WORK*, s16) { return effect_not_built(123); }
-s32 effect_J9_init(WORK*, s16) { return effect_not_built(199); }
-s32 effect_K2_init(WORK*, const void*) { return effect_not_built(202); }
-s32 effect_K3_init(WORK*) { return effect_not_built(203); }
