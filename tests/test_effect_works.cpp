@@ -145,7 +145,7 @@ TEST_F(EffectWorks, SpawnersWhoseConditionsFailTakeNoWork) {
              My_char[1] = 18;  // transformed into character 0
              return effect_J7_init(&fighter(1, 0).wu);
          }},
-        {"a placeholder spawner", -1, [] { return effect_H0_init(&fighter(0, 0).wu); }},
+        {"a placeholder spawner", -1, [] { return effect_C2_init(&fighter(0, 0).wu, 0); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

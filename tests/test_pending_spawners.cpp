@@ -22,10 +22,6 @@ struct Refusal {
 const Refusal kRefusals[] = {
     // Fight presentation and bonus games.
     {"I8", [](WORK* w) { return effect_I8_init(w, 1, 1); }},
-    {"16", [](WORK* w) { return effect_16_init(w, 1); }},
-    {"B1", [](WORK* w) { return effect_B1_init(w, 1); }},
-    {"H0", [](WORK* w) { return effect_H0_init(w); }},
-    {"H9", [](WORK* w) { return effect_H9_init(w); }},
     {"C2", [](WORK* w) { return effect_C2_init(w, 1); }},
     {"C3", [](WORK* w) { return effect_C3_init(w, 1); }},
     {"J9", [](WORK* w) { return effect_J9_init(w, 1); }},

@@ -30,6 +30,7 @@
 #include "demo_disc.h"
 #include "effect_object_fixture.h"
 #include "sheet_fixture.h"
+#include "tools/disc/bonus_display_set.h"
 #include "tools/disc/tally_set.h"
 
 namespace {
@@ -496,13 +497,13 @@ TEST_F(TallyWorksTest, TheOnlookerCheersAGoodBallGameFromItsTurningFrameAndTheCr
 // slot 14; the bonus pictures in group 34, which both bonus stages load.
 TEST(TallyDisc, TheDigitsAndBonusPicturesAreInTheirGroupsFiles) {
     std::vector<std::pair<u32, std::vector<disc::TrsChip>>> digits, bonus;
-    for (auto& p : disc::tallyPictures()) (p.first < 31400 ? digits : bonus).push_back(p);
+    for (auto& p : disc::tallyPictures()) (p.first < disc::kBonusGroupFirst ? digits : bonus).push_back(p);
     ASSERT_EQ(digits.size(), 20u);
     for (const auto& [cg, chips] : digits) {
         EXPECT_GE(cg, 27159u);
         EXPECT_LE(cg, 27178u);
     }
-    for (const auto& [cg, chips] : bonus) EXPECT_LE(cg, 31499u);
+    for (const auto& [cg, chips] : bonus) EXPECT_LT(cg, disc::kBonusDisplayFirst);
     for (u16 row : {kSelObjGroup, kSelObjRowOther, static_cast<u16>(34)}) {
         const TEXGRP_DATA& g = texgrpdat[row];
         const std::vector<u8>& f = demoDiscFiles()[g.apfn];

@@ -1,6 +1,7 @@
 #include "tools/disc/manifest.h"
 
 #include "tools/disc/ball_set.h"
+#include "tools/disc/bonus_display_set.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/finish_anims.h"
 #include "tools/disc/round_call_set.h"
@@ -559,6 +560,7 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 // The round's presentation's, a set each.
                 claimSet(roundCallPictures(), "round call");
                 claimSet(tallyPictures(), "tally");
+                claimSet(bonusDisplayPictures(), "bonus displays");
                 claimSet(judgePictures(), "judges");
                 claimSet(challengerPictures(), "challenger");
                 claimSet(entrancePictures(), "entrance");

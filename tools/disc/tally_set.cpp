@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/disc/bonus_display_set.h"
 #include "tools/disc/text_pictures.h"
 
 namespace disc {
@@ -11,9 +12,9 @@ namespace {
 // The tally lines' digits, 0-9 and then the same for the flash.
 constexpr u32 kDigitFirst = 27159, kFlashDigitFirst = kDigitFirst + 10;
 
-// The bonus stages' pictures, on patterns of group 34.
+// The bonus stages' pictures, on patterns of group 34 below the displays'.
 constexpr const char* kTable = "_bns_char_table";
-constexpr u32 kPictureFirst = 31400, kPictureLast = 31499;
+constexpr u32 kPictureFirst = kBonusGroupFirst + 43, kPictureLast = kBonusDisplayFirst - 1;
 enum Picture : u32 {
     kCrate, kCrateSpilt,                         // the ball crate beside the thrower, and its other side's
     kCar, kBicycle,                              // passing along the street behind

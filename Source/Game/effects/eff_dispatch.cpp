@@ -20,6 +20,7 @@
 #include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
+#include "Source/Game/presentation/bonus_displays.h"
 #include "Source/Game/presentation/bonus_effects.h"
 #include "Source/Game/presentation/center_messages.h"
 #include "Source/Game/presentation/challenger.h"
@@ -179,6 +180,12 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     // The tally displays and bonus notices.
     t[num('0', '8')] = &effect_08_move;
     t[num('1', '4')] = &effect_14_move;
+    // The bonus games' displays.
+    t[num('1', '6')] = &effect_16_move;
+    t[num('B', '1')] = &effect_B1_move;
+    t[num('H', '0')] = &effect_H0_move;
+    t[num('H', '9')] = &effect_H9_move;
+    t[num('J', '2')] = &effect_J2_move;
 
     // The judges.
     t[num('C', '9')] = &effect_C9_move;

@@ -20,4 +20,3 @@ void bbbs_com_initialize() { bbbs_com_reset(); }
 // Stands in until the bonus game's computer level and the difficulty
 // letters are written: the level is 0 and no letters show.
 s16 makeup_bonus_game_level(s16) { return 0; }
-void effect_J2_init(s16) {}

@@ -36,4 +36,3 @@ void effect_58_init(s16 kind, s16 delay, s16 param);
 // letters.
 void bbbs_com_initialize();
 s16 makeup_bonus_game_level(s16 side);
-void effect_J2_init(s16 level);
