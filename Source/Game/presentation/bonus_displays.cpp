@@ -25,12 +25,8 @@ const EFF_WORK_CONN_PART bbbs_score[4][8] = {
     {{176, 164, 0, kScoreDigit0}, {160, 164, 0, kScoreDigit0}, {144, 164, 0, kScoreDigit0},
      {128, 164, 0, kScoreDigit0}, {112, 164, 0, kScoreDigit0}, {96, 164, 0, kScoreDigit0},
      {80, 164, 0, kScoreDigit0}, {64, 164, 0, kScoreDigit0}},
-    {{-64, 164, 0, kScoreDigit0}, {-80, 164, 0, kScoreDigit0}, {-96, 164, 0, kScoreDigit0},
-     {-112, 164, 0, kScoreDigit0}, {-128, 164, 0, kScoreDigit0}, {-144, 164, 0, kScoreDigit0},
-     {-160, 164, 0, kScoreDigit0}, {-176, 164, 0, kScoreDigit0}},
-    {{176, 164, 0, kScoreDigit0}, {160, 164, 0, kScoreDigit0}, {144, 164, 0, kScoreDigit0},
-     {128, 164, 0, kScoreDigit0}, {112, 164, 0, kScoreDigit0}, {96, 164, 0, kScoreDigit0},
-     {80, 164, 0, kScoreDigit0}, {64, 164, 0, kScoreDigit0}},
+    {},  // rows 2 and 3 are never read
+    {},
 };
 const u32 bunkai_table[8] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
 const u16 bunkai_numobj[10] = {32474, 32475, 32476, 32477, 32478, 32479, 32480, 32481, 32482, 32483};
