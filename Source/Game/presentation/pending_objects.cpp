@@ -10,3 +10,4 @@ s32 effect_H9_init(WORK*) { return effect_not_built(179); }
 
 s32 effect_C2_init(WORK*, s16) { return effect_not_built(122); }
 s32 effect_C3_init(WORK*, s16) { return effect_not_built(123); }
+void setup_demojump(WORK*, s16) {}
