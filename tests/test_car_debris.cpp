@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "Host/kernel/ee_memory.h"
 #include "Host/kernel/host_test_options.h"
+#include "Source/Game/anim/charset.h"
 #include "Source/Game/effects/eff_move.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
@@ -24,6 +26,7 @@
 #include "Source/Game/sound/se_request.h"
 #include "effect_object_fixture.h"
 #include "stage_camera.h"
+#include "tools/disc/charset_builder.h"
 
 namespace {
 
@@ -157,46 +160,6 @@ TEST(CarDebrisTables, TheEntriesHoldThePinnedCountsAndFlagsAndEveryRecordNamesWh
     EXPECT_EQ((std::vector<s16>(k2_kidou[0], k2_kidou[0] + 4)), (std::vector<s16>{0, 0, 0, 0}));
     EXPECT_EQ((std::vector<s16>(k2_kidou[1], k2_kidou[1] + 4)), (std::vector<s16>{512, 0, 1280, -112}));
     EXPECT_EQ((std::vector<s16>(k2_kidou[3], k2_kidou[3] + 4)), (std::vector<s16>{1536, 0, 0, -112}));
-}
-
-// Every record, thrown from the car at rest (the car in transition from
-// frame 30 for the pieces that wait for it), ends on the screen, rests
-// where it landed, or has handed over to its animation's landing part.
-TEST_F(CarDebrisTest, EveryRecordFliesAndEndsOnTheScreen) {
-    auto play = [&](const HAHEN_RECORD& r) {
-        effect_work_init();
-        car_ = stand_in(122, 0);
-        WORK* wk = fragment(r);
-        ASSERT_NE(wk, nullptr);
-        const u32 serial = effect_serial_of(wk);
-        bool landingPart = false;
-        for (int n = 0; n < 600 && effect_work_still(wk, serial); ++n) {
-            if (n == 30) car_->dir_old = 1;
-            // What plays the landing part (types 2 and 4 as type 0, type 3
-            // stopped) is the animation's to end.
-            const WORK_MVXY& m = wk->mvxy;
-            landingPart |= wk->routine_no[1] == 0 || (r.rno == 3 && m.a[1].sp == 0 && m.d[1].sp == 0);
-            if (!landingPart) {
-                EXPECT_LE(std::abs(X(wk) - kCentre), 256);
-            }
-            if ((wk->routine_no[1] == 1 || wk->routine_no[1] == 8) && wk->routine_no[2] == 15) return;  // stays
-            frame();
-        }
-        if (!effect_work_still(wk, serial)) return;
-        EXPECT_TRUE(landingPart);
-        EXPECT_TRUE(r.rno == 2 || r.rno == 3 || r.rno == 4) << r.rno;
-    };
-    for (s16 level = 0; level < 8; ++level)
-        for (s16 kind = 0; kind < 8; ++kind)
-            for (s16 i = 0; i < hahen_data[level][kind].kosuu; ++i) {
-                SCOPED_TRACE(testing::Message() << "kind " << kind << " level " << level << " record " << i);
-                play(hahen_data[level][kind].dadd[i]);
-            }
-    for (s16 n = 0; n < 5; ++n)
-        for (s16 i = 0; i < ill_hahen_data[n].kosuu; ++i) {
-            SCOPED_TRACE(testing::Message() << "special set " << n << " record " << i);
-            play(ill_hahen_data[n].dadd[i]);
-        }
 }
 
 // ---------------------------------------------------------------------------
@@ -490,6 +453,156 @@ TEST_F(CarDebrisTest, DeadOrTheGroupEndFlagEndsAFragment) {
     EXPECT_EQ(b->disp_flag, 1);
     Suicide[0] = 1;
     EXPECT_EQ(runOut(b, 5), 3);
+}
+
+// A car set of our own in slot 17: animations 100-112 a flying loop
+// with the landing part of 100 (three frames, then 255), 113 twelve
+// one-frame records then 255, 120 the player's hop.
+class CarDebrisAnimTest : public CarDebrisTest {
+protected:
+    void SetUp() override {
+        CarDebrisTest::SetUp();
+        const std::string text = R"(table 0
+anim pad 2 repeat=100
+frame ctr=1
+cmd comm_end 0 0 1
+anim piece 4 repeat=13
+cmd comm_rja 0 piece land
+label fly
+frame ctr=2 cg=1
+frame ctr=2 cg=2
+cmd comm_end 0 0 fly
+label land
+frame ctr=3 cg=3
+label end
+frame type=255 ctr=1 cg=3
+cmd comm_end 0 0 end
+anim count 4
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+frame ctr=1 cg=1
+label end
+frame type=255 ctr=1 cg=1
+cmd comm_end 0 0 end
+anim pad2 2 repeat=7
+frame ctr=1
+cmd comm_end 0 0 1
+table stxy
+row 0 0 0
+table mvxy
+row 0
+table hiit
+row 0
+row 1 1 0 0 0 0 1 0 1
+table boda
+row 0-1 -8 16 0 16
+table hana
+row 0
+table cata
+row 0
+table caua
+row 0-1 -8 16 0 16
+table atta
+row 0
+table hosa
+row 0-1 -8 16 0 16
+table atit
+row 0
+)";
+        disc::CharsetBuild b;
+        std::string error;
+        ASSERT_TRUE(disc::buildCharset(text, 0, &b, &error)) << error;
+        set_ = static_cast<u8*>(eeMalloc(b.bytes.size()));
+        std::memcpy(set_, b.bytes.data(), b.bytes.size());
+        ASSERT_TRUE(charset_install(set_, static_cast<u32>(b.bytes.size()), 17));
+    }
+    void TearDown() override {
+        copy_char_base_data();
+        if (set_) eeFree(set_);
+        CarDebrisTest::TearDown();
+    }
+    u8* set_ = nullptr;
+};
+
+// Type 1 ends at its animation's end, stepping it once more at attack
+// level 1 and twice at levels 2 and 3.
+TEST_F(CarDebrisAnimTest, ABouncerStepsItsAnimationFasterByAttackLevel) {
+    const int frames[4] = {12, 6, 4, 4};
+    for (s16 lv = 0; lv < 4; ++lv) {
+        SCOPED_TRACE(lv);
+        car_->dm_attlv = lv;
+        HAHEN_RECORD r = rec(1, 0, -50);
+        r.cix = 113;
+        WORK* wk = fragment(r);
+        int n = 0;
+        while (wk->routine_no[2] == 0 && n < 20) {
+            frame();
+            ++n;
+        }
+        EXPECT_EQ(wk->routine_no[2], 10);
+        EXPECT_EQ(n, frames[lv]);
+    }
+}
+
+// Types 2, 3 and 4 hand over to the landing part, whose end ends them.
+TEST_F(CarDebrisAnimTest, TheLandingPartsEndEndsTheLandingTypes) {
+    for (s16 type : {2, 3, 4}) {
+        SCOPED_TRACE(type);
+        HAHEN_RECORD r = rec(type, type == 4 ? 0 : 3, 10, 40);
+        r.bau = 0;
+        WORK* wk = fragment(r);
+        const u32 serial = effect_serial_of(wk);
+        bool landing = false;
+        int n = 0;
+        for (; n < 200 && effect_work_still(wk, serial); ++n) {
+            if (n == 5) car_->dir_old = 1;
+            frame();
+            landing |= effect_work_still(wk, serial) && wk->cg_number == 3;
+        }
+        EXPECT_TRUE(landing);
+        EXPECT_FALSE(effect_work_still(wk, serial)) << n;
+        car_->dir_old = 0;
+    }
+}
+
+// Every record, thrown from the car at rest (the car in transition from
+// frame 30 for the pieces that wait for it), ends on the screen or rests
+// where it landed.
+TEST_F(CarDebrisAnimTest, EveryRecordFliesAndEndsOnTheScreen) {
+    auto play = [&](const HAHEN_RECORD& r) {
+        effect_work_init();
+        car_ = stand_in(122, 0);
+        WORK* wk = fragment(r);
+        ASSERT_NE(wk, nullptr);
+        const u32 serial = effect_serial_of(wk);
+        for (int n = 0; n < 600 && effect_work_still(wk, serial); ++n) {
+            if (n == 30) car_->dir_old = 1;
+            EXPECT_LE(std::abs(X(wk) - kCentre), 256);
+            if ((wk->routine_no[1] == 1 || wk->routine_no[1] == 8) && wk->routine_no[2] == 15) return;  // stays
+            frame();
+        }
+        EXPECT_FALSE(effect_work_still(wk, serial));
+    };
+    for (s16 level = 0; level < 8; ++level)
+        for (s16 kind = 0; kind < 8; ++kind)
+            for (s16 i = 0; i < hahen_data[level][kind].kosuu; ++i) {
+                SCOPED_TRACE(testing::Message() << "kind " << kind << " level " << level << " record " << i);
+                play(hahen_data[level][kind].dadd[i]);
+            }
+    for (s16 n = 0; n < 5; ++n)
+        for (s16 i = 0; i < ill_hahen_data[n].kosuu; ++i) {
+            SCOPED_TRACE(testing::Message() << "special set " << n << " record " << i);
+            play(ill_hahen_data[n].dadd[i]);
+        }
 }
 
 // ---------------------------------------------------------------------------
