@@ -24,6 +24,7 @@
 #include "Source/Game/presentation/car_debris.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/sound/se_request.h"
+#include "anim_fixture.h"
 #include "effect_object_fixture.h"
 #include "stage_camera.h"
 #include "tools/disc/charset_builder.h"
@@ -462,7 +463,7 @@ class CarDebrisAnimTest : public CarDebrisTest {
 protected:
     void SetUp() override {
         CarDebrisTest::SetUp();
-        const std::string text = R"(table 0
+        std::string text = R"(table 0
 anim pad 2 repeat=100
 frame ctr=1
 cmd comm_end 0 0 1
@@ -478,46 +479,11 @@ label end
 frame type=255 ctr=1 cg=3
 cmd comm_end 0 0 end
 anim count 4
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-frame ctr=1 cg=1
-label end
-frame type=255 ctr=1 cg=1
-cmd comm_end 0 0 end
-anim pad2 2 repeat=7
-frame ctr=1
-cmd comm_end 0 0 1
-table stxy
-row 0 0 0
-table mvxy
-row 0
-table hiit
-row 0
-row 1 1 0 0 0 0 1 0 1
-table boda
-row 0-1 -8 16 0 16
-table hana
-row 0
-table cata
-row 0
-table caua
-row 0-1 -8 16 0 16
-table atta
-row 0
-table hosa
-row 0-1 -8 16 0 16
-table atit
-row 0
 )";
+        for (int i = 0; i < 12; ++i) text += "frame ctr=1 cg=1\n";
+        text += "label end\nframe type=255 ctr=1 cg=1\ncmd comm_end 0 0 end\nanim pad2 2 repeat=7\nframe ctr=1\n"
+                "cmd comm_end 0 0 1\n";
+        text += kFighterTables;
         disc::CharsetBuild b;
         std::string error;
         ASSERT_TRUE(disc::buildCharset(text, 0, &b, &error)) << error;
