@@ -10,9 +10,8 @@
 
 namespace disc {
 
-constexpr u32 kFragmentRecords = 94;
 constexpr u32 kFragmentMotionRows = 83;
-constexpr u32 kFragmentLevels = 8, kFragmentKinds = 8, kSpecialSets = 5;
+constexpr u32 kFragmentLevels = 8, kFragmentKinds = 8;
 // The fragments' animations of charset 17, and the one that also makes
 // the player hop.
 constexpr s16 kFirstFragmentAnimation = 100, kFragmentAnimations = 13, kPlayerHopAnimation = 120;
