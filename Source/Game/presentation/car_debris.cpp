@@ -158,7 +158,9 @@ void depth(WORK* wk) {
     const bool rising = wk->mvxy.a[1].sp >= 0;
     const s16 rule = rising ? r.pri_use >> 4 : r.pri_use & 15;
     const s16 offset = rising ? r.hzr : r.hzd;
-    const s16 base = rule == 15 ? kBackDepth : rule == 1 ? kFrontDepth : effect_owner(wk)->my_priority;
+    const WORK* spawner = effect_owner(wk);
+    if (rule != 15 && rule != 1 && !spawner) return;
+    const s16 base = rule == 15 ? kBackDepth : rule == 1 ? kFrontDepth : spawner->my_priority;
     wk->position_z = add(base, offset);
 }
 
