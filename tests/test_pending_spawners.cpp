@@ -12,8 +12,6 @@
 
 namespace {
 
-const HAHEN_RECORD kRecord{1, 5, 1, 53, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-
 struct Refusal {
     const char* name;  // the kind the spawner must answer for
     s32 (*spawn)(WORK* wk);
@@ -24,9 +22,6 @@ const Refusal kRefusals[] = {
     {"I8", [](WORK* w) { return effect_I8_init(w, 1, 1); }},
     {"C2", [](WORK* w) { return effect_C2_init(w, 1); }},
     {"C3", [](WORK* w) { return effect_C3_init(w, 1); }},
-    {"J9", [](WORK* w) { return effect_J9_init(w, 1); }},
-    {"K2", [](WORK* w) { return effect_K2_init(w, &kRecord); }},
-    {"K3", [](WORK* w) { return effect_K3_init(w); }},
     // Screen widgets.
     {"23", [](WORK*) { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
     {"63", [](WORK*) { return effect_63_init(1, 1, 1, 1, 1); }},

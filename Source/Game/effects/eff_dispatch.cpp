@@ -22,6 +22,7 @@
 #include "Source/Game/effects/wipe_props.h"
 #include "Source/Game/presentation/bonus_displays.h"
 #include "Source/Game/presentation/bonus_effects.h"
+#include "Source/Game/presentation/car_debris.h"
 #include "Source/Game/presentation/center_messages.h"
 #include "Source/Game/presentation/challenger.h"
 #include "Source/Game/presentation/conclusion_effects.h"
@@ -220,6 +221,10 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('L', '3')] = &effect_L3_move;
     t[num('L', '6')] = &effect_L6_move;
     t[num('M', '2')] = &effect_M2_move;
+    // The car's base part, fragments and particles.
+    t[num('J', '9')] = &effect_J9_move;
+    t[num('K', '2')] = &effect_K2_move;
+    t[num('K', '3')] = &effect_K3_move;
 
     return t;
 }

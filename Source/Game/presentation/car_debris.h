@@ -30,9 +30,38 @@ struct HAHEN_ENTRY {
     const HAHEN_RECORD* dadd;
 };
 
+// By break level and kind: only kinds 0, 3, 4 and 5 have records.
+extern const HAHEN_ENTRY hahen_data[8][8];
+// The car's special sets: before the lift, at its landing, on the
+// landing's frame types 2 and 3, at the final blow.
+extern const HAHEN_ENTRY ill_hahen_data[5];
+// Motion rows {speed x, acceleration x, speed y, acceleration y} in 1/256
+// pixel.
+constexpr s16 kFragmentMotionRows = 83;
+extern const s16 k2_kidou[kFragmentMotionRows][4];
+// The base part's shake by the car's pose 0-18.
+extern const s16 c2quake_table[19];
+// The particles by attack level 0-3: count, life, speed pairs {x, y} and
+// the random additions to them.
+extern const s16 numof_effK3[4];
+extern const s16 effK3_life_time[4];
+extern const s16 effK3_isp_table[4][4][2];
+extern const s16 effK3_isp_x_hosei[4][8];
+extern const s16 effK3_isp_y_hosei[4][8];
+
+// The base part under the car (run list 3): it shakes with the car's pose
+// and stays where the car is once the car is lifted; it ends when the car
+// is gone.
 s32 effect_J9_init(WORK* car, s16 kind);
+void effect_J9_move(WORK* wk);
+// One fragment of a record (run list 1), starting at (448, 0) + the
+// record's offset; it runs its first frame at once. 0, or -1 with nothing
+// done when the pool is full.
 s32 effect_K2_init(WORK* spawner, const HAHEN_RECORD* record);
+void effect_K2_move(WORK* wk);
+// One particle of the front part (run list 1).
 s32 effect_K3_init(WORK* part);
+void effect_K3_move(WORK* wk);
 
 // The fragments of the work's last scored level and kind.
 void setup_effK2(WORK* wk);

@@ -17,3 +17,5 @@ s32 effect_I8_init(WORK* thrower, s16 delay, s16 row);
 // Car game: the car, a car part.
 s32 effect_C2_init(WORK* holder, s16 kind);
 s32 effect_C3_init(WORK* car, s16 kind);
+// The player's short jump (mode 0, 1 or 2): nothing yet.
+void setup_demojump(WORK* player, s16 mode);
