@@ -26,8 +26,6 @@ const Refusal kRefusals[] = {
     {"B1", [](WORK* w) { return effect_B1_init(w, 1); }},
     {"H0", [](WORK* w) { return effect_H0_init(w); }},
     {"H9", [](WORK* w) { return effect_H9_init(w); }},
-    {"C2", [](WORK* w) { return effect_C2_init(w, 1); }},
-    {"C3", [](WORK* w) { return effect_C3_init(w, 1); }},
     {"J9", [](WORK* w) { return effect_J9_init(w, 1); }},
     {"K2", [](WORK* w) { return effect_K2_init(w, &kRecord); }},
     {"K3", [](WORK* w) { return effect_K3_init(w); }},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UlmSDK/common/types.h"
+#include "tools/disc/bonus_car_set.h"
 #include "tools/disc/demo_frames.h"
 #include "tools/disc/fighter_moves.h"
 #include "tools/disc/parts_pictures.h"
@@ -83,18 +84,6 @@ table prot
 row 0
 )";
 
-// The built-in set of slot 17: animation table 0 with its counts of 4- and
-// 2-word animations, step and motion rows and the box and attack tables,
-// each with row 0; every other word 0. Slot 11's is the projectile set.
-#define KOVAL_BUILTIN_SET(N4, N2)                                                                     \
-    "table 0\nanim four 4 repeat=" #N4 "\nframe ctr=1 hit=1\ncmd comm_end 0 0 1\n"                 \
-    "anim two 2 repeat=" #N2 "\nframe ctr=1\ncmd comm_end 0 0 1\n"                                   \
-    "table stxy\nrow 0 0 0\ntable mvxy\nrow 0\n"                                                    \
-    "table hiit\nrow 0\nrow 1 1 0 0 0 0 1 0 1\ntable boda\nrow 0-1 -8 16 0 16\ntable hana\nrow 0\n" \
-    "table cata\nrow 0\ntable caua\nrow 0-1 -8 16 0 16\ntable atta\nrow 0\n"                        \
-    "table hosa\nrow 0-1 -8 16 0 16\ntable atit\nrow 0\n"
-const char* const kBuiltinB = KOVAL_BUILTIN_SET(67, 78);
-#undef KOVAL_BUILTIN_SET
 
 // The neutral set: the standing set grown by the table 0 animations and
 // the motion rows the neutral states play, with the signals they read
@@ -1041,7 +1030,7 @@ const char* demoCharset(const std::string& name) {
         return nullptr;
     }
     if (name == "builtin_a") return projectileSetText().c_str();
-    if (name == "builtin_b") return kBuiltinB;
+    if (name == "builtin_b") return bonusCarSetText().c_str();
     return nullptr;
 }
 

@@ -4,7 +4,7 @@
 // rows that name the fighters' animations (attack_tables.cpp), the damage
 // tables that name their patterns (damage_tables.cpp), the built-in
 // animation tables (builtin_tables.cpp), the projectile rows
-// (projectile_tables.cpp) and the offsets of every character set
+// (projectile_tables.cpp), the car's part pictures (car_tables.cpp) and the offsets of every character set
 // (charset_offsets.txt).
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "tools/afs/afs_writer.h"
+#include "tools/disc/bonus_car_set.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
@@ -89,6 +90,8 @@ int main(int argc, char** argv) {
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("builtin_tables.cpp"), builtins)) return 1;
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("projectile_tables.cpp"),
                         disc::projectileTablesSource()))
+        return 1;
+    if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("car_tables.cpp"), disc::carTablesSource()))
         return 1;
     // Beside the tables: every set's offsets, for reading a set by hand.
     std::string report;
