@@ -222,11 +222,19 @@ std::string carTablesSource() {
 const std::map<u32, std::vector<TrsChip>>& carPictures() {
     static const std::map<u32, std::vector<TrsChip>> pictures = [] {
         std::map<u32, std::vector<TrsChip>> m;
-        // Each kind's label on a line of its own, so the seven read apart.
+        // Each part shows its kind in its box, and its line of the legend
+        // above the car, so the seven read apart.
         for (u32 k = 1; k <= 7; ++k)
-            for (u32 l = 0; l < 8; ++l)
-                m[partPattern(k, l)] =
-                    labelled(kPartBoxes[k - 1], text("PART %u LV %u", k, l), 96 + 16 * static_cast<s32>(k));
+            for (u32 l = 0; l < 8; ++l) {
+                const Box& b = kPartBoxes[k - 1];
+                std::vector<PlacedChip> c =
+                    textChips(text("PART %u LV %u", k, l), TextStyle::Small, -66, 94 + 15 * static_cast<s32>(7 - k));
+                const std::vector<PlacedChip> n =
+                    textChipsCentred(text("%u", k), TextStyle::Small, b[0] + b[1] / 2, b[2] + b[3] / 2 + 7);
+                c.insert(c.end(), n.begin(), n.end());
+                outline(&c, b);
+                m[partPattern(k, l)] = chipList(c);
+            }
         for (u32 i = 0; i < 6; ++i) m[kCarStagePattern + i] = labelled(kBodyBox, text("CAR %u", i), 88);
         m[kCarFrontOver] = labelled(kPartBoxes[2], "PART 3", 60);
         const Box base = {-100, 200, -8, 8}, flat = {-100, 200, -8, 4};
