@@ -309,8 +309,8 @@ TEST_F(BonusCarTest, TheCarsTopAndPushAreaFollowThePlayersRowsAndThePhase) {
         EXPECT_EQ(bs2_floor[0], 448 - 88);
         EXPECT_EQ(bs2_floor[1], 448 + 88);
         EXPECT_EQ(bs2_floor[2], 72);
-        EXPECT_EQ(bs2_hosei[0], 448 - 100);
-        EXPECT_EQ(bs2_hosei[1], 448 + 100);
+        EXPECT_EQ(bs2_hosei[0], 448 - 90);
+        EXPECT_EQ(bs2_hosei[1], 448 + 90);
         EXPECT_EQ(car->h_hos, &car->hosei_adrs[get_sel_hosei_tbl_ix(ch)]);
     }
     liftAndLand();
@@ -358,6 +358,15 @@ TEST_F(BonusCarTest, APartWhoseCarIsGoneEndsAndLeavesTheSlotsNewWorkAlone) {
     EXPECT_EQ(countOf(1, kCarPartEffect), 0);
     for (s16 v : again->routine_no) EXPECT_EQ(v, 0);
     for (s16 v : again->shell_ix) EXPECT_EQ(v, 0);
+}
+
+TEST_F(BonusCarTest, ACarMarkedDeadFreesItselfItsPartsAndItsHoldersLink) {
+    frame();
+    car->dead_f = 1;
+    frame(6);
+    EXPECT_EQ(countOf(1, kCarEffect), 0);
+    EXPECT_EQ(countOf(1, kCarPartEffect), 0);
+    EXPECT_EQ(plw[1].wu.my_effadrs, nullptr);
 }
 
 TEST_F(BonusCarTest, PosesAndIndexesOutsideTheirTablesReadTheirRestingRows) {

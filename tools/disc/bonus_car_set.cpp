@@ -15,13 +15,13 @@ using Box = std::array<s16, 4>;  // {x, w, y, h} from the car's spot, facing -x
 // The parts by kind 1-7: windows, front, doors, wheels; the car's second
 // phase body.
 const Box kPartBoxes[7] = {
-    {20, 40, 44, 24},  {-60, 40, 44, 24}, {64, 36, 4, 40}, {4, 56, 4, 38},
-    {-64, 60, 4, 38},  {28, 28, 0, 16},   {-72, 28, 0, 16},
+    {4, 76, 44, 24},  {-84, 76, 44, 24}, {72, 24, 4, 40}, {-4, 76, 4, 38},
+    {-96, 92, 4, 38}, {44, 28, 0, 16},   {-80, 28, 0, 16},
 };
 const Box kBodyBox = {-96, 192, 0, 64};
 // Push rows of each character's block of four: the car's top and the area
 // it holds the player off, in the first phase and once it is flattened.
-const Box kPushRows[4] = {{-88, 176, 0, 72}, {-100, 200, 0, 72}, {-88, 176, 0, 56}, {-100, 200, 0, 56}};
+const Box kPushRows[4] = {{-88, 176, 0, 72}, {-90, 180, 0, 72}, {-88, 176, 0, 56}, {-90, 180, 0, 56}};
 constexpr u32 kPushBlocks = 15;
 
 // The patterns of ours.

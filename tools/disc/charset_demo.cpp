@@ -317,7 +317,8 @@ std::string neutralSet() {
 // reactions and levels grow with strength, guard 0x3F is every guard and
 // parry; piyo's high nibble is the gain kind (4 starts with 2 units, 7
 // with 3), its low one the stun; ng_type's high nibble the kinds hit
-// (0x1 fighters, 0x4 projectiles). The super art's mark sits at a fixed
+// (0x1 fighters, 0x2 the objects that take hits, such as the bonus car, 0x4
+// projectiles). The super art's mark sits at a fixed
 // spot (hit-mark row 1). Impacts pick different push-back rows (8: row 9,
 // 13: 36, 12: 13, 20: 5, 46: 8, 16: 1, 24: 9). The crouching heavy punch
 // launches (89), the crouching heavy kick sweeps (39, guarded only low);
@@ -329,15 +330,15 @@ std::string neutralSet() {
 // jump bit and the jump guard.
 const int kAttackData[kJumpLight][16] = {
     {},
-    {32, 0, 0, 0, 0, 0x3F, 0, 0, 6, 8, 0x41, 0x50, 8, 8, 0, 0},
-    {35, 1, 0, 0, 0, 0x3F, 0, 0, 12, 13, 0x42, 0x50, 10, 10, 0, 0},
-    {38, 2, 0, 0, 0, 0x3F, 0, 0, 20, 12, 0x73, 0x50, 12, 12, 0, 0},
-    {36, 2, 0, 1, 0, 0x7F, 0, 0, 14, 20, 0x72, 0x50, 12, 12, 0, 0},
-    {37, 3, 1, 3, 0, 0xBF, 0, 0, 30, 46, 0x74, 0x50, 16, 16, 0, 0},
+    {32, 0, 0, 0, 0, 0x3F, 0, 0, 6, 8, 0x41, 0x70, 8, 8, 0, 0},
+    {35, 1, 0, 0, 0, 0x3F, 0, 0, 12, 13, 0x42, 0x70, 10, 10, 0, 0},
+    {38, 2, 0, 0, 0, 0x3F, 0, 0, 20, 12, 0x73, 0x70, 12, 12, 0, 0},
+    {36, 2, 0, 1, 0, 0x7F, 0, 0, 14, 20, 0x72, 0x70, 12, 12, 0, 0},
+    {37, 3, 1, 3, 0, 0xBF, 0, 0, 30, 46, 0x74, 0x70, 16, 16, 0, 0},
     {89, 0, 0, 0, 0, 0x00, 0, 0, 16, 16, 0x42, 0x51, 0, 0, 0, 0},
-    {34, 0x41, 0, 0, 0, 0x36, 0, 0, 12, 16, 0x72, 0x50, 12, 12, 0, 0},
-    {89, 2, 0, 1, 0, 0x3F, 0, 0, 20, 24, 0x73, 0x50, 12, 12, 0, 0},
-    {39, 2, 0, 2, 0, 0x09, 0, 0, 20, 16, 0x73, 0x50, 12, 12, 0, 0},
+    {34, 0x41, 0, 0, 0, 0x36, 0, 0, 12, 16, 0x72, 0x70, 12, 12, 0, 0},
+    {89, 2, 0, 1, 0, 0x3F, 0, 0, 20, 24, 0x73, 0x70, 12, 12, 0, 0},
+    {39, 2, 0, 2, 0, 0x09, 0, 0, 20, 16, 0x73, 0x70, 12, 12, 0, 0},
 };
 constexpr int kJumpLevel = 0x40, kJumpGuard = 0x36;
 // The air throw holds its partner by caught state 2 (ng_type's low nibble).

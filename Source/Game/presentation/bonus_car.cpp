@@ -67,6 +67,8 @@ s16 bs2_current_damage;
 namespace {
 
 constexpr s16 kTextureSlot = 5;
+// What a fighter's attack may strike: the car and its parts take hits.
+constexpr s16 kCarWorkId = 2;
 constexpr u8 kCarSet = 17;
 constexpr s16 kStartX = 448;
 // Box tables of the set's header words.
@@ -442,6 +444,7 @@ s32 effect_C2_init(WORK* holder, s16 kind) {
     WORK* car = effect_work(slot);
     link_effect_owner(&eff(car), holder);
     car->type = static_cast<u8>(kind);
+    car->work_id = kCarWorkId;
     car->my_mts = kTextureSlot;
     car->target_adrs = holder->target_adrs;
     holder->my_effadrs = car;
@@ -455,7 +458,13 @@ void effect_C2_move(WORK* car) {
         case kSetUp: carSetUp(car); return;
         case kPlaying: carPlaying(car); return;
         case kKnockedAway: knockedAway(car); return;
-        default: push_effect_work(car); return;
+        default: {
+            // The holder no longer points at a slot another work may take.
+            WORK* holder = eff(car).my_master;
+            if (holder && holder->my_effadrs == car) holder->my_effadrs = nullptr;
+            push_effect_work(car);
+            return;
+        }
     }
 }
 
@@ -592,7 +601,7 @@ s16 c2_last_dir_select(WORK* car) {
     const WORK* pl = car->target_adrs;
     const PLW* p = playerOf(car);
     s16 box[4];
-    if (!pl || !pushRow(car, get_sel_hosei_tbl_ix(p->player_number), box)) return 4;
+    if (!p || !pushRow(car, get_sel_hosei_tbl_ix(p->player_number), box)) return 4;
     const s16 centre = static_cast<s16>(x_of(car) + box[0] + box[1] / 2);
     return check_work_position_bonus(pl, centre) ? 0 : 4;
 }
@@ -622,6 +631,7 @@ s32 effect_C3_init(WORK* car, s16 kind) {
     link_effect_owner(&eff(wk), car);
     eff(wk).my_master = eff(car).my_master;
     wk->type = static_cast<u8>(kind);
+    wk->work_id = kCarWorkId;
     wk->my_mts = kTextureSlot;
     wk->target_adrs = car->target_adrs;
     wk->my_effadrs = car;
