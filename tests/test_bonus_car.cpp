@@ -57,7 +57,15 @@ protected:
         ASSERT_NE(car, nullptr);
     }
     void TearDown() override {
+        // What the car wrote is the boot's again for the next test.
+        effect_work_init();
+        std::memset(static_cast<void*>(plw), 0, sizeof plw);
+        std::memset(Score, 0, sizeof Score);
+        std::memset(bs2_floor, 0, sizeof bs2_floor);
+        std::memset(bs2_hosei, 0, sizeof bs2_hosei);
         Time_Over = Time_Stop = 0;
+        Bonus_Game_result = 0;
+        bs2_current_damage = 0;
         EffectObjectTest::TearDown();
     }
     WORK* part(s16 kind) {
