@@ -490,4 +490,48 @@ TEST(DebugSwitchOption, ParsesNumbersValuesAndRefusesTheRest) {
     }
 }
 
+// Two neighbours change places at the head, inside or at the tail; a pass
+// under way meets each once: one about to meet the first meets the other
+// first, one between them refuses the swap.
+TEST_F(EffPoolTest, SwappingNeighboursKeepsTheLinksAndEachPassMeetsEachOnce) {
+    const struct Case {
+        int first;  // index of the first of the pair in a list of four
+        std::vector<int> order;
+    } cases[] = {{0, {1, 0, 2, 3}}, {1, {0, 2, 1, 3}}, {2, {0, 1, 3, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first);
+        effect_work_init();
+        std::vector<s16> s;
+        for (int i = 0; i < 4; ++i) s.push_back(spawn(4, 13));
+        EXPECT_TRUE(swap_effect_works(effect_work(s[c.first]), effect_work(s[c.first + 1])));
+        std::vector<s16> want;
+        for (int i : c.order) want.push_back(s[i]);
+        EXPECT_EQ(chain(4), want);
+        EXPECT_EQ(tail_ix[4], want.back());
+        EXPECT_EQ(effect_work(want.front())->before, -1);
+        for (size_t i = 1; i < want.size(); ++i) EXPECT_EQ(effect_work(want[i])->before, want[i - 1]);
+    }
+    effect_work_init();
+    const s16 a = spawn(4, 13), b = spawn(4, 13), c = spawn(4, 13);
+    bool refused = false;
+    g_inside = [&](WORK* wk) {
+        if (wk->myself == a) EXPECT_TRUE(swap_effect_works(effect_work(b), effect_work(c)));
+        if (wk->myself == c) refused = !swap_effect_works(effect_work(c), effect_work(b));
+    };
+    g_ran.clear();
+    move_effect_work(4);
+    EXPECT_EQ(g_ran, (std::vector<s16>{a, c, b}));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(log().find("data error"), std::string::npos);
+}
+
+TEST_F(EffPoolTest, ASwapOfWorksThatAreNoNeighboursIsRefusedWithOneLogLine) {
+    const s16 a = spawn(4, 13), b = spawn(4, 13), c = spawn(4, 13), d = spawn(3, 13);
+    EXPECT_FALSE(swap_effect_works(effect_work(a), effect_work(c)));
+    EXPECT_FALSE(swap_effect_works(effect_work(c), effect_work(d)));
+    EXPECT_FALSE(swap_effect_works(effect_work(b), effect_work(a)));
+    EXPECT_EQ(chain(4), (std::vector<s16>{a, b, c}));
+    EXPECT_EQ(count(log(), "are no neighbours of one run list"), 1u);
+}
+
 }  // namespace

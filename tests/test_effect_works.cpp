@@ -22,6 +22,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/presentation/pending_objects.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/screen_effects/pending_widgets.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(EffectWorks, SpawnersWhoseConditionsFailTakeNoWork) {
              My_char[1] = 18;  // transformed into character 0
              return effect_J7_init(&fighter(1, 0).wu);
          }},
-        {"a placeholder spawner", -1, [] { return effect_C2_init(&fighter(0, 0).wu, 0); }},
+        {"a placeholder spawner", -1, [] { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

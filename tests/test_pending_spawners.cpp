@@ -20,8 +20,6 @@ struct Refusal {
 const Refusal kRefusals[] = {
     // Fight presentation and bonus games.
     {"I8", [](WORK* w) { return effect_I8_init(w, 1, 1); }},
-    {"C2", [](WORK* w) { return effect_C2_init(w, 1); }},
-    {"C3", [](WORK* w) { return effect_C3_init(w, 1); }},
     // Screen widgets.
     {"23", [](WORK*) { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
     {"63", [](WORK*) { return effect_63_init(1, 1, 1, 1, 1); }},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "UlmSDK/common/types.h"
+#include "tools/disc/bonus_car_set.h"
 #include "tools/disc/demo_frames.h"
 #include "tools/disc/fighter_moves.h"
 #include "tools/disc/parts_pictures.h"
@@ -83,18 +84,6 @@ table prot
 row 0
 )";
 
-// The built-in set of slot 17: animation table 0 with its counts of 4- and
-// 2-word animations, step and motion rows and the box and attack tables,
-// each with row 0; every other word 0. Slot 11's is the projectile set.
-#define KOVAL_BUILTIN_SET(N4, N2)                                                                     \
-    "table 0\nanim four 4 repeat=" #N4 "\nframe ctr=1 hit=1\ncmd comm_end 0 0 1\n"                 \
-    "anim two 2 repeat=" #N2 "\nframe ctr=1\ncmd comm_end 0 0 1\n"                                   \
-    "table stxy\nrow 0 0 0\ntable mvxy\nrow 0\n"                                                    \
-    "table hiit\nrow 0\nrow 1 1 0 0 0 0 1 0 1\ntable boda\nrow 0-1 -8 16 0 16\ntable hana\nrow 0\n" \
-    "table cata\nrow 0\ntable caua\nrow 0-1 -8 16 0 16\ntable atta\nrow 0\n"                        \
-    "table hosa\nrow 0-1 -8 16 0 16\ntable atit\nrow 0\n"
-const char* const kBuiltinB = KOVAL_BUILTIN_SET(67, 78);
-#undef KOVAL_BUILTIN_SET
 
 // The neutral set: the standing set grown by the table 0 animations and
 // the motion rows the neutral states play, with the signals they read
@@ -328,7 +317,8 @@ std::string neutralSet() {
 // reactions and levels grow with strength, guard 0x3F is every guard and
 // parry; piyo's high nibble is the gain kind (4 starts with 2 units, 7
 // with 3), its low one the stun; ng_type's high nibble the kinds hit
-// (0x1 fighters, 0x4 projectiles). The super art's mark sits at a fixed
+// (0x1 fighters, 0x2 the objects that take hits, such as the bonus car, 0x4
+// projectiles). The super art's mark sits at a fixed
 // spot (hit-mark row 1). Impacts pick different push-back rows (8: row 9,
 // 13: 36, 12: 13, 20: 5, 46: 8, 16: 1, 24: 9). The crouching heavy punch
 // launches (89), the crouching heavy kick sweeps (39, guarded only low);
@@ -340,15 +330,15 @@ std::string neutralSet() {
 // jump bit and the jump guard.
 const int kAttackData[kJumpLight][16] = {
     {},
-    {32, 0, 0, 0, 0, 0x3F, 0, 0, 6, 8, 0x41, 0x50, 8, 8, 0, 0},
-    {35, 1, 0, 0, 0, 0x3F, 0, 0, 12, 13, 0x42, 0x50, 10, 10, 0, 0},
-    {38, 2, 0, 0, 0, 0x3F, 0, 0, 20, 12, 0x73, 0x50, 12, 12, 0, 0},
-    {36, 2, 0, 1, 0, 0x7F, 0, 0, 14, 20, 0x72, 0x50, 12, 12, 0, 0},
-    {37, 3, 1, 3, 0, 0xBF, 0, 0, 30, 46, 0x74, 0x50, 16, 16, 0, 0},
+    {32, 0, 0, 0, 0, 0x3F, 0, 0, 6, 8, 0x41, 0x70, 8, 8, 0, 0},
+    {35, 1, 0, 0, 0, 0x3F, 0, 0, 12, 13, 0x42, 0x70, 10, 10, 0, 0},
+    {38, 2, 0, 0, 0, 0x3F, 0, 0, 20, 12, 0x73, 0x70, 12, 12, 0, 0},
+    {36, 2, 0, 1, 0, 0x7F, 0, 0, 14, 20, 0x72, 0x70, 12, 12, 0, 0},
+    {37, 3, 1, 3, 0, 0xBF, 0, 0, 30, 46, 0x74, 0x70, 16, 16, 0, 0},
     {89, 0, 0, 0, 0, 0x00, 0, 0, 16, 16, 0x42, 0x51, 0, 0, 0, 0},
-    {34, 0x41, 0, 0, 0, 0x36, 0, 0, 12, 16, 0x72, 0x50, 12, 12, 0, 0},
-    {89, 2, 0, 1, 0, 0x3F, 0, 0, 20, 24, 0x73, 0x50, 12, 12, 0, 0},
-    {39, 2, 0, 2, 0, 0x09, 0, 0, 20, 16, 0x73, 0x50, 12, 12, 0, 0},
+    {34, 0x41, 0, 0, 0, 0x36, 0, 0, 12, 16, 0x72, 0x70, 12, 12, 0, 0},
+    {89, 2, 0, 1, 0, 0x3F, 0, 0, 20, 24, 0x73, 0x70, 12, 12, 0, 0},
+    {39, 2, 0, 2, 0, 0x09, 0, 0, 20, 16, 0x73, 0x70, 12, 12, 0, 0},
 };
 constexpr int kJumpLevel = 0x40, kJumpGuard = 0x36;
 // The air throw holds its partner by caught state 2 (ng_type's low nibble).
@@ -1041,7 +1031,7 @@ const char* demoCharset(const std::string& name) {
         return nullptr;
     }
     if (name == "builtin_a") return projectileSetText().c_str();
-    if (name == "builtin_b") return kBuiltinB;
+    if (name == "builtin_b") return bonusCarSetText().c_str();
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/disc/ball_set.h"
 #include "tools/disc/bonus_display_set.h"
+#include "tools/disc/bonus_car_set.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/finish_anims.h"
 #include "tools/disc/round_call_set.h"
@@ -553,6 +554,7 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 claimSet(specialObjectPictures(), "special object");
                 claimSet(windPictures(), "suction wind");
                 claimSet(ballPictures(), "ball");
+                claimSet(carPictures(), "bonus car");
                 claimSet(thrownPictures(), "thrown prop");
                 claimSet(timedPictures(), "fighter-timed");
                 claimSet(signPictures(), "sign");

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tools/disc/bonus_car_set.h"
 #include "tools/disc/text_format.h"
 
 namespace disc {
@@ -201,11 +202,13 @@ std::string tables() {
     // Box-set row n + 1 holds style n's body and attack boxes.
     s += "table hiit\nrow 0\n";
     for (u32 n = 0; n < kStyles; ++n) s += text("row %u %u 0 0 0 0 0 %u 0\n", n + 1, n + 1, n + 1);
+    s += carBoxRows("hiit");
     s += "table boda\nrow 0\n";
     for (u32 n = 0; n < kStyles; ++n) s += text("row %u ", n + 1) + boxRow(kBoxes[n].body) + "\n";
+    s += carBoxRows("boda");
     s += "table hana\nrow 0\ntable cata\nrow 0\ntable caua\nrow 0\ntable atta\nrow 0\n";
     for (u32 n = 0; n < kStyles; ++n) s += text("row %u ", n + 1) + boxRow(kBoxes[n].attack) + "\n";
-    s += "table hosa\nrow 0\ntable atit\nrow 0\n";
+    s += "table hosa\nrow 0\n" + carBoxRows("hosa") + "table atit\nrow 0\n";
     for (u32 n = 1; n < 13; ++n) {
         s += text("row %u", n);
         for (u8 v : kAttacks[n]) s += text(" %u", v);

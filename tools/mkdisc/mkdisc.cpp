@@ -4,8 +4,8 @@
 // rows that name the fighters' animations (attack_tables.cpp), the damage
 // tables that name their patterns (damage_tables.cpp), the built-in
 // animation tables (builtin_tables.cpp), the projectile rows
-// (projectile_tables.cpp), the car's fragment records (debris_tables.cpp)
-// and the offsets of every character set
+// (projectile_tables.cpp), the car's part pictures (car_tables.cpp), its
+// fragment records (debris_tables.cpp) and the offsets of every character set
 // (charset_offsets.txt).
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "tools/afs/afs_writer.h"
+#include "tools/disc/bonus_car_set.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/car_debris_set.h"
 #include "tools/disc/charset_builder.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("builtin_tables.cpp"), builtins)) return 1;
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("projectile_tables.cpp"),
                         disc::projectileTablesSource()))
+        return 1;
+    if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("car_tables.cpp"), disc::carTablesSource()))
         return 1;
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("debris_tables.cpp"), disc::debrisTablesSource()))
         return 1;

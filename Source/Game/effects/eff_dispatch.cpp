@@ -20,6 +20,7 @@
 #include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
+#include "Source/Game/presentation/bonus_car.h"
 #include "Source/Game/presentation/bonus_displays.h"
 #include "Source/Game/presentation/bonus_effects.h"
 #include "Source/Game/presentation/car_debris.h"
@@ -67,6 +68,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('F', '4')] = &effect_F4_move;
     // The kinds built so far.
     t[num('0', '0')] = &effect_00_move;
+    t[num('C', '2')] = &effect_C2_move;
+    t[num('C', '3')] = &effect_C3_move;
     t[num('0', '1')] = &effect_01_move;
     t[num('0', '3')] = &effect_03_move;
     t[num('L', '0')] = &effect_L0_move;

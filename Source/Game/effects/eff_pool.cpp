@@ -208,6 +208,34 @@ bool effect_work_kept(const WORK* wk, u32 serial) {
     return wk && (effect_slot_of(wk) < 0 || effect_work_still(wk, serial));
 }
 
+bool swap_effect_works(WORK* first, WORK* second) {
+    const s16 a = effect_slot_of(first), b = effect_slot_of(second);
+    const s16 list = a >= 0 && g_list_of[a] ? static_cast<s16>(g_list_of[a] - 1) : -1;
+    const bool linked = list >= 0 && in_list(b, list) && first->behind == b && second->before == a &&
+                        (first->before == -1 ? head_ix[list] == a : in_list(first->before, list)) &&
+                        (second->behind == -1 ? tail_ix[list] == b : in_list(second->behind, list));
+    if (!linked) {
+        if (effect_first_bad(kBrokenEffectList, list))
+            flLogOut("data error: effect slots %d and %d are no neighbours of one run list; not swapped\n", a, b);
+        return false;
+    }
+    for (Walk* w = g_walks; w; w = w->outer)
+        if (w->list == list && w->next == (w->from_tail ? a : b)) return false;
+    const s16 before = first->before, behind = second->behind;
+    if (before == -1) head_ix[list] = b;
+    else effect_work(before)->behind = b;
+    if (behind == -1) tail_ix[list] = a;
+    else effect_work(behind)->before = a;
+    second->before = before;
+    second->behind = a;
+    first->before = b;
+    first->behind = behind;
+    // A walk about to meet the first of the two now meets the other first.
+    for (Walk* w = g_walks; w; w = w->outer)
+        if (w->list == list && w->next == (w->from_tail ? b : a)) w->next = w->from_tail ? a : b;
+    return true;
+}
+
 void effect_list_walk(s16 list, bool from_tail, EffectVisit visit, void* ctx) {
     if (!effect_list_ok(list)) return;
     const u32 walk = ++g_walk_count;

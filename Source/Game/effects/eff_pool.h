@@ -80,6 +80,12 @@ void walk_effect_list(s16 list, bool from_tail, F&& visit) {
         list, from_tail, [](void* c, WORK* wk) -> bool { return (*static_cast<V*>(c))(wk); },
         const_cast<void*>(static_cast<const void*>(&visit)));
 }
+// Swaps a work with the one behind it in its run list (`second` must be
+// `first`'s behind). Refused, with a log line, when the two are not
+// soundly linked neighbours of one list; refused without one while a walk
+// of that list has met one of them and not the other (it would meet the
+// first again or never meet the second). True when they changed places.
+bool swap_effect_works(WORK* first, WORK* second);
 // The run list is 0..7; otherwise logged once per value.
 bool effect_list_ok(s16 list);
 

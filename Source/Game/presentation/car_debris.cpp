@@ -11,7 +11,7 @@
 #include "Source/Game/effects/projectile.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/random.h"
-#include "Source/Game/presentation/pending_objects.h"
+#include "Source/Game/presentation/bonus_car.h"
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/sound/se_request.h"
