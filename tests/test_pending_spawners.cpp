@@ -21,7 +21,6 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     // Fight presentation and bonus games.
-    {"I8", [](WORK* w) { return effect_I8_init(w, 1, 1); }},
     {"16", [](WORK* w) { return effect_16_init(w, 1); }},
     {"B1", [](WORK* w) { return effect_B1_init(w, 1); }},
     {"H0", [](WORK* w) { return effect_H0_init(w); }},

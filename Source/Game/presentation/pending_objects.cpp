@@ -2,7 +2,6 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_I8_init(WORK*, s16, s16) { return effect_not_built(188); }
 s32 effect_16_init(WORK*, s16) { return effect_not_built(16); }
 s32 effect_B1_init(WORK*, s16) { return effect_not_built(111); }
 s32 effect_H0_init(WORK*) { return effect_not_built(170); }

@@ -10,9 +10,8 @@
 
 struct WORK;
 
-// Ball game: a ball, the score display of the side opposite the owner, the
-// result marks, the small level letters, the ball counter.
-s32 effect_I8_init(WORK* thrower, s16 delay, s16 row);
+// Ball game: the score display of the side opposite the owner, the result
+// marks, the small level letters, the ball counter.
 s32 effect_16_init(WORK* owner, s16 kind);
 s32 effect_B1_init(WORK* thrower, s16 kind);
 s32 effect_H0_init(WORK* thrower);
