@@ -27,7 +27,15 @@ constexpr s16 kLanded = 3;
 s16& state() { return Bonus_Stage_RNO[0]; }
 s16& sub() { return Bonus_Stage_RNO[1]; }
 
-const BBBS_RECORD& record() { return bbbs_record(bbbs_type, Bonus_Stage_Level, Bonus_Stage_Tix); }
+const BBBS_RECORD* g_script;
+s16 g_script_length;
+
+const BBBS_RECORD& record() {
+    if (!g_script) return bbbs_record(bbbs_type, Bonus_Stage_Level, Bonus_Stage_Tix);
+    // Past its end the given script reads its last record.
+    const s16 t = Bonus_Stage_Tix;
+    return g_script[t >= 0 && t < g_script_length ? t : g_script_length - 1];
+}
 
 void over() {
     state() = 2;
@@ -144,8 +152,14 @@ void bbbs_com_initialize() {
     for (s16& r : Bonus_Stage_RNO) r = 0;
 }
 
+void bbbs_set_script(const BBBS_RECORD* records, s16 length) {
+    g_script = length > 0 ? records : nullptr;
+    g_script_length = length;
+}
+
 void bbbs_com_reset() {
     bbbs_com_initialize();
+    bbbs_set_script(nullptr, 0);
     Bonus_Stage_Tix = Bonus_Stage_Level = 0;
     bbbs_type = 0;
 }

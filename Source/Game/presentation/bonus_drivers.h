@@ -38,6 +38,12 @@ s16 set_bonus_game_nando(u16 w);
 // The level by side p's grade index of its run: 0-4.
 s16 set_bonus_game_difficulty(s16 p);
 
+// The script the thrower steps through: bbbs_table's by bbbs_type and
+// Bonus_Stage_Level, unless one of `length` records is given (null: the
+// table's again).
+struct BBBS_RECORD;
+void bbbs_set_script(const BBBS_RECORD* records, s16 length);
+
 // One frame of the ball game's thrower.
 void bbbs_com_execute(WORK* wk);
 // One frame of the car game's hidden side. Without a car (my_effadrs
