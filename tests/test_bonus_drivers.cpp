@@ -220,7 +220,8 @@ TEST_F(BonusDrivers, NothingStartsBeforeTheFightIsAllowedAndTheFirstRecordIsNotT
 }
 
 TEST_F(BonusDrivers, ARecordOfNoWaitAndNoBallsEndsTheGameAtOnce) {
-    const BBBS_RECORD script[] = {{5, 0, 1, {{3, 30, 2, 0}}}, {0, 0, 0, {}}, {100, 1, 1, {{3, 30, 2, 0}}}, {-1, 0, 0, {}}};
+    const BBBS_RECORD script[] = {
+        {5, 0, 1, {{3, 30, 2, 0}}}, {0, 0, 0, {}}, {100, 1, 1, {{3, 30, 2, 0}}}, {-1, 0, 0, {}}};
     bbbs_set_script(script, 4);
     const Played p = play();
     ASSERT_EQ(p.jumps.size(), 1u);
@@ -295,7 +296,8 @@ TEST_F(BonusDrivers, TheCarsFinalStateEndsTheGame) {
         s16 id;
         bool over;
     };
-    for (const Case c : {Case{2, 8, 122, false}, Case{1, 9, 122, false}, Case{2, 9, 123, false}, Case{2, 9, 122, true}}) {
+    for (const Case c :
+         {Case{2, 8, 122, false}, Case{1, 9, 122, false}, Case{2, 9, 123, false}, Case{2, 9, 122, true}}) {
         SCOPED_TRACE(testing::Message() << c.r0 << "." << c.r1 << " effect " << c.id);
         car.routine_no[0] = c.r0;
         car.routine_no[1] = c.r1;
