@@ -129,32 +129,15 @@ bool my_ball_live_check(const WORK* owner) {
 
 s32 effect_D7_init(WORK* owner) {
     if (my_ball_live_check(owner)) return -1;
-    EFF_WORK* e = pull_bound_effect(kBallEffect, owner);
-    if (!e) return -1;
-    WORK* wk = &e->wu;
-    wk->my_mts = kTextureSlot;
-    wk->rl_flag = owner->rl_flag;
-    wk->target_adrs = owner->target_adrs;
-    wk->blink_timing = static_cast<u8>(e->master_id);
-    xy_set_pos(wk->xyz[2], kBallDepth);
-    wk->position_z = kBallDepth;
-    wk->kage_prio = kShadowPriority;
-    wk->kage_char = 0;
-    wk->dm_vital = owner->my_col_code;
+    WORK* wk = ball_spawn(kBallEffect, owner);
+    if (!wk) return -1;
     wk->shell_ix[0] = owner->work_id == 1 ? reinterpret_cast<const PLW*>(owner)->tk_success : 0;
     return 0;
 }
 
 void effect_D7_move(WORK* wk) { ball_move(wk, setUp, effD7_main_process); }
 
-void effD7_main_process(WORK* wk) {
-    ball_contact_begins(wk);
-    switch (state(wk)) {
-    case kBallFlight: ball_flight(wk, kKind); break;
-    case kBallContact: contact(wk); break;
-    default: ball_vanishing(wk); break;
-    }
-}
+void effD7_main_process(WORK* wk) { ball_main_process(wk, kKind, contact); }
 
 void ball_init_position_effD7(WORK* wk, const WORK* owner) {
     const s16 m = get_center_position();
@@ -212,6 +195,35 @@ void ball_set_up(WORK* wk, s16 floor_sink) {
     wk->kage_flag = 1;
 }
 
+WORK* ball_spawn(s16 number, WORK* owner) {
+    EFF_WORK* e = pull_bound_effect(number, owner);
+    if (!e) return nullptr;
+    WORK* wk = &e->wu;
+    wk->my_mts = kTextureSlot;
+    wk->rl_flag = owner->rl_flag;
+    wk->target_adrs = owner->target_adrs;
+    wk->blink_timing = static_cast<u8>(e->master_id);
+    xy_set_pos(wk->xyz[2], kBallDepth);
+    wk->position_z = kBallDepth;
+    wk->kage_prio = kShadowPriority;
+    wk->kage_char = 0;
+    wk->dm_vital = owner->my_col_code;
+    return wk;
+}
+
+void ball_main_process(WORK* wk, const BallKind& k, void (*contact)(WORK*)) {
+    if (wk->hf.hit_flag) state(wk) = kBallContact;
+    if (bounced(wk)) {
+        bounced(wk) = 0;
+        wk->kage_flag = 0;
+    }
+    switch (state(wk)) {
+    case kBallFlight: ball_flight(wk, k); break;
+    case kBallContact: contact(wk); break;
+    default: ball_vanishing(wk); break;
+    }
+}
+
 void ball_move(WORK* wk, void (*set_up)(WORK*), void (*main_process)(WORK*)) {
     switch (wk->routine_no[0]) {
     case 0:
@@ -238,14 +250,6 @@ void ball_move(WORK* wk, void (*set_up)(WORK*), void (*main_process)(WORK*)) {
         all_cgps_put_back();
         push_effect_work(wk);
         break;
-    }
-}
-
-void ball_contact_begins(WORK* wk) {
-    if (wk->hf.hit_flag) state(wk) = kBallContact;
-    if (bounced(wk)) {
-        bounced(wk) = 0;
-        wk->kage_flag = 0;
     }
 }
 

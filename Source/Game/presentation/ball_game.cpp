@@ -4,7 +4,6 @@
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/effects/ball_projectile.h"
 #include "Source/Game/effects/eff_work.h"
-#include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/random.h"
@@ -21,9 +20,6 @@ const s16 effI8_hit_box[2][4] = {{-9, 17, -6, 12}, {-4, 10, 114, 9}};
 
 namespace {
 
-constexpr s16 kTextureSlot = 14;
-constexpr s16 kBallDepth = 28;
-constexpr s16 kShadowPriority = 71;
 constexpr s16 kFloorDrop = 24;
 constexpr s16 kTossAbove = 128, kTossUp = 5;
 constexpr u16 kScoreGround = 6, kScoreAir = 8;
@@ -114,34 +110,18 @@ void setup_effI8(WORK* thrower, const BBBS_RECORD& r) {
 }
 
 s32 effect_I8_init(WORK* thrower, s16 delay, const s16 row[4]) {
-    EFF_WORK* e = pull_bound_effect(kBallGameBall, thrower);
-    if (!e) return -1;
-    WORK* wk = &e->wu;
-    wk->rl_flag = thrower->rl_flag;
-    wk->dm_vital = thrower->my_col_code;
-    wk->my_mts = kTextureSlot;
+    WORK* wk = ball_spawn(kBallGameBall, thrower);
+    if (!wk) return -1;
     wk->dir_timer = delay;
     wk->dir_step = row[1];
     wk->dir_old = row[2];
     wk->next_x = row[3];
-    wk->target_adrs = thrower->target_adrs;
-    xy_set_pos(wk->xyz[2], kBallDepth);
-    wk->position_z = kBallDepth;
-    wk->kage_prio = kShadowPriority;
-    wk->kage_char = 0;
     return 0;
 }
 
 void effect_I8_move(WORK* wk) { ball_move(wk, setUp, effI8_main_process); }
 
-void effI8_main_process(WORK* wk) {
-    ball_contact_begins(wk);
-    switch (state(wk)) {
-    case kBallFlight: ball_flight(wk, kKind); break;
-    case kBallContact: contact(wk); break;
-    default: ball_vanishing(wk); break;
-    }
-}
+void effI8_main_process(WORK* wk) { ball_main_process(wk, kKind, contact); }
 
 void cal_speeds_to_me_effI8(WORK* wk, const WORK* thrower) {
     const s16 y = add16(cal_move_quantity3(thrower, wk->dir_timer), kTossAbove);

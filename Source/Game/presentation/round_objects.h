@@ -3,8 +3,8 @@
 // presentation's objects share: the special challenger's and poses' flags, the
 // centre message's request, the judges still to raise, the messages' half
 // fade; and the objects still to be written (the tally label, the scene
-// commands, the bonus game's difficulty letters). The
-// written objects have headers of their own.
+// commands, the bonus game's difficulty letters). The written objects
+// have headers of their own.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
