@@ -4,7 +4,7 @@
 # An arcade run: side 0 presses start through the title and the stand-in
 # mode menu (arcade), and the test option's killing hits win it the first
 # match. The car bonus stage follows; its fighter control reports the game
-# over once, when the stand-in driver has ended play, and the next fight
+# over once, when the clock has run out (no car takes hits), and the next fight
 # is set up.
 file(WRITE ${WORK}/arcade.txt "koval-input 1
 20 0 press start
@@ -12,7 +12,7 @@ file(WRITE ${WORK}/arcade.txt "koval-input 1
 80 0 press start
 82 0 release start
 ")
-execute_process(COMMAND ${KOVAL} --headless --frames 3800 --test no-entrances --test round-winner=0 --test bonus-stage=car
+execute_process(COMMAND ${KOVAL} --headless --frames 6400 --test no-entrances --test round-winner=0 --test bonus-stage=car
   --test fight-log --input ${WORK}/arcade.txt --save-dir ${WORK}/save-arcade
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

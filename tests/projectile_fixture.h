@@ -79,6 +79,19 @@ protected:
         });
         return out;
     }
+    // The owner in attack state `state` on a frame of type `type`.
+    static void attacking(WORK& owner, s16 state, u8 type) {
+        owner.routine_no[1] = 4;
+        owner.routine_no[2] = state;
+        owner.cg_type = type;
+    }
+    static bool freed(const WORK* wk) { return !effect_slot_taken(effect_slot_of(wk)); }
+    // A ball held still where the owner's hands are (118 above its feet).
+    static void heldAtHands(WORK* wk, const WORK& owner) {
+        xy_set_pos(wk->xyz[0], xy_pos(owner.xyz[0]));
+        xy_set_pos(wk->xyz[1], static_cast<s16>(xy_pos(owner.xyz[1]) + 118));
+        wk->mvxy = WORK_MVXY{};
+    }
     static s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
     static s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
     static EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }

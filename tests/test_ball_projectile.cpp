@@ -42,19 +42,8 @@ protected:
         return wk;
     }
     // The owner in its personal action on the catching frame.
-    static void catching(s16 side = 0) {
-        WORK& o = plw[side].wu;
-        o.routine_no[1] = 4;
-        o.routine_no[2] = 30;
-        o.cg_type = 40;
-    }
-    // Held still where the owner's hands are.
-    static void atHands(WORK* wk, s16 side = 0) {
-        const WORK& o = plw[side].wu;
-        xy_set_pos(wk->xyz[0], X(&o));
-        xy_set_pos(wk->xyz[1], static_cast<s16>(Y(&o) + 118));
-        wk->mvxy = WORK_MVXY{};
-    }
+    static void catching(s16 side = 0) { attacking(plw[side].wu, 30, 40); }
+    static void atHands(WORK* wk, s16 side = 0) { heldAtHands(wk, plw[side].wu); }
     // Caught, and the owner's animation past its catching frame.
     static WORK* caught() {
         WORK* wk = ball();
@@ -64,7 +53,6 @@ protected:
         plw[0].wu.cg_type = 0;
         return wk;
     }
-    static bool freed(const WORK* wk) { return !effect_slot_taken(effect_slot_of(wk)); }
     static s16 splashes(s16 kind) {
         s16 n = 0;
         for (WORK* s : listed(3)) n = static_cast<s16>(n + (s->type == kind));

@@ -378,7 +378,8 @@ TEST_F(BonusControl, TheCarsPushApartRunsOnlyWhileItsCarIsThere) {
     plw[1].wu.routine_no[0] = 0;
     EXPECT_EQ(check_be_car_object(), 1);  // the other side's clearing
     plw[1].wu.routine_no[0] = 4;
-    EXPECT_EQ(check_be_car_object(), 0);  // no car spawned
+    plw[1].wu.my_effadrs = nullptr;
+    EXPECT_EQ(check_be_car_object(), 0);  // no car
     WORK* c = car();
     EXPECT_EQ(check_be_car_object(), 1);
     c->be_flag = 0;
@@ -450,6 +451,7 @@ struct GameRun {
 };
 
 TEST_F(BonusControl, EachGameReportsItsEndOnceWithTheHiddenSideNeverDrawnNorPosingNorWaitedFor) {
+    constexpr int kPlaySteps = 60;
     struct Case {
         u8 kind;
         s16 human;
@@ -472,6 +474,9 @@ TEST_F(BonusControl, EachGameReportsItsEndOnceWithTheHiddenSideNeverDrawnNorPosi
             Game_pause = f % 7 == 3 || ended ? 0x81 : 0;
             EXE_flag = f % 11 == 5 ? 1 : 0;
             if (pcon_rno[0] < 2 && !Game_pause && !EXE_flag) ++play;
+            // The driver reports the game over (before the ball game's
+            // first jump).
+            if (play == kPlaySteps) Bonus_Stage_RNO[0] = 2;
             const s16 settle_step = pcon_rno[0] == 2 ? pcon_rno[2] : -1;
             const s32 r = step();
             run.ones += r;
@@ -494,7 +499,7 @@ TEST_F(BonusControl, EachGameReportsItsEndOnceWithTheHiddenSideNeverDrawnNorPosi
             }
         }
         Game_pause = EXE_flag = 0;
-        EXPECT_EQ(play, kBonusPlaySteps);
+        EXPECT_EQ(play, kPlaySteps);
         EXPECT_EQ(run.ones, 1);
         EXPECT_TRUE(run.one_at_step_2);
         EXPECT_EQ(pcon_rno[2], 4);

@@ -20,7 +20,7 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/game_globals.h"
-#include "Source/Game/presentation/pending_objects.h"
+#include "Source/Game/presentation/entrance_props.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/screen_effects/pending_widgets.h"
 

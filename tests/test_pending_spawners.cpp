@@ -7,7 +7,6 @@
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/pending_effects.h"
 #include "Source/Game/endings/pending_endings.h"
-#include "Source/Game/presentation/pending_objects.h"
 #include "Source/Game/screen_effects/pending_widgets.h"
 
 namespace {
@@ -18,8 +17,6 @@ struct Refusal {
 };
 
 const Refusal kRefusals[] = {
-    // Fight presentation and bonus games.
-    {"I8", [](WORK* w) { return effect_I8_init(w, 1, 1); }},
     // Screen widgets.
     {"23", [](WORK*) { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
     {"63", [](WORK*) { return effect_63_init(1, 1, 1, 1, 1); }},

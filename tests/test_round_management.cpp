@@ -180,6 +180,8 @@ TEST_F(RoundManagementTest, AMatchWonWithTheSpecialChallengerDueShowsItsPicture)
 }
 
 TEST_F(RoundManagementTest, ABonusStageAfterAWinRunsAndHandsBackToTheNextFight) {
+    // The bonus check picks the ball game, so the thrower's set is loaded.
+    hostSetTestOptions({{"bonus-stage", "ball"}});
     playToFight(&flowScenes);
     scenes = {2};
     settle(0, 0);
@@ -191,20 +193,14 @@ TEST_F(RoundManagementTest, ABonusStageAfterAWinRunsAndHandsBackToTheNextFight) 
     ASSERT_TRUE(fastForwardUntil(
         [&] {
             note();
-            // The next-opponent scene picks the ball game, as the bonus
-            // check does: its stage and the stage's load.
-            if (G_No[1] == 5 && G_No[2] == 1 && Bonus_Type == 0) {
-                Bonus_Type = kBonusStageBall;
-                bg_w.stage = kBonusStageBall;
-                Push_LDREQ_Queue_BG(kBonusStageBall);
-            }
             if (G_No[1] != 9) score = Score[0][0];
             if (G_No[1] == 9 && C_No[0] == 11 && (bonusSteps.empty() || bonusSteps.back() != C_No[1]))
                 bonusSteps.push_back(C_No[1]);
             flagged = flagged || (G_No[1] == 9 && Bonus_Game_Flag == kBonusStageBall);
             return scenes.size() >= 6;
         },
-        1000));
+        // The ball game's script runs its twenty balls.
+        3000));
     EXPECT_EQ(scenes, (std::vector<u8>{2, 3, 5, 9, 10, 2}));
     EXPECT_TRUE(flagged);
     // Waiting on the start objects, play, the count-up of a result of

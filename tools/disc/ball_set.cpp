@@ -13,6 +13,13 @@ std::vector<BuiltinFrame> spinning(u32 first, u32 second, u16 boxes, s16 attack)
     return {{0, 4, first, boxes, static_cast<s16>(-attack)}, {0, 4, second, boxes, attack}};
 }
 
+// Squashed on the floor, then spinning on with a new attack.
+std::vector<BuiltinFrame> bouncing() {
+    return {{0, 2, kBallFlat, kBallBoxes, static_cast<s16>(-kBallAttack)},
+            {0, 4, kBallSpin1, kBallBoxes, kBallAttack},
+            {0, 4, kBallSpin0, kBallBoxes, kBallAttack}};
+}
+
 std::vector<TrsChip> ball(u16 cell) { return chipList({{-16, 16, cell}}); }
 
 std::vector<TrsChip> rose(bool tilted) {
@@ -38,11 +45,12 @@ std::vector<DrawnAnimation> ballAnimations() {
     return {
         {kTable, 117, spinning(kBallSpin0, kBallSpin1, kBallBoxes, kBallAttack)},
         {kTable, 118, spinning(kBallSpin0, kBallSpin1, kBallBoxes, kBallAttack)},
-        {kTable,
-         119,
-         {{0, 2, kBallFlat, kBallBoxes, static_cast<s16>(-kBallAttack)},
-          {0, 4, kBallSpin1, kBallBoxes, kBallAttack},
-          {0, 4, kBallSpin0, kBallBoxes, kBallAttack}}},
+        {kTable, 119, bouncing()},
+        // The ball game's balls: thrown, bouncing, parried, with the same
+        // boxes and light attack as the called-in ball.
+        {kTable, 137, spinning(kBallSpin0, kBallSpin1, kBallBoxes, kBallAttack)},
+        {kTable, 138, bouncing()},
+        {kTable, 139, spinning(kBallSpin1, kBallSpin0, kBallBoxes, kBallAttack)},
         {kTable, 124, roseFlight, {{0, 24, kRoseLanded}, {255, 1, kRoseLanded}}, roseHead},
         {kTable, 125, {{0, 6, kRosePetalPicture}, {0, 6, kRosePetalPicture}}},
     };

@@ -36,6 +36,13 @@ const char* const kPersonal[kFighters] = {
     "0/4 20/1 0/4 10/1 0/4 40/1 0/4 30/1 0/4 64/4 E",
     kOnFree, kOnFree, kOnFree,
 };
+// The ball game's jump (animation 71, attack state 31): up on 20, where
+// the balls are called in; every frame in the air that can catch is of
+// type 40; a catch's cmwk[7] takes the cmj4 part, which sets cmwk[6] to
+// throw, counts the jump's balls down in cmwk[5] and goes back to catching
+// while any are left; then the fall and the landing.
+const char* const kBonusJump = "0/6 20/1 H40 W 0/3 w6=1 0/2 w5- ?5:hold1 0/2 F L 0/6 64/4 E";
+constexpr int kBonusJumpEntry = 71, kBonusJumpState = 31;
 // Without a ball (refused) the throw's hop has no catch and no throw.
 const char* const kNoBall = "0/8 20/1 0/2 30/1 0/2 F L 0/4 64/4 E";
 // The hops the jumping taunt (7) and the ball throw (12) take from their
@@ -75,7 +82,11 @@ constexpr OwnLook kExtraLook{kCross, kFling, kTuck, kReach, false, kSpecial};
 
 }  // namespace
 
-std::set<int> reservedEntries(int) { return {std::begin(kFixedExtras), std::end(kFixedExtras)}; }
+std::set<int> reservedEntries(int c) {
+    std::set<int> out(std::begin(kFixedExtras), std::end(kFixedExtras));
+    if (c == 12) out.insert(kBonusJumpEntry);
+    return out;
+}
 
 int fallbacksAfter(const char* handler) {
     if (!handler) return 0;
@@ -109,6 +120,9 @@ std::map<int, std::string> specialExtras(int c, MorePictures* pictures, MotionRo
     for (int n = 0; n <= more; ++n)
         out[t.char_ix + n] = ownLine(t.char_ix + n, text("personal_%d", t.char_ix + n), kUpright, 0, t.r_no, kTauntLook,
                                      *pictures, c == 12 && n == 1 ? kNoBall : kPersonal[c]);
+    if (c == 12)
+        out[kBonusJumpEntry] = ownLine(kBonusJumpEntry, text("bonus_jump_%d", kBonusJumpEntry), kUpright, 0,
+                                       kBonusJumpState, kTauntLook, *pictures, kBonusJump);
     if (c == 7 || c == 12)
         for (int n = 0; n < 3; ++n) (*motion)[t.data_ix + n] = n ? kLowHop : c == 12 ? kStraightHop : kHop;
     return out;

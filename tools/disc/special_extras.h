@@ -40,6 +40,8 @@ int lastCatchRow(int character);
 //   Rx         the landing register now names part Lx
 //   W / S      the part the cmj4 / cmms register names
 //   wR=V       script register R = V
+//   wR-        script register R counts down by one
+//   ?R:LABEL   on at LABEL while script register R is not 0
 //   sN         the attack state's step becomes N
 //   J8         on in animation 13 of table 8
 //   E          the end: type 255 held

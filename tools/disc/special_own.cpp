@@ -172,6 +172,10 @@ std::string ownLine(int entry, const std::string& name, int status, int kind, in
             body += "label " + label + "\n" + pictures.hit(kEnds, 1, look.plain) + "cmd comm_end 0 0 " + label + "\n";
         } else if (t == "J8") {
             body += "cmd comm_jmp 8 13 1\n";
+        } else if (t[0] == 'w' && t.back() == '-') {
+            body += text("cmd comm_wadd %d -1 65535\n", std::atoi(t.c_str() + 1));
+        } else if (t[0] == '?') {
+            body += text("cmd comm_wcne %d 0 %s\n", std::atoi(t.c_str() + 1), t.c_str() + t.find(':') + 1);
         } else if (t[0] == 'w') {
             body += text("cmd comm_wset %d 0 %d\n", std::atoi(t.c_str() + 1), std::atoi(t.c_str() + t.find('=') + 1));
         } else if (t[0] == 's') {

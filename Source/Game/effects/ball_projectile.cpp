@@ -65,97 +65,27 @@ void hide(WORK* wk) {
     wk->type = 0;
 }
 
+void turn(WORK* wk) { wk->rl_flag = static_cast<s8>(wk->rl_flag ? 0 : 1); }
+
 void setUp(WORK* wk) {
-    const EFF_WORK& e = eff(wk);
-    wk->charset_id = kBallSet;
-    set_char_base_data(wk);
-    wk->my_col_code = wk->dm_vital;
-    // The set's colour row carries its own depth; the ball keeps its own.
-    wk->position_z = kBallDepth;
-    wk->char_table[0] = _plef_char_table;
-    ball_init_position_effD7(wk, e.my_master);
-    wk->type = 1;
-    wk->disp_flag = 1;
-    wk->blink_timing = static_cast<u8>(e.master_id);
-    bounced(wk) = 0;
-    floorHeight(wk) = kFirstFloor;
-    floorSink(wk) = kFloorSink;
-    wk->kage_flag = 1;
-    cal_speeds_to_me(wk, e.my_master);
+    ball_set_up(wk, kFloorSink);
+    cal_speeds_to_me(wk, ownerOf(wk));
     set_char_move_init(wk, 0, kBallFlyIn);
-}
-
-void running(WORK* wk) {
-    if (wk->dead_f == 1 || Suicide[0]) {
-        hide(wk);
-        wk->routine_no[0] = 2;
-        return;
-    }
-    if (sa_stop_check()) {
-        sort_push_request(wk);
-        return;
-    }
-    if (wk->hit_stop < 0) wk->hit_stop = static_cast<s16>(-wk->hit_stop);
-    if (effect_logic_runs()) effD7_main_process(wk);
-    wk->position_x = x_of(wk);
-    wk->position_y = y_of(wk);
-    if (wk->type) hit_push_request(wk);
-    sort_push_request(wk);
-}
-
-void release(WORK* wk, const WORK* owner, s16 dx) {
-    heldFlag(wk) = 0;
-    place(wk, add16(x_of(owner), dx), add16(y_of(owner), kHandsHeight));
-    wk->disp_flag = 1;
-    wk->type = 1;
 }
 
 void held(WORK* wk) {
     WORK* owner = ownerOf(wk);
     wk->disp_flag = 0;
     if (owner->routine_no[1] != kAttackFamily) {
-        // Dropped from the hands when the owner leaves its attack.
-        release(wk, owner, 0);
-        WORK_MVXY& m = wk->mvxy;
-        m.a[0].sp = fixed(1.5);
-        m.d[0].sp = 0;
-        m.a[1].sp = fixed(2.0);
-        m.d[1].sp = fixed(-0.40625);
+        ball_drop(wk, owner);
         return;
     }
     if (!owner->cmwk[6]) return;
-    release(wk, owner, owner->rl_flag ? kThrowReach : static_cast<s16>(-kThrowReach));
+    ball_release(wk, owner, true);
     set_char_move_init(wk, 0, kBallThrown);
     cal_speeds_to_em(wk, owner->target_adrs);
     add_mvxy_speed(wk);
     cal_mvxy_speed(wk);
-}
-
-void splashOrSound(WORK* wk) {
-    switch (check_ball_mizushtavel(x_of(wk), y_of(wk))) {
-    case 2: effect_03_init(wk, kSplashStage); break;
-    case 1: effect_03_init(wk, kSplashWater); break;
-    default: sound_effect_request[kBounceSound](wk, kBounceSound); break;
-    }
-}
-
-// True when the bounce took it off the screen.
-bool bounce(WORK* wk) {
-    wk->xyz[1].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(floorHeight(wk))) << 16);
-    floorHeight(wk) = static_cast<s16>(floorHeight(wk) - floorSink(wk) - (random_16() & 3));
-    if (wk->char_index != kBallBounce) set_char_move_init(wk, 0, kBallBounce);
-    wk->position_x = x_of(wk);
-    wk->position_y = y_of(wk);
-    splashOrSound(wk);
-    WORK_MVXY& m = wk->mvxy;
-    m.a[0].sp = static_cast<s32>(static_cast<s64>(m.a[0].sp) * 80 / 100);
-    m.a[1].sp = static_cast<s32>(-(static_cast<s64>(m.a[1].sp) / 2));
-    bounced(wk) = 1;
-    wk->hit_stop = 1;
-    if (!screen_range_check_effD7(wk)) return false;
-    hide(wk);
-    wk->routine_no[0] = 2;
-    return true;
 }
 
 bool catchable(WORK* wk) {
@@ -167,75 +97,24 @@ bool catchable(WORK* wk) {
     return hit_check_subroutine(wk, owner, effD7_hit_box[0], effD7_hit_box[1]) != 0;
 }
 
-void flight(WORK* wk) {
-    if (wk->hit_stop) {
-        --wk->hit_stop;
-        return;
-    }
-    if (heldFlag(wk) == 1) {
-        held(wk);
-        return;
-    }
-    char_move(wk);
-    add_mvxy_speed(wk);
-    cal_mvxy_speed(wk);
-    if (y_of(wk) < floorHeight(wk) && bounce(wk)) return;
-    if (!catchable(wk)) return;
-    ownerOf(wk)->cmwk[7] = 1;
-    wk->type = 0;
-    heldFlag(wk) = 1;
-}
+s16 nextFloor(WORK* wk) { return static_cast<s16>(floorHeight(wk) - floorSink(wk) - (random_16() & 3)); }
+s32 rebound(const WORK* wk) { return static_cast<s32>(-(static_cast<s64>(wk->mvxy.a[1].sp) / 2)); }
 
-void turn(WORK* wk) { wk->rl_flag = static_cast<s8>(wk->rl_flag ? 0 : 1); }
-
-void contactDone(WORK* wk) {
-    wk->dmg_work_id = wk->hit_work_id = 0;
-    wk->hf.hit_flag = 0;
-    eff(wk).refrected = 1;
-}
+constexpr BallKind kKind{held, nextFloor, rebound, catchable, kBallBounce};
 
 void contact(WORK* wk) {
-    WORK_MVXY& m = wk->mvxy;
     const u8 b = wk->hf.b.player;
     if (b & 0x33) {
-        state(wk) = kBallFlight;
-        if (b & 0x30) {
-            m.a[0].sp = -m.a[0].sp / 3;
-            m.a[1].sp = fixed(1.0);
-        } else {
-            turn(wk);
-            m.a[0].sp /= 2;
-            m.a[1].sp = 0;
-        }
-        m.d[1].sp = fixed(-0.375);
+        ball_struck_or_guarded(wk, b);
     } else if (b & 0xC0) {
-        state(wk) = kBallFlight;
-        turn(wk);
-        m.a[0].sp = fixed(3.0);
-        m.a[1].sp = fixed(4.25);
-        m.d[1].sp = fixed(-0.3125);
-        wk->hit_stop = 4;
+        ball_parried(wk);
     } else if (wk->hf.b.effect && wk->hit_adrs && wk->hit_adrs->id == kBallEffect) {
-        // Two balls bounce off each other.
-        sound_effect_request[kBounceSound](wk, kBounceSound);
-        state(wk) = kBallFlight;
-        turn(wk);
-        m.a[0].sp = static_cast<s32>(static_cast<s64>(m.a[0].sp) * 3 / 4);
-        wk->hit_stop = 2;
-        contactDone(wk);
+        ball_rebound_off_ball(wk);
         return;
     } else {
-        // Broken by another effect or an attack.
-        if (wk->dmg_work_id != 1) sound_effect_request[kBreakSound](wk, kBreakSound);
-        state(wk) = kBallDestroyed;
-        turn(wk);
-        wk->disp_flag = 2;
-        wk->type = 0;
-        wk->kage_flag = 0;
-        wk->dir_timer = 8;
-        wk->hit_stop = 2;
+        ball_destroyed(wk);
     }
-    contactDone(wk);
+    ball_contact_done(wk);
 }
 
 }  // namespace
@@ -250,54 +129,15 @@ bool my_ball_live_check(const WORK* owner) {
 
 s32 effect_D7_init(WORK* owner) {
     if (my_ball_live_check(owner)) return -1;
-    EFF_WORK* e = pull_bound_effect(kBallEffect, owner);
-    if (!e) return -1;
-    WORK* wk = &e->wu;
-    wk->my_mts = kTextureSlot;
-    wk->rl_flag = owner->rl_flag;
-    wk->target_adrs = owner->target_adrs;
-    wk->blink_timing = static_cast<u8>(e->master_id);
-    xy_set_pos(wk->xyz[2], kBallDepth);
-    wk->position_z = kBallDepth;
-    wk->kage_prio = kShadowPriority;
-    wk->kage_char = 0;
-    wk->dm_vital = owner->my_col_code;
+    WORK* wk = ball_spawn(kBallEffect, owner);
+    if (!wk) return -1;
     wk->shell_ix[0] = owner->work_id == 1 ? reinterpret_cast<const PLW*>(owner)->tk_success : 0;
     return 0;
 }
 
-void effect_D7_move(WORK* wk) {
-    switch (wk->routine_no[0]) {
-    case 0:
-        wk->routine_no[0] = 1;
-        setUp(wk);
-        break;
-    case 1: running(wk); break;
-    case 2: wk->routine_no[0] = 3; break;
-    default:
-        all_cgps_put_back();
-        push_effect_work(wk);
-        break;
-    }
-}
+void effect_D7_move(WORK* wk) { ball_move(wk, setUp, effD7_main_process); }
 
-void effD7_main_process(WORK* wk) {
-    if (wk->hf.hit_flag) state(wk) = kBallContact;
-    if (bounced(wk)) {
-        bounced(wk) = 0;
-        wk->kage_flag = 0;
-    }
-    switch (state(wk)) {
-    case kBallFlight: flight(wk); break;
-    case kBallContact: contact(wk); break;
-    default:
-        if (--wk->dir_timer < 1) {
-            wk->disp_flag = 0;
-            wk->routine_no[0] = 2;
-        }
-        break;
-    }
-}
+void effD7_main_process(WORK* wk) { ball_main_process(wk, kKind, contact); }
 
 void ball_init_position_effD7(WORK* wk, const WORK* owner) {
     const s16 m = get_center_position();
@@ -333,4 +173,205 @@ void cal_speeds_to_em(WORK* wk, const WORK* opponent) {
         goal = static_cast<s16>(p - 32);
     }
     cal_speeds_effD7(wk, 40, goal, 48, 4);
+}
+
+// ---- Shared with the ball game's balls ----
+
+void ball_set_up(WORK* wk, s16 floor_sink) {
+    const EFF_WORK& e = eff(wk);
+    wk->charset_id = kBallSet;
+    set_char_base_data(wk);
+    wk->my_col_code = wk->dm_vital;
+    // The set's colour row carries its own depth; the ball keeps its own.
+    wk->position_z = kBallDepth;
+    wk->char_table[0] = _plef_char_table;
+    ball_init_position_effD7(wk, e.my_master);
+    wk->type = 1;
+    wk->disp_flag = 1;
+    wk->blink_timing = static_cast<u8>(e.master_id);
+    bounced(wk) = 0;
+    floorHeight(wk) = kFirstFloor;
+    floorSink(wk) = floor_sink;
+    wk->kage_flag = 1;
+}
+
+WORK* ball_spawn(s16 number, WORK* owner) {
+    EFF_WORK* e = pull_bound_effect(number, owner);
+    if (!e) return nullptr;
+    WORK* wk = &e->wu;
+    wk->my_mts = kTextureSlot;
+    wk->rl_flag = owner->rl_flag;
+    wk->target_adrs = owner->target_adrs;
+    wk->blink_timing = static_cast<u8>(e->master_id);
+    xy_set_pos(wk->xyz[2], kBallDepth);
+    wk->position_z = kBallDepth;
+    wk->kage_prio = kShadowPriority;
+    wk->kage_char = 0;
+    wk->dm_vital = owner->my_col_code;
+    return wk;
+}
+
+void ball_main_process(WORK* wk, const BallKind& k, void (*contact)(WORK*)) {
+    if (wk->hf.hit_flag) state(wk) = kBallContact;
+    if (bounced(wk)) {
+        bounced(wk) = 0;
+        wk->kage_flag = 0;
+    }
+    switch (state(wk)) {
+    case kBallFlight: ball_flight(wk, k); break;
+    case kBallContact: contact(wk); break;
+    default: ball_vanishing(wk); break;
+    }
+}
+
+void ball_move(WORK* wk, void (*set_up)(WORK*), void (*main_process)(WORK*)) {
+    switch (wk->routine_no[0]) {
+    case 0:
+        wk->routine_no[0] = 1;
+        set_up(wk);
+        break;
+    case 1:
+        if (wk->dead_f == 1 || Suicide[0]) {
+            hide(wk);
+            wk->routine_no[0] = 2;
+            break;
+        }
+        if (!sa_stop_check()) {
+            if (wk->hit_stop < 0) wk->hit_stop = static_cast<s16>(-wk->hit_stop);
+            if (effect_logic_runs()) main_process(wk);
+            wk->position_x = x_of(wk);
+            wk->position_y = y_of(wk);
+            if (wk->type) hit_push_request(wk);
+        }
+        sort_push_request(wk);
+        break;
+    case 2: wk->routine_no[0] = 3; break;
+    default:
+        all_cgps_put_back();
+        push_effect_work(wk);
+        break;
+    }
+}
+
+void ball_release(WORK* wk, const WORK* owner, bool thrown) {
+    const s16 dx = !thrown ? 0 : owner->rl_flag ? kThrowReach : static_cast<s16>(-kThrowReach);
+    heldFlag(wk) = 0;
+    place(wk, add16(x_of(owner), dx), add16(y_of(owner), kHandsHeight));
+    wk->disp_flag = 1;
+    wk->type = 1;
+}
+
+void ball_drop(WORK* wk, const WORK* owner) {
+    ball_release(wk, owner, false);
+    WORK_MVXY& m = wk->mvxy;
+    m.a[0].sp = fixed(1.5);
+    m.d[0].sp = 0;
+    m.a[1].sp = fixed(2.0);
+    m.d[1].sp = fixed(-0.40625);
+}
+
+namespace {
+
+// True when the bounce took it off the screen.
+bool bounce(WORK* wk, const BallKind& k) {
+    const s16 next_floor = k.next_floor(wk);
+    const s32 rebound_y = k.rebound(wk);
+    const s16 anim = k.bounce_anim;
+    wk->xyz[1].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(floorHeight(wk))) << 16);
+    floorHeight(wk) = next_floor;
+    if (wk->char_index != anim) set_char_move_init(wk, 0, anim);
+    wk->position_x = x_of(wk);
+    wk->position_y = y_of(wk);
+    switch (check_ball_mizushtavel(x_of(wk), y_of(wk))) {
+    case 2: effect_03_init(wk, kSplashStage); break;
+    case 1: effect_03_init(wk, kSplashWater); break;
+    default: sound_effect_request[kBounceSound](wk, kBounceSound); break;
+    }
+    WORK_MVXY& m = wk->mvxy;
+    m.a[0].sp = static_cast<s32>(static_cast<s64>(m.a[0].sp) * 80 / 100);
+    m.a[1].sp = rebound_y;
+    bounced(wk) = 1;
+    wk->hit_stop = 1;
+    if (!screen_range_check_effD7(wk)) return false;
+    hide(wk);
+    wk->routine_no[0] = 2;
+    return true;
+}
+
+}  // namespace
+
+void ball_flight(WORK* wk, const BallKind& k) {
+    if (wk->hit_stop) {
+        --wk->hit_stop;
+        return;
+    }
+    if (heldFlag(wk) == 1) {
+        k.in_hands(wk);
+        return;
+    }
+    char_move(wk);
+    add_mvxy_speed(wk);
+    cal_mvxy_speed(wk);
+    if (y_of(wk) < floorHeight(wk) && bounce(wk, k)) return;
+    if (!k.catchable(wk)) return;
+    ownerOf(wk)->cmwk[7] = 1;
+    wk->type = 0;
+    heldFlag(wk) = 1;
+}
+
+void ball_struck_or_guarded(WORK* wk, u8 b) {
+    WORK_MVXY& m = wk->mvxy;
+    state(wk) = kBallFlight;
+    if (b & 0x30) {
+        m.a[0].sp = -m.a[0].sp / 3;
+        m.a[1].sp = fixed(1.0);
+    } else {
+        turn(wk);
+        m.a[0].sp /= 2;
+        m.a[1].sp = 0;
+    }
+    m.d[1].sp = fixed(-0.375);
+}
+
+void ball_parried(WORK* wk) {
+    WORK_MVXY& m = wk->mvxy;
+    state(wk) = kBallFlight;
+    turn(wk);
+    m.a[0].sp = fixed(3.0);
+    m.a[1].sp = fixed(4.25);
+    m.d[1].sp = fixed(-0.3125);
+    wk->hit_stop = 4;
+}
+
+void ball_rebound_off_ball(WORK* wk) {
+    sound_effect_request[kBounceSound](wk, kBounceSound);
+    state(wk) = kBallFlight;
+    turn(wk);
+    wk->mvxy.a[0].sp = static_cast<s32>(static_cast<s64>(wk->mvxy.a[0].sp) * 3 / 4);
+    wk->hit_stop = 2;
+    ball_contact_done(wk);
+}
+
+void ball_destroyed(WORK* wk) {
+    if (wk->dmg_work_id != 1) sound_effect_request[kBreakSound](wk, kBreakSound);
+    state(wk) = kBallDestroyed;
+    turn(wk);
+    wk->disp_flag = 2;
+    wk->type = 0;
+    wk->kage_flag = 0;
+    wk->dir_timer = 8;
+    wk->hit_stop = 2;
+}
+
+void ball_contact_done(WORK* wk) {
+    wk->dmg_work_id = wk->hit_work_id = 0;
+    wk->hf.hit_flag = 0;
+    eff(wk).refrected = 1;
+}
+
+void ball_vanishing(WORK* wk) {
+    if (--wk->dir_timer < 1) {
+        wk->disp_flag = 0;
+        wk->routine_no[0] = 2;
+    }
 }

@@ -46,3 +46,51 @@ void cal_speeds_effD7(WORK* wk, s16 frames, s16 x, s16 y, s16 up);
 // opponent.
 void cal_speeds_to_me(WORK* wk, const WORK* owner);
 void cal_speeds_to_em(WORK* wk, const WORK* opponent);
+
+// ---- Shared with the ball game's balls (effect I8) ----
+
+// A ball of effect `number` bound to `owner`: slot 14, the owner's facing,
+// target and colour (kept until the first frame), depth 28, its shadow's
+// priority 71 and kind 0; null when the pool is full.
+WORK* ball_spawn(s16 number, WORK* owner);
+
+// The first frame's set-up but the aim and the animation: set 11, the
+// kept colour, _plef_char_table, the entry point, judged, shown, the
+// first floor and its sink per bounce, the shadow on.
+void ball_set_up(WORK* wk, s16 floor_sink);
+// The move: set-up on the first frame, then each frame the main process
+// (while logic runs and no super-art freeze holds it), drawn on every
+// frame; ended by dead_f or Suicide[0].
+void ball_move(WORK* wk, void (*set_up)(WORK*), void (*main_process)(WORK*));
+// Out of the owner's hands, 136 above its feet (10 ahead when thrown),
+// shown and judged.
+void ball_release(WORK* wk, const WORK* owner, bool thrown);
+// Dropped from the hands as the owner leaves its attack.
+void ball_drop(WORK* wk, const WORK* owner);
+// What a kind of ball does of its own in flight: in the owner's hands;
+// the floor after a bounce and the y speed it bounces with; whether the
+// owner catches it now; its bounce animation.
+struct BallKind {
+    void (*in_hands)(WORK*);
+    s16 (*next_floor)(WORK*);
+    s32 (*rebound)(const WORK*);
+    bool (*catchable)(WORK*);
+    s16 bounce_anim;
+};
+// A frame of flight: the pause counted down, or held, or one move; on the
+// floor a bounce (the splash or the bounce sound, x speed x 80 / 100; off
+// the screen it ends); then a catch sets the owner's cmwk[7] and holds it.
+void ball_flight(WORK* wk, const BallKind& k);
+// The main process: a hit result turns to contact, the frame after a
+// bounce the shadow goes; then by state the flight, `contact` or the
+// vanishing.
+void ball_main_process(WORK* wk, const BallKind& k, void (*contact)(WORK*));
+// Contacts: guarded or struck (hit result b), parried, another ball met,
+// broken; then the hit ids and result cleared and refrected set.
+void ball_struck_or_guarded(WORK* wk, u8 b);
+void ball_parried(WORK* wk);
+void ball_rebound_off_ball(WORK* wk);
+void ball_destroyed(WORK* wk);
+void ball_contact_done(WORK* wk);
+// State 2: blinking out.
+void ball_vanishing(WORK* wk);

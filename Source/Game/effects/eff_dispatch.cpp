@@ -20,6 +20,7 @@
 #include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
+#include "Source/Game/presentation/ball_game.h"
 #include "Source/Game/presentation/bonus_car.h"
 #include "Source/Game/presentation/bonus_displays.h"
 #include "Source/Game/presentation/bonus_effects.h"
@@ -119,6 +120,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('D', '6')] = &effect_D6_move;
     // The ball.
     t[num('D', '7')] = &effect_D7_move;
+    // The ball game's balls.
+    t[num('I', '8')] = &effect_I8_move;
     // Thrown objects, debris, the sprite copy and the props kept till the wipe.
     t[num('3', '4')] = &effect_34_move;
     t[num('4', '7')] = &effect_47_move;

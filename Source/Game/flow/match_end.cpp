@@ -28,6 +28,7 @@
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/presentation/bonus_displays.h"
+#include "Source/Game/presentation/bonus_drivers.h"
 #include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/tally_displays.h"
 #include "Source/Game/effects/obj_routines.h"

@@ -1,7 +1,5 @@
 #include "Source/Game/presentation/round_objects.h"
 
-#include "Source/Game/presentation/bonus_drivers.h"
-
 u8 Appear_Kv;
 u8 win_pause_go;
 u8 Pause_Hit_Marks;
@@ -16,7 +14,3 @@ void effect_76_init(s16) {}
 // and no logo shows.
 void effect_58_init(s16, s16, s16) {}
 
-void bbbs_com_initialize() { bbbs_com_reset(); }
-// Stands in until the bonus game's computer level and the difficulty
-// letters are written: the level is 0 and no letters show.
-s16 makeup_bonus_game_level(s16) { return 0; }

@@ -3,8 +3,7 @@
 // presentation's objects share: the special challenger's and poses' flags, the
 // centre message's request, the judges still to raise, the messages' half
 // fade; and the objects still to be written (the tally label, the scene
-// commands, the bonus game's computer level and difficulty letters). The
-// written objects have headers of their own.
+// commands). The written objects have headers of their own.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -31,8 +30,3 @@ void effect_76_init(s16 slot);
 // A scene command: kind 6 requests sound `param` after `delay` frames,
 // kind 10 shows the product logo.
 void effect_58_init(s16 kind, s16 delay, s16 param);
-// The bonus stages: the other side's drivers start again (nothing played,
-// nothing over); the computer's level for `side` and the difficulty
-// letters.
-void bbbs_com_initialize();
-s16 makeup_bonus_game_level(s16 side);
