@@ -4,8 +4,9 @@
 # follows.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-# An arcade run with `extra` lines of input after the menu; the output.
-function(bonus_run name extra frames out_var)
+# An arcade run to the bonus stage `stage` with `extra` lines of input
+# after the menu and the further arguments; the output.
+function(bonus_run name stage extra frames out_var)
   file(WRITE ${WORK}/${name}.txt "koval-input 1
 20 0 press start
 22 0 release start
@@ -13,7 +14,8 @@ function(bonus_run name extra frames out_var)
 82 0 release start
 ${extra}")
   execute_process(COMMAND ${KOVAL} --headless --frames ${frames} --test no-entrances --test round-winner=0
-    --test bonus-stage=ball --test fight-log --test effect-log --input ${WORK}/${name}.txt --save-dir ${WORK}/save-${name}
+    --test bonus-stage=${stage} --test fight-log --test effect-log --input ${WORK}/${name}.txt --save-dir ${WORK}/save-${name}
+    ${ARGN}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "${name}: exit status ${rc}: ${err}")
@@ -24,7 +26,7 @@ endfunction()
 # Idle through the ball game: a grade below 9 picks script 05; its twenty
 # balls are called in, the game ends, the tally's objects (08, 14) come,
 # then the next fight.
-bonus_run(idle "" 5200 out)
+bonus_run(idle ball "" 5200 out --dump-frames 3000,3300 --dump-dir ${WORK}/ball)
 logged_frame("${out}" fight-log "bonus ball script 05\n" chosen)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn I8 " balls "${out}")
 list(LENGTH balls count)
@@ -51,12 +53,88 @@ string(REGEX REPLACE "fight-log ([0-9]+) .*" "\\1" next_at "${next}")
 if(NOT next_at GREATER over)
   message(FATAL_ERROR "the next fight [${next}] before the game's end at ${over}")
 endif()
+# The ball counter (its digits in the player's colour at the lower right)
+# shows a number that has gone down between the two dumps.
+set(counter "")
+foreach(frame 3000 3300)
+  padded(${frame} name)
+  execute_process(COMMAND ${PROBE} ${WORK}/ball/frame-${name}.png --find-row 402 f80040 OUTPUT_VARIABLE row)
+  string(REGEX MATCHALL "4[4-6][0-9]" digits "${row}")
+  if(NOT digits)
+    message(FATAL_ERROR "no ball counter digits at frame ${frame}: [${row}]")
+  endif()
+  string(JOIN "," digits ${digits})
+  list(APPEND counter "${digits}")
+endforeach()
+list(GET counter 0 first)
+list(GET counter 1 second)
+if(first STREQUAL second)
+  message(FATAL_ERROR "the ball counter shows the same digits at frames 3000 and 3300: [${counter}]")
+endif()
 
 # Down and the first kick (the word 0x0102) held while the stage loads:
 # pattern 5, script 00.
-bonus_run(held "2300 0 press down
+bonus_run(held ball "2300 0 press down
 2300 0 press cross
 2700 0 release down
 2700 0 release cross
 " 2800 out)
 logged_frame("${out}" fight-log "bonus ball script 00\n" chosen)
+
+# The car game: side 0 walks right into the car and presses heavy punch
+# every 20 frames. Its blows strike the near door (kind 5) and score per
+# level; the car is lifted, beaten in its second phase and knocked away,
+# its fragments fly (K2), the game ends and the next fight follows. Two
+# dumps, just before and after the first scoring blow on a part of kind 3,
+# 4 or 5, show the parts' pictures and the score display's digits (side
+# 0's colour, row 74) changed. A dumped frame is the fight frame + 341.
+set(moves "2000 0 press right\n")
+foreach(i RANGE 0 120)
+  math(EXPR f "2020 + ${i} * 20")
+  math(EXPR r "${f} + 3")
+  string(APPEND moves "${f} 0 press r1\n${r} 0 release r1\n")
+endforeach()
+bonus_run(car car "${moves}" 4500 out --dump-frames 2690,2760 --dump-dir ${WORK}/car)
+if(NOT out MATCHES "fight-log ([0-9]+) bonus car part [345] level")
+  message(FATAL_ERROR "no scoring blow on a part of kind 3, 4 or 5:\n${out}")
+endif()
+set(first_part ${CMAKE_MATCH_1})
+math(EXPR before "2690 - 341")
+math(EXPR after "2760 - 341")
+if(NOT first_part GREATER before OR NOT first_part LESS after)
+  message(FATAL_ERROR "the first scoring blow at fight frame ${first_part}, not between the dumps (${before}, ${after})")
+endif()
+string(REGEX MATCHALL "effect-log [0-9]+ spawn K2 " fragments "${out}")
+if(NOT fragments)
+  message(FATAL_ERROR "no fragments flew:\n${out}")
+endif()
+foreach(event "bonus car lifted" "bonus car knocked-away result 2" "bonus car over")
+  logged_frame("${out}" fight-log "${event}" at)
+endforeach()
+string(REGEX MATCHALL "fight-log [0-9]+ fight [^\n]*" fights "${out}")
+list(LENGTH fights count)
+if(count LESS 2)
+  message(FATAL_ERROR "no fight after the car game: [${fights}]")
+endif()
+set(rows "")
+foreach(frame 2690 2760)
+  padded(${frame} name)
+  # The parts' outlines and labels are grey.
+  execute_process(COMMAND ${PROBE} ${WORK}/car/frame-${name}.png --count 808080 OUTPUT_VARIABLE grey)
+  string(REGEX REPLACE ".*\n([0-9]+)\n$" "\\1" grey "${grey}")
+  if(grey LESS 500)
+    message(FATAL_ERROR "the car's parts are not drawn at frame ${frame}: ${grey} grey pixels")
+  endif()
+  execute_process(COMMAND ${PROBE} ${WORK}/car/frame-${name}.png --find-row 74 cc2266 OUTPUT_VARIABLE row)
+  string(REGEX MATCH "\n([^\n]*)" row "${row}")
+  set(row "${CMAKE_MATCH_1}")
+  if(row STREQUAL "")
+    message(FATAL_ERROR "no score digits at frame ${frame}")
+  endif()
+  list(APPEND rows "${row}")
+endforeach()
+list(GET rows 0 first)
+list(GET rows 1 second)
+if(first STREQUAL second)
+  message(FATAL_ERROR "the score display did not change across the first scoring blow: [${first}]")
+endif()

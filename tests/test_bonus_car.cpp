@@ -34,12 +34,7 @@ class BonusCarTest : public EffectObjectTest {
 protected:
     void SetUp() override {
         EffectObjectTest::SetUp();
-        std::memset(static_cast<void*>(plw), 0, sizeof plw);
-        std::memset(Score, 0, sizeof Score);
-        std::memset(bs2_floor, 0, sizeof bs2_floor);
-        std::memset(bs2_hosei, 0, sizeof bs2_hosei);
-        Time_Over = Time_Stop = 0;
-        Bonus_Game_result = 0;
+        clearGlobals();
         EXE_flag = 0;
         Game_pause = 0;
         for (s16 side = 0; side < 2; ++side) {
@@ -59,6 +54,11 @@ protected:
     void TearDown() override {
         // What the car wrote is the boot's again for the next test.
         effect_work_init();
+        clearGlobals();
+        EffectObjectTest::TearDown();
+    }
+    // The fighters and what the car writes, as the boot leaves them.
+    static void clearGlobals() {
         std::memset(static_cast<void*>(plw), 0, sizeof plw);
         std::memset(Score, 0, sizeof Score);
         std::memset(bs2_floor, 0, sizeof bs2_floor);
@@ -66,7 +66,6 @@ protected:
         Time_Over = Time_Stop = 0;
         Bonus_Game_result = 0;
         bs2_current_damage = 0;
-        EffectObjectTest::TearDown();
     }
     WORK* part(s16 kind) {
         for (WORK* wk : worksOf(1, kCarPartEffect))

@@ -15,8 +15,8 @@ using Box = std::array<s16, 4>;  // {x, w, y, h} from the car's spot, facing -x
 // The parts by kind 1-7: windows, front, doors, wheels; the car's second
 // phase body.
 const Box kPartBoxes[7] = {
-    {4, 76, 44, 24},  {-84, 76, 44, 24}, {72, 24, 4, 40}, {-4, 76, 4, 38},
-    {-96, 92, 4, 38}, {44, 28, 0, 16},   {-80, 28, 0, 16},
+    {4, 76, 62, 10},  {-84, 76, 62, 10}, {72, 24, 4, 40}, {-4, 76, 4, 58},
+    {-96, 92, 4, 58}, {44, 28, 0, 16},   {-80, 28, 0, 16},
 };
 const Box kBodyBox = {-96, 192, 0, 64};
 // Push rows of each character's block of four: the car's top and the area
