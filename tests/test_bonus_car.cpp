@@ -3,6 +3,7 @@
 // a part's or the car's damage fields between frames.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -348,10 +349,18 @@ TEST_F(BonusCarTest, TheLastBlowKnocksTheCarAwayByItsLevelAndThePlayersSide) {
         EXPECT_EQ(car->mvxy.a[1].sp, c2_last_bomb[c.level][2] << 8);
         EXPECT_EQ(Bonus_Game_result & 2, 2);
     }
-    // It flies, lands on its floor at 64 and stays.
-    frame(200);
+    // It flies, lands on its floor at 64, slides on along its flight by
+    // whole pixels on the landing's frame types 2 and 1, and stays.
+    const s16 start = xy_pos(car->xyz[0]);
+    for (int i = 0; i < 200 && car->routine_no[2] == 0; ++i) frame();
+    ASSERT_EQ(car->routine_no[2], 1);
     EXPECT_EQ(xy_pos(car->xyz[1]), 64);
+    const s16 landed = xy_pos(car->xyz[0]);
+    frame(200);
     EXPECT_EQ(car->routine_no[2], 2);
+    const s16 slid = static_cast<s16>(xy_pos(car->xyz[0]) - landed);
+    EXPECT_GE(std::abs(slid), 4);
+    EXPECT_EQ(slid > 0, landed > start);
 }
 
 TEST_F(BonusCarTest, APartWhoseCarIsGoneEndsAndLeavesTheSlotsNewWorkAlone) {

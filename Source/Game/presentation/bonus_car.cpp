@@ -415,7 +415,8 @@ void knockedAway(WORK* car) {
                     r[2] = 2;
                 } else if (car->cg_type == 2 || car->cg_type == 1) {
                     // Along the way it flew: the facing turns the speed's sign.
-                    const s32 step = car->cg_type == 2 ? 256 : 128;
+                    // 256 or 128 in 1/256 pixel: a pixel or a half.
+                    const s32 step = (car->cg_type == 2 ? 256 : 128) << 8;
                     const bool plus = (car->mvxy.a[0].sp >= 0) == (car->rl_flag != 0);
                     car->xyz[0].cal += plus ? step : -step;
                 }
@@ -442,6 +443,8 @@ s32 effect_C2_init(WORK* holder, s16 kind) {
     const s16 slot = pull_effect_kind(kCarEffect);
     if (slot < 0) return -1;
     WORK* car = effect_work(slot);
+    // No standing surface of an earlier car game is left for the fighters.
+    for (s16 i = 0; i < 3; ++i) bs2_floor[i] = bs2_hosei[i] = 0;
     link_effect_owner(&eff(car), holder);
     car->type = static_cast<u8>(kind);
     car->work_id = kCarWorkId;
@@ -487,11 +490,12 @@ void effC2_main_process_second(WORK* car) {
         if (car->routine_no[1] == 0) lift(car);
         else if (car->routine_no[1] == 1) secondDamage(car);
     }
-    if (car->routine_no[0] != kPlaying) return;
+    // Drawn also on the frame its last blow sends it into the knock-away.
     if (car->dir_old == 0) hit_push_request(car);
     set_c2_quake(car);
     player_hosei_data(car, car);
     setup_prio_ix(car);
+    setPriority(car, car);
     drawAt(car, car->next_x, 0);
 }
 
@@ -662,7 +666,7 @@ void partSetUp(WORK* wk, const WORK* car) {
     set_char_base_data(wk);
     get_bs2_parts_data(wk);
     partPicture(wk, car);
-    if (fullVital(ix_exchange[kindOf(wk)]) > 0) effect_00_init(wk);
+    if (bs2_data_table[kindOf(wk)].vital > 0) effect_00_init(wk);
     clear_attack_num(wk);
 }
 
@@ -700,8 +704,8 @@ void partPlaying(WORK* wk, WORK* car) {
         return;
     }
     wk->dir_old = car->dir_old;
+    // A part that starts to leave is still drawn on that frame.
     if (logicRuns()) partStep(wk, car);
-    if (wk->routine_no[0] != kPartPlaying) return;
     if (wk->dir_old == 0) hit_push_request(wk);
     setPriority(wk, car);
     drawAt(wk, wk->next_x, wk->next_y);
