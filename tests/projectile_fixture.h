@@ -94,7 +94,6 @@ protected:
     }
     static s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
     static s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
-    static EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
     static s16 phase(const WORK* wk) { return wk->routine_no[1]; }
     static s16 mode(const WORK* wk) { return wk->routine_no[2]; }
 };

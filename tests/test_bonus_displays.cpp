@@ -58,7 +58,6 @@ protected:
     static void run(int frames = 1) {
         for (int f = 0; f < frames; ++f) move_effect_work(4);
     }
-    static EFF_WORK_CONN& conn(WORK* wk) { return *reinterpret_cast<EFF_WORK_CONN*>(wk); }
     static std::vector<u16> shown(WORK* wk) {
         std::vector<u16> out;
         for (s16 i = 0; i < conn(wk).num_of_conn; ++i) out.push_back(conn(wk).conn[i].chr);

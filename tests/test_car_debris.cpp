@@ -36,7 +36,6 @@ constexpr s16 kCentre = 448;
 
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 
 // A record: at (448, 40 + 0) by default, falling from rest (row 3 less
 // its x speed: row 0 is still), blinking out after one bounce.

@@ -76,7 +76,6 @@ protected:
     static bool gone(const WORK* wk) { return !effect_slot_taken(effect_slot_of(wk)); }
     static s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
     static s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
-    static EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
     static std::vector<WORK*> listed(s16 id) {
         std::vector<WORK*> out;
         walk_effect_list(4, false, [&](WORK* wk) {

@@ -108,10 +108,14 @@ Grid gridOf(u32 p) {
 
 }  // namespace
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> entrancePictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), chipList(cells(gridOf(p))));
-    return out;
+// Drawn once: the disc's writer asks for them for every texture group.
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& entrancePictures() {
+    static const auto pictures = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), chipList(cells(gridOf(p))));
+        return out;
+    }();
+    return pictures;
 }
 
 std::vector<DrawnAnimation> entranceAnimations() {

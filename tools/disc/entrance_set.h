@@ -28,6 +28,6 @@ constexpr u32 kEntrancePropFrames = 24;
 
 std::vector<DrawnAnimation> entranceAnimations();
 // Every pattern with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> entrancePictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& entrancePictures();
 
 }  // namespace disc

@@ -182,10 +182,14 @@ std::vector<DrawnAnimation> poseObjectAnimations() {
     };
 }
 
-std::vector<std::pair<u32, std::vector<TrsChip>>> poseObjectPictures() {
-    std::vector<std::pair<u32, std::vector<TrsChip>>> out;
-    for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), chipList(pictureOf(p)));
-    return out;
+// Drawn once: the disc's writer asks for them for every texture group.
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& poseObjectPictures() {
+    static const auto pictures = [] {
+        std::vector<std::pair<u32, std::vector<TrsChip>>> out;
+        for (u32 p = 0; p < kPictures; ++p) out.emplace_back(pat(p), chipList(pictureOf(p)));
+        return out;
+    }();
+    return pictures;
 }
 
 }  // namespace disc

@@ -28,6 +28,6 @@ constexpr u8 kPoseStepType = 10;
 
 std::vector<DrawnAnimation> poseObjectAnimations();
 // Every pattern they show, with its picture.
-std::vector<std::pair<u32, std::vector<TrsChip>>> poseObjectPictures();
+const std::vector<std::pair<u32, std::vector<TrsChip>>>& poseObjectPictures();
 
 }  // namespace disc

@@ -43,7 +43,6 @@ constexpr s16 kHandsHeight = 136, kThrowReach = 10;
 
 constexpr s32 fixed(double v) { return static_cast<s32>(v * 65536.0); }
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 WORK* ownerOf(WORK* wk) { return eff(wk).my_master; }
 
 s16 x_of(const WORK* wk) { return xy_pos(wk->xyz[0]); }
@@ -116,6 +115,9 @@ void contact(WORK* wk) {
     }
     ball_contact_done(wk);
 }
+
+void ball_flight(WORK* wk, const BallKind& k);
+void ball_vanishing(WORK* wk);
 
 }  // namespace
 
@@ -298,8 +300,9 @@ bool bounce(WORK* wk, const BallKind& k) {
     return true;
 }
 
-}  // namespace
-
+// A frame of flight: the pause counted down, or held, or one move; on the
+// floor a bounce (the splash or the bounce sound, x speed x 80 / 100; off
+// the screen it ends); then a catch sets the owner's cmwk[7] and holds it.
 void ball_flight(WORK* wk, const BallKind& k) {
     if (wk->hit_stop) {
         --wk->hit_stop;
@@ -318,6 +321,16 @@ void ball_flight(WORK* wk, const BallKind& k) {
     wk->type = 0;
     heldFlag(wk) = 1;
 }
+
+// State 2: blinking out.
+void ball_vanishing(WORK* wk) {
+    if (--wk->dir_timer < 1) {
+        wk->disp_flag = 0;
+        wk->routine_no[0] = 2;
+    }
+}
+
+}  // namespace
 
 void ball_struck_or_guarded(WORK* wk, u8 b) {
     WORK_MVXY& m = wk->mvxy;
@@ -367,11 +380,4 @@ void ball_contact_done(WORK* wk) {
     wk->dmg_work_id = wk->hit_work_id = 0;
     wk->hf.hit_flag = 0;
     eff(wk).refrected = 1;
-}
-
-void ball_vanishing(WORK* wk) {
-    if (--wk->dir_timer < 1) {
-        wk->disp_flag = 0;
-        wk->routine_no[0] = 2;
-    }
 }

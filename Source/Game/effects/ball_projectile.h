@@ -77,10 +77,6 @@ struct BallKind {
     bool (*catchable)(WORK*);
     s16 bounce_anim;
 };
-// A frame of flight: the pause counted down, or held, or one move; on the
-// floor a bounce (the splash or the bounce sound, x speed x 80 / 100; off
-// the screen it ends); then a catch sets the owner's cmwk[7] and holds it.
-void ball_flight(WORK* wk, const BallKind& k);
 // The main process: a hit result turns to contact, the frame after a
 // bounce the shadow goes; then by state the flight, `contact` or the
 // vanishing.
@@ -92,5 +88,3 @@ void ball_parried(WORK* wk);
 void ball_rebound_off_ball(WORK* wk);
 void ball_destroyed(WORK* wk);
 void ball_contact_done(WORK* wk);
-// State 2: blinking out.
-void ball_vanishing(WORK* wk);

@@ -31,7 +31,6 @@ constexpr MarkTable everyCharacter(const MarkRecords& r) {
 
 bool isFighter(const WORK* wk) { return wk != nullptr && wk->work_id == 1; }
 PLW& fighterOf(WORK* wk) { return *reinterpret_cast<PLW*>(wk); }
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 bool held() { return EXE_flag != 0 || Game_pause != 0; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }

@@ -113,3 +113,8 @@ EFF_SAME_OWNER_LINK(EFF_WORK_CONN);
 EFF_SAME_OWNER_LINK(EFF_WORK_JUDGE);
 #undef EFF_SAME_OWNER_LINK
 #undef EFF_SAME_LINK
+
+// A pool work seen as the layout its kind keeps.
+inline EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
+inline const EFF_WORK& eff(const WORK* wk) { return *reinterpret_cast<const EFF_WORK*>(wk); }
+inline EFF_WORK_CONN& conn(WORK* wk) { return *reinterpret_cast<EFF_WORK_CONN*>(wk); }

@@ -82,7 +82,6 @@ constexpr s16 kObjectSlot = 14;
 // Kinds from here on drop the owner's 0x2000 colour bit.
 constexpr s16 kPlainColourKind = 38;
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 WORK* ownerOf(WORK* wk) { return eff(wk).my_master; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }

@@ -27,7 +27,6 @@ constexpr s16 kFlashSlot = 14;
 constexpr s16 kWideAnimation = 75;
 
 bool isFighter(const WORK* wk) { return wk != nullptr && wk->work_id == 1; }
-EFF_WORK* eff(WORK* wk) { return reinterpret_cast<EFF_WORK*>(wk); }
 
 // The character a work plays: a fighter's own, an effect's owner's.
 s16 characterOf(const WORK* wk) {
@@ -69,11 +68,11 @@ void markSound(WORK* wk, const HIT_MARK_DATA& r, bool damageMark) {
     }
 }
 
-WORK* masterOf(WORK* wk) { return eff(wk)->my_master; }
+WORK* masterOf(WORK* wk) { return eff(wk).my_master; }
 
 // The set-up frame of a spark (02) or a damage mark (A7).
 void markSetup(WORK* wk, bool damageMark) {
-    EFF_WORK* e = eff(wk);
+    EFF_WORK* e = &eff(wk);
     wk->routine_no[0] = 1;
     wk->char_table[0] = _ef01_char_table;
     s16 ix = checkedRow(wk->kohm);
@@ -192,7 +191,7 @@ void markMove(WORK* wk, bool damageMark) {
 EFF_WORK* takeMark(s16 number) {
     const s16 slot = pull_effect_kind(number);
     if (slot < 0) return nullptr;
-    EFF_WORK* e = eff(effect_work(slot));
+    EFF_WORK* e = &eff(effect_work(slot));
     WORK& m = e->wu;
     m.cgromtype = 1;
     m.my_col_mode = kMarkColourMode;
@@ -216,7 +215,7 @@ s32 parryFlash(s16 number, WORK* fighter, s16 kind) {
     WORK& m = e->wu;
     e->my_master = fighter;
     e->master_work_id = fighter->work_id;
-    e->master_id = isFighter(fighter) ? fighter->id : eff(fighter)->master_id;
+    e->master_id = isFighter(fighter) ? fighter->id : eff(fighter).master_id;
     e->master_player = characterOf(fighter);
     e->master_priority = fighter->my_priority;
     m.rl_flag = fighter->rl_flag;
@@ -245,7 +244,7 @@ void flashMove(WORK* wk, bool overGuard) {
             wk->routine_no[0] = 1;
             wk->disp_flag = 1;
             wk->position_z = kMarkZ;
-            const EFF_WORK* e = eff(wk);
+            const EFF_WORK* e = &eff(wk);
             const s16(&table)[3][20][2] = overGuard ? paring_b_mark_data : paring_mark_data;
             const s16* off = table[wk->direction][characterRow(e->master_player)];
             const WORK* m = e->my_master;
@@ -287,10 +286,10 @@ s32 effect_02_init(WORK* wk, s16 mark, s16 kind, s16 facing) {
     WORK& m = e->wu;
     const bool fighter = isFighter(wk);
     // An effect's spark belongs to the effect's owner.
-    WORK* owner = fighter ? wk : eff(wk)->my_master;
+    WORK* owner = fighter ? wk : eff(wk).my_master;
     e->my_master = owner;
-    e->master_work_id = fighter ? wk->work_id : eff(wk)->master_work_id;
-    e->master_id = fighter ? wk->id : eff(wk)->master_id;
+    e->master_work_id = fighter ? wk->work_id : eff(wk).master_work_id;
+    e->master_id = fighter ? wk->id : eff(wk).master_id;
     e->master_player = characterOf(wk);
     e->master_priority = wk->my_priority;
     m.target_adrs = owner != nullptr ? owner->target_adrs : nullptr;
@@ -321,7 +320,7 @@ s32 effect_A7_init(WORK* wk) {
     WORK* opponent = wk->target_adrs;
     e->my_master = opponent;
     e->master_work_id = opponent->work_id;
-    e->master_id = isFighter(opponent) ? opponent->id : eff(opponent)->master_id;
+    e->master_id = isFighter(opponent) ? opponent->id : eff(opponent).master_id;
     e->master_player = characterOf(opponent);
     e->master_priority = opponent->my_priority;
     m.target_adrs = wk;

@@ -35,8 +35,6 @@ constexpr s16 kSlotProjectileSet = 11;
 constexpr s16 kTextureSlot = 14;
 constexpr s16 kKindPriority7 = 30;
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
-const EFF_WORK& eff(const WORK* wk) { return *reinterpret_cast<const EFF_WORK*>(wk); }
 EFF_WORK_TAMA& tama(WORK* wk) { return *reinterpret_cast<EFF_WORK_TAMA*>(wk); }
 bool isFighter(const WORK* wk) { return wk && wk->work_id == 1; }
 const PLW& fighter(const WORK* wk) { return *reinterpret_cast<const PLW*>(wk); }

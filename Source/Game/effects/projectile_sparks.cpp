@@ -16,7 +16,6 @@ constexpr s16 kSpark = 96, kTrail = 189, kImage = 190;
 constexpr s16 kTextureSlot = 14;
 constexpr s16 kSparkPriority = 26;
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 EFF_WORK_TRAIL& trail(WORK* wk) { return *reinterpret_cast<EFF_WORK_TRAIL*>(wk); }
 IMAGE_BUFF* history(WORK* controller) { return reinterpret_cast<IMAGE_BUFF*>(controller->target_adrs); }
 

@@ -45,7 +45,6 @@ constexpr s16 kFallingPriority = 71;
 constexpr s32 kCarriedFall = -0x80000;  // 8 pixels a frame downward
 constexpr s16 kAttackFamily = 4;
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 WORK* owner(WORK* wk) { return eff(wk).my_master; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }

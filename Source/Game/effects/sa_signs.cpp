@@ -79,7 +79,6 @@ constexpr std::array<ExSignRow, kSignRows> exRows() {
     return t;
 }
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 WORK* fighterOf(WORK* wk) { return eff(wk).my_master; }
 const SaSignRow& saRow(const WORK* wk) { return sa_sign_data[wk->type]; }
 const ExSignRow& exRow(const WORK* wk) { return ex_sign_data[wk->type]; }

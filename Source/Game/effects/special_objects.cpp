@@ -95,7 +95,6 @@ s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 void setX(WORK* wk, s16 x) { xy_set_pos(wk->xyz[0], x); }
 void setY(WORK* wk, s16 y) { xy_set_pos(wk->xyz[1], y); }
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 
 // Step 3 of the spawn: the colour code by kind, and the slots that go
 // with it.

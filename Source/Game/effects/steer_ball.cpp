@@ -38,7 +38,6 @@ constexpr s16 kRangeLeft = 240, kRangeRight = 785, kGone = -56;
 
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 // The owner's side (a fighter's id).
 s16 sideOf(WORK* wk) { return static_cast<s16>(eff(wk).master_id & 1); }
 u16 switchesOf(s16 side) { return side ? p2sw_0 : p1sw_0; }

@@ -88,7 +88,6 @@ constexpr u16 kShatterSound = 267;
 constexpr s16 kAttackFamily = 4;
 
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 bool isFighter(const WORK* wk) { return wk != nullptr && wk->work_id == 1; }
 PLW& fighterOf(WORK* wk) { return *reinterpret_cast<PLW*>(wk); }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }

@@ -33,7 +33,6 @@ constexpr s16 kEnd = 99;
 s16& step(WORK* wk) { return wk->routine_no[0]; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 
 
 // A 16.16 coordinate `d` whole pixels on from `v`.

@@ -22,7 +22,6 @@ constexpr s16 kDropNear = 32, kDropFloor = -8, kDropAbove = 138;
 
 s16& state(WORK* wk) { return wk->routine_no[0]; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 
 // The side a spawner belongs to: a fighter's own, an effect's master's.
 s16 sideOf(WORK* wk) { return wk->work_id == 1 ? wk->id : eff(wk).master_id; }

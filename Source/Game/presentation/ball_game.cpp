@@ -24,14 +24,9 @@ constexpr s16 kFloorDrop = 24;
 constexpr s16 kTossAbove = 128, kTossUp = 5;
 constexpr u16 kScoreGround = 6, kScoreAir = 8;
 
-constexpr s32 fixed(double v) { return static_cast<s32>(v * 65536.0); }
-
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 WORK* throwerOf(WORK* wk) { return eff(wk).my_master; }
 s16 x_of(const WORK* wk) { return xy_pos(wk->xyz[0]); }
-s16 y_of(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 
-s16& state(WORK* wk) { return wk->routine_no[1]; }
 s16& floorHeight(WORK* wk) { return wk->shell_ix[2]; }
 s16& floorDrop(WORK* wk) { return wk->shell_ix[3]; }
 

@@ -66,11 +66,8 @@ s16 bs2_current_damage;
 
 namespace {
 
-constexpr s16 kTextureSlot = 5;
 // What a fighter's attack may strike: the car and its parts take hits.
 constexpr s16 kCarWorkId = 2;
-constexpr u8 kCarSet = 17;
-constexpr s16 kStartX = 448;
 // Box tables of the set's header words.
 constexpr u32 kHiitWord = 16, kHoseWord = 22;
 constexpr u8 kEndFrame = 0xFF;
@@ -89,14 +86,13 @@ constexpr s16 kOverCar = 10;
 constexpr s16 kJumpState = 56, kJumpOffCar = 58;
 constexpr s16 kFragmentFloor = 64, kAwayHeight = 80, kAwayDepth = 25;
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 // A part keeps the car's pool serial where an owned work keeps its owner's.
 u32& carSerial(WORK* part) { return reinterpret_cast<EFF_WORK_OWNED*>(part)->master_serial; }
 WORK* carOf(const WORK* wk) { return static_cast<WORK*>(wk->my_effadrs); }
 // A part's car while it is still the car it was spawned by.
-WORK* liveCar(WORK* part) {
+WORK* liveCar(const WORK* part) {
     WORK* car = carOf(part);
-    return car && effect_work_still(car, carSerial(part)) ? car : nullptr;
+    return car && effect_work_still(car, reinterpret_cast<const EFF_WORK_OWNED*>(part)->master_serial) ? car : nullptr;
 }
 PLW* playerOf(const WORK* wk) {
     WORK* t = wk->target_adrs;
@@ -127,12 +123,10 @@ s16 kindOf(const WORK* wk) { return wk->type < kCarKinds ? wk->type : 0; }
 s16 attackLevel(const WORK* wk) { return wk->dm_attlv >= 0 && wk->dm_attlv < 4 ? wk->dm_attlv : 0; }
 s16 fullVital(s16 slot) { return bs2_data_table[slot].vital; }
 
-bool logicRuns() { return EXE_flag == 0 && Game_pause == 0; }
-
 void get_bs2_parts_data(WORK* wk) {
     const BS2_DATA& d = bs2_data_table[kindOf(wk)];
     wk->my_col_code = d.color;
-    xy_set_pos(wk->xyz[0], kStartX);
+    xy_set_pos(wk->xyz[0], kCarStartX);
     xy_set_pos(wk->xyz[1], 0);
     wk->my_priority = wk->position_z = d.prio_low;
     wk->dmcal_m = 1;
@@ -178,10 +172,10 @@ void drawAt(WORK* wk, s16 dx, s16 dy) {
     sort_push_request(wk);
 }
 
-void freeLater(WORK* wk, s16 state) {
+void freeLater(WORK* wk) {
     wk->disp_flag = 0;
     wk->old_rno[7] = 0;
-    wk->routine_no[0] = state;
+    wk->routine_no[0] = kPartFreed;
 }
 
 // --- The car ---
@@ -288,7 +282,7 @@ void liftWait(WORK* car) {
     if (--car->hit_stop >= 0) return;
     car->hit_stop = 0;
     Time_Stop = 1;
-    if (car->target_adrs) setup_demojump(car->target_adrs, 0);
+    setup_demojump(car->target_adrs, 0);
     car->routine_no[2] = kLiftFall;
     reset_mvxy_data(car);
     car->mvxy.a[1].sp = 2 << 16;
@@ -390,13 +384,13 @@ void knockAwayStart(WORK* car) {
     set_char_move_init(car, 0, static_cast<s16>(kCarKnockAway + lv + d));
     setup_move_data_easy(car, c2_last_bomb[lv], 0, 0);
     if (d == 4) car->mvxy.a[0].sp = -car->mvxy.a[0].sp;
-    if (car->target_adrs) setup_demojump(car->target_adrs, 2);
+    setup_demojump(car->target_adrs, 2);
     fight_log("bonus car knocked-away result %d", Bonus_Game_result);
 }
 
 void knockedAway(WORK* car) {
     s16* r = car->routine_no;
-    if (logicRuns()) {
+    if (effect_logic_runs()) {
         if (r[1] == 0) {
             knockAwayStart(car);
         } else if (r[1] == kAwayStep) {
@@ -415,10 +409,8 @@ void knockedAway(WORK* car) {
                     r[2] = 2;
                 } else if (car->cg_type == 2 || car->cg_type == 1) {
                     // Along the way it flew: the facing turns the speed's sign.
-                    // 256 or 128 in 1/256 pixel: a pixel or a half.
-                    const s32 step = (car->cg_type == 2 ? 256 : 128) << 8;
-                    const bool plus = (car->mvxy.a[0].sp >= 0) == (car->rl_flag != 0);
-                    car->xyz[0].cal += plus ? step : -step;
+                    const s16 step = car->cg_type == 2 ? 256 : 128;
+                    add_mvxy_speed_direct(car, car->mvxy.a[0].sp >= 0 ? step : static_cast<s16>(-step), 0);
                 }
             }
         } else {
@@ -448,7 +440,7 @@ s32 effect_C2_init(WORK* holder, s16 kind) {
     link_effect_owner(&eff(car), holder);
     car->type = static_cast<u8>(kind);
     car->work_id = kCarWorkId;
-    car->my_mts = kTextureSlot;
+    car->my_mts = kCarTextureSlot;
     car->target_adrs = holder->target_adrs;
     holder->my_effadrs = car;
     car->my_effadrs = car;
@@ -472,7 +464,7 @@ void effect_C2_move(WORK* car) {
 }
 
 void effC2_main_process_first(WORK* car) {
-    if (!logicRuns()) return;
+    if (!effect_logic_runs()) return;
     standing(car);
     if (car->routine_no[1] == 1) firstDamage(car);
     else idle(car);
@@ -486,7 +478,7 @@ void effC2_main_process_first(WORK* car) {
 }
 
 void effC2_main_process_second(WORK* car) {
-    if (logicRuns()) {
+    if (effect_logic_runs()) {
         if (car->routine_no[1] == 0) lift(car);
         else if (car->routine_no[1] == 1) secondDamage(car);
     }
@@ -573,8 +565,10 @@ void set_bs2_floor(WORK* car) {
     bs2_hosei[2] = static_cast<s16>(h[2] + h[3]);
 }
 
+bool car_knocked_away(const WORK* car) { return car->routine_no[0] == kKnockedAway && car->routine_no[1] == kAwayStep; }
+
 bool check_effc2_p2_rno(const WORK* part) {
-    const WORK* car = carOf(part);
+    const WORK* car = liveCar(part);
     return car && car->dir_timer == 1 && car->routine_no[0] == kPlaying && car->routine_no[1] == 0 &&
            car->routine_no[2] == kLiftFall;
 }
@@ -636,7 +630,7 @@ s32 effect_C3_init(WORK* car, s16 kind) {
     eff(wk).my_master = eff(car).my_master;
     wk->type = static_cast<u8>(kind);
     wk->work_id = kCarWorkId;
-    wk->my_mts = kTextureSlot;
+    wk->my_mts = kCarTextureSlot;
     wk->target_adrs = car->target_adrs;
     wk->my_effadrs = car;
     carSerial(wk) = effect_serial_of(car);
@@ -700,12 +694,12 @@ void partStep(WORK* wk, WORK* car) {
 
 void partPlaying(WORK* wk, WORK* car) {
     if (wk->dead_f == 1) {
-        freeLater(wk, kPartFreed);
+        freeLater(wk);
         return;
     }
     wk->dir_old = car->dir_old;
     // A part that starts to leave is still drawn on that frame.
-    if (logicRuns()) partStep(wk, car);
+    if (effect_logic_runs()) partStep(wk, car);
     if (wk->dir_old == 0) hit_push_request(wk);
     setPriority(wk, car);
     drawAt(wk, wk->next_x, wk->next_y);
@@ -723,18 +717,18 @@ void partLeaving(WORK* wk, WORK* car) {
             wk->cg_number = effC3_nsc[cg - kCarStageSprite];
         } else {
             wk->disp_flag = 0;
-            if (car->routine_no[0] == kKnockedAway && car->routine_no[2] == 1) freeLater(wk, kPartFreed);
+            if (car->routine_no[0] == kKnockedAway && car->routine_no[2] == 1) freeLater(wk);
         }
         drawAt(wk, 0, 0);
         return;
     }
-    if (logicRuns()) {
+    if (effect_logic_runs()) {
         char_move(wk);
         if (check_effc2_p2_rno(wk)) {
             wk->disp_flag = 0;
             boxSet(wk, 0);
             if (kindOf(wk) == 3) wk->routine_no[1] = kOverCar;
-            else freeLater(wk, kPartFreed);
+            else freeLater(wk);
             return;
         }
     }
@@ -747,7 +741,7 @@ void partLeaving(WORK* wk, WORK* car) {
 void effect_C3_move(WORK* wk) {
     // A car gone from the pool leaves its parts nothing to follow.
     WORK* car = liveCar(wk);
-    if (!car && wk->routine_no[0] < kPartFreed) freeLater(wk, kPartFreed);
+    if (!car && wk->routine_no[0] < kPartFreed) freeLater(wk);
     switch (wk->routine_no[0]) {
         case kPartSetUp: partSetUp(wk, car); return;
         case kPartPlaying: partPlaying(wk, car); return;

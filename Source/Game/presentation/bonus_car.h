@@ -22,6 +22,11 @@
 struct WORK;
 
 constexpr s16 kCarEffect = 122, kCarPartEffect = 123;
+// The car's character set, texture-cache slot and start x, which its
+// debris shares.
+constexpr u8 kCarSet = 17;
+constexpr s16 kCarTextureSlot = 5;
+constexpr s16 kCarStartX = 448;
 constexpr s16 kCarKinds = 8;
 constexpr s16 kCarPoses = 18;
 constexpr s16 kCarSinkRows = 13, kCarShakeRows = 7;
@@ -75,6 +80,8 @@ void setup_parts_break(WORK* car);
 void setup_parts_break2(WORK* car);
 // bs2_floor and bs2_hosei from the car's push-box rows r and r + 1.
 void set_bs2_floor(WORK* car);
+// True once the car is knocked away (state 2, step 9): the game is over.
+bool car_knocked_away(const WORK* car);
 // True while the car falls in its lift.
 bool check_effc2_p2_rno(const WORK* part);
 // The player's short jump (m 0 at the lift, 1 on a fragment, 2 at the end).

@@ -64,7 +64,6 @@ constexpr u16 kMarkSound = 167;
 constexpr s16 kLevelFrames = 60;
 
 // Where the displays keep their counters.
-EFF_WORK_CONN& conn(WORK* wk) { return *reinterpret_cast<EFF_WORK_CONN*>(wk); }
 s16& target(WORK* wk) { return wk->old_rno[0]; }
 s16& timer(WORK* wk) { return wk->old_rno[1]; }
 s16& lastResult(WORK* wk) { return wk->old_rno[2]; }

@@ -21,8 +21,6 @@ u8 bbbs_type;
 
 namespace {
 
-constexpr s16 kCarEffect = 122;
-constexpr s16 kCarOverState = 2, kCarOverStep = 9;
 constexpr s16 kLanded = 3;
 
 s16& state() { return Bonus_Stage_RNO[0]; }
@@ -222,7 +220,7 @@ void bbbs_com_execute2(WORK* wk) {
         break;
     case 1: {
         const WORK* car = carOf(wk);
-        if (car && car->routine_no[0] == kCarOverState && car->routine_no[1] == kCarOverStep) {
+        if (car && car_knocked_away(car)) {
             over();
             pcon_dp_flag = 1;
         }

@@ -41,13 +41,11 @@ const s16 effK3_isp_y_hosei[4][8] = {
 
 namespace {
 
-constexpr s16 kBonusSet = 17;
 constexpr s16 kBaseNumber = 199, kFragmentNumber = 202, kParticleNumber = 203;
 constexpr s16 kOrdinaryEffect = 16;
-constexpr s16 kCarSlot = 5, kBaseSlot = 14;
-constexpr s16 kSpawnX = 448;
+constexpr s16 kBaseSlot = 14;
 constexpr s16 kFrontDepth = 24, kBackDepth = 68;
-constexpr s16 kBaseStill = 68, kBaseLifted = 69, kCarLifted = 71;
+constexpr s16 kBaseStill = 68, kBaseLifted = 69;
 constexpr s16 kBaseColourMode = 0x4400, kBaseColourCode = 0x21FF;
 constexpr s16 kPlayerHop = 120, kHopOnTheCar = 1;
 constexpr s16 kParticleX = 520, kParticleY = 96, kParticleFall = -96;
@@ -63,7 +61,6 @@ struct FragmentWork {
 };
 static_assert(sizeof(FragmentWork) <= kEffectWorkBytes);
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 FragmentWork& fragment(WORK* wk) { return *reinterpret_cast<FragmentWork*>(wk); }
 
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
@@ -86,7 +83,7 @@ void masterIds(WORK* wk, WORK* owner) {
 }
 
 void bonusSet(WORK* wk) {
-    wk->charset_id = kBonusSet;
+    wk->charset_id = kCarSet;
     set_char_base_data(wk);
 }
 
@@ -416,7 +413,7 @@ void effect_J9_move(WORK* wk) {
         if (!effect_logic_runs()) break;
         char_move(wk);
         wk->next_x = baseShake(car);
-        if (car->char_index == kCarLifted) {
+        if (car->char_index == kCarLift) {
             wk->next_x = 0;
             set_char_move_init(wk, 0, kBaseLifted);
             baseStep(wk) = 2;
@@ -449,13 +446,13 @@ s32 effect_K2_init(WORK* spawner, const HAHEN_RECORD* record) {
     wk->my_col_mode = spawner->my_col_mode;
     wk->my_col_code = spawner->my_col_code;
     wk->my_priority = spawner->my_priority;
-    textureSlot(wk, kCarSlot);
+    textureSlot(wk, kCarTextureSlot);
     bind_effect_owner(wk, spawner);
     eff(wk).master_work_id = spawner->id;
     masterIds(wk, spawner);
     wk->hit_adrs = spawner->target_adrs;
     fragment(wk).record = record;
-    place(wk, kSpawnX, 0);
+    place(wk, kCarStartX, 0);
     effect_K2_move(wk);
     return 0;
 }
@@ -483,7 +480,7 @@ s32 effect_K3_init(WORK* part) {
     if (!wk) return -1;
     wk->work_id = kOrdinaryEffect;
     bonusSet(wk);
-    textureSlot(wk, kCarSlot);
+    textureSlot(wk, kCarTextureSlot);
     wk->my_family = part->my_family;
     wk->cgromtype = part->cgromtype;
     wk->my_col_mode = part->my_col_mode;

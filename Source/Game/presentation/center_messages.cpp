@@ -22,7 +22,6 @@ constexpr s16 kServer = 84, kMark = 92;
 constexpr u8 kShown = 255, kLastPair = 99;
 constexpr u8 kMarkPalette = 7, kMarkRow = 26, kMarkY = 4;
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 
 // The message of a request; the server keeps the end flag it gave the
 // message, so a request made meanwhile, or a kind past 4, cannot leave the

@@ -91,7 +91,6 @@ constexpr u16 kLandingSound = 309;
 constexpr s16 kMarkerColour = 34;
 constexpr s16 kFaces = 20;  // then the 1P and 2P labels
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 

@@ -44,7 +44,6 @@ constexpr u16 kSpecialLayer = 8;  // family 3
 constexpr u32 kBlack = 0xFF000000;
 constexpr s16 kLastFrame = 255;
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 
 // The knockout the black finish announces itself.
 void concludeKnockout() {

@@ -46,7 +46,6 @@ constexpr s16 kFlashFrames = 3, kFlashPhases = 8;                        // rais
 constexpr u16 kFlashSprites = 10;
 constexpr s16 kEndFrames = 2;
 
-EFF_WORK_CONN& conn(WORK* wk) { return *reinterpret_cast<EFF_WORK_CONN*>(wk); }
 s16& lineSlot(WORK* wk) { return wk->old_rno[0]; }
 s16& lineTimer(WORK* wk) { return wk->old_rno[1]; }
 s16& flashPhase(WORK* wk) { return wk->old_rno[2]; }

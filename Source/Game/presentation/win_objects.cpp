@@ -42,7 +42,6 @@ constexpr s16 kEdgeMargin = 32, kPastCentre = 256;
 constexpr s16 kLookAlikes = 6;
 constexpr s16 kStreakForAny = 3, kStreakForComing = 4;
 
-EFF_WORK& eff(WORK* wk) { return *reinterpret_cast<EFF_WORK*>(wk); }
 WORK* master(WORK* wk) { return eff(wk).my_master; }
 s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
