@@ -86,13 +86,18 @@ constexpr s16 kOverCar = 10;
 constexpr s16 kJumpState = 56, kJumpOffCar = 58;
 constexpr s16 kFragmentFloor = 64, kAwayHeight = 80, kAwayDepth = 25;
 
-// A part keeps the car's pool serial where an owned work keeps its owner's.
-u32& carSerial(WORK* part) { return reinterpret_cast<EFF_WORK_OWNED*>(part)->master_serial; }
+// A part: the owner link (the holder) and the pool serial of its car.
+struct CAR_PART_WORK {
+    EFF_WORK e;
+    u32 car_serial;
+};
+static_assert(sizeof(CAR_PART_WORK) <= sizeof(EFF_SLOT));
+u32& carSerial(WORK* part) { return reinterpret_cast<CAR_PART_WORK*>(part)->car_serial; }
 WORK* carOf(const WORK* wk) { return static_cast<WORK*>(wk->my_effadrs); }
 // A part's car while it is still the car it was spawned by.
 WORK* liveCar(const WORK* part) {
     WORK* car = carOf(part);
-    return car && effect_work_still(car, reinterpret_cast<const EFF_WORK_OWNED*>(part)->master_serial) ? car : nullptr;
+    return car && effect_work_still(car, reinterpret_cast<const CAR_PART_WORK*>(part)->car_serial) ? car : nullptr;
 }
 PLW* playerOf(const WORK* wk) {
     WORK* t = wk->target_adrs;
