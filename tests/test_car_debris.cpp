@@ -178,9 +178,11 @@ TEST_F(CarDebrisTest, AFragmentTakesTheSpawnersDataAndStartsFromItsRecord) {
     r.init_dsp = 2;
     WORK* wk = fragment(r);
     ASSERT_NE(wk, nullptr);
+    // The stand-in's plain pull logs its spawn too.
     const std::vector<std::string> out = hostTakeTestOutput();
-    ASSERT_EQ(out.size(), 1u);
-    EXPECT_NE(out[0].find("spawn K2 list 1"), std::string::npos) << out[0];
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_NE(out[0].find("spawn C3 list 7"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find("spawn K2 list 1"), std::string::npos) << out[1];
     EXPECT_EQ(wk->work_id, 16);
     EXPECT_EQ(wk->type, 4);
     EXPECT_EQ(wk->dm_attlv, 2);

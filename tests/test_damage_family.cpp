@@ -1,6 +1,10 @@
 // The damage family: the translation of a reaction code at step 0, the
-// counter stance, projectile counting, the air guard's endings, the stun
-// and state 17's recovery.
+// counter stance, projectile counting, the air guard's endings, the stun,
+// state 17's recovery and the flights of states 26, 28 and 31.
+#include <cstdlib>
+#include <tuple>
+#include <vector>
+
 #include "damage_fixture.h"
 
 namespace {
@@ -276,6 +280,118 @@ TEST_F(DamageStates, AFighterFlungAgainstTheFieldsEdgeBouncesBackIntoTheAir) {
     EXPECT_EQ(w(1).hit_stop, 3);
     EXPECT_EQ(bg_w.quake_x_index, 6);
     EXPECT_EQ(effects("I3", 1), 1u);
+}
+
+TEST_F(DamageStates, AFighterRunningIntoTheHitFliesBackAtThreeQuartersOfItsSpeed) {
+    // Whole pixels of move power, x 3/4 in 16.16; only the integer part
+    // is held to 1..4.
+    struct Case {
+        s16 move_power;
+        s32 speed;
+    };
+    const Case cases[] = {
+        {0, 0x10000}, {1, 0x1C000}, {2, 0x18000}, {3, 0x24000}, {5, 0x3C000}, {6, 0x48000}, {7, 0x44000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.move_power);
+        struck(99, 1);
+        plw[1].move_power = c.move_power;
+        height(0);
+        w(1).mvxy = WORK_MVXY{};
+        step(1);
+        ASSERT_EQ(state(1), 26);
+        EXPECT_EQ(substep(1), 1);
+        EXPECT_EQ(w(1).now_koc, 6);
+        EXPECT_EQ(w(1).char_index, 11);
+        EXPECT_EQ(w(1).mvxy.a[0].sp, c.speed);
+        EXPECT_EQ(w(1).mvxy.d[0].sp, 0);
+        const s32 x = X16(1);
+        step(1);
+        EXPECT_EQ(std::abs(X16(1) - x), c.speed);
+    }
+    // Character 8 turns round as it lands; the others keep their facing.
+    for (s16 ch : {s16{8}, s16{0}}) {
+        SCOPED_TRACE(ch);
+        struck(99, 1);
+        plw[1].player_number = ch;
+        height(0);
+        step(1);
+        const s8 rl = w(1).rl_flag;
+        for (int f = 0; f < 120 && substep(1) < 3; ++f) step(1);
+        ASSERT_EQ(substep(1), 3);
+        EXPECT_EQ(Y1(), 0);
+        EXPECT_EQ(w(1).rl_flag, ch == 8 ? !rl : rl);
+    }
+}
+
+TEST_F(DamageStates, AnAirReactionKeepsItsFacingAndLandsIntoItsLandingPart) {
+    // State 28 keeps the facing that state 18 turns towards the attacker.
+    for (auto [code, state_no, rl] : {std::tuple<s16, s16, s8>{108, 28, 1}, {90, 18, 0}}) {
+        SCOPED_TRACE(code);
+        struck(code, 0);
+        height(40);
+        w(1).rl_flag = 1;
+        w(1).mvxy = WORK_MVXY{};
+        step(1);
+        ASSERT_EQ(state(1), state_no);
+        EXPECT_EQ(w(1).rl_flag, rl);
+    }
+    struck(108, 0);
+    height(40);
+    w(1).rl_flag = 1;
+    step(1);
+    EXPECT_EQ(substep(1), 1);
+    EXPECT_EQ(w(1).now_koc, 6);
+    EXPECT_EQ(w(1).char_index, 18);
+    EXPECT_GT(w(1).mvxy.a[1].sp, 0);  // up first: the flight time runs to this height
+    for (int f = 0; f < 120 && substep(1) == 1; ++f) step(1);
+    ASSERT_EQ(substep(1), 2);
+    EXPECT_EQ(state(1), 28);
+    EXPECT_EQ(Y1(), 0);
+    EXPECT_EQ(w(1).rl_flag, 1);
+    // Step 2 takes the landing checks: its type-5 frame stands quickly (code
+    // 13, the facings alike).
+    w(1).rl_waza = w(1).rl_flag;
+    plw[1].ukemi_success = 1;
+    for (int f = 0; f < 8 && state(1) == 28; ++f) step(1);
+    EXPECT_EQ(family(1), 1);
+    EXPECT_EQ(state(1), 13);
+}
+
+TEST_F(DamageStates, AFloorBounceRisesFromTheFloorLiesAtHalfSpeedThenFliesAgain) {
+    struck(114, 0);
+    height(0);
+    w(0).rl_flag = 0;
+    step(1);
+    ASSERT_EQ(state(1), 31);
+    EXPECT_EQ(substep(1), 1);
+    EXPECT_EQ(Y1(), 1);  // lifted off the floor
+    EXPECT_EQ(w(1).dm_rl, 0);  // the attacker's facing
+    EXPECT_EQ(w(1).rl_flag, 1);  // facing the attacker
+    EXPECT_EQ(w(1).now_koc, 6);
+    EXPECT_EQ(w(1).char_index, 10);  // its own animation, not the row's
+    for (int f = 0; f < 120 && substep(1) < 3; ++f) step(1);
+    ASSERT_EQ(substep(1), 3);
+    EXPECT_EQ(Y1(), 0);
+    EXPECT_EQ(w(1).dir_timer, 10);
+    EXPECT_EQ(w(1).cg_hit_ix, 1);
+    // Down for 11 frames, the counts 10 to 0: the animation moves on the odd
+    // ones only (its frame held long enough to show it).
+    w(1).cg_ctr = 40;
+    std::vector<u8> ctr;
+    for (int f = 0; f < 10; ++f) {
+        step(1);
+        ASSERT_EQ(state(1), 31) << f;
+        ctr.push_back(w(1).cg_ctr);
+    }
+    EXPECT_EQ(ctr, (std::vector<u8>{40, 39, 39, 38, 38, 37, 37, 36, 36, 35}));
+    EXPECT_EQ(w(1).cg_hit_ix, 1);
+    step(1);
+    EXPECT_EQ(state(1), 18);
+    EXPECT_EQ(substep(1), 2);
+    EXPECT_EQ(w(1).now_koc, 6);
+    EXPECT_EQ(w(1).char_index, 17);
+    EXPECT_GT(w(1).mvxy.a[1].sp, 0);
 }
 
 }  // namespace

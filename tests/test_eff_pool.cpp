@@ -157,19 +157,29 @@ TEST_F(EffPoolTest, PullByKindWritesTheKindAndLogsSpawnAndFree) {
     EXPECT_EQ(frwctr, 128);
 }
 
-TEST_F(EffPoolTest, TheRunsClosingLinesNameEachListsWorksAndTheFreeCounts) {
+// A work taken with the plain pull (a stage prop, the boss's pre-cache) logs
+// its spawn under the number its taker writes after the pull, whatever the
+// pool does next.
+TEST_F(EffPoolTest, APlainPullLogsItsSpawnAndTheRunsClosingLinesNameEachListsWorks) {
     hostSetTestOptions({{"effect-log", ""}});
     effect_work_init();
     spawn(3, 13);
     spawn(3, 100);
     push_effect_work(effect_work(spawn(0, 0)));
+    spawn(4, 78);
+    move_effect_work(0);  // another list's run
     effect_log_summary();
     const std::vector<std::string> out = hostTakeTestOutput();
-    ASSERT_EQ(out.size(), 10u);
-    EXPECT_EQ(out[0], "effect-log 0 free 00 list 0 slot 2 free 126");
-    EXPECT_EQ(out[1], "effect-log 0 list 0");
-    EXPECT_EQ(out[4], "effect-log 0 list 3 13 A0");
-    EXPECT_EQ(out[9], "effect-log 0 pool free 126 min 125");
+    ASSERT_EQ(out.size(), 14u);
+    EXPECT_EQ(out[0], "effect-log 0 spawn 13 list 3 slot 0 free 127");
+    EXPECT_EQ(out[1], "effect-log 0 spawn A0 list 3 slot 1 free 126");
+    EXPECT_EQ(out[2], "effect-log 0 spawn 00 list 0 slot 2 free 125");
+    EXPECT_EQ(out[3], "effect-log 0 free 00 list 0 slot 2 free 126");
+    EXPECT_EQ(out[4], "effect-log 0 spawn 78 list 4 slot 2 free 125");
+    EXPECT_EQ(out[5], "effect-log 0 list 0");
+    EXPECT_EQ(out[8], "effect-log 0 list 3 13 A0");
+    EXPECT_EQ(out[9], "effect-log 0 list 4 78");
+    EXPECT_EQ(out[13], "effect-log 0 pool free 125 min 125");
 }
 
 // A work made during a pass runs first in the next pass of its list: the

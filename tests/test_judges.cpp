@@ -18,6 +18,7 @@
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
+#include "Source/Game/effects/effinit.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
@@ -334,6 +335,33 @@ TEST_F(JudgesTest, ThePanelFollowsItsJudgesFrameTypeAndFacing) {
     EXPECT_EQ(panel->disp_flag, 0);
     effect_37_move(panel);
     EXPECT_TRUE(worksOf(4, kPanel).empty());
+}
+
+// A script's call names the appearance alone: a judge's call raises its
+// seat's vote, a fighter's a vote for its own side.
+TEST_F(JudgesTest, AScriptsCallOfEntryElevenRaisesAPanelOfTheAppearanceItNames) {
+    bg_w.stage = 2;
+    ASSERT_EQ(effect_C9_init(&plw[0].wu, 1), 0);  // seat 1
+    WORK* judge = worksOf(4, kJudge)[0];
+    const u8 votes[4] = {0, 1, 0, 255};
+    std::memcpy(EJG_index, votes, sizeof votes);
+    struct Case {
+        WORK* caller;
+        s32 param;
+        u8 appearance, vote;
+    };
+    for (const Case& c : {Case{judge, 0x105, 5, 1}, Case{&plw[0].wu, 3, 3, 0}, Case{&plw[1].wu, 7, 7, 1}}) {
+        SCOPED_TRACE(c.param);
+        effinit_exec(c.caller, 11, c.param);
+        const std::vector<WORK*> panels = worksOf(4, kPanel);
+        ASSERT_EQ(panels.size(), 1u);
+        const WORK* p = panels[0];
+        EXPECT_EQ(reinterpret_cast<const EFF_WORK*>(p)->my_master, c.caller);
+        EXPECT_EQ(p->charset_id, c.appearance);
+        EXPECT_EQ(p->type, c.vote);
+        EXPECT_EQ(p->position_z, c.caller->position_z - 1);
+        push_effect_work(panels[0]);
+    }
 }
 
 TEST_F(JudgesTest, AMirrorMatchPutsABobbingSideMarkerOverEachPanel) {

@@ -75,13 +75,19 @@ TEST_F(LoadingTest, SynchronousLoadReadsWholeSectorsIntoANewKey) {
     EXPECT_EQ(adxf, nullptr);
 }
 
-TEST_F(LoadingTest, FailedSynchronousReadIsLoggedAndReadAgain) {
+// A read the host's file refuses fails the same way every time: reading it
+// again would never end.
+TEST_F(LoadingTest, FailedSynchronousReadIsLoggedAndStopsWithTheFilesNumber) {
     hostAdxFailRead(1);
-    s16 key = load_it_use_any_key(1000, 2, 0);
-    ASSERT_GT(key, 0);
-    EXPECT_EQ(std::memcmp(Get_ramcnt_address(key), file(1000).data(), file(1000).size()), 0);
-    EXPECT_EQ(hostAdxReads().size(), 2u);
+    try {
+        load_it_use_any_key(1000, 2, 0);
+        ADD_FAILURE() << "the failed read was not a stop";
+    } catch (const HostFatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("1000"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(hostAdxReads().size(), 1u);
     EXPECT_NE(log().find("ファイルの読み込みに失敗しました。ファイル番号：1000\r\n"), std::string::npos);
+    EXPECT_EQ(adxf, nullptr);
 }
 
 TEST_F(LoadingTest, SynchronousLoadOfNoFileStops) {
@@ -431,14 +437,23 @@ TEST_F(ShortArchiveTest, RefusedOpenIsRetriedAndLoggedOnce) {
 
 namespace {
 
-TEST_F(ShortArchiveTest, SynchronousLoadOfAMissingFileWaitsInIdleFrames) {
+TEST_F(ShortArchiveTest, SynchronousLoadOfAMissingFileStopsWithItsNumber) {
+    // Ten idle frames end a load that waits instead.
     u64 start = eeVSyncCount();
     eeSetFrameHook([start](u64 count) {
         if (count >= start + 10) throw HostExit{0};
     });
-    EXPECT_THROW(load_it_use_any_key(1400, 2, 0), HostExit);
+    try {
+        load_it_use_any_key(1400, 2, 0);
+        ADD_FAILURE() << "the missing file was not a stop";
+    } catch (const HostFatalError& e) {
+        EXPECT_NE(std::string(e.what()).find("1400"), std::string::npos) << e.what();
+    } catch (const HostExit&) {
+        ADD_FAILURE() << "the load waited for the missing file";
+    }
     eeSetFrameHook(nullptr);
     EXPECT_TRUE(hostAdxReads().empty());
+    EXPECT_NE(log().find("ファイルのオープンに失敗しました。ファイル番号：1400\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -51,12 +51,30 @@ bool g_log;
 bool slot_in_range(s16 s) { return s >= 0 && s < kSlots; }
 bool in_list(s16 s, s16 list) { return slot_in_range(s) && g_list_of[s] == list + 1; }
 
-void effect_log(const char* what, const WORK* wk, s16 slot, s16 list) {
-    if (!g_log) return;
+void effect_log(const char* what, const WORK* wk, s16 slot, s16 list, u32 frame, s16 free) {
     char line[96];
-    std::snprintf(line, sizeof line, "effect-log %u %s %s list %d slot %d free %d", fight_frames(), what,
-                  effect_name(wk->id).c_str(), list, slot, frwctr);
+    std::snprintf(line, sizeof line, "effect-log %u %s %s list %d slot %d free %d", frame, what,
+                  effect_name(wk->id).c_str(), list, slot, free);
     hostTestOutput(line);
+}
+
+// A spawn line names the effect, which the taker writes after the pull: the
+// pull keeps its line and the pool's next call writes it (a kind's pull at
+// once, its number written), so a work taken by any way logs its spawn.
+struct Spawned {
+    s16 slot = -1;
+    s16 list = 0;
+    s16 free = 0;
+    u32 frame = 0;
+};
+Spawned g_spawned;
+
+void log_spawned() {
+    if (g_spawned.slot < 0) return;
+    const Spawned s = g_spawned;
+    g_spawned.slot = -1;
+    if (g_log && slot_in_range(s.slot) && g_list_of[s.slot] != 0)
+        effect_log("spawn", effect_work(s.slot), s.slot, s.list, s.frame, s.free);
 }
 
 // Links a neighbour of a work being freed to `to`, when the link is sound.
@@ -96,6 +114,7 @@ s16 effect_slot_of(const WORK* wk) {
 bool effect_slot_taken(s16 slot) { return slot_in_range(slot) && g_list_of[slot] != 0; }
 
 void effect_work_init() {
+    log_spawned();
     std::memset(frw, 0, sizeof frw);
     for (s16 i = 0; i < kSlots; ++i) {
         const s16 s = static_cast<s16>(kSlots - 1 - i);
@@ -121,6 +140,7 @@ bool effect_list_ok(s16 list) {
 }
 
 s16 pull_effect_work(s16 list) {
+    log_spawned();
     if (!effect_list_ok(list) || frwctr < 1) return -1;
     const s16 s = frwque[frwctr - 1];
     if (!slot_in_range(s) || g_list_of[s] != 0) {
@@ -142,6 +162,7 @@ s16 pull_effect_work(s16 list) {
     ++g_serial[s];
     g_met_by[s] = 0;
     if (frwctr < frwctr_min) frwctr_min = frwctr;
+    if (g_log) g_spawned = Spawned{s, list, frwctr, fight_frames()};
     return s;
 }
 
@@ -159,7 +180,7 @@ s16 pull_effect_kind(s16 number) {
     wk->be_flag = 1;
     wk->id = number;
     wk->work_id = kind.work_id;
-    effect_log("spawn", wk, s, kind.list);
+    log_spawned();
     return s;
 }
 
@@ -170,11 +191,12 @@ s16 pull_effect_scratch(s16 number) {
     WORK* wk = effect_work(s);
     wk->be_flag = 1;
     wk->id = number;
-    effect_log("spawn", wk, s, kScratchList);
+    log_spawned();
     return s;
 }
 
 void push_effect_work(WORK* wk) {
+    log_spawned();
     const s16 s = effect_slot_of(wk);
     if (s < 0 || g_list_of[s] == 0) {
         if (effect_first_bad(kBadEffectFree, s))
@@ -186,7 +208,7 @@ void push_effect_work(WORK* wk) {
     g_list_of[s] = 0;
     frwque[frwctr] = s;
     frwctr += 1;
-    effect_log("free", wk, s, list);
+    if (g_log) effect_log("free", wk, s, list, fight_frames(), frwctr);
     std::memset(frw[s], 0, kEffectWorkBytes);
     wk->before = wk->behind = -1;
     wk->myself = s;
@@ -209,6 +231,7 @@ bool effect_work_kept(const WORK* wk, u32 serial) {
 }
 
 bool swap_effect_works(WORK* first, WORK* second) {
+    log_spawned();
     const s16 a = effect_slot_of(first), b = effect_slot_of(second);
     const s16 list = a >= 0 && g_list_of[a] ? static_cast<s16>(g_list_of[a] - 1) : -1;
     const bool linked = list >= 0 && in_list(b, list) && first->behind == b && second->before == a &&
@@ -237,6 +260,7 @@ bool swap_effect_works(WORK* first, WORK* second) {
 }
 
 void effect_list_walk(s16 list, bool from_tail, EffectVisit visit, void* ctx) {
+    log_spawned();
     if (!effect_list_ok(list)) return;
     const u32 walk = ++g_walk_count;
     Walk w{list, from_tail, from_tail ? tail_ix[list] : head_ix[list], g_walks};
@@ -277,6 +301,7 @@ void effect_bad_log_clear() {
 }
 
 void effect_log_summary() {
+    log_spawned();
     if (!g_log) return;
     const std::string frame = "effect-log " + std::to_string(fight_frames());
     for (s16 l = 0; l < kEffectLists; ++l) {

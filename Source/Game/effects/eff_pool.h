@@ -37,7 +37,8 @@ bool effect_slot_taken(s16 slot);
 void effect_work_init();
 // A zeroed work linked at the tail of run list `list`: its slot, -1 when
 // the pool is empty. The work does not run in a pass of its list that is
-// under way.
+// under way. Its effect-log spawn line names the number the taker writes
+// after the pull: the pool writes it on its next call.
 s16 pull_effect_work(s16 list);
 // Pulls from the run list of effect `number` and writes be_flag, id and
 // work_id; the spawner fills the rest. The slot, or -1.

@@ -22,6 +22,7 @@
 #include "Source/Game/endings/pending_endings.h"
 #include "Source/Game/presentation/entrance_vehicles.h"
 #include "Source/Game/presentation/entrance_props.h"
+#include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/entrance_vehicles.h"
 #include "Source/Game/presentation/win_objects.h"
 #include "Source/Game/effects/round_effects.h"
@@ -37,13 +38,6 @@
 #include "UlmSDK/ps2/flps2file.h"
 
 namespace {
-
-// Entries whose kind's spawner takes other arguments than the frame's:
-// they refuse as that kind would, until the kind is built.
-template <s16 Number>
-s32 notBuilt(WORK*, s16) {
-    return effect_not_built(Number);
-}
 
 // The fighter's record, or null for an effect's work.
 PLW* ownFighter(WORK* wk) { return wk->work_id == 1 ? reinterpret_cast<PLW*>(wk) : nullptr; }
@@ -168,6 +162,13 @@ s32 ownerOnly(WORK* wk, s16) {
     return F(wk);
 }
 s32 effectG7(WORK*, s16) { return effect_G7_init(); }
+// The call names the panel's appearance alone: a judge's call raises its
+// seat's vote, any other work's a vote for its own side.
+s32 judgePanel(WORK* wk, s16 appearance) {
+    constexpr s16 kJudge = 129;
+    const bool judge = wk->work_id != 1 && wk->id == kJudge && wk->type < 3;
+    return effect_37_init(wk, appearance, judge ? EJG_index[wk->type] : sideOf(wk));
+}
 s32 setupAccessories(WORK* wk, s16 data) {
     setup_accessories(wk, data);
     return 0;
@@ -184,7 +185,7 @@ constexpr std::array<EffInitFn, kEffInitEntries> table() {
     t[7] = &ownerOnly<effect_D0_init>;
     t[8] = &ownerOnly<effect_D1_init>;
     t[10] = &ownerOnly<effect_34_init>;
-    t[11] = &notBuilt<37>;
+    t[11] = &judgePanel;
     t[12] = &effect_09_init2;
     t[13] = &effect_41_init;
     t[16] = &effect_D9_init;

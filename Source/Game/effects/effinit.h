@@ -46,7 +46,6 @@ s32 setup_command_number(WORK* wk, s16 data);
 // The super-art shadow sign; -1 while the debug test_flag is set.
 s32 setup_sa_shadow(WORK* wk, s16 data);
 
-// Entry 11, whose kind takes other arguments, refuses as its kind would.
 // Entry 15: character 9's projectiles spawned and placed (the fighters'
 // own moves hold it).
 s32 set_kolmerast(WORK* wk, s16 data);

@@ -435,9 +435,12 @@ void Damage_26000(WORK* wk) {
     WORK_MVXY& m = wk->mvxy;
     m.d[1].sp = static_cast<s32>(static_cast<s64>(m.d[1].sp) * 80 / 100);
     set_flight_speed_y(wk, char_ix(wk), 0);
-    s16 x = static_cast<s16>(me(wk).move_power * 3 / 4);
-    x = x < 1 ? 1 : x > 4 ? 4 : x;
-    m.a[0].sp = static_cast<s32>(static_cast<u32>(static_cast<u16>(x)) << 16);
+    // Three quarters of the move power in 16.16: the fraction stays, only
+    // the whole pixels are held to 1..4.
+    const s64 speed = static_cast<s64>(me(wk).move_power) * 3 * 65536 / 4;
+    s64 whole = speed >> 16;
+    whole = whole < 1 ? 1 : whole > 4 ? 4 : whole;
+    m.a[0].sp = static_cast<s32>(static_cast<u32>(whole) << 16 | static_cast<u32>(speed & 0xFFFF));
     m.d[0].sp = 0;
     get_sky_dm_timer(wk);
     sub(wk) = 1;

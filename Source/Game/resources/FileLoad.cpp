@@ -13,8 +13,8 @@ ADXF adxf;
 namespace {
 constexpr s32 kPtStatLoaded = 3;
 
-// A synchronous load of a file the size table does not know would retry
-// its refused open for ever: stop instead.
+// A synchronous load of a file the size table does not know stops with the
+// bad number's own line.
 void checkFileNumber(u16 fnum) {
     if (fnum < kArchiveFiles && appFileSizes[fnum] > 0) return;
     flLogOut("ファイルナンバーに異常があります。ファイル番号：%d\n", fnum);
@@ -104,16 +104,21 @@ s32 load_it_use_this_key(u16 fnum, s16 key) {
         flLogOut("メモリキーの容量が足りません。ファイル番号：%d\n", fnum);
         hostFatalStop(std::string("archive file " + std::to_string(fnum) + " does not fit its memory key").c_str());
     }
-    for (;;) {
-        // A refused open is tried again; between tries one idle frame
-        // passes, so the display, the window and a frame limit still work.
-        while (!fsOpen(&req)) waitVsyncDummy();
-        s32 ok = fsFileReadSync(&req, sectors, Get_ramcnt_address(key));
-        fsClose();
-        Set_size_data_ramcnt_key(key, static_cast<s32>(size));
-        if (ok) return 1;
-        flLogOut("ファイルの読み込みに失敗しました。ファイル番号：%d\n", fnum);
+    // The archive is a file of the host: an open it refuses (the archive
+    // lacks the file) or a read that fails would fail the same way on every
+    // try, so either stops with the file's number instead of waiting.
+    if (!fsOpen(&req)) {
+        flLogOut("ファイルのオープンに失敗しました。ファイル番号：%d\n", fnum);
+        hostFatalStop(("archive file " + std::to_string(fnum) + " is not on the disc").c_str());
     }
+    const s32 ok = fsFileReadSync(&req, sectors, Get_ramcnt_address(key));
+    fsClose();
+    if (!ok) {
+        flLogOut("ファイルの読み込みに失敗しました。ファイル番号：%d\n", fnum);
+        hostFatalStop(("archive file " + std::to_string(fnum) + " cannot be read").c_str());
+    }
+    Set_size_data_ramcnt_key(key, static_cast<s32>(size));
+    return 1;
 }
 
 u32 load_it_use_any_key2(u16 fnum, void** adrs, s16* key, u8 kokey, u8 group) {

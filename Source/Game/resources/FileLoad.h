@@ -28,6 +28,6 @@ void waitVsyncDummy();
 s32 load_it_use_this_key(u16 fnum, s16 key);
 u32 load_it_use_any_key2(u16 fnum, void** adrs, s16* key, u8 kokey, u8 group);
 // The archive holds file fnum with some data. A synchronous load of a file
-// it lacks would retry its open for ever.
+// it lacks, or cannot read, stops with the file's number.
 bool fileInArchive(u16 fnum);
 s16 load_it_use_any_key(u16 fnum, u8 kokey, u8 group);
