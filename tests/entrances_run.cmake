@@ -1,7 +1,8 @@
 # The staged entrances of a versus match's first round on the demo disc:
 # the records chosen, the vehicle and the duet's companion spawned and
-# freed, both entrances done before the fight begins, and a companion by
-# the winner's pose after the match.
+# freed, both entrances done before the fight begins, each fighter on its
+# own side of the centre when the entrances that start it away from its
+# mark hand over, and a companion by the winner's pose after the match.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 set(STAGED_ENTRANCES ON)
 
@@ -30,6 +31,74 @@ foreach(name C5 C6)
   logged_frame("${out}" effect-log "free ${name} list 3" freed_${name})
 endforeach()
 both_done()
+
+# Each fighter's x when its entrance hands over (its first standing state),
+# into x0 and x1; the run must show the kinds `kind0` and `kind1`.
+function(handed_over out kind0 kind1)
+  foreach(side 0 1)
+    if(NOT out MATCHES "fight-log [0-9]+ entrance ${side} record [0-9]+ kind ${kind${side}}\n")
+      message(FATAL_ERROR "side ${side} does not play kind ${kind${side}}:\n${out}")
+    endif()
+    if(NOT out MATCHES "fight-log [0-9]+ state ${side} 0\\.1 anim [0-9.]+ x (-?[0-9]+) ")
+      message(FATAL_ERROR "side ${side} never hands over:\n${out}")
+    endif()
+    set(x${side} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  endforeach()
+endfunction()
+
+# The entrances that start a fighter away from its mark, each case
+# "SELECT STAGE CENTRE FRAMES KIND0 KIND1" (the centre the stage's base-layer
+# origin, the frames those the hand-overs need): LIRO against LIRO walking in
+# from the far sides past each other; DRAV on either side, whose waiting
+# poses 0, 2, 6 and 7 stand further out than the mark; two MIRSAs leaping
+# from crossed over; TAVEL against TEMISA dropping in from the far sides.
+foreach(case "10,10 2 512 428 5 5" "19,2 2 512 378 34 1" "2,19 2 512 377 1 34" "8,8 2 512 395 18 18"
+    "7,16 0 464 450 26 26")
+  string(REPLACE " " ";" case "${case}")
+  list(GET case 0 select)
+  list(GET case 1 stage)
+  list(GET case 2 centre)
+  list(GET case 3 frames)
+  list(GET case 4 kind0)
+  list(GET case 5 kind1)
+  run_versus_fight("" ${frames} out --test select=${select} --test stage=${stage} --test fight-log)
+  handed_over("${out}" ${kind0} ${kind1})
+  if(NOT x0 LESS centre OR NOT x1 GREATER centre)
+    message(FATAL_ERROR "select ${select}: handed over at ${x0} and ${x1}, the centre at ${centre}")
+  endif()
+  if(select STREQUAL "10,10")
+    set(liro_out "${out}")
+  endif()
+  # DRAV plays a waiting pose that stands it further out.
+  foreach(side 0 1)
+    if(kind${side} EQUAL 34 AND NOT out MATCHES "fight-log [0-9]+ state ${side} 0\\.0 anim 9\\.[0267] ")
+      message(FATAL_ERROR "side ${side} plays none of the waiting poses 0, 2, 6, 7:\n${out}")
+    endif()
+  endforeach()
+endforeach()
+
+# The two LIROs on the last frame of their walk, before they are set on
+# their marks: 55 steps after the start, 29 waiting and 26 walking. Each
+# has crossed to its own side (side 0's colour left of the centre, side
+# 1's right of it), so that the marks move them a few pixels, not across.
+logged_frame("${liro_out}" fight-log "state 0 0\\.0 anim 9\\.23 " liro_start)
+math(EXPR walked_dump "${liro_start} + 55 + 341")
+padded(${walked_dump} walked_name)
+math(EXPR frames "${walked_dump} + 1")
+run_versus_fight("" ${frames} ignored --test select=10,10 --dump-frames ${walked_dump} --dump-dir ${WORK}/walked)
+probe_frame(${WORK}/walked/frame-${walked_name}.png left --find-row 330 7052d6)
+probe_frame(${WORK}/walked/frame-${walked_name}.png right --find-row 330 d05246)
+set(left_last 999)
+set(right_first -1)
+if(NOT left STREQUAL "" AND NOT right STREQUAL "")
+  string(REPLACE " " ";" left_runs "${left}")
+  string(REPLACE " " ";" right_runs "${right}")
+  list(GET left_runs -1 left_last)
+  list(GET right_runs 0 right_first)
+endif()
+if(NOT left_last LESS 256 OR NOT right_first GREATER 256)
+  message(FATAL_ERROR "the walk's last frame: side 0 at [${left}], side 1 at [${right}] along row 330")
+endif()
 
 # The vehicle 45 frames after its spawn.
 math(EXPR vehicle_dump "${spawned_C5} + 45 + 341")

@@ -4,7 +4,8 @@
 // and their extras, table 8, the poses), checked against each set through
 // the summary the set check keeps: the animation exists, its records are
 // large enough, the frame types its state reads are in it (or where its
-// script jumps), and every frame's box and attack rows are in range. A
+// script jumps), and every frame's box and attack rows are in range (the
+// entrances' without a push box). A
 // fighter of character 18 copying another character plays the copied set
 // under the copied number, with the copying poses on top.
 #include <gtest/gtest.h>
@@ -337,7 +338,11 @@ std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partne
                 for (u32 k = 0; k < 4; ++k)
                     if (rd16(body + 8 * k + 2) == 0) bad(boxAt + ": no body box " + std::to_string(k));
                 if (rd16(hb + 2) == 0) bad(boxAt + ": no hand boxes");
-                if (rd16(set.row(22, rd16(hb + 14), 8) + 2) == 0) bad(boxAt + ": no push box");
+                // The entrances (table 9's 0-23 and 60, character 5's 60 a
+                // pose) push no one: some cross on their way in.
+                const bool entrance = t == 9 && (a <= 23 || (a == 60 && c != 5));
+                const bool push = rd16(set.row(22, rd16(hb + 14), 8) + 2) != 0;
+                if (push == entrance) bad(boxAt + (entrance ? ": a push box in an entrance" : ": no push box"));
                 if (rd16(set.row(20, rd16(hb + 10), 8) + 2) == 0) bad(boxAt + ": no caught box");
                 if (rd16(hb + 12) != 0 && atk == 0 && !attacking) bad(at + ": attack boxes without an attack row");
                 if (atk == 0) return;

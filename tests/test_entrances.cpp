@@ -271,51 +271,114 @@ TEST_F(Entrances, TheBossCeremonyIsStagedOnlyForAOnePlayerFirstMeeting) {
     }
 }
 
-// Each routine run alone on side 0 until it hands over: the steps it took,
-// the step whose end counted it (0 never), and what its start did to the
-// camera and the display.
+// Each routine run alone on each side until it hands over: the steps it
+// took, the step whose end counted it (0 never), what its start did to the
+// camera and the display, and where it stands, in pixels from the origin
+// toward its own edge (88 the mark, below 0 past the centre), at the
+// hand-over and before its last move there (the snap of the kinds that end
+// on the mark). A pair holds side 0's and side 1's values where they
+// differ: side 1 walks in from further out to meet the boss, and a jump
+// that ends between pixels rounds down, outward on side 0 and inward on
+// side 1.
 TEST_F(Entrances, EveryRoutineHandsOverAndCountsItselfOnce) {
+    struct BySide {
+        int v[2];
+        BySide(int both) : v{both, both} {}
+        BySide(int side0, int side1) : v{side0, side1} {}
+    };
     struct Case {
         s16 kind, record;
-        int steps, counted;
+        BySide steps, counted;
         s8 camera, shown;
+        BySide end, before;
+        s16 draw = -1;  // the first random_16(), when given
     } cases[] = {
-        {0, 0, 1, 1, 0, 1}, {1, 1, 21, 21, 1, 1}, {2, 2, 21, 21, 1, 1}, {3, 23, 20, 20, 1, 1},
-        {4, 4, 49, 49, 1, 1}, {5, 5, 68, 68, 1, 1}, {6, 6, 109, 108, 0, 0}, {7, 7, 44, 44, 1, 1},
-        {8, 8, 20, 20, 1, 1}, {9, 9, 87, 68, 1, 1}, {10, 10, 106, 87, 1, 1}, {11, 0, 1, 1, 0, 1},
-        {12, 17, 50, 49, 1, 1}, {13, 0, 1, 1, 0, 1}, {14, 15, 1, 1, 0, 1}, {15, 16, 20, 20, 1, 1},
-        {16, 18, 20, 20, 1, 1}, {17, 19, 21, 21, 1, 1}, {18, 21, 34, 34, 1, 1}, {19, 0, 1, 1, 0, 1},
-        {20, 24, 20, 20, 1, 1}, {21, 20, 20, 20, 1, 1}, {22, 25, 21, 21, 1, 1}, {23, 26, 21, 21, 1, 1},
-        {24, 27, 1, 0, 0, 1}, {25, 28, 1, 0, 0, 1}, {26, 29, 82, 82, 1, 1}, {27, 30, 121, 118, 0, 0},
-        {29, 40, 170, 170, 1, 1}, {30, 0, 1, 1, 0, 1}, {31, 42, 20, 20, 1, 1}, {32, 43, 20, 20, 1, 1},
-        {33, 44, 61, 61, 1, 1}, {34, 45, 21, 21, 1, 1}, {35, 46, 21, 21, 1, 1}, {37, 49, 125, 125, 1, 1},
-        {38, 37, 20, 20, 1, 1}, {39, 50, 122, 122, 1, 1}, {40, 52, 109, 108, 0, 0}, {41, 53, 122, 122, 1, 1},
+        {0, 0, 1, 1, 0, 1, 88, 88},
+        {1, 1, 21, 21, 1, 1, 88, 88},
+        {2, 2, 21, 21, 1, 1, 88, 88},
+        {3, 23, 20, 20, 1, 1, 88, 88},
+        {4, 4, 49, 49, 1, 1, 88, 94},
+        // The walk from the far side ends on its own side, short of 96 out.
+        {5, 5, 68, 68, 1, 1, 88, 95},
+        {6, 6, 109, 108, 0, 0, {92, 91}, {96, 95}},
+        {7, 7, 44, 44, 1, 1, 88, 88},
+        {8, 8, 20, 20, 1, 1, 62, 62},
+        {9, 9, 87, 68, 1, 1, 88, 88},
+        {10, 10, 106, 87, 1, 1, 87, 89},
+        {11, 0, 1, 1, 0, 1, 88, 88},
+        {12, 17, 50, 49, 1, 1, {92, 91}, {96, 95}},
+        {13, 0, 1, 1, 0, 1, 88, 88},
+        {14, 15, 1, 1, 0, 1, 88, 88},
+        {15, 16, 20, 20, 1, 1, 128, 128},
+        {16, 18, 20, 20, 1, 1, 88, 88},
+        {17, 19, 21, 21, 1, 1, 88, 88},
+        {18, 21, 34, 34, 1, 1, {87, 86}, {86, 85}},
+        {19, 0, 1, 1, 0, 1, 88, 88},
+        // Record 24 stands 256 past the centre; so does kind 21 on a 6 or 7.
+        {20, 24, 20, 20, 1, 1, -256, -256},
+        {21, 20, 20, 20, 1, 1, -256, 88, 7},
+        {22, 25, 21, 21, 1, 1, 88, 88},
+        {23, 26, 21, 21, 1, 1, 88, 88},
+        {24, 27, 1, 0, 0, 1, 96, 96},
+        {25, 28, 1, 0, 0, 1, 96, 96},
+        {26, 29, 82, 82, 1, 1, 75, 62},
+        {27, 30, 121, 118, 0, 0, {82, 81}, {76, 75}},
+        {29, 40, 170, 170, 1, 1, 88, 89},
+        {30, 0, 1, 1, 0, 1, 88, 88},
+        {31, 42, 20, 20, 1, 1, 64, 64},
+        {32, 43, 20, 20, 1, 1, 258, 258},
+        {33, 44, 61, 61, 1, 1, 92, 96},
+        // Waiting poses 0, 2, 6 and 7 stand 113 out, the others on the mark.
+        {34, 45, 21, 21, 1, 1, 113, 88, 6},
+        {34, 45, 21, 21, 1, 1, 88, 88, 1},
+        {35, 46, 21, 21, 1, 1, 88, 88},
+        {37, 49, 125, 125, 1, 1, 86, 85},
+        {38, 37, 20, 20, 1, 1, 72, 72},
+        {39, 50, {122, 143}, {122, 143}, 1, 1, 88, 90},
+        {40, 52, 109, 108, 0, 0, {92, 91}, {96, 95}},
+        {41, 53, 122, 122, 1, 1, 88, 88},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind);
-        enter(c.kind == 8 ? 12 : 1, 2, c.kind == 8 ? 12 : 1, entranceSet(c.kind == 7 ? std::map<int, std::string>{{8, kHops}} : std::map<int, std::string>{}));
-        place(0, c.record, c.kind);
-        ASSERT_EQ(w(0).routine_no[4], c.kind);
-        s8 camera = -1, shown = -1;
-        int steps = 0, counted = 0;
-        while (!handedOver(0) && steps < kAppearGiveUp) {
-            const s16 before = Appear_end;
-            stepBoth(true, false);
-            ++steps;
-            if (steps == 1) {
-                camera = bg_app_stop;
-                shown = w(0).disp_flag;
+        for (s16 s : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "kind " << c.kind << " side " << s);
+            // The routine's own character on side s (FENN for kind 8, on its stage).
+            const s16 own = c.kind == 8 ? 12 : 1;
+            enter(s ? 2 : own, s ? own : 2, c.kind == 8 ? 12 : 1,
+                  entranceSet(c.kind == 7 ? std::map<int, std::string>{{8, kHops}} : std::map<int, std::string>{}));
+            Random_ix16 = 0;
+            place(s, c.record, c.kind);
+            ASSERT_EQ(w(s).routine_no[4], c.kind);
+            if (c.draw >= 0) nextDraw(c.draw);
+            // Pixels from the origin toward side s's own edge.
+            const auto out = [s] { return s ? x(s) - kOrigin : kOrigin - x(s); };
+            s8 camera = -1, shown = -1;
+            int steps = 0, counted = 0, before = out(), end = before;
+            while (!handedOver(s) && steps < kAppearGiveUp) {
+                const s16 was = Appear_end;
+                stepBoth(s == 0, s == 1);
+                ++steps;
+                if (steps == 1) {
+                    camera = bg_app_stop;
+                    shown = w(s).disp_flag;
+                }
+                if (Appear_end != was) {
+                    EXPECT_EQ(counted, 0) << "counted twice";
+                    counted = steps;
+                }
+                if (out() != end) {
+                    before = end;
+                    end = out();
+                }
             }
-            if (Appear_end != before) {
-                EXPECT_EQ(counted, 0) << "counted twice";
-                counted = steps;
-            }
+            EXPECT_EQ(steps, c.steps.v[s]);
+            EXPECT_EQ(counted, c.counted.v[s]);
+            EXPECT_EQ(camera, c.camera);
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(Appear_end, c.counted.v[s] ? 1 : 0);
+            EXPECT_EQ(end, c.end.v[s]);
+            EXPECT_EQ(before, c.before.v[s]);
+            EXPECT_EQ(y(s), 0);
         }
-        EXPECT_EQ(steps, c.steps);
-        EXPECT_EQ(counted, c.counted);
-        EXPECT_EQ(camera, c.camera);
-        EXPECT_EQ(shown, c.shown);
-        EXPECT_EQ(Appear_end, c.counted ? 1 : 0);
     }
 }
 

@@ -964,6 +964,9 @@ std::string fighterSet(int c) {
         caught += text("row %d %d %d %d %d\n", r, bp[0][0], bp[0][1], bp[0][2], bp[0][3]);
         push += text("row %d %d %d %d %d\n", r, bp[1][0], bp[1][1], bp[1][2], bp[1][3]);
     }
+    push += text("row %d 0 0 0 0\n", kNoPushRows);
+    for (int r = kStandBox; r < kBoxRows; ++r)
+        hiit += text("row %d %d %d 0 %d 0 %d 0 %d\n", kNoPushRows + r, r, r, glideFlags(r), r, kNoPushRows);
     for (int r = kLight; r < kAttackRows; ++r) {
         int d[16];
         std::copy(std::begin(groundData(r)), std::end(groundData(r)), d);

@@ -145,6 +145,10 @@ enum AttackBoxRow {
     kLeapBox,
     kAttackBoxRows
 };
+// The entrances' box-set rows: row kNoPushRows + B has row B's boxes
+// but no push box (push row kNoPushRows is empty), so that fighters whose
+// entrances cross on the way to their marks pass each other.
+constexpr int kNoPushRows = kAttackBoxRows;
 struct AttackBox {
     BoxRow body;
     s16 box[4];

@@ -39,7 +39,9 @@ const Figure* figure(const std::string& name) {
 // ("IN n" for an entrance). Keys past the command slots keep the pose and
 // entrance pictures apart from the moves' pictures of the same figure.
 int numbered(MorePictures* more, const Figure& f, int n, bool entrance) {
-    const auto key = std::make_tuple(std::string(f.pose), f.phase, int{f.box}, (entrance ? 200 : 100) + n);
+    // An entrance's frames push no one.
+    const int box = entrance ? kNoPushRows + f.box : f.box;
+    const auto key = std::make_tuple(std::string(f.pose), f.phase, box, (entrance ? 200 : 100) + n);
     if (auto it = more->added.find(key); it != more->added.end()) return it->second;
     // Pattern 166 of every group is left to the game's own chip list, which
     // character 14's group carries there.
@@ -48,8 +50,8 @@ int numbered(MorePictures* more, const Figure& f, int n, bool entrance) {
         ++more->next;
     }
     more->lines +=
-        text("picture +%d %s %u hit=%d %s=%d\n", more->next, f.pose, f.phase, f.box, entrance ? "in" : "pose", n);
-    more->boxes.push_back(f.box);
+        text("picture +%d %s %u hit=%d %s=%d\n", more->next, f.pose, f.phase, box, entrance ? "in" : "pose", n);
+    more->boxes.push_back(box);
     more->added[key] = more->next;
     return more->next++;
 }

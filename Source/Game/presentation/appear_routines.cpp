@@ -180,7 +180,7 @@ void Appear_05000(WORK* wk) {
     case 1:
         if (--appear_work[s] < 0) {
             appear_work[s] = 27;
-            cal_all_speed_data(wk, 27, outward(wk, -96), 0, 2, 0);
+            cal_all_speed_data(wk, 27, outward(wk, 96), 0, 2, 0);
             step(wk) = 2;
         }
         break;
@@ -794,7 +794,7 @@ void Appear_34000(WORK* wk) {
     showAndStop(wk);
     const s16 r = static_cast<s16>(random_16() & 7);
     play(wk, 9, r);
-    if (r == 0 || r == 2 || r == 6 || r == 7) setX(wk, outward(wk, -113));
+    if (r == 0 || r == 2 || r == 6 || r == 7) setX(wk, outward(wk, 113));
     step(wk) = 1;
 }
 
