@@ -30,6 +30,6 @@ endif()
 # between them and its floor under the first one's feet between its legs.
 execute_process(COMMAND ${PROBE} ${WORK}/first/frame-000594.png 107 350 341 350 224 350 138 440
   RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
-if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\ne4513f\n66ce74\n585870\n886038\n")
+if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nf85038\n66ce74\n585870\n886038\n")
   message(FATAL_ERROR "frame 594: [${probe}]")
 endif()

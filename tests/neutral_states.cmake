@@ -59,8 +59,8 @@ endif()
 # a standing box (display rows 248-447) would be less 60 pixels (120 rows),
 # probed at a point the super-art gauges (display rows 400-447) leave to
 # the stage: its panel, its far post and its buildings show there.
-execute_process(COMMAND ${PROBE} ${WORK}/frames/frame-000728.png 220 120 220 330 256 330 220 400
+execute_process(COMMAND ${PROBE} ${WORK}/frames/frame-000728.png 222 120 220 330 256 330 220 400
   RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
-if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\ne2574c\n182040\nf800f8\n585870\n")
+if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nf85038\n182040\nf800f8\n585870\n")
   message(FATAL_ERROR "the jump's top: [${probe}]")
 endif()

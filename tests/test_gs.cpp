@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -292,6 +293,43 @@ TEST_F(GsTest, FullScreenSpriteMapsTexelIToPixelI) {
         for (u32 x = 0; x < 386; ++x) {
             const u32 want = (x < 384 && y < 224) ? img[y * 512 + x] : 0;
             ASSERT_EQ(px(x, y), want) << x << "," << y;
+        }
+}
+
+// A mirrored cell gives its end texels' centres, t1 - 0.5 down to t0 - 0.5:
+// pixel i shows texel t1 - 1 - i, never the next one along, nearest or
+// bilinear, along u or v, the corners in either order; so does a nearest
+// one given the end texels' edges, t1 down to t0.
+TEST_F(GsTest, MirroredSpriteMapsTexelsInReverse) {
+    std::vector<u32> img(16 * 16);
+    for (u32 i = 0; i < img.size(); ++i) img[i] = mix(i) | 1;
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 16, 16, words(img));
+    // Texels 4..11 of row and column 4..11, 8 x 8 pixels.
+    const u32 lo = 4 * 16 + 8, hi = 12 * 16 - 8, mid = 4 * 16 + 8;
+    const struct Case {
+        const char* name;
+        u64 uv0, uv1;
+        bool swapCorners, mirrorU, mirrorV, nearestOnly;
+    } cases[] = {
+        {"u", uv(hi, mid), uv(lo - 16, mid + 8 * 16), false, true, false, false},
+        {"v", uv(mid, hi), uv(mid + 8 * 16, lo - 16), false, false, true, false},
+        {"both", uv(hi, hi), uv(lo - 16, lo - 16), false, true, true, false},
+        {"u, corners swapped", uv(lo - 16, mid + 8 * 16), uv(hi, mid), true, true, false, false},
+        {"u and v from the edges", uv(12 * 16, 12 * 16), uv(4 * 16, 4 * 16), false, true, true, true},
+    };
+    for (u32 tex1 : {0u, 0x60u})
+        for (const Case& c : cases) {
+            if (tex1 && c.nearestOnly) continue;
+            SCOPED_TRACE(std::string(c.name) + (tex1 ? " bilinear" : " nearest"));
+            fillFrame(8, 8, 0);
+            ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMCT32, 4, 4, 1, 1)}, {GS_TEX1_1, tex1}});
+            if (c.swapCorners) sprite(0x156, 8 * 16, 8 * 16, 0, 0, 0x80808080, 0, c.uv0, c.uv1);
+            else sprite(0x156, 0, 0, 8 * 16, 8 * 16, 0x80808080, 0, c.uv0, c.uv1);
+            for (u32 y = 0; y < 8; ++y)
+                for (u32 x = 0; x < 8; ++x) {
+                    const u32 tu = c.mirrorU ? 11 - x : 4 + x, tv = c.mirrorV ? 11 - y : 4 + y;
+                    ASSERT_EQ(px(x, y), img[tv * 16 + tu]) << x << "," << y;
+                }
         }
 }
 

@@ -230,6 +230,12 @@ bool coverSprite(const Draw& d, const Vertex& a, const Vertex& b, SpriteCover* s
     if (!d.tme) return true;
 
     // u(px) = U0 + (16 px + 8 - x0) (U1 - U0) / (x1 - x0) - 1/2, likewise v.
+    // Where u falls from pixel to pixel (a mirrored sprite) it is sampled as
+    // the mirror image of a rising one: + 1/2, and nearest takes the texel
+    // before an edge it lands on. So a 1:1 mirrored cell, its UVs its end
+    // texels' centres from t1 - 1/2 down, shows texel t1 - 1 - i at pixel i
+    // as the hardware's sampling at the pixel's corner does, not the next
+    // texel along; UVs on the end texels' edges (t1 down) show the same.
     s64 ua, ub, va, vb;
     if (d.fst) {
         ua = static_cast<s64>(a.u) << 32;
@@ -254,8 +260,9 @@ bool coverSprite(const Draw& d, const Vertex& a, const Vertex& b, SpriteCover* s
     axis(s->px0, x0, x1, ua, ub, &s->us, &s->du);
     axis(s->py0, y0, y1, va, vb, &s->vs, &s->dv);
     constexpr s64 kHalfTexel = s64{8} << 32;
-    s->us -= kHalfTexel;
-    s->vs -= kHalfTexel;
+    const s64 falling = kHalfTexel - (d.tex.bilinear ? 0 : 1);
+    s->us += s->du < 0 ? falling : -kHalfTexel;
+    s->vs += s->dv < 0 ? falling : -kHalfTexel;
     return true;
 }
 

@@ -221,9 +221,9 @@ struct Pic {
             fill(x - t / 2, y - t / 2, x - t / 2 + t, y - t / 2 + t, c);
         }
     }
-    void blit(const Pic& src, s32 x0, s32 y0, bool mirror = false) {
+    void blit(const Pic& src, s32 x0, s32 y0) {
         for (s32 y = 0; y < src.h; ++y)
-            for (s32 x = 0; x < src.w; ++x) dot(x0 + x, y0 + y, src.at(mirror ? src.w - 1 - x : x, y));
+            for (s32 x = 0; x < src.w; ++x) dot(x0 + x, y0 + y, src.at(x, y));
     }
 
     // One glyph in its 8 x 8 cell scaled by (sx, sy), one column in from
@@ -238,6 +238,19 @@ struct Pic {
                         if (pass == 0 && shade) fill(gx + 1, gy + 1, gx + 1 + sx, gy + 1 + sy, shade);
                         if (pass == 1) fill(gx, gy, gx + sx, gy + sy, ink);
                     }
+    }
+    // A numeral of n upright strokes (1 to 3) joined by a bar at the top
+    // and the foot, centred in the 16 x 16 block at (x, y) with its shadow
+    // below, so that its mirror image is itself.
+    void strokes(s32 n, s32 x, s32 y) {
+        const s32 left = x + 9 - 2 * n, right = x + 7 + 2 * n;
+        for (int pass = 0; pass < 2; ++pass) {
+            const s32 dy = pass == 0 ? 1 : 0;
+            const u8 c = pass == 0 ? kShade : kInk;
+            fill(left - 1, y + 3 + dy, right + 1, y + 4 + dy, c);
+            fill(left - 1, y + 12 + dy, right + 1, y + 13 + dy, c);
+            for (s32 k = 0; k < n; ++k) fill(left + 4 * k, y + 3 + dy, left + 4 * k + 2, y + 13 + dy, c);
+        }
     }
     void text(const std::string& s, s32 x, s32 y, s32 sx, s32 sy, u8 ink, u8 shade) {
         for (size_t i = 0; i < s.size(); ++i)
@@ -264,10 +277,10 @@ std::string twoDigits(u32 n) {
 }
 
 // A face: a tile in the character's colour with a head turned right (to
-// the screen's centre from the left side) and the character's number.
-// With `numberMirrored` the number is stored mirrored, for a face that the
-// game always draws mirrored.
-void face(Pic& p, s32 x0, s32 y0, const std::string& number, bool numberMirrored) {
+// the screen's centre from the left side). It bears no number: side 1
+// draws the faces mirrored, and the name plate beside it names the
+// character.
+void face(Pic& p, s32 x0, s32 y0) {
     Pic f(40, 24);
     f.plate(0, 0, 40, 24, kPanel, kFrameDark);
     f.disc(13, 13, 9, kSkin);
@@ -276,9 +289,6 @@ void face(Pic& p, s32 x0, s32 y0, const std::string& number, bool numberMirrored
     f.fill(16, 10, 19, 13, kEye);
     f.fill(15, 17, 20, 18, kRed);
     f.fill(21, 12, 23, 15, kSkin);  // the nose points the way the face looks
-    Pic n(18, 10);
-    n.text(number, -1, 1, 1, 1, kWhite, kBlack);
-    f.blit(n, 22, 13, numberMirrored);
     p.blit(f, x0, y0);
 }
 
@@ -395,9 +405,9 @@ void texture0(Pic& p) {
     // Faces, 5 x 3 cells, drawn with the face palettes: characters 0-14 at
     // (16 + 5 (n mod 3), 3 (n / 3)), 15-19 and character 0's right-side
     // face below.
-    const s32 below[6][3] = {{15, 21, 15}, {16, 26, 15}, {17, 16, 18}, {18, 21, 18}, {19, 26, 18}, {0, 16, 21}};
-    for (s32 n = 0; n < 15; ++n) face(p, C(16 + 5 * (n % 3)), C(3 * (n / 3)), twoDigits(static_cast<u32>(n)), false);
-    for (const auto& b : below) face(p, C(b[1]), C(b[2]), twoDigits(static_cast<u32>(b[0])), b[1] == 16 && b[2] == 21);
+    const s32 below[6][2] = {{21, 15}, {26, 15}, {16, 18}, {21, 18}, {26, 18}, {16, 21}};
+    for (s32 n = 0; n < 15; ++n) face(p, C(16 + 5 * (n % 3)), C(3 * (n / 3)));
+    for (const auto& b : below) face(p, C(b[0]), C(b[1]));
 }
 
 // The name plates of the head-up display (5 x 1 cells), by entry.
@@ -443,11 +453,12 @@ void texture2(Pic& p) {
     }
     // Clock digits (2 d, 2), 2 x 4.
     for (u8 d = 0; d < 10; ++d) p.label(std::string(1, static_cast<char>(d)), C(2 * d), C(2), 16, 32);
-    // Art numbers (21 + 2 a, 2), 2 x 2; character 0's (27, 2), whose left
-    // half is the rule mark.
+    // Art numbers (21 + 2 a, 2), 2 x 2, in strokes that read the same both
+    // ways round: side 1 draws them mirrored. Character 0's (27, 2), whose
+    // left half is the rule mark.
     for (s32 a = 0; a < 3; ++a) {
         p.plate(C(21 + 2 * a), C(2), C(23 + 2 * a), C(4), kPanel, kInk);
-        p.label(std::string(1, static_cast<char>('1' + a)), C(21 + 2 * a), C(2), 16, 16);
+        p.strokes(a + 1, C(21 + 2 * a), C(2));
     }
     p.plate(C(27), C(2), C(28), C(4), kPanel, kInk);
     p.plate(C(28), C(2), C(29), C(4), kPanel, kInk);

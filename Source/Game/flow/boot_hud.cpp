@@ -1,20 +1,23 @@
 #include "Source/Game/flow/boot_hud.h"
 
+#include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/count.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/score_disp.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/resources/UlmUtil.h"
-#include "Source/Game/rules/rules.h"
 #include "Source/Game/resources/sc_sub.h"
+#include "Source/Game/rules/rules.h"
+#include "Source/Game/rules/sa_gauge_disp.h"
 
 namespace {
 u32 g_frame;
 }
 
 // Fixed values so every run draws the same display: a versus fight between
-// characters 1 and 2 with the clock running and half-filled gauges.
+// characters 1 and 2 with the clock running and half-filled gauges; both
+// sides chose super art 1, so side 1's mirrored number shows beside side 0's.
 void Hud_Test_Task(_TASK* task_ptr) {
     if (task_ptr->r_no[0] == 0) {
         task_ptr->r_no[0] = 1;
@@ -25,18 +28,24 @@ void Hud_Test_Task(_TASK* task_ptr) {
         My_char[1] = 2;
         Player_Color[0] = 0;
         Player_Color[1] = 1;
-        Super_Arts[0] = 0;
-        Super_Arts[1] = 2;
+        Super_Arts[0] = 1;
+        Super_Arts[1] = 1;
         Score[0][1] = 1234500;
         Score[1][1] = 7;
         VS_Win_Record[0] = 3;
         Allow_a_battle_f = 1;
         count_cont_init(0);
-        Sa_frame_Clear();
+        // Super-art gauges of 16 and 9 cells, filled to 100 and 37 dots.
+        const s16 lengths[2] = {128, 72}, fills[2] = {100, 37};
+        for (s32 p = 0; p < 2; ++p) {
+            super_arts[p] = PLW_SUPER_ARTS{};
+            super_arts[p].gauge_len = lengths[p];
+            super_arts[p].store_max = 2;
+            gauge_set_h(super_arts[p].gauge, fills[p]);
+        }
+        spgauge_cont_init();
         sa_stock_trans(2, 0, 0);
         sa_stock_trans(1, 1, 1);
-        sa_number_write(0, 4);
-        sa_number_write(1, 42);
         FadeInit();
     }
     // A slate backdrop so the translucent bases show.
@@ -51,8 +60,7 @@ void Hud_Test_Task(_TASK* task_ptr) {
     stun_put(0, 40);
     stun_put(1, 16);
     stun_gauge_waku_write(8, 7);
-    spgauge_base_put(0, 16);
-    spgauge_base_put(1, 8);
+    spgauge_cont_main();
     Sa_frame_Write();
     player_face();
     player_name();
