@@ -198,6 +198,7 @@ inline void resetGameRecords() {
     bbbs_com_reset();
     std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
     Demo_Fight_Count = 0;  // the attract loop's demonstrations start from the first pair
+    Fight_Before_Bonus = {};
     Conclusion_Flag = Conclusion_Type = 0;
     // The colour controllers' saved move locks.
     spmv_ng_save[0] = spmv_ng_save[1] = 0;

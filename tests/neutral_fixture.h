@@ -9,6 +9,7 @@
 #include "Source/Game/fighters/pl_facing.h"
 #include "Source/Game/fighters/pl_predicates.h"
 #include "Source/Game/fighters/pl_setup.h"
+#include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plnormal.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/game_globals.h"
@@ -89,6 +90,7 @@ protected:
     }
     static void clearRules() {
         Bonus_Game_Flag = 0;
+        pcon_dp_flag = 0;
         Mode_Type = 0;
         for (s16& v : bs2_floor) v = 0;
         for (s16& v : bs2_hosei) v = 0;

@@ -1,7 +1,7 @@
 # Fights in a row at game level, each showing its own stage's props. The
 # stand-in select puts every fight on the stage option's stage, so the
 # other stage of a run is the car bonus stage (background 20) after the
-# first won arcade match, and then the fight set up after it.
+# first won arcade match; the fight after it is on the option's stage again.
 # In each stretch of the background task, from its first set-up step on,
 # the generic props (05, 06, 12, 44) are exactly its background's: none on
 # the first step (nothing left of the stretch before), spawned by the
@@ -107,8 +107,8 @@ foreach(stage 1 6)
     math(EXPR next_step "${step} + 1")
   endforeach()
   list(LENGTH stretches n)
-  if(n LESS 3 OR NOT stretches MATCHES "^${stage};20;")
-    message(FATAL_ERROR "stage ${stage}: the background task ran on [${stretches}], not [${stage};20;...]")
+  if(NOT stretches STREQUAL "${stage};20;${stage}")
+    message(FATAL_ERROR "stage ${stage}: the background task ran on [${stretches}], not [${stage};20;${stage}]")
   endif()
   foreach(n IN LISTS shown_steps)
     if(n LESS 50)

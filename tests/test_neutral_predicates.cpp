@@ -256,6 +256,80 @@ TEST_F(Predicates, WithoutACarAFighterIsNotOverIt) {
     EXPECT_EQ(anim(), 50);
 }
 
+TEST_F(Predicates, AFallLandsOnTheCarRoofOnTheFrameItComesDownThroughIt) {
+    // The roof 40 high over x 100 to 200; one frame of a jump at a speed
+    // of whole pixels (a fall keeps it, a rise ends at its top).
+    enum Where { kRoof, kGround, kAir };
+    struct Case {
+        const char* name;
+        s16 x;
+        s16 height;
+        s16 speed;  // pixels a frame, up
+        s8 jphos;
+        u8 op;
+        s16 decided;
+        Where want;
+    };
+    const Case cases[] = {
+        {"one pixel onto it", 150, 41, -1, 0, 1, 0, kRoof},
+        {"through it at five", 150, 43, -5, 0, 1, 0, kRoof},
+        {"through it at twelve", 150, 45, -12, 0, 1, 0, kRoof},
+        {"from high up to the floor's height", 150, 48, -48, 0, 1, 0, kRoof},
+        {"from high up to below the floor", 150, 60, -70, 0, 1, 0, kRoof},
+        {"at its edge", 200, 43, -5, 0, 1, 0, kRoof},
+        {"the frame's picture offset counts", 150, 35, -8, 10, 1, 0, kRoof},
+        {"still above it", 150, 60, -8, 0, 1, 0, kAir},
+        {"its top exactly, rising no more", 150, 36, 4, 0, 1, 0, kRoof},
+        {"rising into it from below", 150, 30, 8, 0, 1, 0, kAir},
+        {"falling below it, never above", 150, 38, -3, 0, 1, 0, kAir},
+        {"beside it", 201, 43, -5, 0, 1, 0, kAir},
+        {"beside it, to the floor", 90, 3, -5, 0, 1, 0, kGround},
+        {"the computer side", 150, 43, -5, 0, 0, 0, kAir},
+        {"once the round is decided", 150, 43, -5, 0, 1, 1, kAir},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reset();
+        fight(neutralSet(), 18);
+        step();  // the jump's first frame: in the air at sub-step 1
+        ASSERT_EQ(substep(), 1);
+        Bonus_Game_Flag = kCarGame;
+        bs2_floor[0] = 100;
+        bs2_floor[1] = 200;
+        bs2_floor[2] = 40;
+        pcon_dp_flag = c.decided;
+        w().operator_ = c.op;
+        xy_set_pos(w().xyz[0], c.x);
+        w().xyz[1].cal = c.height << 16;
+        w().mvxy.a[1].sp = c.speed * 0x10000;
+        w().mvxy.d[1].sp = c.speed > 0 ? -c.speed * 0x10000 : 0;
+        w().mvxy.a[0].sp = w().mvxy.d[0].sp = 0;
+        w().cg_jphos = c.jphos;
+        plw[0].bs2_on_car = 0;
+        jumping_union_process(&w(), 2);
+        const s16 height = static_cast<s16>(w().xyz[1].cal >> 16);
+        switch (c.want) {
+            case kRoof:
+                EXPECT_EQ(height, 40);
+                EXPECT_EQ(w().position_y, 40);
+                EXPECT_EQ(plw[0].bs2_on_car, 1);
+                EXPECT_EQ(substep(), 2);
+                EXPECT_EQ(w().mvxy.a[1].sp, 0);
+                break;
+            case kGround:
+                EXPECT_EQ(w().xyz[1].cal, 0);
+                EXPECT_EQ(plw[0].bs2_on_car, 0);
+                EXPECT_EQ(substep(), 2);
+                break;
+            case kAir:
+                EXPECT_EQ(height, c.height + c.speed);
+                EXPECT_EQ(plw[0].bs2_on_car, 0);
+                EXPECT_EQ(substep(), 1);
+                break;
+        }
+    }
+}
+
 TEST_F(Predicates, KnockoutVoiceCodes) {
     struct Case {
         s16 ch;

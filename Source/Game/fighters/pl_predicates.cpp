@@ -285,12 +285,16 @@ void remake_sankaku_tobi_mvxy(WORK* wk, s16 side) {
 }
 
 void jumping_union_process(WORK* wk, s16 step) {
+    // A fall of several pixels a frame passes the roof's height between two
+    // frames: it lands on the frame that takes it from above the roof to
+    // it or below (or that ends a rise exactly at it).
+    const bool above_roof = height_of(wk) + wk->cg_jphos > bs2_floor[2];
     add_mvxy_speed(wk);
     cal_mvxy_speed(wk);
     char_move(wk);
     PLW& p = me(wk);
     if (Bonus_Game_Flag == kCarGame && wk->operator_ && saishin_bs2_area_car(wk) == 0 &&
-        height_of(wk) + wk->cg_jphos >= bs2_floor[2]) {
+        (above_roof || height_of(wk) + wk->cg_jphos == bs2_floor[2])) {
         wk->xyz[1].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(bs2_floor[2])) << 16);
         wk->position_y = bs2_floor[2];
         wk->mvxy.a[1].sp = 0;

@@ -166,6 +166,7 @@ void endDemoFight() {
 }  // namespace
 
 u8 Demo_Fight_Count;
+FightBeforeBonus Fight_Before_Bonus;
 
 void queue_stage_files(s8 stage) {
     constexpr u8 kStageFileKind = 18;
@@ -231,7 +232,20 @@ s32 Select_Player() { return timedScreen(S_No[0], "CHARACTER SELECT", kSelectCol
 s32 Winner_Scene() { return sceneScreen("WINNER", kResultColour, kResultSteps); }
 s32 Loser_Scene() { return sceneScreen("LOSER", kResultColour, kResultSteps); }
 s32 Next_CPU() { return sceneScreen("NEXT OPPONENT", kResultColour, kResultSteps); }
-s32 After_Bonus() { return sceneScreen("AFTER THE BONUS STAGE", kResultColour, kResultSteps); }
+s32 After_Bonus() {
+    // No opponent is chosen after the bonus stage yet: the fight it came in
+    // place of follows, its stage and opponent loaded anew.
+    if (Fight_Before_Bonus.kept) {
+        Fight_Before_Bonus.kept = 0;
+        const s16 com = COM_id & 1;
+        bg_w.stage = Fight_Before_Bonus.stage;
+        My_char[com] = Fight_Before_Bonus.com_char;
+        purge_player_texture(com);
+        Push_LDREQ_Queue_Player(com, My_char[com]);
+        queue_stage_files(bg_w.stage);
+    }
+    return sceneScreen("AFTER THE BONUS STAGE", kResultColour, kResultSteps);
+}
 s32 Next_Kv() { return sceneScreen("SPECIAL CHALLENGER", kResultColour, kResultSteps); }
 s32 Game_Over() { return sceneScreen("GAME OVER", kGameOverColour, kGameOverSteps); }
 
@@ -251,9 +265,10 @@ s32 Check_Bonus_Stage() {
     const u8 stage = *kind == "ball" ? kBonusStageBall : kBonusStageCar;
     s8& completion = Completion_Bonus[p][stage - kBonusStageCar];
     if (VS_Index[p] != 1 || (completion & 0x80)) return 0;
+    const s16 com = COM_id & 1;
+    Fight_Before_Bonus = {bg_w.stage, My_char[com], 1};
     Bonus_Type = stage;
     bg_w.stage = stage;
-    const s16 com = COM_id & 1;
     My_char[com] = stage == kBonusStageBall ? kBallThrower : My_char[p];
     purge_player_texture(com);
     Push_LDREQ_Queue_Player(com, My_char[com]);

@@ -55,6 +55,16 @@ s32 Continue_Scene();
 // Whether a bonus stage comes next (sets Bonus_Type 0, 20 or 21); none yet.
 s32 Check_Bonus_Stage();
 
+// The fight a bonus stage came in place of, kept by Check_Bonus_Stage
+// (kept 1) until After_Bonus sets it up again: its stage and the
+// computer side's character.
+struct FightBeforeBonus {
+    s8 stage;
+    u8 com_char;
+    u8 kept;
+};
+extern FightBeforeBonus Fight_Before_Bonus;
+
 // Queues the files of the fight's stage. The screens before a fight close
 // the stage before and release its files with their purge lists; the
 // stand-ins release only the stage's file, so the next load reads its own.
