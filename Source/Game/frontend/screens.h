@@ -52,7 +52,8 @@ s32 After_Bonus();
 s32 Next_Kv();
 s32 Game_Over();
 s32 Continue_Scene();
-// Whether a bonus stage comes next (sets Bonus_Type 0, 20 or 21); none yet.
+// Whether a bonus stage comes next (sets Bonus_Type 0, 20 or 21); only the
+// test option's, so far.
 s32 Check_Bonus_Stage();
 
 // The fight a bonus stage came in place of, kept by Check_Bonus_Stage
