@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -193,30 +194,45 @@ void BM_GsTriangleStrips(benchmark::State& state) {
 }
 BENCHMARK(BM_GsTriangleStrips)->Unit(benchmark::kMicrosecond);
 
-// A 256 x 256 32-bit picture and a 256 x 256 8-bit one, uploaded.
+// One upload a benchmark argument, as the program sends them every frame
+// (the whole texture from (0, 0), one IMAGE tag): a texture-cache page, a
+// stage texture, the score-screen sheet, the two palette shapes, and a
+// 32-bit picture. The last one's odd size and offset take the partial
+// block rows.
+struct UploadCase {
+    const char* what;
+    u32 psm, bits, w, h, dbw, x, y;
+};
+constexpr UploadCase kUploads[] = {
+    {"8-bit 256x256 cache page", GS_PSMT8, 8, 256, 256, 4, 0, 0},
+    {"4-bit 128x128 stage texture", GS_PSMT4, 4, 128, 128, 2, 0, 0},
+    {"4-bit 256x256 score sheet", GS_PSMT4, 4, 256, 256, 4, 0, 0},
+    {"16-bit 16x16 palette", GS_PSMCT16, 16, 16, 16, 1, 0, 0},
+    {"32-bit 8x2 palette", GS_PSMCT32, 32, 8, 2, 1, 0, 0},
+    {"32-bit 256x256 picture", GS_PSMCT32, 32, 256, 256, 4, 0, 0},
+    {"32-bit 203x77 at (5, 3)", GS_PSMCT32, 32, 203, 77, 4, 5, 3},
+};
+
 void BM_GsUpload(benchmark::State& state) {
+    const UploadCase& c = kUploads[state.range(0)];
+    state.SetLabel(c.what);
     startChip();
-    auto image = [](u32 dbp, u32 psm, u32 bytesPerPixel, u32 seed) {
-        std::vector<u128> q = Packet()
-                                  .ad(GS_BITBLTBUF, u64(dbp) << 32 | u64(4) << 48 | u64(psm) << 56)
-                                  .ad(GS_TRXPOS, 0)
-                                  .ad(GS_TRXREG, 256 | u64(256) << 32)
-                                  .ad(GS_TRXDIR, 0)
-                                  .build();
-        const u32 qwc = 256 * 256 * bytesPerPixel / 16;
-        q.push_back({gsGifTagLo(qwc, 1, 0, 0, kGifImage, 0), 0});
-        const std::vector<u8> px = noise(size_t{qwc} * 16, seed);
-        const size_t at = q.size();
-        q.resize(at + qwc);
-        std::memcpy(q.data() + at, px.data(), px.size());
-        return q;
-    };
-    std::vector<u128> frame = image(kTbp + 1024, GS_PSMCT32, 4, 4);
-    const std::vector<u128> indexed = image(kTbp + 2048, GS_PSMT8, 1, 5);
-    frame.insert(frame.end(), indexed.begin(), indexed.end());
-    run(state, frame);
+    std::vector<u128> q = Packet()
+                              .ad(GS_BITBLTBUF, u64(kTbp + 1024) << 32 | u64(c.dbw) << 48 | u64(c.psm) << 56)
+                              .ad(GS_TRXPOS, u64(c.x) << 32 | u64(c.y) << 48)
+                              .ad(GS_TRXREG, c.w | u64(c.h) << 32)
+                              .ad(GS_TRXDIR, 0)
+                              .build();
+    const u32 qwc = (c.w * c.h * c.bits / 8 + 15) / 16;
+    q.push_back({gsGifTagLo(qwc, 1, 0, 0, kGifImage, 0), 0});
+    const std::vector<u8> px = noise(size_t{qwc} * 16, 4);
+    const size_t at = q.size();
+    q.resize(at + qwc);
+    std::memcpy(q.data() + at, px.data(), px.size());
+    run(state, q);
+    state.SetBytesProcessed(static_cast<s64>(state.iterations()) * qwc * 16);
 }
-BENCHMARK(BM_GsUpload)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GsUpload)->DenseRange(0, std::size(kUploads) - 1)->Unit(benchmark::kMicrosecond);
 
 // A 640 x 448 32-bit local-to-local copy.
 void BM_GsLocalCopy(benchmark::State& state) {

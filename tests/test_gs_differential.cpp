@@ -1,12 +1,15 @@
 // The chip's fast paths against plain ones. Random primitives in random
 // drawing states over random local memory are drawn by the span kernels and
 // by the per-pixel reference rasteriser from the same start; local memory
-// must come out identical. The transfers' block-row runs are held to the
-// pixel-at-a-time reads and writes of the pixel probe the same way.
+// must come out identical. The transfers' whole blocks and block-row runs
+// are held to the pixel-at-a-time reads and writes of the pixel probe the
+// same way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -258,6 +261,27 @@ Rect randomRect(Rng& r, u32 psm) {
     return Rect{bp, 1 + r.below(10), psm, r.chance(30) ? 2048 - r.below(40) : r.below(300), r.below(300)};
 }
 
+// Bytes of an upload, whole quadwords.
+std::vector<u8> randomBytes(Rng& r, u32 bytes) {
+    std::vector<u8> data((bytes + 15) / 16 * 16);
+    for (u8& b : data) b = static_cast<u8>(r.next());
+    return data;
+}
+
+// The pixels of a w x h upload of `data` to `dst` written one at a time
+// through the pixel probe, in the rectangle's order (4-bit pixels low
+// nibble first).
+void probeUpload(const Rect& dst, u32 w, u32 h, const std::vector<u8>& data) {
+    const u32 bits = bitsOf(dst.psm);
+    for (u32 i = 0; i < w * h; ++i) {
+        const u32 bit = i * bits;
+        u32 v = 0;
+        std::memcpy(&v, &data[bit / 8], bits >= 8 ? bits / 8 : 1);
+        if (bits == 4) v = (v >> (bit % 8)) & 15;
+        hostGsWritePixel(dst.bp, dst.bw, dst.psm, (dst.x + i % w) & 2047, (dst.y + i / w) & 2047, v);
+    }
+}
+
 TEST_F(GsDifferentialTest, TransfersMoveWhatThePixelProbeMoves) {
     const std::vector<u8> start = noise(11);
     std::vector<u8> expected(kGsLocalMemorySize);
@@ -301,16 +325,9 @@ TEST_F(GsDifferentialTest, TransfersMoveWhatThePixelProbeMoves) {
         // Host to local: the pixels of a byte stream, split across calls
         // at an odd quadword.
         const u32 bits = bitsOf(dpsm), bytes = (w * h * bits + 7) / 8;
-        std::vector<u8> data((bytes + 15) / 16 * 16);
-        for (u8& b : data) b = static_cast<u8>(r.next());
+        const std::vector<u8> data = randomBytes(r, bytes);
         std::memcpy(hostGsLocalMemory(), start.data(), start.size());
-        for (u32 i = 0; i < w * h; ++i) {
-            const u32 bit = i * bits;
-            u32 v = 0;
-            std::memcpy(&v, &data[bit / 8], bits >= 8 ? bits / 8 : 1);
-            if (bits == 4) v = (v >> (bit % 8)) & 15;
-            hostGsWritePixel(dst.bp, dst.bw, dpsm, (dst.x + i % w) & 2047, (dst.y + i / w) & 2047, v);
-        }
+        probeUpload(dst, w, h, data);
         std::memcpy(expected.data(), hostGsLocalMemory(), expected.size());
         std::memcpy(hostGsLocalMemory(), start.data(), start.size());
         Packet up = p;
@@ -345,6 +362,109 @@ TEST_F(GsDifferentialTest, TransfersMoveWhatThePixelProbeMoves) {
         std::vector<u128> back(qwc);
         hostGsReadImage(back.data(), qwc);
         ASSERT_TRUE(std::memcmp(back.data(), stream.data(), bytes) == 0) << "read back";
+    }
+}
+
+// A block's width and height in pixels.
+void blockOf(u32 psm, u32* w, u32* h) {
+    switch (bitsOf(psm)) {
+        case 16: *w = 16; *h = 8; break;
+        case 8: *w = 16; *h = 16; break;
+        case 4: *w = 32; *h = 16; break;
+        default: *w = 8; *h = 8; break;
+    }
+}
+
+// `data` sent in pieces: IMAGE tags of a few quadwords or of all that is
+// left, and quadwords as two HWREG writes; the whole stream goes to the
+// GIF in calls of random sizes, cut inside tags and across them.
+void sendInPieces(Rng& r, const std::vector<u8>& data) {
+    std::vector<u128> q(data.size() / 16);
+    std::memcpy(q.data(), data.data(), data.size());
+    std::vector<u128> stream;
+    for (u32 at = 0, n = static_cast<u32>(q.size()); at < n;) {
+        const u32 k = std::min(n - at, r.chance(30) ? n : 1 + r.below(r.chance(50) ? 3 : 40));
+        if (r.chance(15)) {
+            stream.push_back({gsGifTagLo(2 * k, 1, 0, 0, kGifPacked, 1), GIF_AD});
+            for (u32 i = 0; i < k; ++i) {
+                stream.push_back({q[at + i].lo, GS_HWREG});
+                stream.push_back({q[at + i].hi, GS_HWREG});
+            }
+        } else {
+            stream.push_back({gsGifTagLo(k, 1, 0, 0, kGifImage, 0), 0});
+            stream.insert(stream.end(), q.begin() + at, q.begin() + at + k);
+        }
+        at += k;
+    }
+    for (u32 at = 0, n = static_cast<u32>(stream.size()); at < n;) {
+        const u32 k = std::min(n - at, r.chance(30) ? n : 1 + r.below(r.chance(50) ? 4 : 60));
+        hostGsGifWrite(stream.data() + at, k);
+        at += k;
+    }
+}
+
+// Uploads by whole blocks, block rows and single pixels against the
+// probe's pixel-at-a-time writes: first the shapes the program sends
+// every frame (the texture-cache page, the stage texture, the score
+// sheet, both palettes), then every format at block-aligned and odd
+// sizes and offsets, across pages, the 2048 wrap and the end of memory.
+TEST_F(GsDifferentialTest, UploadsInPiecesWriteWhatThePixelProbeWrites) {
+    const std::vector<u8> start = noise(17);
+    std::vector<u8> expected(kGsLocalMemorySize);
+    struct Shape {
+        u32 psm, bw, w, h;
+    };
+    const Shape program[] = {{GS_PSMT8, 4, 256, 256}, {GS_PSMT4, 2, 128, 128}, {GS_PSMT4, 4, 256, 256},
+                             {GS_PSMCT16, 1, 16, 16}, {GS_PSMCT32, 1, 8, 2}};
+    const u32 formats[] = {GS_PSMCT32, GS_PSMCT24, GS_PSMCT16, GS_PSMCT16S, GS_PSMT8,
+                           GS_PSMT4,   GS_PSMZ32,  GS_PSMZ24,  GS_PSMZ16,   GS_PSMZ16S};
+    Rng r{31};
+    for (u32 c = 0; c < 260; ++c) {
+        Rect dst;
+        u32 w, h;
+        if (c < 2 * std::size(program)) {
+            const Shape& s = program[c % std::size(program)];
+            dst = Rect{c < std::size(program) ? 8960 + 32 * r.below(100) : r.below(16384), s.bw, s.psm, 0, 0};
+            w = s.w;
+            h = s.h;
+        } else {
+            const u32 psm = formats[r.below(std::size(formats))];
+            dst = randomRect(r, psm);
+            w = 1 + r.below(r.chance(50) ? 40 : 300);
+            h = 1 + r.below(r.chance(50) ? 20 : 70);
+            u32 bw, bh;
+            blockOf(psm, &bw, &bh);
+            if (r.chance(50)) {
+                // Whole blocks, the rows' start at a block row or not.
+                dst.x = dst.x / bw * bw;
+                w = (w + bw - 1) / bw * bw;
+                if (r.chance(70)) dst.y = dst.y / bh * bh;
+                h = r.chance(70) ? (h + bh - 1) / bh * bh : h;
+            }
+        }
+        SCOPED_TRACE("case " + std::to_string(c) + ": format " + std::to_string(dst.psm) + " at block " +
+                     std::to_string(dst.bp) + " width " + std::to_string(dst.bw) + ", (" + std::to_string(dst.x) +
+                     ", " + std::to_string(dst.y) + ") " + std::to_string(w) + " x " + std::to_string(h));
+        // Some with quadwords past the rectangle, which are dropped.
+        const u32 extra = r.chance(30) ? 16 * (1 + r.below(40)) : 0;
+        const std::vector<u8> data = randomBytes(r, (w * h * bitsOf(dst.psm) + 7) / 8 + extra);
+        std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+        probeUpload(dst, w, h, data);
+        std::memcpy(expected.data(), hostGsLocalMemory(), expected.size());
+
+        std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+        Packet p;
+        p.ad(GS_BITBLTBUF, u64(dst.bp) << 32 | u64(dst.bw) << 48 | u64(dst.psm) << 56);
+        p.ad(GS_TRXPOS, u64(dst.x) << 32 | u64(dst.y) << 48);
+        p.ad(GS_TRXREG, w | u64(h) << 32);
+        p.ad(GS_TRXDIR, 0);
+        p.send();
+        sendInPieces(r, data);
+        const u8* got = hostGsLocalMemory();
+        if (std::memcmp(got, expected.data(), expected.size()) == 0) continue;
+        size_t at = 0;
+        while (got[at] == expected[at]) ++at;
+        FAIL() << "byte " << at << " is " << int(got[at]) << ", the probe wrote " << int(expected[at]);
     }
 }
 

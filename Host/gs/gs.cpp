@@ -1,5 +1,6 @@
 // The GIF, the register file, the vertex queue, CLUT loads and the
 // privileged registers.
+#include <algorithm>
 #include <bit>
 
 #include "Host/gs/gs_internal.h"
@@ -288,11 +289,11 @@ void hostGsGifWrite(const u128* data, u32 qwc) {
                 }
                 break;
             default: {
-                u8 b[16];
-                std::memcpy(b, &q.lo, 8);
-                std::memcpy(b + 8, &q.hi, 8);
-                transferFeed(b, 16);
-                --g.gifLeft;
+                // IMAGE data: every quadword of the tag at hand in one feed.
+                const u32 n = std::min(qwc - i, g.gifLeft);
+                transferFeed(reinterpret_cast<const u8*>(&q), size_t{n} * 16);
+                g.gifLeft -= n;
+                i += n - 1;
                 break;
             }
         }
