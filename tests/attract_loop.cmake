@@ -2,8 +2,9 @@
 # frames dumped in the maker logo, the title, the first demonstration and
 # the second ranking differ, each on its own screen's backdrop (the
 # demonstration's is its stage's sky). Each of the
-# two demonstrations sets up a fight of its own.
-execute_process(COMMAND ${KOVAL} --headless --frames 3000 --test fight-log --dump-frames 60,600,1200,2400
+# two demonstrations sets up a fight of its own, the second before frame
+# 2,400.
+execute_process(COMMAND ${KOVAL} --headless --frames 2430 --test fight-log --dump-frames 60,600,1200,2400
   --dump-dir ${WORK} --save-dir ${WORK}/save RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "attract run: exit status ${rc}: ${err}")

@@ -95,7 +95,7 @@ bonus_run(held ball "2300 0 press down
 2300 0 press cross
 2700 0 release down
 2700 0 release cross
-" 2800 out)
+" 2620 out)
 logged_frame("${out}" fight-log "bonus ball script 00\n" chosen)
 
 # The car game: side 0 walks right into the car and presses heavy punch

@@ -1,14 +1,14 @@
 # The camera follows the fighters: in a versus fight on stage 5 with both
 # pads holding right, the base layer's camera moves right by at most six
-# a step until it holds on its right limit, and layer 0 follows at half
-# its displacement. On stage 1 the stage's first still prop stands where
+# a step until it holds on its right limit (from near fight frame 270),
+# and layer 0 follows at half its displacement. On stage 1 the stage's first still prop stands where
 # its record puts it, on layer 0's family.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 set(moves "400 0 press right
 400 1 press right
 ")
-run_versus_fight("${moves}" 1100 out --test stage=5 --test stage-trace=760)
+run_versus_fight("${moves}" 670 out --test stage=5 --test stage-trace=330)
 string(REGEX MATCHALL "stage-trace [^\n]*" lines "${out}")
 set(last 512)
 set(moved 0)

@@ -14,7 +14,7 @@ run_versus_fight("544 0 press right
 756 0 release square
 758 0 press cross
 760 0 release cross
-" 2300 out --test round-winner=0 --test fight-log)
+" 2140 out --test round-winner=0 --test fight-log)
 string(REGEX MATCHALL "fight-log [0-9]+ (combo|score|stage) [^\n]*" lines "${out}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 list(FILTER lines EXCLUDE REGEX "^stage")

@@ -55,7 +55,10 @@ protected:
         return n;
     }
     void SetUp() override {
+        // The game's records as the boot leaves them too: the tests of a
+        // suite share one process, in any order.
         resetStandIns();
+        resetGameRecords();
         hostSetFatalMode(HostFatalMode::Throw);
         std::filesystem::create_directories(disc() / "KOVAL" / "IOP");
         std::filesystem::create_directories(save());

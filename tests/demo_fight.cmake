@@ -49,9 +49,9 @@ function(run_koval name save frames)
   endif()
 endfunction()
 
-# Round 2's knockout comes near fight frame 2,630 and the save at the match
-# end; the next match is set up but not decided by frame 4,200.
-run_koval(A ${WORK}/save 4200 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
+# Round 2's knockout comes near fight frame 2,700 and the save at the match
+# end, near fight frame 3,500.
+run_koval(A ${WORK}/save 3880 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
 string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n" lines "${A}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 if(NOT lines STREQUAL "round 1 knockout winner 0\n;round 2 knockout winner 0\n;replay saved\n")

@@ -115,7 +115,7 @@ if(vehicle LESS 600 OR NOT edge STREQUAL "7850f8")
 endif()
 
 # MOSK against DOMA: the duet and its companion.
-run_versus_fight("" 900 out --test select=6,1 --test fight-log --test effect-log)
+run_versus_fight("" 790 out --test select=6,1 --test fight-log --test effect-log)
 foreach(line "entrance 0 record 49 kind 37" "entrance 1 record 48 kind 36")
   if(NOT out MATCHES "fight-log [0-9]+ ${line}\n")
     message(FATAL_ERROR "no [${line}]:\n${out}")
@@ -127,7 +127,7 @@ both_done()
 
 # ZALTO wins the match: its pose object, the pose it releases, and the
 # companion by it 60 frames later.
-run_versus_fight("" 2600 out --test select=5,2 --test round-winner=0 --test fight-log)
+run_versus_fight("" 1970 out --test select=5,2 --test round-winner=0 --test fight-log)
 logged_frame("${out}" fight-log "round 2 knockout winner 0" decided)
 if(NOT out MATCHES "fight-log ([0-9]+) pose-object (82|83) 0\n")
   message(FATAL_ERROR "no pose object of side 0:\n${out}")

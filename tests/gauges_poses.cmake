@@ -12,7 +12,7 @@ file(WRITE ${WORK}/arcade.txt "koval-input 1
 80 0 press start
 82 0 release start
 ")
-execute_process(COMMAND ${KOVAL} --headless --frames 6400 --test no-entrances --test round-winner=0 --test bonus-stage=car
+execute_process(COMMAND ${KOVAL} --headless --frames 6270 --test no-entrances --test round-winner=0 --test bonus-stage=car
   --test fight-log --input ${WORK}/arcade.txt --save-dir ${WORK}/save-arcade
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

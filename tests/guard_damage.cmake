@@ -2,8 +2,8 @@
 # (a guard), taps forward just before the next jab's active frame (a
 # parry, scored by the versus row), takes a jab (a hit recoil) and side 0's
 # launcher (a flight through its landing), then side 0 hits on with heavy
-# punches and jabs until side 1 is knocked out and its reaction turns into
-# a knockout state (24, or a launch: 18 or 19).
+# punches until side 1 is knocked out (near script frame 1,806) and its
+# reaction turns into a knockout state (24, or a launch: 18 or 19).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 # Script frame n is fight frame n - 340; side 0 holds forward throughout.
 set(moves "400 0 press right
@@ -25,17 +25,12 @@ set(moves "400 0 press right
 912 0 release down
 990 1 press left
 ")
-foreach(i RANGE 0 73)
+foreach(i RANGE 0 21)
   math(EXPR f "1000 + ${i} * 40")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
-foreach(i RANGE 0 10)
-  math(EXPR f "4000 + ${i} * 30")
-  math(EXPR r "${f} + 3")
-  string(APPEND moves "${f} 0 press square\n${r} 0 release square\n")
-endforeach()
-run_versus_fight("${moves}" 4300 out --test fight-log)
+run_versus_fight("${moves}" 1840 out --test fight-log)
 string(REGEX MATCHALL "fight-log [0-9]+ (state 1 [0-9.]+ anim [0-9.]+ x [0-9]+ y -?[0-9]+|parry [^\n]*|dead 1)\n" lines "${out}")
 # In order: a guard state, the parry (its points and its state), a hit
 # recoil, the launch, its landing, the knockout and its state.

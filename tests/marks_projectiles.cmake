@@ -21,7 +21,7 @@ set(moves "544 0 press right
 852 0 press square
 855 0 release right square
 ")
-run_versus_fight("${moves}" 1044 log --test select=11,0 --test effect-log --test fight-log)
+run_versus_fight("${moves}" 930 log --test select=11,0 --test effect-log --test fight-log)
 
 logged_frame("${log}" effect-log "spawn 02 list 2 " spark)
 if(NOT log MATCHES "fight-log ${spark} hit 0 1 ")

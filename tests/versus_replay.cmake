@@ -22,8 +22,8 @@ function(run_koval name)
   set(${name}_out "${out}" PARENT_SCOPE)
 endfunction()
 
-# The match is over and saved by frame 2400, before a second one could be.
-run_koval(recorded --frames 2400 --test mode-menu=versus --input ${WORK}/record.txt)
+# The match is over and saved by frame 2230, before a second one could be.
+run_koval(recorded --frames 2230 --test mode-menu=versus --input ${WORK}/record.txt)
 if(NOT recorded_out MATCHES "^replay saved\n" OR NOT EXISTS ${WORK}/save/card/replay.bin)
   message(FATAL_ERROR "the recording was not saved: [${recorded_out}]")
 endif()
@@ -44,7 +44,7 @@ if(NOT played_hash MATCHES "^[0-9a-f]+$" OR NOT played_hash STREQUAL again_hash 
 endif()
 # The words are really the scripted ones: an idle versus fight differs.
 file(REMOVE_RECURSE ${WORK}/save)
-run_koval(idle --frames 1500 --test mode-menu=versus --input ${WORK}/idle.txt)
+run_koval(idle --frames 1500 --test mode-menu=versus --test fight-end --input ${WORK}/idle.txt)
 if(idle STREQUAL recorded)
   message(FATAL_ERROR "the scripted fight's words equal an idle fight's: ${idle}")
 endif()
