@@ -410,7 +410,10 @@ void drawReset() {
     s_reference = false;
 }
 
+bool g_pixelWork = true;
+
 void drawPrimitive(u32 type) {
+    if (!g_pixelWork) return;
     Chip& g = g_chip;
     const u32 attr = (g.prmodecont & 1) ? static_cast<u32>(g.prim) : static_cast<u32>(g.prmode);
     const u32 nv = type == 0 ? 1 : (type == 6 || type == 1 || type == 2) ? 2 : 3;
@@ -441,4 +444,9 @@ void drawPrimitive(u32 type) {
 void hostGsUseReference(bool on) {
     gsi::flushFill();
     gsi::s_reference = on;
+}
+
+void hostGsSetPixelWork(bool on) {
+    gsi::flushFill();
+    gsi::g_pixelWork = on;
 }
