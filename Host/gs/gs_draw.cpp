@@ -111,8 +111,8 @@ alignas(16) u32 s_vcol[kSpan + kPad];
 s32 s_tu[kSpan + kPad], s_tv[kSpan + kPad];
 alignas(16) double s_su[kSpan], s_sv[kSpan];  // S/Q and T/Q in 1/16 texels
 u32 s_ucol0[kSpan + 2 * kPad], s_ucol1[kSpan + 2 * kPad];
-// Per column: the texels of it and the next three lie side by side in memory.
-bool s_run[kSpan + 2 * kPad];
+// Per column: how many texels from it lie side by side in memory (up to 32).
+u8 s_run[kSpan + 2 * kPad];
 // Bilinear weights (sixteenths) towards the second column and row, one
 // per colour channel.
 alignas(16) u64 s_wu[kSpan + 2 * kPad];
@@ -122,7 +122,7 @@ alignas(16) u64 s_wu[kSpan + 2 * kPad];
 // at those columns (s_lrow) and two rows filtered along u, unshifted, four
 // 16-bit channels a pixel (s_h).
 u32 s_lcol[2 * kSpan + 2 * kPad];
-bool s_lrun[2 * kSpan + 2 * kPad];
+u8 s_lrun[2 * kSpan + 2 * kPad];
 u16 s_j0[kSpan + kPad], s_j1[kSpan + kPad];
 bool s_grun[kSpan / 4 + kPad];  // per group of four: its first columns run on
 alignas(16) u32 s_lrow[2 * kSpan + 2 * kPad];
@@ -173,17 +173,21 @@ constexpr bool loadsRuns(TexKind k) { return k == kT32 || k == kT24 || k == kT8 
 // The texels at column offsets cols[0, n) of the row at rb; runs[i]: the
 // texels of columns i to i + 3 lie side by side.
 template <TexKind K>
-inline void fetchRow(const Tex& t, u32 n, u32 rb, const u32* cols, const bool* runs, u32* out) {
+inline void fetchRow(const Tex& t, u32 n, u32 rb, const u32* cols, const u8* runs, u32* out) {
     const u32 mask = t.buf.mask;
     for (u32 i = 0; i < n; i += 4) {
         const u32 a = (rb + cols[i]) & mask;
-        if (loadsRuns(K) && i + 4 <= n && runs[i]) {
-            // Four texels of one block row, so no wrap inside.
+        if (loadsRuns(K) && i + 4 <= n && runs[i] >= 4) {
+            // Four texels or more of one block row, so no wrap inside.
             if constexpr (K == kT4) {
                 // Four nibbles from an even or an odd one: two or three bytes.
                 const u8* p = g_mem + (a >> 1);
                 if (s_usePairs && (a & 1) == 0) {
-                    store4(out + i, reinterpret_cast<v4u>(v2u64{s_pairs[p[0]], s_pairs[p[1]]}));
+                    // A whole block row (32 texels, 16 bytes), or 8 or 4 texels.
+                    u32 len = i + 32 <= n && runs[i] == 32 ? 32 : i + 8 <= n && runs[i] >= 8 ? 8 : 4;
+                    for (u32 k = 0; k < len; k += 4)
+                        store4(out + i + k, reinterpret_cast<v4u>(v2u64{s_pairs[p[k / 2]], s_pairs[p[k / 2 + 1]]}));
+                    i += len - 4;
                     continue;
                 }
                 const u32 w = (p[0] | u32{p[1]} << 8 | ((a & 1) ? u32{p[2]} << 16 : 0)) >> ((a & 1) * 4);
@@ -647,11 +651,12 @@ inline bool none(v4u m) {
 #endif
 }
 
-// Plain, with depth written to memory apart from the frame, and a failed
-// alpha test writing nothing, as the program draws its sprites: eight
-// pixels at a time from a multiple of eight (one block row in every
+// Sprites, plain, with depth written to memory apart from the frame, and
+// a failed alpha test writing nothing, as the program draws its cells:
+// eight pixels at a time from a multiple of eight (one block row in every
 // layout, so one load and store each of frame and depth), and a group
-// where no pixel passes the tests is left as it is.
+// where no pixel passes the tests is left as it is. A sprite has one
+// depth, zarr[0].
 template <ZKind Z, bool Ate, bool ZTest, BlendKind B>
 void frameLean(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
     const Buf fb = d.fb, zb = d.zb;
@@ -659,7 +664,9 @@ void frameLean(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
     const u32 fbAhead = fb.rowBase(y + 2), zAhead = zb.rowBase(y + 2);
     const u32 g0 = x0 & ~7u, s = x0 - g0, m = (n + s + 7) & ~7u;  // lanes j = x - g0 in [0, m)
     const u32* colJ = col - s;
-    const u32* zJ = zarr - s;
+    const v4u z = v4u{} + zarr[0];
+    // Biased into signed 16-bit lanes, as the 16-bit depths are compared.
+    const v8s16 zs = v8s16{} + static_cast<s16>(zarr[0] ^ 0x8000);
     const v4u keep = v4u{} + d.keep;
     const bool zgreater = d.zgreater;
     const v4s zBias = v4s{} + (zgreater ? 0 : 1);
@@ -691,18 +698,10 @@ void frameLean(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
             if (none(ok0 | ok1)) continue;
         }
         u8* zp = g_mem + zb.at(zRow, x);
-        const v4u z0 = load4(zJ + j), z1 = load4(zJ + j + 4);
         if constexpr (Z == kZ16) {
             // Eight 16-bit depths: compared and chosen as biased signed values.
             v8s16 zd;
             std::memcpy(&zd, zp, 16);
-#if defined(__SSE2__)
-            const v8s16 zs = __builtin_ia32_packssdw128(reinterpret_cast<v4s>(z0) - 0x8000,
-                                                        reinterpret_cast<v4s>(z1) - 0x8000);
-#else
-            const v8s16 zs = __builtin_convertvector(__builtin_shufflevector(z0, z1, 0, 1, 2, 3, 4, 5, 6, 7), v8s16) ^
-                             static_cast<s16>(-0x8000);
-#endif
             const v8s16 zdb = zd ^ static_cast<s16>(-0x8000);
             v8s16 ok = reinterpret_cast<v8s16>(__builtin_shufflevector(reinterpret_cast<v8s16>(ok0),
                                                                         reinterpret_cast<v8s16>(ok1), 0, 2, 4, 6, 8,
@@ -718,11 +717,11 @@ void frameLean(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* z
         } else {
             const v4u zraw0 = load4(zp), zraw1 = load4(zp + 16);
             if constexpr (ZTest) {
-                ok0 &= depthPass<Z>(z0, Z == kZ24 ? (zraw0 & 0xFFFFFF) : zraw0, zgreater, zBias);
-                ok1 &= depthPass<Z>(z1, Z == kZ24 ? (zraw1 & 0xFFFFFF) : zraw1, zgreater, zBias);
+                ok0 &= depthPass<Z>(z, Z == kZ24 ? (zraw0 & 0xFFFFFF) : zraw0, zgreater, zBias);
+                ok1 &= depthPass<Z>(z, Z == kZ24 ? (zraw1 & 0xFFFFFF) : zraw1, zgreater, zBias);
             }
-            const v4u zn0 = Z == kZ24 ? ((zraw0 & 0xFF000000) | z0) : z0;
-            const v4u zn1 = Z == kZ24 ? ((zraw1 & 0xFF000000) | z1) : z1;
+            const v4u zn0 = Z == kZ24 ? ((zraw0 & 0xFF000000) | z) : z;
+            const v4u zn1 = Z == kZ24 ? ((zraw1 & 0xFF000000) | z) : z;
             store4(zp, (zn0 & ok0) | (zraw0 & ~ok0));
             store4(zp + 16, (zn1 & ok1) | (zraw1 & ~ok1));
         }
@@ -762,7 +761,7 @@ constexpr std::array<FrameFn, sizeof...(I)> frameTable(std::index_sequence<I...>
 // Index: frame kind * 48 + Z kind * 12 + alpha test * 6 + depth test * 3 + blend kind.
 constexpr std::array<FrameFn, 192> kFrame = frameTable(std::make_index_sequence<192>{});
 
-// depthApart: the primitive's depth writes cannot reach its frame.
+// depthApart: a sprite's depth writes cannot reach its frame.
 FrameFn pickFrame(const Draw& d, const SourceAlpha& sa, bool depthApart = false) {
     const bool zt = d.zk != kZNone && d.ztest;
     const bool ate = sa.ate;
@@ -995,13 +994,13 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
         }
     }
     const u32 step = t.kind == kT8 || t.kind == kT4 ? 1 : t.kind == kT16 ? 2 : 4;  // bytes, nibbles for 4-bit
-    // Columns whose texels and the next three's lie side by side in
-    // memory: offsets one texel apart (so in one block row).
-    auto runs = [step](const u32* cols, u32 count, bool* run) {
-        for (u32 i = 0; i + 4 <= count; ++i) {
-            const u32 c = cols[i];
-            run[i] = cols[i + 1] == c + step && cols[i + 2] == c + 2 * step && cols[i + 3] == c + 3 * step;
-        }
+    // Per column, how many texels from it lie side by side in memory
+    // (offsets a texel apart, so in one block row: at most 32).
+    auto runs = [step](const u32* cols, u32 count, u8* run) {
+        if (count == 0) return;
+        run[count - 1] = 1;
+        for (u32 i = count - 1; i-- > 0;)
+            run[i] = cols[i + 1] == cols[i] + step ? static_cast<u8>(std::min(run[i + 1] + 1, 32)) : 1;
     };
     runs(s_ucol0, n, s_run);
     // The bilinear columns, each once: a pixel's two are mostly those of
