@@ -170,42 +170,67 @@ void makePairs(const Tex& t) {
 // Texel formats whose groups of side-by-side texels load at once.
 constexpr bool loadsRuns(TexKind k) { return k == kT32 || k == kT24 || k == kT8 || k == kT4; }
 
-// The texels at column offsets cols[0, n) of the row at rb; runs[i]: the
-// texels of columns i to i + 3 lie side by side.
+// The texels at column offsets cols[0, n) of the row at rb; runs[i]: how
+// many texels from column i lie side by side. A run of four or more loads
+// in groups of four, the last group ending where the run ends; texels
+// apart load one by one.
 template <TexKind K>
 inline void fetchRow(const Tex& t, u32 n, u32 rb, const u32* cols, const u8* runs, u32* out) {
     const u32 mask = t.buf.mask;
-    for (u32 i = 0; i < n; i += 4) {
-        const u32 a = (rb + cols[i]) & mask;
-        if (loadsRuns(K) && i + 4 <= n && runs[i] >= 4) {
-            // Four texels or more of one block row, so no wrap inside.
-            if constexpr (K == kT4) {
-                // Four nibbles from an even or an odd one: two or three bytes.
-                const u8* p = g_mem + (a >> 1);
-                if (s_usePairs && (a & 1) == 0) {
-                    // A whole block row (32 texels, 16 bytes), or 8 or 4 texels.
-                    u32 len = i + 32 <= n && runs[i] == 32 ? 32 : i + 8 <= n && runs[i] >= 8 ? 8 : 4;
-                    for (u32 k = 0; k < len; k += 4)
-                        store4(out + i + k, reinterpret_cast<v4u>(v2u64{s_pairs[p[k / 2]], s_pairs[p[k / 2 + 1]]}));
-                    i += len - 4;
-                    continue;
-                }
-                const u32 w = (p[0] | u32{p[1]} << 8 | ((a & 1) ? u32{p[2]} << 16 : 0)) >> ((a & 1) * 4);
-                store4(out + i, v4u{t.pal[w & 15], t.pal[(w >> 4) & 15], t.pal[(w >> 8) & 15], t.pal[(w >> 12) & 15]});
-            } else if constexpr (K == kT8) {
-                const u8* p = g_mem + a;
-                const v4u v = {t.pal[p[0]], t.pal[p[1]], t.pal[p[2]], t.pal[p[3]]};
-                store4(out + i, v);
-            } else if constexpr (K == kT24) {
-                const v4u c = load4(g_mem + a) & 0xFFFFFF;
-                const v4u zero = t.aem ? mask4(c == 0) : v4u{};
-                store4(out + i, c | (~zero & t.ta0));
-            } else {
-                store4(out + i, load4(g_mem + a));
+    if constexpr (!loadsRuns(K)) {
+        for (u32 i = 0; i < n; ++i) out[i] = texelAt<K>(t, (rb + cols[i]) & mask);
+        return;
+    }
+    for (u32 i = 0; i < n;) {
+        u32 a = (rb + cols[i]) & mask;
+        u32 r = runs[i];
+        if constexpr (K == kT4) {
+            if (r >= 4 && s_usePairs && (a & 1) != 0) {
+                // From an odd nibble: the first alone, then pairs.
+                out[i++] = t.pal[ld4(a++)];
+                --r;
             }
+        }
+        if (r < 4) {
+            // Texels apart: four at a time while four remain.
+            const u32 k1 = i + 4 <= n ? 4 : 1;
+            for (u32 k = 0; k < k1; ++k) out[i + k] = texelAt<K>(t, (rb + cols[i + k]) & mask);
+            i += k1;
             continue;
         }
-        for (u32 k = 0; k < 4; ++k) out[i + k] = texelAt<K>(t, (rb + cols[i + k]) & mask);
+        // Four texels from column i + k of the run (k <= r - 4).
+        auto four = [&](u32 k) {
+            if constexpr (K == kT4) {
+                // Four nibbles from an even or an odd one: two or three bytes.
+                const u32 b = a + k;
+                const u8* p = g_mem + (b >> 1);
+                const u32 w = (p[0] | u32{p[1]} << 8 | ((b & 1) ? u32{p[2]} << 16 : 0)) >> ((b & 1) * 4);
+                store4(out + i + k,
+                       v4u{t.pal[w & 15], t.pal[(w >> 4) & 15], t.pal[(w >> 8) & 15], t.pal[(w >> 12) & 15]});
+            } else if constexpr (K == kT8) {
+                const u8* p = g_mem + a + k;
+                store4(out + i + k, v4u{t.pal[p[0]], t.pal[p[1]], t.pal[p[2]], t.pal[p[3]]});
+            } else if constexpr (K == kT24) {
+                const v4u c = load4(g_mem + a + 4 * k) & 0xFFFFFF;
+                const v4u zero = t.aem ? mask4(c == 0) : v4u{};
+                store4(out + i + k, c | (~zero & t.ta0));
+            } else {
+                store4(out + i + k, load4(g_mem + a + 4 * k));
+            }
+        };
+        if (K == kT4 && s_usePairs) {
+            // Two texels a byte, from an even nibble.
+            const u8* p = g_mem + (a >> 1);
+            u32 k = 0;
+            for (; k + 4 <= r; k += 4)
+                store4(out + i + k, reinterpret_cast<v4u>(v2u64{s_pairs[p[k / 2]], s_pairs[p[k / 2 + 1]]}));
+            for (; k + 2 <= r; k += 2) std::memcpy(out + i + k, &s_pairs[p[k / 2]], 8);
+            if (k < r) out[i + k] = t.pal[p[k / 2] & 15];
+        } else {
+            for (u32 k = 0; k + 4 <= r; k += 4) four(k);
+            if (r % 4 != 0) four(r - 4);
+        }
+        i += r;
     }
 }
 
