@@ -1,7 +1,8 @@
 // The whole program headless on the demo disc: the boot and the attract
 // loop (maker logo, title, demonstration fight, ranking), as `koval
-// --headless` runs them with idle pads. The figure is the time of one
-// displayed frame (one VSync), the start-up before the first frame left out.
+// --headless` runs them with idle pads, and a versus fight played from an
+// input script. The figure is the time of one displayed frame (one VSync),
+// the start-up before the first frame left out.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,8 +14,12 @@
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
+#include "Host/kernel/host_test_options.h"
 #include "Host/pad/libpad2.h"
+#include "Host/pad/pad_script.h"
+#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/flow/game_globals.h"
 #include "tests/fresh_boot.h"
 
 namespace {
@@ -28,7 +33,7 @@ std::filesystem::path saveFolder() {
     return std::filesystem::temp_directory_path() / ("koval-bench-save-" + std::to_string(::getpid()));
 }
 
-void bootFresh() {
+void bootFresh(HostPadSource* pads = nullptr) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Headless);
     resetGameRecords();
@@ -40,7 +45,7 @@ void bootFresh() {
     hostSetSaveDir(save.string());
     hostPadSetInput(0, HostPadInput{});
     hostPadSetInput(1, HostPadInput{});
-    hostPadSetSource(nullptr);
+    hostPadSetSource(pads);
     UlmStartUp();
 }
 
@@ -57,5 +62,43 @@ void BM_AttractFrame(benchmark::State& state) {
 }
 // One boot and its frames make an iteration; the time is that of one frame.
 BENCHMARK(BM_AttractFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
+
+// A versus match on the demo disc: start through the title and the mode
+// menu, then side 0 walks forward pressing heavy punch every 70 frames and
+// knocks out the idle side 1 in both rounds (the script of the demo-fight
+// test). Timed from the moment round 1 begins to after round 2's knockout.
+constexpr u64 kFightFrom = 580, kFightTo = 3300;
+
+HostPadScript versusScript() {
+    std::string text = "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n"
+                       "544 0 press right\n";
+    for (u64 i = 0; i <= 40; ++i) {
+        const u64 f = 584 + i * 70;
+        text += std::to_string(f) + " 0 press r1\n" + std::to_string(f + 3) + " 0 release r1\n";
+    }
+    HostPadScript script;
+    std::string error;
+    hostPadParseScript(text, &script, &error);
+    return script;
+}
+
+void BM_VersusFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        HostPadScriptSource pads(versusScript());
+        hostSetTestOptions({{"mode-menu", "versus"}});
+        bootFresh(&pads);
+        while (eeVSyncCount() < kFightFrom) UlmFrame();
+        const u64 first = eeVSyncCount();
+        const auto start = std::chrono::steady_clock::now();
+        while (eeVSyncCount() < kFightTo) UlmFrame();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count() / static_cast<double>(eeVSyncCount() - first));
+        hostPadSetSource(nullptr);
+        hostSetTestOptions({});
+        if (Mode_Type != 1 || Round_num < 1) state.SkipWithError("the versus fight did not reach round 2");
+    }
+    std::filesystem::remove_all(saveFolder());
+}
+BENCHMARK(BM_VersusFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

@@ -851,6 +851,37 @@ TEST_F(GsTest, FinishRaisesTheEventAndTheUnmaskedInterrupt) {
     EXPECT_EQ(hostGsPrivRead(GS_PMODE), 0x7F27u);
 }
 
+// A run that shows no picture: primitives, uploads and local copies leave
+// local memory alone, while registers and the FINISH event go on; reading
+// pixels back from it is a fatal stop.
+class GsNoPixelWorkTest : public GsTest {
+protected:
+    void TearDown() override {
+        hostGsSetPixelWork(true);
+        hostFatalReset();
+    }
+};
+
+TEST_F(GsNoPixelWorkTest, PrimitivesAndTransfersLeaveLocalMemoryAlone) {
+    hostSetFatalMode(HostFatalMode::Throw);
+    hostGsSetPixelWork(false);
+    sprite(6, 0, 0, 64 * 16, 32 * 16, 0x80402010, 5);
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 4, 1, words({1, 2, 3, 4}));
+    ad({{GS_BITBLTBUF, u64(kTbp) | u64(1) << 16 | u64(0) << 48}, {GS_TRXPOS, 0}, {GS_TRXREG, 4 | u64(1) << 32},
+        {GS_TRXDIR, 2}, {GS_FINISH, 0}});
+    EXPECT_EQ(hostGsRegister(GS_PRIM), 6u);
+    EXPECT_EQ(hostGsPrivRead(GS_CSR) & 2, 2u);
+    const u8* m = hostGsLocalMemory();
+    EXPECT_TRUE(std::all_of(m, m + kGsLocalMemorySize, [](u8 b) { return b == 0; }));
+    ad({{GS_BITBLTBUF, u64(kTbp) | u64(1) << 16}, {GS_TRXPOS, 0}, {GS_TRXREG, 4 | u64(1) << 32}});
+    EXPECT_THROW(ad({{GS_TRXDIR, 1}}), HostFatalError);
+    // Switched on again, the same sprite draws.
+    SetUp();
+    hostGsSetPixelWork(true);
+    sprite(6, 0, 0, 64 * 16, 32 * 16, 0x80402010, 5);
+    EXPECT_EQ(px(63, 31), 0x80402010u);
+}
+
 using GsLoadImageTest = ConsoleTest;
 
 TEST_F(GsLoadImageTest, ExecLoadImageUploadsThroughTheChip) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -133,21 +134,24 @@ protected:
     void SetUp() override { hostGsChipReset(); }
     void TearDown() override { hostGsChipReset(); }
 
-    // Draws `draw` from `start` by the kernels or the reference; local
-    // memory holds the result.
-    static void drawFrom(const std::vector<u8>& start, const Packet& draw, bool reference) {
+    // Draws `draw` from `start` (then `prepare`d) by the kernels or the
+    // reference; local memory holds the result.
+    static void drawFrom(const std::vector<u8>& start, const Packet& draw, bool reference,
+                         const std::function<void()>& prepare) {
         hostGsChipReset();
         std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+        if (prepare) prepare();
         hostGsUseReference(reference);
         draw.send();
     }
 
     // `p` drawn from `start` by the kernels (into `fast`) and by the
     // reference leave the same local memory.
-    static void expectSame(const std::vector<u8>& start, const Packet& p, u32 c, std::vector<u8>* fast) {
-        drawFrom(start, p, false);
+    static void expectSame(const std::vector<u8>& start, const Packet& p, u32 c, std::vector<u8>* fast,
+                           const std::function<void()>& prepare = {}) {
+        drawFrom(start, p, false, prepare);
         std::memcpy(fast->data(), hostGsLocalMemory(), fast->size());
-        drawFrom(start, p, true);
+        drawFrom(start, p, true, prepare);
         const u8* ref = hostGsLocalMemory();
         if (std::memcmp(fast->data(), ref, fast->size()) == 0) return;
         size_t at = 0;
@@ -181,18 +185,36 @@ TEST_F(GsDifferentialTest, KernelsDrawWhatTheReferenceDraws) {
 // The program's own sprites, far more often than random states give
 // them: the scaled picture copy (bilinear, decal, nothing tested or
 // blended, the kept frame bits) and blended sprites with alpha and depth
-// tests, at any column, scale and wrap. Half the copies follow a frame
-// clear of their rectangle or of one a little larger or smaller.
+// tests, at any column, scale and wrap, mirrored or not. Half the copies
+// follow a frame clear of their rectangle or of one a little larger or
+// smaller. Palettes and TEXA give the program's alphas as often as any:
+// 0 and 0x80 (cut-out cells), 0x80 alone, 0 alone (nothing drawn), or
+// one between, so every way the alphas settle the test and the blend
+// comes round.
 TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
     const std::vector<u8> start = noise(13);
     std::vector<u8> fast(kGsLocalMemorySize);
     Rng r{77};
-    for (u32 c = 0; c < 300; ++c) {
+    for (u32 c = 0; c < 400; ++c) {
         const bool copy = r.chance(50);
         Packet p;
         p.ad(GS_PRMODECONT, 1);
         p.ad(GS_COLCLAMP, 1);
-        p.ad(GS_TEXA, 0x80 | u64(0x80) << 32);
+        const u32 ta0 = r.pick({0x80, 0x80, 0, r.below(256)}), ta1 = r.pick({0x80, 0, r.below(256)});
+        p.ad(GS_TEXA, ta0 | u64(r.chance(30)) << 15 | u64(ta1) << 32);
+        // The palette's alphas, each entry one of `alphas` (none: as the noise has them).
+        const std::vector<u32> alphas = r.pick({0, 1, 1, 2, 3, 4}) == 0 ? std::vector<u32>{}
+                                        : r.chance(40)                  ? std::vector<u32>{0, 0x80}
+                                        : r.chance(40)                  ? std::vector<u32>{0x80}
+                                        : r.chance(50)                  ? std::vector<u32>{0}
+                                                                        : std::vector<u32>{0, 0x40 + r.below(0x40), 0x80};
+        const u64 paletteSeed = r.next();
+        auto palette = [alphas, paletteSeed] {
+            Rng pr{paletteSeed};
+            for (u32 i = 0; i < 256 && !alphas.empty(); ++i)
+                hostGsWritePixel(kCbp, 1, GS_PSMCT32, i % 16, i / 16,
+                                 (pr.next() & 0xFFFFFF) | alphas[pr.below(static_cast<u32>(alphas.size()))] << 24);
+        };
         const u32 fbmsk = r.pick({0, 1, 0xFF000000, r.next()});
         p.ad(GS_FRAME_1, u64(kFbw) << 16 | u64(GS_PSMCT32) << 24 | u64(fbmsk) << 32);
         p.ad(GS_ZBUF_1, kZbp | u64(r.pick({0, 1, 2, 0xA})) << 24 | u64(copy || r.chance(20)) << 32);
@@ -206,8 +228,9 @@ TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
         p.ad(GS_ALPHA_1, 0x44 | u64(0x80) << 32);
         p.ad(GS_XYOFFSET_1, u64(kOfs) | u64(kOfs) << 32);
         p.ad(GS_SCISSOR_1, u64(255) << 16 | u64(127) << 48);
-        const u32 tpsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMT8});
-        const u32 tfx = copy ? r.pick({0, 1}) : 0;
+        const u32 tpsm = copy ? r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMT8})
+                              : r.pick({GS_PSMCT32, GS_PSMT8, GS_PSMT8, GS_PSMT4, GS_PSMT4, GS_PSMCT16, GS_PSMCT24});
+        const u32 tfx = copy ? r.pick({0, 1}) : r.pick({0, 0, 0, 1, 2});
         p.ad(GS_TEX0_1, u64(kTbp) | u64(4) << 14 | u64(tpsm) << 20 | u64(8) << 26 | u64(7) << 30 | u64(!copy) << 34 |
                             u64(tfx) << 35 | u64(kCbp) << 37 | u64(GS_PSMCT32) << 51 | u64(1) << 61);
         p.ad(GS_CLAMP_1, r.below(3) | u64(r.below(3)) << 2 | u64(r.below(30)) << 4 | u64(100 + r.below(156)) << 14 |
@@ -219,6 +242,8 @@ TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
         const u32 su = r.pick({16, 12, 8, 32, 1 + r.below(40)}), sv = r.pick({16, 8, 32, 1 + r.below(40)});
         const u32 u0 = r.pick({0, 8, r.below(1024)}), v0 = r.pick({0, 8, r.below(1024)});
         const u32 rgba = r.pick({0x80808080, 0x80000000 | (r.next() & 0xFFFFFF), r.next()});
+        // Mirrored: u (or v) from the far end back, on texel centres or not.
+        const bool mirrorU = !copy && r.chance(30), mirrorV = !copy && r.chance(15);
         if (copy && r.chance(50)) {
             const s32 grow = r.chance(60) ? 0 : static_cast<s32>(r.below(17)) - 8;
             p.ad(GS_PRIM, 6);
@@ -229,13 +254,16 @@ TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
         }
         p.ad(GS_PRIM, 6 | 1 << 4 | r.below(2) << 6 | 1 << 8);
         p.ad(GS_RGBAQ, rgba | u64(std::bit_cast<u32>(1.0f)) << 32);
-        const u32 z = r.next();
-        p.ad(GS_UV, u0 | u64(v0) << 16);
+        // Depth 0 meets the noise's zeros: GEQUAL and GREATER part there.
+        const u32 z = r.pick({r.next(), r.next() & 0xFFFF, 0});
+        const u32 ua = mirrorU ? u0 + w * su : u0, ub = mirrorU ? u0 : u0 + w * su;
+        const u32 va = mirrorV ? v0 + h * sv : v0, vb = mirrorV ? v0 : v0 + h * sv;
+        p.ad(GS_UV, ua | u64(va) << 16);
         p.ad(GS_XYZ2, u64(kOfs + x0 * 16) | u64(kOfs + y0 * 16) << 16 | u64(z) << 32);
-        p.ad(GS_UV, (u0 + w * su) | u64(v0 + h * sv) << 16);
+        p.ad(GS_UV, ub | u64(vb) << 16);
         p.ad(GS_XYZ2, u64(kOfs + (x0 + static_cast<s32>(w)) * 16) | u64(kOfs + (y0 + static_cast<s32>(h)) * 16) << 16 |
                           u64(z) << 32);
-        ASSERT_NO_FATAL_FAILURE(expectSame(start, p, c, &fast));
+        ASSERT_NO_FATAL_FAILURE(expectSame(start, p, c, &fast, palette));
     }
 }
 

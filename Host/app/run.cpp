@@ -12,7 +12,7 @@
 #include "Host/app/picture.h"
 #include "Host/app/sdl_pads.h"
 #include "Host/app/window.h"
-#include "Host/gs/gs_probe.h"
+#include "Host/gs/gs.h"
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
@@ -115,6 +115,9 @@ int hostRun(const HostOptions& o, std::string* error) {
     hostPadSetInput(1, HostPadInput{});
     hostPadSetSource(source);
     hostSetFatalMode(o.headless ? HostFatalMode::Headless : HostFatalMode::Window);
+    // A run that shows, dumps and hashes no picture draws none: nothing
+    // the game sees depends on the pixels.
+    hostGsSetPixelWork(window || o.hash || !o.dump_frames.empty());
     std::vector<u32> picture;
     std::string dump_error;
     eeSetFrameHook([&](u64 count) {
@@ -136,6 +139,7 @@ int hostRun(const HostOptions& o, std::string* error) {
     }
     eeSetFrameHook(nullptr);
     hostPadSetSource(nullptr);
+    hostGsSetPixelWork(true);
     if (!dump_error.empty()) *error = dump_error;
     if (record.is_open()) {
         record.close();

@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "Host/gs/gs_internal.h"
+#include "Host/kernel/host_fatal.h"
 
 namespace gsi {
 
@@ -248,11 +249,14 @@ void writeReg(u32 addr, u64 v) {
         case GS_BITBLTBUF: g.bitbltbuf = v; break;
         case GS_TRXPOS: g.trxpos = v; break;
         case GS_TRXREG: g.trxreg = v; break;
-        case GS_TRXDIR: transferStart(v & 3); break;
+        case GS_TRXDIR:
+            if (g_pixelWork) transferStart(v & 3);
+            else if ((v & 3) == 1) hostFatal("host: the chip was asked for pixels it does not draw");
+            break;
         case GS_HWREG: {
             u8 b[8];
             std::memcpy(b, &v, 8);
-            transferFeed(b, 8);
+            if (g_pixelWork) transferFeed(b, 8);
             break;
         }
         case GS_FINISH:
@@ -291,7 +295,8 @@ void hostGsGifWrite(const u128* data, u32 qwc) {
             default: {
                 // IMAGE data: every quadword of the tag at hand in one feed.
                 const u32 n = std::min(qwc - i, g.gifLeft);
-                transferFeed(reinterpret_cast<const u8*>(&q), size_t{n} * 16);
+                if (g_pixelWork)
+                    transferFeed(reinterpret_cast<const u8*>(&q), size_t{n} * 16);
                 g.gifLeft -= n;
                 i += n - 1;
                 break;

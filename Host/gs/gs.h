@@ -26,3 +26,10 @@ void hostGsChipReset();
 // Draws with the per-pixel reference rasteriser instead of the span
 // kernels (until the next chip reset), for the tests that compare them.
 void hostGsUseReference(bool on);
+
+// Off: primitives and image transfers leave local memory as it is, for a
+// run that shows, dumps and hashes no picture (the registers, the vertex
+// queue, the palette loads and the FINISH event go on as ever). The
+// program reads no pixels back; a local-to-host transfer while off is a
+// fatal stop. On at start; a chip reset keeps the setting.
+void hostGsSetPixelWork(bool on);

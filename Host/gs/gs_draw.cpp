@@ -98,10 +98,11 @@ inline v8s16 mulhi(v8s16 a, v8s16 b) {
 #endif
 }
 
-// Span scratch. Loops go four pixels at a time and the frame pass works
-// on groups of four from x & ~3, so arrays have room before and after.
+// Span scratch. Loops go four pixels at a time and the frame passes work
+// on groups of four or eight from x & ~3 or x & ~7, so arrays have room
+// before and after.
 constexpr u32 kSpan = 2048;
-constexpr u32 kPad = 4;
+constexpr u32 kPad = 8;
 alignas(16) u32 s_texBuf[kSpan + 2 * kPad], s_colBuf[kSpan + 2 * kPad], s_zBuf[kSpan + 2 * kPad];
 u32* const s_tex = s_texBuf + kPad;
 u32* const s_col = s_colBuf + kPad;
@@ -110,8 +111,8 @@ alignas(16) u32 s_vcol[kSpan + kPad];
 s32 s_tu[kSpan + kPad], s_tv[kSpan + kPad];
 alignas(16) double s_su[kSpan], s_sv[kSpan];  // S/Q and T/Q in 1/16 texels
 u32 s_ucol0[kSpan + 2 * kPad], s_ucol1[kSpan + 2 * kPad];
-// Per column: the texels of it and the next three lie side by side in memory.
-bool s_run[kSpan + 2 * kPad];
+// Per column: how many texels from it lie side by side in memory (up to 32).
+u8 s_run[kSpan + 2 * kPad];
 // Bilinear weights (sixteenths) towards the second column and row, one
 // per colour channel.
 alignas(16) u64 s_wu[kSpan + 2 * kPad];
@@ -121,8 +122,9 @@ alignas(16) u64 s_wu[kSpan + 2 * kPad];
 // at those columns (s_lrow) and two rows filtered along u, unshifted, four
 // 16-bit channels a pixel (s_h).
 u32 s_lcol[2 * kSpan + 2 * kPad];
-bool s_lrun[2 * kSpan + 2 * kPad];
+u8 s_lrun[2 * kSpan + 2 * kPad];
 u16 s_j0[kSpan + kPad], s_j1[kSpan + kPad];
+bool s_grun[kSpan / 4 + kPad];  // per group of four: its first columns run on
 alignas(16) u32 s_lrow[2 * kSpan + 2 * kPad];
 alignas(16) u64 s_h[2][kSpan + kPad];
 constexpr u64 kLanes = 0x0001000100010001;
@@ -146,42 +148,89 @@ inline v4u lerp4(v4u c00, v4u c10, v4u c01, v4u c11, v8u16 wuLo, v8u16 wuHi, v8u
 // made once per sprite and row bases once per row.
 using SpriteNearestFn = void (*)(const Tex&, u32 n, u32 rb, u32* out);
 // How a bilinear sprite's pixels take their two columns: any two, the
-// next two along (pixel i: i and i + 1), or two neighbours (j and j + 1).
-enum ColumnPairs { kAnyPair, kLinear, kNeighbours };
+// next two along (pixel i: i and i + 1), or two neighbours (j and j + 1),
+// in most groups of four running on through the group (j + k and
+// j + k + 1 for pixel k, as in a copy scaled by 4/3; s_grun).
+enum ColumnPairs { kAnyPair, kLinear, kNeighbours, kGroupRuns };
 using FilterRowFn = void (*)(const Tex&, u32 n, u32 m, ColumnPairs pairs, u32 rb, u64* h);
 using GenericFn = void (*)(const Tex&, u32 n, u32* out);  // from s_tu / s_tv
+
+// 4-bit texels two at a time: the colours of byte b's two (low nibble
+// first), made from the palette when a large sprite needs them.
+alignas(16) u64 s_pairs[256];
+u32 s_pairsSerial = 0;  // the palette they were made from (Tex::palSerial); 0 none
+bool s_usePairs = false;
+
+void makePairs(const Tex& t) {
+    if (s_pairsSerial == t.palSerial) return;
+    for (u32 b = 0; b < 256; ++b) s_pairs[b] = t.pal[b & 15] | u64{t.pal[b >> 4]} << 32;
+    s_pairsSerial = t.palSerial;
+}
 
 // Texel formats whose groups of side-by-side texels load at once.
 constexpr bool loadsRuns(TexKind k) { return k == kT32 || k == kT24 || k == kT8 || k == kT4; }
 
-// The texels at column offsets cols[0, n) of the row at rb; runs[i]: the
-// texels of columns i to i + 3 lie side by side.
+// The texels at column offsets cols[0, n) of the row at rb; runs[i]: how
+// many texels from column i lie side by side. A run of four or more loads
+// in groups of four, the last group ending where the run ends; texels
+// apart load one by one.
 template <TexKind K>
-inline void fetchRow(const Tex& t, u32 n, u32 rb, const u32* cols, const bool* runs, u32* out) {
+inline void fetchRow(const Tex& t, u32 n, u32 rb, const u32* cols, const u8* runs, u32* out) {
     const u32 mask = t.buf.mask;
-    for (u32 i = 0; i < n; i += 4) {
-        const u32 a = (rb + cols[i]) & mask;
-        if (loadsRuns(K) && i + 4 <= n && runs[i]) {
-            // Four texels of one block row, so no wrap inside.
-            if constexpr (K == kT4) {
-                // Four nibbles from an even or an odd one: two or three bytes.
-                const u8* p = g_mem + (a >> 1);
-                const u32 w = (p[0] | u32{p[1]} << 8 | ((a & 1) ? u32{p[2]} << 16 : 0)) >> ((a & 1) * 4);
-                store4(out + i, v4u{t.pal[w & 15], t.pal[(w >> 4) & 15], t.pal[(w >> 8) & 15], t.pal[(w >> 12) & 15]});
-            } else if constexpr (K == kT8) {
-                const u8* p = g_mem + a;
-                const v4u v = {t.pal[p[0]], t.pal[p[1]], t.pal[p[2]], t.pal[p[3]]};
-                store4(out + i, v);
-            } else if constexpr (K == kT24) {
-                const v4u c = load4(g_mem + a) & 0xFFFFFF;
-                const v4u zero = t.aem ? mask4(c == 0) : v4u{};
-                store4(out + i, c | (~zero & t.ta0));
-            } else {
-                store4(out + i, load4(g_mem + a));
+    if constexpr (!loadsRuns(K)) {
+        for (u32 i = 0; i < n; ++i) out[i] = texelAt<K>(t, (rb + cols[i]) & mask);
+        return;
+    }
+    for (u32 i = 0; i < n;) {
+        u32 a = (rb + cols[i]) & mask;
+        u32 r = runs[i];
+        if constexpr (K == kT4) {
+            if (r >= 4 && s_usePairs && (a & 1) != 0) {
+                // From an odd nibble: the first alone, then pairs.
+                out[i++] = t.pal[ld4(a++)];
+                --r;
             }
+        }
+        if (r < 4) {
+            // Texels apart: four at a time while four remain.
+            const u32 k1 = i + 4 <= n ? 4 : 1;
+            for (u32 k = 0; k < k1; ++k) out[i + k] = texelAt<K>(t, (rb + cols[i + k]) & mask);
+            i += k1;
             continue;
         }
-        for (u32 k = 0; k < 4; ++k) out[i + k] = texelAt<K>(t, (rb + cols[i + k]) & mask);
+        // Four texels from column i + k of the run (k <= r - 4).
+        auto four = [&](u32 k) {
+            if constexpr (K == kT4) {
+                // Four nibbles from an even or an odd one: two or three bytes.
+                const u32 b = a + k;
+                const u8* p = g_mem + (b >> 1);
+                const u32 w = (p[0] | u32{p[1]} << 8 | ((b & 1) ? u32{p[2]} << 16 : 0)) >> ((b & 1) * 4);
+                store4(out + i + k,
+                       v4u{t.pal[w & 15], t.pal[(w >> 4) & 15], t.pal[(w >> 8) & 15], t.pal[(w >> 12) & 15]});
+            } else if constexpr (K == kT8) {
+                const u8* p = g_mem + a + k;
+                store4(out + i + k, v4u{t.pal[p[0]], t.pal[p[1]], t.pal[p[2]], t.pal[p[3]]});
+            } else if constexpr (K == kT24) {
+                const v4u c = load4(g_mem + a + 4 * k) & 0xFFFFFF;
+                const v4u zero = t.aem ? mask4(c == 0) : v4u{};
+                store4(out + i + k, c | (~zero & t.ta0));
+            } else {
+                store4(out + i + k, load4(g_mem + a + 4 * k));
+            }
+        };
+        if (K == kT4 && s_usePairs) {
+            // Two texels a byte, from an even nibble.
+            const u8* p = g_mem + (a >> 1);
+            u32 k = 0;
+            for (; k + 4 <= r; k += 4)
+                store4(out + i + k, reinterpret_cast<v4u>(v2u64{s_pairs[p[k / 2]], s_pairs[p[k / 2 + 1]]}));
+            for (; k + 2 <= r; k += 2) std::memcpy(out + i + k, &s_pairs[p[k / 2]], 8);
+            if (k < r) out[i + k] = t.pal[p[k / 2] & 15];
+        } else {
+            for (u32 k = 0; k + 4 <= r; k += 4) four(k);
+            if (r % 4 != 0) four(r - 4);
+        }
+        i += r;
     }
 }
 
@@ -190,17 +239,19 @@ void spriteNearest(const Tex& t, u32 n, u32 rb, u32* out) {
     fetchRow<K>(t, n, rb, s_ucol0, s_run, out);
 }
 
-// One texel row (row base rb) filtered along u into h: for pixel i,
-// texel j0 (16 - fu) + texel j1 fu per channel. `m` columns are fetched.
-template <TexKind K>
-void filterRow(const Tex& t, u32 n, u32 m, ColumnPairs pairs, u32 rb, u64* h) {
-    fetchRow<K>(t, m, rb, s_lcol, s_lrun, s_lrow);
+// The fetched texel row (s_lrow) filtered along u into h: for pixel i,
+// texel j0 (16 - fu) + texel j1 fu per channel.
+template <ColumnPairs P>
+void pairRow(u32 n, u64* h) {
     for (u32 i = 0; i < n; i += 4) {
         v4u c0, c1;
-        if (pairs == kLinear) {
+        if (P == kLinear) {
             c0 = load4(s_lrow + i);
             c1 = load4(s_lrow + i + 1);
-        } else if (pairs == kNeighbours) {
+        } else if (P == kGroupRuns && s_grun[i / 4]) {
+            c0 = load4(s_lrow + s_j0[i]);
+            c1 = load4(s_lrow + s_j0[i] + 1);
+        } else if (P != kAnyPair) {
             // Each pixel's two texels in one load, then split.
             u64 p[4];
             for (u32 k = 0; k < 4; ++k) std::memcpy(&p[k], s_lrow + s_j0[i + k], 8);
@@ -216,6 +267,19 @@ void filterRow(const Tex& t, u32 n, u32 m, ColumnPairs pairs, u32 rb, u64* h) {
         const v8u16 hi = widenHi(c0) * (16 - wuHi) + widenHi(c1) * wuHi;
         std::memcpy(h + i, &lo, sizeof lo);
         std::memcpy(h + i + 2, &hi, sizeof hi);
+    }
+}
+
+// One texel row (row base rb) filtered along u into h; `m` columns are
+// fetched.
+template <TexKind K>
+void filterRow(const Tex& t, u32 n, u32 m, ColumnPairs pairs, u32 rb, u64* h) {
+    fetchRow<K>(t, m, rb, s_lcol, s_lrun, s_lrow);
+    switch (pairs) {
+        case kLinear: pairRow<kLinear>(n, h); break;
+        case kGroupRuns: pairRow<kGroupRuns>(n, h); break;
+        case kNeighbours: pairRow<kNeighbours>(n, h); break;
+        default: pairRow<kAnyPair>(n, h); break;
     }
 }
 
@@ -316,11 +380,54 @@ constexpr CombineFn kCombine[4][2] = {{combineT<0, false>, combineT<0, true>},
 
 enum BlendKind : u32 { kNoBlend, kAnyBlend, kAlphaBlend };  // kAlphaBlend: (Cs - Cd) As >> 7 + Cd
 
-// alpha80: every source alpha of the primitive is 0x80, where the alpha
-// blend (Cs - Cd) 0x80 >> 7 + Cd is the source itself.
-BlendKind blendKind(const Draw& d, bool alpha80) {
+// What the alphas a primitive's pixels can reach the tests and the blend
+// with allow. none: each fails the alpha test, which then writes nothing,
+// so the primitive draws nothing. alpha80: every pixel written has alpha
+// 0x80, where the alpha blend (Cs - Cd) 0x80 >> 7 + Cd is the source
+// itself. ate: some fail the alpha test (else the test is none).
+struct SourceAlpha {
+    bool none, alpha80, ate;
+};
+
+SourceAlpha sourceAlpha(const Draw& d, const AlphaSet& alphas) {
+    AlphaSet pass = AlphaSet::range(d.aLo, d.aHi);
+    if (d.aInvert) pass = ~pass;
+    const bool ate = d.ate && !(alphas & ~pass).empty();
+    const AlphaSet written = ate && d.afail == 0 ? alphas & pass : alphas;
+    AlphaSet other80;
+    other80.add(0x80);
+    return SourceAlpha{written.empty(), (written & ~other80).empty(), ate};
+}
+
+// The alphas of a primitive of vertex colour fcol after the texture
+// function; Gouraud shading gives any.
+AlphaSet primitiveAlphas(const Draw& d, u32 fcol) {
+    const u32 fa = fcol >> 24;
+    AlphaSet out;
+    if (d.gouraud) return AlphaSet::all();
+    if (!d.tme || !d.tcc) {
+        out.add(fa);
+    } else if (d.tfx == 1 || d.tfx == 3 || (d.tfx == 0 && fa == 0x80) || (d.tfx == 2 && fa == 0)) {
+        out = d.tex.alphas;
+    } else {
+        // Each alpha through the function, or, for many, the range
+        // between the least's and the greatest's (it rises with the alpha).
+        auto f = [&](u32 ta) {
+            const u32 a = d.tfx == 0 ? (fa * ta) >> 7 : ta + fa;
+            return a > 255 ? 255 : a;
+        };
+        if (d.tex.alphas.count() <= 8) {
+            d.tex.alphas.each([&](u32 ta) { out.add(f(ta)); });
+        } else {
+            out = AlphaSet::range(static_cast<s32>(f(d.tex.alphas.least())), static_cast<s32>(f(d.tex.alphas.greatest())));
+        }
+    }
+    return out;
+}
+
+BlendKind blendKind(const Draw& d, const SourceAlpha& sa) {
     if (!d.abe) return kNoBlend;
-    if (d.sa == 0 && d.sb == 1 && d.sc == 0 && d.sd == 1) return alpha80 ? kNoBlend : kAlphaBlend;
+    if (d.sa == 0 && d.sb == 1 && d.sc == 0 && d.sd == 1) return sa.alpha80 ? kNoBlend : kAlphaBlend;
     return kAnyBlend;
 }
 
@@ -375,6 +482,12 @@ struct Blender {
 // ---- per-pixel tests and the write -------------------------------------
 
 using FrameFn = void (*)(const Draw&, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr);
+
+// A cache line holds two rows of a block, and the next block along a row
+// lies elsewhere in the page, which the hardware does not guess: while a
+// row is drawn, the lines of the same pixels two rows on are asked for
+// (inside the drawing loops: a loop of nothing but these is dropped).
+inline void prefetchAt(const Buf& b, u32 rb, u32 x) { __builtin_prefetch(g_mem + b.at(rb, x), 1); }
 
 // 16-bit frames go a pixel at a time (32-bit ones, below, four at a time).
 template <ZKind Z, bool Ate, bool ZTest, bool Blend>
@@ -483,10 +596,8 @@ inline v4u depthPass(v4u z, v4u zd, bool greater, v4s bias) {
 // and depth values are one contiguous load and store; lanes outside the
 // span keep what memory holds.
 // Plain: no destination alpha test, FBA, PABE or 24-bit frame, and
-// COLCLAMP on, as the program draws nearly everything. Apart: the depth
-// writes cannot reach the frame, so a group's frame is read once; and
-// depth is written, and a failed alpha test writes nothing.
-template <ZKind Z, bool Ate, bool ZTest, BlendKind B, bool Plain, bool Apart = false>
+// COLCLAMP on, as the program draws nearly everything.
+template <ZKind Z, bool Ate, bool ZTest, BlendKind B, bool Plain>
 void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
     const Buf fb = d.fb, zb = d.zb;
     const u32 fbRow = fb.rowBase(y);
@@ -496,11 +607,11 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
     const u32* zJ = zarr - s;
     const bool date = d.date, zgreater = d.zgreater;
     const v4u datm = v4u{} + d.datm, keep0 = v4u{} + d.keep, fbaBits = v4u{} + (d.fba << 24);
-    const v4u zwOn = v4u{} + (Apart || d.zwrite ? 0xFFFFFFFF : 0);
+    const v4u zwOn = v4u{} + (d.zwrite ? 0xFFFFFFFF : 0);
     // What a failed alpha test still writes.
-    const v4u failFb = v4u{} + (!Apart && (d.afail == 1 || d.afail == 3) ? 0xFFFFFFFF : 0);
-    const v4u failZ = v4u{} + (!Apart && d.afail == 2 ? 0xFFFFFFFF : 0);
-    const v4u failRgb = v4u{} + (!Apart && d.afail == 3 ? 0xFF000000 : 0);
+    const v4u failFb = v4u{} + (d.afail == 1 || d.afail == 3 ? 0xFFFFFFFF : 0);
+    const v4u failZ = v4u{} + (d.afail == 2 ? 0xFFFFFFFF : 0);
+    const v4u failRgb = v4u{} + (d.afail == 3 ? 0xFF000000 : 0);
     const v4s zBias = v4s{} + (zgreater ? 0 : 1);
     const v4s aLo1 = v4s{} + (d.aLo - 1), aHi1 = v4s{} + (d.aHi + 1);
     const v4u aInv = v4u{} + (d.aInvert ? 0xFFFFFFFF : 0);
@@ -511,8 +622,11 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
     // but for the bits kept.
     constexpr bool kSets = Plain && B == kNoBlend && Z == kZNone && !Ate;
     const bool keepsBits = d.keep != 0;
+    const u32 fbAhead = fb.rowBase(y + 2), zAhead = Z != kZNone ? zb.rowBase(y + 2) : 0;
     for (u32 j = 0; j < m; j += 4) {
         const u32 x = g0 + j;
+        prefetchAt(fb, fbAhead, x);
+        if constexpr (Z != kZNone) prefetchAt(zb, zAhead, x);
         if (kSets && j >= s && j + 4 <= s + n) {
             u8* p = g_mem + fb.at(fbRow, x);
             const v4u c = load4(colJ + j);
@@ -542,15 +656,112 @@ void frame32(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zar
             const v4u zw = ok & zwOn & (ap | failZ);
             const v4u znew = Z == kZ24 ? ((zraw & 0xFF000000) | z) : z;
             storeZ<Z>(za, (znew & zw) | (zraw & ~zw));
-            if constexpr (!Apart) cur = load4(g_mem + fa);  // the depth buffer may be the frame's memory
+            cur = load4(g_mem + fa);  // the depth buffer may be the frame's memory
         }
         const v4u fw = ok & (ap | failFb);
         v4u src = c;
         if constexpr (B != kNoBlend) src = blender.blend<B, Plain>(c, dst);
         const v4u keep = keep0 | (~ap & failRgb);
         if constexpr (!Plain) src |= fbaBits;
-        if constexpr (Apart) store4(g_mem + fa, dst ^ ((src ^ dst) & fw & ~keep));
-        else store4(g_mem + fa, (((src & ~keep) | (dst & keep)) & fw) | (cur & ~fw));
+        store4(g_mem + fa, (((src & ~keep) | (dst & keep)) & fw) | (cur & ~fw));
+    }
+}
+
+// No lane set.
+inline bool none(v4u m) {
+#if defined(__SSE2__)
+    return __builtin_ia32_movmskps(reinterpret_cast<__attribute__((vector_size(16))) float>(m)) == 0;
+#else
+    return (m[0] | m[1] | m[2] | m[3]) == 0;
+#endif
+}
+
+// Sprites, plain, with depth written to memory apart from the frame, and
+// a failed alpha test writing nothing, as the program draws its cells:
+// eight pixels at a time from a multiple of eight (one block row in every
+// layout, so one load and store each of frame and depth), and a group
+// where no pixel passes the tests is left as it is. A sprite has one
+// depth, zarr[0].
+template <ZKind Z, bool Ate, bool ZTest, BlendKind B>
+void frameLean(const Draw& d, u32 y, u32 x0, u32 n, const u32* col, const u32* zarr) {
+    const Buf fb = d.fb, zb = d.zb;
+    const u32 fbRow = fb.rowBase(y), zRow = zb.rowBase(y);
+    const u32 fbAhead = fb.rowBase(y + 2), zAhead = zb.rowBase(y + 2);
+    const u32 g0 = x0 & ~7u, s = x0 - g0, m = (n + s + 7) & ~7u;  // lanes j = x - g0 in [0, m)
+    const u32* colJ = col - s;
+    const v4u z = v4u{} + zarr[0];
+    // Biased into signed 16-bit lanes, as the 16-bit depths are compared.
+    const v8s16 zs = v8s16{} + static_cast<s16>(zarr[0] ^ 0x8000);
+    const v4u keep = v4u{} + d.keep;
+    const bool zgreater = d.zgreater;
+    const v4s zBias = v4s{} + (zgreater ? 0 : 1);
+    const v4s aLo1 = v4s{} + (d.aLo - 1), aHi1 = v4s{} + (d.aHi + 1);
+    const v4u aInv = v4u{} + (d.aInvert ? 0xFFFFFFFF : 0);
+    // A test with no upper bound (GEQUAL, GREATER) compares once.
+    const bool lowOnly = d.aHi >= 255 && !d.aInvert;
+    const Blender blender(d);
+    const v4s lane = {0, 1, 2, 3};
+    const s32 first = static_cast<s32>(s), end = static_cast<s32>(s + n);
+    auto alphaOk = [&](v4u c) {
+        const v4s a = reinterpret_cast<v4s>(c >> 24);
+        return lowOnly ? mask4(a > aLo1) : (mask4(a > aLo1) & mask4(aHi1 > a)) ^ aInv;
+    };
+    for (u32 j = 0; j < m; j += 8) {
+        const u32 x = g0 + j;
+        prefetchAt(fb, fbAhead, x);
+        prefetchAt(zb, zAhead, x);
+        v4u ok0 = ~v4u{}, ok1 = ~v4u{};
+        if (j == 0 || j + 8 > s + n) {
+            const v4s j0 = lane + static_cast<s32>(j), j1 = j0 + 4;
+            ok0 = mask4(j0 >= first) & mask4(j0 < end);
+            ok1 = mask4(j1 >= first) & mask4(j1 < end);
+        }
+        const v4u c0 = load4(colJ + j), c1 = load4(colJ + j + 4);
+        if constexpr (Ate) {
+            ok0 &= alphaOk(c0);
+            ok1 &= alphaOk(c1);
+            if (none(ok0 | ok1)) continue;
+        }
+        u8* zp = g_mem + zb.at(zRow, x);
+        if constexpr (Z == kZ16) {
+            // Eight 16-bit depths: compared and chosen as biased signed values.
+            v8s16 zd;
+            std::memcpy(&zd, zp, 16);
+            const v8s16 zdb = zd ^ static_cast<s16>(-0x8000);
+            v8s16 ok = reinterpret_cast<v8s16>(__builtin_shufflevector(reinterpret_cast<v8s16>(ok0),
+                                                                        reinterpret_cast<v8s16>(ok1), 0, 2, 4, 6, 8,
+                                                                        10, 12, 14));
+            if constexpr (ZTest) {
+                ok &= zgreater ? reinterpret_cast<v8s16>(zs > zdb) : ~reinterpret_cast<v8s16>(zdb > zs);
+                // Each lane's mask twice is its 32-bit mask.
+                ok0 = reinterpret_cast<v4u>(__builtin_shufflevector(ok, ok, 0, 0, 1, 1, 2, 2, 3, 3));
+                ok1 = reinterpret_cast<v4u>(__builtin_shufflevector(ok, ok, 4, 4, 5, 5, 6, 6, 7, 7));
+            }
+            const v8s16 out = ((zs & ok) | (zdb & ~ok)) ^ static_cast<s16>(-0x8000);
+            std::memcpy(zp, &out, 16);
+        } else {
+            const v4u zraw0 = load4(zp), zraw1 = load4(zp + 16);
+            if constexpr (ZTest) {
+                ok0 &= depthPass<Z>(z, Z == kZ24 ? (zraw0 & 0xFFFFFF) : zraw0, zgreater, zBias);
+                ok1 &= depthPass<Z>(z, Z == kZ24 ? (zraw1 & 0xFFFFFF) : zraw1, zgreater, zBias);
+            }
+            const v4u zn0 = Z == kZ24 ? ((zraw0 & 0xFF000000) | z) : z;
+            const v4u zn1 = Z == kZ24 ? ((zraw1 & 0xFF000000) | z) : z;
+            store4(zp, (zn0 & ok0) | (zraw0 & ~ok0));
+            store4(zp + 16, (zn1 & ok1) | (zraw1 & ~ok1));
+        }
+        if constexpr (ZTest) {
+            if (none(ok0 | ok1)) continue;
+        }
+        u8* fp = g_mem + fb.at(fbRow, x);
+        const v4u dst0 = load4(fp), dst1 = load4(fp + 16);
+        v4u src0 = c0, src1 = c1;
+        if constexpr (B != kNoBlend) {
+            src0 = blender.blend<B, true>(c0, dst0);
+            src1 = blender.blend<B, true>(c1, dst1);
+        }
+        store4(fp, dst0 ^ ((src0 ^ dst0) & ok0 & ~keep));
+        store4(fp + 16, dst1 ^ ((src1 ^ dst1) & ok1 & ~keep));
     }
 }
 
@@ -564,7 +775,7 @@ constexpr FrameFn frameAt() {
     if constexpr (Kind == 2)
         return frame16<Z, Ate, ZTest, B != kNoBlend>;
     else if constexpr (Kind == 3 && Z != kZNone)
-        return frame32<Z, Ate, ZTest, B, true, true>;
+        return frameLean<Z, Ate, ZTest, B>;
     else
         return frame32<Z, Ate, ZTest, B, Kind != 0>;
 }
@@ -575,12 +786,11 @@ constexpr std::array<FrameFn, sizeof...(I)> frameTable(std::index_sequence<I...>
 // Index: frame kind * 48 + Z kind * 12 + alpha test * 6 + depth test * 3 + blend kind.
 constexpr std::array<FrameFn, 192> kFrame = frameTable(std::make_index_sequence<192>{});
 
-// depthApart: the primitive's depth writes cannot reach its frame.
-FrameFn pickFrame(const Draw& d, bool alpha80, bool depthApart = false) {
+// depthApart: a sprite's depth writes cannot reach its frame.
+FrameFn pickFrame(const Draw& d, const SourceAlpha& sa, bool depthApart = false) {
     const bool zt = d.zk != kZNone && d.ztest;
-    // An alpha test every alpha passes (GEQUAL 0, LEQUAL 255) is none.
-    const bool ate = d.ate && !(d.aLo <= 0 && d.aHi >= 255 && !d.aInvert);
-    const BlendKind blend = blendKind(d, alpha80);
+    const bool ate = sa.ate;
+    const BlendKind blend = blendKind(d, sa);
     const bool plain = d.fk == kFb32 && !d.date && d.fba == 0 && (blend == kNoBlend || (d.clamp && !d.pabe));
     const bool lean = depthApart && d.zwrite && (!ate || d.afail == 0);
     const u32 kind = d.fk == kFb16 ? 2 : plain ? (lean ? 3 : 1) : 0;
@@ -593,20 +803,36 @@ FrameFn pickFrame(const Draw& d, bool alpha80, bool depthApart = false) {
 // multiple of four; the blend's bits outside keepC are those of setC.
 void setBlendedRow(const Draw& d, u32 y, u32 x0, u32 n, const u64* h0, const u64* h1, u32 fv, u32 keepC, u32 setC) {
     const Buf fb = d.fb;
-    const u32 fbRow = fb.rowBase(y);
+    const u32 fbRow = fb.rowBase(y), ahead = fb.rowBase(y + 2);
     const v8u16 wv = v8u16{} + static_cast<u16>(fv);
-    const v4u keep = v4u{} + d.keep;
-    const bool keepsBits = d.keep != 0;
-    for (u32 i = 0; i < n; i += 4) {
-        u8* p = g_mem + fb.at(fbRow, x0 + i);
-        const v4u c = (blend4(h0 + i, h1 + i, wv) & keepC) | setC;
-        v4u out = keepsBits ? (c & ~keep) | (load4(p) & keep) : c;
-        if (i + 4 > n) {
-            const v4u ok = mask4(v4s{0, 1, 2, 3} + static_cast<s32>(i) < static_cast<s32>(n));
-            out = (out & ok) | (load4(p) & ~ok);
+    // A pixel is (blend & k1) | s1 | (what it held & keep).
+    const v4u keep = v4u{} + d.keep, k1 = v4u{} + (keepC & ~d.keep), s1 = v4u{} + (setC & ~d.keep);
+    auto row = [&]<bool KeepsBits>() {
+        auto four = [&](u32 i, u8* p) {
+            const v4u c = (blend4(h0 + i, h1 + i, wv) & k1) | s1;
+            store4(p, KeepsBits ? c | (load4(p) & keep) : c);
+        };
+        u32 i = 0;
+        if (((x0 & 4) != 0) && n >= 4) {
+            four(0, g_mem + fb.at(fbRow, x0));
+            i = 4;
         }
-        store4(p, out);
-    }
+        // Eight pixels from a multiple of eight lie side by side.
+        for (; i + 8 <= n; i += 8) {
+            prefetchAt(fb, ahead, x0 + i);
+            u8* p = g_mem + fb.at(fbRow, x0 + i);
+            four(i, p);
+            four(i + 4, p + 16);
+        }
+        for (; i < n; i += 4) {
+            u8* p = g_mem + fb.at(fbRow, x0 + i);
+            const v4u c = (blend4(h0 + i, h1 + i, wv) & k1) | s1 | (load4(p) & keep);
+            const v4u ok = mask4(v4s{0, 1, 2, 3} + static_cast<s32>(i) < static_cast<s32>(n));
+            store4(p, (c & ok) | (load4(p) & ~ok));
+        }
+    };
+    if (d.keep != 0) row.template operator()<true>();
+    else row.template operator()<false>();
 }
 
 // ---- fills -------------------------------------------------------------
@@ -643,8 +869,8 @@ bool textureStays(const Draw& d, const WriteReach& w) {
 
 // A flat sprite that sets its pixels whatever they hold: no test and no
 // blend, and depth (if written) in memory of its own.
-bool setsPixels(const Draw& d, const WriteReach& w, bool alpha80) {
-    if (d.tme || blendKind(d, alpha80) != kNoBlend || d.ate || d.date || d.ztest) return false;
+bool setsPixels(const Draw& d, const WriteReach& w, const SourceAlpha& sa) {
+    if (d.tme || blendKind(d, sa) != kNoBlend || sa.ate || d.date || d.ztest) return false;
     return d.zk == kZNone || w.depthApart();
 }
 
@@ -710,14 +936,13 @@ bool sameBuf(const Buf& a, const Buf& b) {
 
 // Whether the sprite sets every pixel of the waiting fill to values that
 // do not depend on what the pixels held, and reads none of them.
-bool overwritesFill(const Draw& d, const SpriteCover& s, const WriteReach& w, bool alpha80) {
+bool overwritesFill(const Draw& d, const SpriteCover& s, const WriteReach& w, const SourceAlpha& sa) {
     const PendingFill& f = s_fill;
     if (d.fk != f.fk || !sameBuf(d.fb, f.fb) || d.keep != f.keep) return false;
     if (static_cast<u32>(s.px0) > f.x0 || static_cast<u32>(s.px1) < f.x1 || static_cast<u32>(s.py0) > f.y0 ||
         static_cast<u32>(s.py1) < f.y1)
         return false;
-    const bool ate = d.ate && !(d.aLo <= 0 && d.aHi >= 255 && !d.aInvert);
-    if (blendKind(d, alpha80) != kNoBlend || d.date || (ate && d.afail != 1) || (d.zk != kZNone && d.ztest))
+    if (blendKind(d, sa) != kNoBlend || d.date || (sa.ate && d.afail != 1) || (d.zk != kZNone && d.ztest))
         return false;
     if (f.hi > kGsLocalMemorySize) return false;
     if (d.zk != kZNone && (w.zhi > kGsLocalMemorySize || !apart(w.zlo, w.zhi, f.lo, f.hi))) return false;
@@ -743,18 +968,18 @@ void discardFill() { s_fill.on = false; }
 void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     const u32 n = static_cast<u32>(s.px1 - s.px0);
     const u32 fcol = b.rgba;
-    // Without the texture's alpha every pixel takes the vertex's.
-    const bool alpha80 = (!d.tme || !d.tcc) && (fcol >> 24) == 0x80;
+    const SourceAlpha sa = sourceAlpha(d, primitiveAlphas(d, fcol));
+    if (sa.none) return;
     const WriteReach reachW(d, s);
-    const FrameFn frame = pickFrame(d, alpha80, d.zk != kZNone && reachW.depthApart());
+    const FrameFn frame = pickFrame(d, sa, d.zk != kZNone && reachW.depthApart());
     const u32 z = b.z < d.zmax ? b.z : d.zmax;
     for (u32 i = 0; i < n; ++i) s_z[i] = z;
 
     if (s_fill.on) {
-        if (overwritesFill(d, s, reachW, alpha80)) discardFill();
+        if (overwritesFill(d, s, reachW, sa)) discardFill();
         else flushFill();
     }
-    if (setsPixels(d, reachW, alpha80)) {
+    if (setsPixels(d, reachW, sa)) {
         const u32 x0 = static_cast<u32>(s.px0), x1 = static_cast<u32>(s.px1);
         const u32 y0 = static_cast<u32>(s.py0), y1 = static_cast<u32>(s.py1);
         const u32 c = fcol | d.fba << 24;
@@ -778,6 +1003,8 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
     }
 
     const Tex& t = d.tex;
+    s_usePairs = t.kind == kT4 && n * static_cast<u32>(s.py1 - s.py0) >= 256;
+    if (s_usePairs) makePairs(t);
     s32 fuAny = 0;  // bilinear with every weight zero is the nearest texel
     for (u32 i = 0; i < n; ++i) {
         const s32 u = static_cast<s32>((s.us + static_cast<s64>(i) * s.du) >> 32);
@@ -792,13 +1019,13 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
         }
     }
     const u32 step = t.kind == kT8 || t.kind == kT4 ? 1 : t.kind == kT16 ? 2 : 4;  // bytes, nibbles for 4-bit
-    // Columns whose texels and the next three's lie side by side in
-    // memory: offsets one texel apart (so in one block row).
-    auto runs = [step](const u32* cols, u32 count, bool* run) {
-        for (u32 i = 0; i + 4 <= count; ++i) {
-            const u32 c = cols[i];
-            run[i] = cols[i + 1] == c + step && cols[i + 2] == c + 2 * step && cols[i + 3] == c + 3 * step;
-        }
+    // Per column, how many texels from it lie side by side in memory
+    // (offsets a texel apart, so in one block row: at most 32).
+    auto runs = [step](const u32* cols, u32 count, u8* run) {
+        if (count == 0) return;
+        run[count - 1] = 1;
+        for (u32 i = count - 1; i-- > 0;)
+            run[i] = cols[i + 1] == cols[i] + step ? static_cast<u8>(std::min(run[i + 1] + 1, 32)) : 1;
     };
     runs(s_ucol0, n, s_run);
     // The bilinear columns, each once: a pixel's two are mostly those of
@@ -831,7 +1058,19 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
         for (u32 j = m; j < m + kPad; ++j) s_lcol[j] = s_lcol[0];
         runs(s_lcol, m, s_lrun);
     }
-    const ColumnPairs pairs = linear ? kLinear : neighbours ? kNeighbours : kAnyPair;
+    u32 runGroups = 0;
+    if (t.bilinear && neighbours && !linear) {
+        for (u32 i = 0; i < n; i += 4) {
+            bool run = true;
+            for (u32 k = 1; k < 4 && i + k < n; ++k) run = run && s_j0[i + k] == s_j0[i] + k;
+            s_grun[i / 4] = run;
+            runGroups += run;
+        }
+    }
+    const ColumnPairs pairs = linear                  ? kLinear
+                              : 2 * runGroups > n / 4 ? kGroupRuns
+                              : neighbours            ? kNeighbours
+                                                      : kAnyPair;
     // Modulating by 0x80 is the decal; decal with the texture's alpha is the texel itself.
     const u32 tfx = (d.tfx == 0 && fcol == 0x80808080) ? 1 : d.tfx;
     const CombineFn combine = (tfx == 1 && d.tcc) ? nullptr : kCombine[tfx][d.tcc];
@@ -907,7 +1146,9 @@ void drawSpriteFast(const Draw& d, const SpriteCover& s, const Vertex& b) {
 
 void drawTriangleFast(const Draw& d, const Triangle& t) {
     flushFill();
-    const FrameFn frame = pickFrame(d, !d.gouraud && (!d.tme || !d.tcc) && (t.flat >> 24) == 0x80);
+    const SourceAlpha sa = sourceAlpha(d, primitiveAlphas(d, t.flat));
+    if (sa.none) return;
+    const FrameFn frame = pickFrame(d, sa);
     const CombineFn combine = d.tme ? kCombine[d.tfx][d.tcc] : nullptr;
     const GenericFn fetch = d.tme ? (d.tex.bilinear ? kGenericBilinear : kGenericNearest)[d.tex.kind] : nullptr;
     const s64 zmax = d.zmax;

@@ -136,5 +136,6 @@ void flushFill();
 void discardFill();  // memory is reset under it
 void transferStart(u32 dir);
 void transferFeed(const u8* p, size_t n);
+extern bool g_pixelWork;  // hostGsSetPixelWork
 
 }  // namespace gsi

@@ -33,6 +33,51 @@ inline s32 wrapc(const Wrap& w, s32 c) {
     return (c & w.andm) | w.orm;
 }
 
+// A set of alphas 0-255 (bit a of word a / 64).
+struct AlphaSet {
+    u64 w[4] = {};
+    void add(u32 a) { w[(a >> 6) & 3] |= u64{1} << (a & 63); }
+    bool has(u32 a) const { return (w[(a >> 6) & 3] >> (a & 63)) & 1; }
+    bool empty() const { return (w[0] | w[1] | w[2] | w[3]) == 0; }
+    u32 count() const {
+        return static_cast<u32>(__builtin_popcountll(w[0]) + __builtin_popcountll(w[1]) + __builtin_popcountll(w[2]) +
+                                __builtin_popcountll(w[3]));
+    }
+    // The least and the greatest alpha of a set that is not empty.
+    u32 least() const {
+        for (u32 k = 0; k < 4; ++k)
+            if (w[k] != 0) return k * 64 + static_cast<u32>(__builtin_ctzll(w[k]));
+        return 0;
+    }
+    u32 greatest() const {
+        for (u32 k = 4; k-- > 0;)
+            if (w[k] != 0) return k * 64 + 63 - static_cast<u32>(__builtin_clzll(w[k]));
+        return 0;
+    }
+    // Every alpha from lo to hi.
+    static AlphaSet range(s32 lo, s32 hi) {
+        AlphaSet r;
+        lo = lo < 0 ? 0 : lo;
+        hi = hi > 255 ? 255 : hi;
+        for (s32 k = 0; k < 4; ++k) {
+            // Bits [a, b] of word k.
+            const s32 a = lo > 64 * k ? lo - 64 * k : 0, b = hi < 64 * k + 63 ? hi - 64 * k : 63;
+            if (a <= b) r.w[k] = (~u64{0} >> (63 - b)) & (~u64{0} << a);
+        }
+        return r;
+    }
+    static AlphaSet all() { return range(0, 255); }
+    AlphaSet operator&(const AlphaSet& o) const {
+        return AlphaSet{{w[0] & o.w[0], w[1] & o.w[1], w[2] & o.w[2], w[3] & o.w[3]}};
+    }
+    AlphaSet operator~() const { return AlphaSet{{~w[0], ~w[1], ~w[2], ~w[3]}}; }
+    template <class F>
+    void each(F f) const {
+        for (u32 k = 0; k < 4; ++k)
+            for (u64 m = w[k]; m != 0; m &= m - 1) f(k * 64 + static_cast<u32>(__builtin_ctzll(m)));
+    }
+};
+
 struct Tex {
     TexKind kind;
     Buf buf;
@@ -42,6 +87,8 @@ struct Tex {
     bool aem;
     u32 w, h;  // 2^TW, 2^TH
     const u32* pal;
+    u32 palSerial;    // a new number whenever the decoded palette is made again
+    AlphaSet alphas;  // the alphas its texels can have
 };
 
 struct Draw {

@@ -16,6 +16,8 @@ bool s_reference = false;
 // Palette decoded to 32-bit colour (TEXA applied to 16-bit entries),
 // rebuilt when the CLUT, TEXA or the palette fields change.
 u32 s_pal[256];
+AlphaSet s_palAlphas;  // the alphas among them
+u32 s_palSerial = 0;   // counts the palettes made
 struct PalKey {
     bool valid;
     u32 version, csa, cpsm16, entries;
@@ -39,11 +41,14 @@ const u32* palette(const Tex& t, u32 csa, u32 cpsm, u32 entries) {
     if (k.valid && k.version == key.version && k.csa == key.csa && k.cpsm16 == key.cpsm16 &&
         k.entries == key.entries && k.texa == key.texa)
         return s_pal;
+    s_palAlphas = AlphaSet{};
     for (u32 i = 0; i < entries; ++i) {
         const u32 raw = g.clut[(csa * 16 + i) & 511];
         s_pal[i] = is16 ? expand16(t, raw & 0xFFFF) : raw;
+        s_palAlphas.add(s_pal[i] >> 24);
     }
     s_palKey = key;
+    ++s_palSerial;
     return s_pal;
 }
 
@@ -74,8 +79,21 @@ void setupTexture(Draw& d, const Context& c, const Vertex& last) {
     t.ta1 = static_cast<u32>((g.texa >> 32) & 0xFF) << 24;
     t.aem = (g.texa >> 15) & 1;
     t.pal = nullptr;
-    if (t.kind == kT8 || t.kind == kT4)
-        t.pal = palette(t, (t0 >> 56) & 0x1F, (t0 >> 51) & 0xF, t.kind == kT8 ? 256 : 16);
+    t.palSerial = 0;
+    t.alphas = AlphaSet{};
+    switch (t.kind) {
+        case kT32: t.alphas = AlphaSet::all(); break;
+        case kT16: t.alphas.add(t.ta1 >> 24); [[fallthrough]];
+        case kT24:
+            t.alphas.add(t.ta0 >> 24);
+            if (t.aem) t.alphas.add(0);
+            break;
+        default:
+            t.pal = palette(t, (t0 >> 56) & 0x1F, (t0 >> 51) & 0xF, t.kind == kT8 ? 256 : 16);
+            t.palSerial = s_palSerial;
+            t.alphas = s_palAlphas;
+            break;
+    }
 
     // Filter: the level of detail only picks magnification or minification;
     // with LCM 0 it uses the exponent of the last vertex's Q.
@@ -85,6 +103,9 @@ void setupTexture(Draw& d, const Context& c, const Vertex& last) {
         lod += (-std::ilogb(last.q) * (1 << ((t1 >> 19) & 3))) * 16;
     const u32 mmin = (t1 >> 6) & 7;
     t.bilinear = lod <= 0 ? ((t1 >> 5) & 1) != 0 : (mmin == 1 || mmin == 4 || mmin == 5);
+    // Filtered texels lie between the least and the greatest alpha.
+    if (t.bilinear && !t.alphas.empty())
+        t.alphas = AlphaSet::range(static_cast<s32>(t.alphas.least()), static_cast<s32>(t.alphas.greatest()));
 }
 
 // The alpha test as a range of passing alphas: NEVER, ALWAYS, LESS,
@@ -389,7 +410,10 @@ void drawReset() {
     s_reference = false;
 }
 
+bool g_pixelWork = true;
+
 void drawPrimitive(u32 type) {
+    if (!g_pixelWork) return;
     Chip& g = g_chip;
     const u32 attr = (g.prmodecont & 1) ? static_cast<u32>(g.prim) : static_cast<u32>(g.prmode);
     const u32 nv = type == 0 ? 1 : (type == 6 || type == 1 || type == 2) ? 2 : 3;
@@ -420,4 +444,9 @@ void drawPrimitive(u32 type) {
 void hostGsUseReference(bool on) {
     gsi::flushFill();
     gsi::s_reference = on;
+}
+
+void hostGsSetPixelWork(bool on) {
+    gsi::flushFill();
+    gsi::g_pixelWork = on;
 }
