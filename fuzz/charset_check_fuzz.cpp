@@ -3,16 +3,12 @@
 // Every animation of an accepted set is then played for 300 frames on an
 // object work and, on a fighter slot, on a fighter, reading nothing outside
 // the input either.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_memory.h"
 #include "Source/Game/anim/char_move.h"
 #include "Source/Game/anim/charset.h"
@@ -22,6 +18,7 @@
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/rules/cmd_work.h"
+#include "fuzz/fuzz_support.h"
 
 namespace {
 
@@ -47,15 +44,6 @@ void checkSummary(const CharsetSummary& s, u32 len) {
             inside(u64{s.start[t][a]} + 4 * u64{s.records[t][a]} * s.record_words[t][a], len);
         }
     }
-}
-
-// The engine's log lines go to a save folder that does not exist (a
-// unique name, removed at once): writing them would grow a file for the
-// whole run.
-void quietLog() {
-    std::string dir = (std::filesystem::temp_directory_path() / "koval-fuzz-XXXXXX").string();
-    if (!::mkdtemp(dir.data()) || ::rmdir(dir.c_str()) != 0) std::abort();
-    hostSetSaveDir(dir);
 }
 
 template <class T, size_t N>
@@ -177,7 +165,7 @@ void play(const u8* data, u32 len, u32 slot) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    quietLog();
+    fuzz::quietLog();
     return 0;
 }
 

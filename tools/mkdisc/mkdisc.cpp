@@ -6,7 +6,7 @@
 // animation tables (builtin_tables.cpp), the projectile rows
 // (projectile_tables.cpp), the car's part pictures (car_tables.cpp), its
 // fragment records (debris_tables.cpp) and the offsets of every character set
-// (charset_offsets.txt).
+// (charset_offsets.txt); with SEEDS_DIR, the fuzzers' seeds.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,10 +17,9 @@
 #include "tools/disc/bonus_car_set.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/car_debris_set.h"
-#include "tools/disc/charset_builder.h"
-#include "tools/disc/charset_demo.h"
 #include "tools/disc/manifest.h"
 #include "tools/disc/projectile_set.h"
+#include "tools/mkdisc/fuzz_seeds.h"
 
 namespace {
 
@@ -102,25 +101,10 @@ int main(int argc, char** argv) {
     for (const auto& [file, text] : image.charset_report)
         report += "file " + std::to_string(file) + " at " + std::to_string(image.to_chd[file]) + "\n" + text;
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("charset_offsets.txt"), report)) return 1;
-    // The fuzzer's seeds: every main group's set (from its header to the
-    // file's end) and the two built-in sets.
-    if (argc == 5) {
-        std::filesystem::path seeds(argv[4]);
-        std::filesystem::create_directories(seeds);
-        for (const auto& [file, chd] : image.to_chd) {
-            if (chd == 0) continue;
-            const std::vector<u8>& f = image.files[file];
-            if (!writeFile(seeds / ("set-" + std::to_string(file) + ".bin"), std::string(f.begin() + chd, f.end())))
-                return 1;
-        }
-        for (const char* name : {"builtin_a", "builtin_b"}) {
-            disc::CharsetBuild set;
-            if (!disc::buildCharset(disc::demoCharset(name), 0, &set, &error)) {
-                std::fprintf(stderr, "koval_mkdisc: %s: %s\n", name, error.c_str());
-                return 1;
-            }
-            if (!writeFile(seeds / (std::string(name) + ".bin"), std::string(set.bytes.begin(), set.bytes.end()))) return 1;
-        }
+    // The fuzzers' seeds, each fuzzer's in a folder of its own.
+    if (argc == 5 && !fuzzseeds::writeAll(manifest, image, argv[4], &error)) {
+        std::fprintf(stderr, "koval_mkdisc: seeds: %s\n", error.c_str());
+        return 1;
     }
     return 0;
 }

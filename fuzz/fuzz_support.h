@@ -1,0 +1,46 @@
+#pragma once
+// What every fuzzer shares: a quiet log, fatal stops that come back as an
+// answer, and the checks that make a finding out of a broken promise.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "Host/kernel/ee_file.h"
+#include "Host/kernel/host_fatal.h"
+
+namespace fuzz {
+
+// The engine's log lines go to a save folder that does not exist (a
+// unique name, removed at once): writing them would grow a file for the
+// whole run.
+inline void quietLog() {
+    std::string dir = (std::filesystem::temp_directory_path() / "koval-fuzz-XXXXXX").string();
+    if (!::mkdtemp(dir.data()) || ::rmdir(dir.c_str()) != 0) std::abort();
+    hostSetSaveDir(dir);
+}
+
+// A finding: the fuzzer reports the input.
+[[noreturn]] inline void finding() { std::abort(); }
+
+inline void require(bool ok) {
+    if (!ok) finding();
+}
+
+// Runs `read`; a fatal stop of the game is one of its answers (the stop's
+// message is returned, empty when there was none). The host is in the
+// tests' mode, where a stop throws.
+template <class F>
+std::string fatalOrNone(F&& read) {
+    hostSetFatalMode(HostFatalMode::Throw);
+    try {
+        read();
+    } catch (const HostFatalError& e) {
+        hostFatalReset();
+        return e.what()[0] ? e.what() : "fatal stop";
+    }
+    return {};
+}
+
+}  // namespace fuzz

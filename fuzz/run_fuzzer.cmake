@@ -1,0 +1,16 @@
+# A short deterministic run of one fuzzer (FUZZER) for RUNS inputs on a
+# fresh copy of its seeds (SEEDS), with its dictionary (DICT) if it has one.
+file(GLOB seeds ${SEEDS}/*)
+if(NOT seeds)
+  message(FATAL_ERROR "fuzz: no seeds in ${SEEDS}")
+endif()
+file(MAKE_DIRECTORY ${WORK}/corpus)
+file(COPY ${seeds} DESTINATION ${WORK}/corpus)
+set(args -seed=1 -runs=${RUNS})
+if(DICT)
+  list(APPEND args -dict=${DICT})
+endif()
+execute_process(COMMAND ${FUZZER} ${args} ${WORK}/corpus RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "fuzz: ${FUZZER} exit status ${rc}:\n${err}")
+endif()
