@@ -11,7 +11,18 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -E touch ${KOVAL_SEEDS_DIR}/seeds.stamp
   DEPENDS koval_mkdisc ${KOVAL_MANIFEST}
   COMMENT "Writing the fuzzers' seeds")
-add_custom_target(fuzz_seeds ALL DEPENDS ${KOVAL_SEEDS_DIR}/seeds.stamp)
+# The seeds whose writer is the game's own (a replay as the card saves it)
+# come from the game library.
+add_executable(koval_game_seeds ${KOVAL_FUZZ_DIR}/game_seeds.cpp)
+target_link_libraries(koval_game_seeds PRIVATE koval_game)
+target_link_options(koval_game_seeds PRIVATE -fsanitize=address,undefined)
+add_custom_command(
+  OUTPUT ${KOVAL_SEEDS_DIR}/game_seeds.stamp
+  COMMAND koval_game_seeds ${KOVAL_SEEDS_DIR}
+  COMMAND ${CMAKE_COMMAND} -E touch ${KOVAL_SEEDS_DIR}/game_seeds.stamp
+  DEPENDS koval_game_seeds
+  COMMENT "Writing the fuzzers' seeds that the game writes")
+add_custom_target(fuzz_seeds ALL DEPENDS ${KOVAL_SEEDS_DIR}/seeds.stamp ${KOVAL_SEEDS_DIR}/game_seeds.stamp)
 # Both rules write the disc folder: one after the other.
 add_dependencies(fuzz_seeds demo_disc)
 # The trajectory tables are computed while compiling, past clang's
@@ -42,3 +53,5 @@ function(koval_fuzzer name runs)
 endfunction()
 
 koval_fuzzer(charset_check 20000)
+koval_fuzzer(replay 30000)
+koval_fuzzer(input_script 500000)
