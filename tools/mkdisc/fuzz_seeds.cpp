@@ -2,12 +2,18 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "tools/afs/afs_writer.h"
+#include "tools/compress/compress.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
+#include "tools/imagewriters/image_writers.h"
+#include "tools/ppg/ppg_writer.h"
 
 namespace fuzzseeds {
 
@@ -78,12 +84,159 @@ bool inputScriptSeeds(const std::filesystem::path& dir) {
     return true;
 }
 
+using Bytes = std::vector<u8>;
+
+bool writeBytes(const std::filesystem::path& p, const Bytes& bytes) {
+    return writeSeed(p, std::string(bytes.begin(), bytes.end()));
+}
+
+// The disc's picture containers: the files of every kind a picture loader reads.
+bool isPictureKind(const std::string& kind) {
+    for (const char* k : {"ppg", "sheet", "stage", "stage-colours", "etc-backgrounds", "special-layer", "ending"})
+        if (kind == k) return true;
+    return false;
+}
+
+// The demo archive's table with the smallest file of each kind kept (none
+// of the large ones), a small archive of the tests' shape and an empty one.
+bool archiveSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, const std::filesystem::path& dir) {
+    constexpr size_t kLargest = 64 << 10;
+    std::map<std::string, u32> smallest;
+    for (const auto& [num, f] : manifest.files) {
+        const size_t n = image.files[num].size();
+        if (n == 0 || n > kLargest) continue;
+        auto it = smallest.find(f.kind);
+        if (it == smallest.end() || n < image.files[it->second].size()) smallest[f.kind] = num;
+    }
+    std::vector<Bytes> files(image.files.size());
+    for (const auto& [kind, num] : smallest) files[num] = image.files[num];
+    return writeBytes(dir / "demo.afs", afs::archive(files)) &&
+           writeBytes(dir / "small.afs", afs::archive({{0x5A}, imgw::pattern(3000, 7), {}})) &&
+           writeBytes(dir / "empty.afs", afs::archive({}));
+}
+
+u32 be16(const u8* p) { return u32(p[0]) << 8 | p[1]; }
+u32 be32(const u8* p) { return u32(p[0]) << 24 | u32(p[1]) << 16 | u32(p[2]) << 8 | p[3]; }
+
+// A decoder's input: the method byte, the 24-bit size it decodes to and
+// the encoded bytes.
+Bytes record(u8 method, u32 decoded, const u8* data, size_t n) {
+    Bytes r = {method, static_cast<u8>(decoded >> 16), static_cast<u8>(decoded >> 8), static_cast<u8>(decoded)};
+    r.insert(r.end(), data, data + n);
+    return r;
+}
+
+// The first record of each chunk kind and method the disc's containers
+// hold, and small ones of each method from the tools' encoders.
+bool decompressSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, const std::filesystem::path& dir) {
+    constexpr u32 kMaxDecoded = 1u << 20;
+    std::map<std::string, Bytes> first;
+    for (const auto& [num, f] : manifest.files) {
+        if (!isPictureKind(f.kind)) continue;
+        const Bytes& b = image.files[num];
+        for (size_t at = 0; at + 16 <= b.size();) {
+            const u8* c = b.data() + at;
+            const std::string tag(reinterpret_cast<const char*>(c), 4);
+            const u32 len = be32(c + 4);
+            if (tag == "pEND" || len < 16 || at + len > b.size()) break;
+            u32 head = 16, decoded = 0;
+            if (tag == "pTEX") {
+                static const u32 kBits[4] = {4, 8, 16, 32};
+                head += 3 * be16(c + 14);
+                decoded = c[8] * 16u * c[9] * 16u * kBits[c[11] & 3] / 8;
+            } else if (tag == "pPAL") {
+                static const u32 kColours[4] = {16, 64, 256, 1};
+                decoded = be16(c + 14) * kColours[c[11] & 3] * (be16(c + 12) == 0x8888 ? 4 : 2);
+            } else if (tag == "pCMP") {
+                decoded = be32(c + 12);
+            }
+            const std::string key = tag + "-" + std::to_string(c[10] & 3);
+            if (decoded < kMaxDecoded && head <= len && !first.count(key))
+                first[key] = record(c[10], decoded, c + head, len - head);
+            at += (static_cast<size_t>(len) + 3) & ~size_t{3};
+        }
+    }
+    for (const auto& [key, r] : first)
+        if (!writeBytes(dir / ("disc-" + key + ".bin"), r)) return false;
+    const Bytes data = imgw::pattern(5000, 3);
+    Bytes runs(3000, 0x11);
+    runs.insert(runs.end(), data.begin(), data.begin() + 500);
+    const Bytes head(data.begin(), data.begin() + 300);
+    const struct {
+        const char* name;
+        u8 method;
+        size_t decoded;
+        Bytes encoded;
+    } fixtures[] = {
+        {"lz77.bin", ppgw::kLZ77, runs.size(), pack::encodeLZ77(runs)},
+        {"lz77-literal.bin", ppgw::kLZ77, head.size(), pack::encodeLZ77Literal(head)},
+        {"zlib.bin", ppgw::kZlib, data.size(), pack::deflateZlib(data)},
+        {"stored.bin", ppgw::kStored, head.size(), head},
+    };
+    for (const auto& f : fixtures)
+        if (!writeBytes(dir / f.name,
+                        record(f.method, static_cast<u32>(f.decoded), f.encoded.data(), f.encoded.size())))
+            return false;
+    return true;
+}
+
+// One container of each kind the disc holds (every picture file of the
+// plain kind: they differ in depth and palettes), and small ones of every
+// pixel code, colour layout, method and cell table from the tools' writer.
+bool pictureSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, const std::filesystem::path& dir) {
+    std::map<std::string, u32> seen;
+    for (const auto& [num, f] : manifest.files) {
+        if (!isPictureKind(f.kind) || (f.kind != "ppg" && seen.count(f.kind))) continue;
+        seen[f.kind] = num;
+        if (!writeBytes(dir / ("disc-" + std::to_string(num) + ".ppg"), image.files[num])) return false;
+    }
+    ppgw::Texture four;
+    four.pixelCode = 0;
+    four.method = ppgw::kLZ77;
+    four.cells = {{0, 0, 0x00}, {1, 1, 0x10}, {2, 2, 0x01}};
+    four.pixels = imgw::pattern(ppgw::pitchOf(four) * 32, 5);
+    ppgw::Palettes sixteen;
+    sixteen.colourMode = 0;
+    sixteen.method = ppgw::kLZ77;
+    sixteen.count = 3;
+    sixteen.colours = imgw::pattern(3 * 16 * 4, 6);
+    ppgw::Texture eight;
+    eight.pixelCode = 1;
+    eight.method = ppgw::kZlib;
+    eight.pixels = imgw::pattern(ppgw::pitchOf(eight) * 32, 7);
+    ppgw::Palettes sixtyFour;
+    sixtyFour.colourMode = 1;
+    sixtyFour.formARGB = 0x1555;
+    sixtyFour.colours = imgw::pattern(64 * 2, 8);
+    ppgw::Texture direct16;
+    direct16.pixelCode = 2;
+    direct16.formARGB = 0x4444;
+    direct16.littleEndian = true;
+    direct16.width = 1;
+    direct16.pixels = imgw::pattern(ppgw::pitchOf(direct16) * 32, 9);
+    ppgw::Texture direct32;
+    direct32.width = direct32.height = 1;
+    direct32.pixels = imgw::pattern(ppgw::pitchOf(direct32) * 16, 10);
+    const Bytes small = ppgw::stream({ppgw::paletteChunk(sixteen), ppgw::textureChunk(four),
+                                      ppgw::paletteChunk(sixtyFour), ppgw::textureChunk(eight),
+                                      ppgw::blobChunk({1, ppgw::kLZ77, imgw::pattern(700, 11)}),
+                                      ppgw::blobChunk({2, ppgw::kStored, imgw::pattern(40, 12)}), ppgw::endChunk()});
+    const Bytes direct =
+        ppgw::stream({ppgw::textureChunk(direct16), ppgw::textureChunk(direct32), ppgw::endChunk(true)});
+    return writeBytes(dir / "small.ppg", small) && writeBytes(dir / "direct.ppg", direct);
+}
+
 }  // namespace
 
 bool writeAll(const disc::Manifest& manifest, const disc::DiscImage& image, const std::filesystem::path& root,
               std::string* error) {
-    (void)manifest;
-    return charsetSeeds(image, root / "charset_check", error) && inputScriptSeeds(root / "input_script");
+    if (!charsetSeeds(image, root / "charset_check", error)) return false;
+    if (!inputScriptSeeds(root / "input_script") || !archiveSeeds(manifest, image, root / "archive") || !decompressSeeds(manifest, image, root / "decompress") ||
+        !pictureSeeds(manifest, image, root / "picture")) {
+        *error = "cannot write the seeds under " + root.string();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace fuzzseeds
