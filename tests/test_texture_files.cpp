@@ -123,6 +123,34 @@ TEST_F(TextureFileTest, CutFilesAreRefusedAndTakeNoNumber) {
     EXPECT_EQ(flCreateTextureFromTim2_mem(ok.data(), ok.size(), 0), 2u);
 }
 
+TEST_F(TextureFileTest, PicOfASizeNoTextureTakesIsRefusedBeforeItsPixelsAreDecoded) {
+    // Headers and their packet words, no rows: the records refuse the size
+    // first, and the header's sizes alone make no buffer (65,535 x 65,535
+    // RGBA would be 16 GiB).
+    struct Case {
+        u16 w, h;
+        bool alpha;
+        const char* line;
+    };
+    const Case cases[] = {{2048, 32, false, "Not supported width...2048"},
+                          {32, 4096, false, "Not supported height...4096"},
+                          {65535, 65535, true, "Not supported width...65535"}};
+    for (const Case& c : cases) {
+        std::vector<u8> file = imgw::pic(c.w, 1, c.alpha, std::vector<u8>(c.w * (c.alpha ? 4u : 3u), 5));
+        file[94] = static_cast<u8>(c.h >> 8);
+        file[95] = static_cast<u8>(c.h);
+        file.resize(c.alpha ? 112 : 108);
+        const size_t before = log().size();
+        EXPECT_EQ(flCreateTextureFromPIC_mem(file.data(), file.size(), 0), 0u) << c.line;
+        const std::string lines = log().substr(before);
+        EXPECT_NE(lines.find(c.line), std::string::npos) << lines;
+        EXPECT_EQ(lines.find("plPICDecodeImage"), std::string::npos) << lines;
+    }
+    std::vector<u8> rgb(32 * 32 * 3, 9);
+    std::vector<u8> ok = imgw::pic(32, 32, false, rgb);
+    EXPECT_EQ(flCreateTextureFromPIC_mem(ok.data(), ok.size(), 0), 2u);  // no number was kept
+}
+
 // Alpha of entry or pixel i of the pictures below: one of each rescaling
 // case, 100 elsewhere.
 u8 alphaOf(u32 i) { return i == 8 ? 255 : i == 16 ? 1 : i == 40 ? 2 : i == 0 ? 0 : 100; }

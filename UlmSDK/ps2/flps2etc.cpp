@@ -243,11 +243,16 @@ u32 fromIndexedImage(const IndexedReader& r, void* image, size_t len, u32 flag) 
     return th | pth;
 }
 
-// One level of 24-bit (BMP, PIC RGB) or 32-bit (PIC RGBA) pixels.
-u32 fromTrueColour(plContext* ctx, u32 flag, void (*fill)(const plContext&, u8*, void*, size_t), void* image,
-                   size_t len) {
+// The record of one level of 24-bit (BMP, PIC RGB) or 32-bit (PIC RGBA)
+// pixels, described; 0 when the records refuse its size.
+u32 describeTrueColour(const plContext* ctx, u32 flag) {
     u32 th = flPS2GetTextureHandle();
-    if (!flPS2GetTextureInfoFromContext(ctx, 1, th, flag)) return 0;
+    return flPS2GetTextureInfoFromContext(ctx, 1, th, flag) ? th : 0;
+}
+
+// The described record `th` gets its copy, filled.
+u32 fromTrueColour(u32 th, const plContext* ctx, u32 flag, void (*fill)(const plContext&, u8*, void*, size_t),
+                   void* image, size_t len) {
     flTextureRec& rec = flTexture[th - 1];
     rec.mem_handle = flPS2GetSystemMemoryHandle(static_cast<s32>(rec.size), 2);
     fill(*ctx, copyOf(rec), image, len);
@@ -304,27 +309,35 @@ u32 flCreateTextureFromBMP_mem(void* image, size_t len, u32 flag) {
     plContext ctx{};
     if (!plBMPSetContextFromImage(&ctx, image, len) || ctx.bitdepth != 3) return 0;
     if (!plBMPGetPixelAddressFromImage(image, len)) return 0;
-    return fromTrueColour(&ctx, flag, fillBmp, image, len);
+    const u32 th = describeTrueColour(&ctx, flag);
+    return th ? fromTrueColour(th, &ctx, flag, fillBmp, image, len) : 0;
 }
 
 u32 flCreateTextureFromPIC_mem(void* image, size_t len, u32 flag) {
     plContext ctx{};
     if (!plPICSetContextFromImage(&ctx, image, len) || (ctx.bitdepth != 3 && ctx.bitdepth != 4)) return 0;
-    // Decode first, so a broken file takes no texture number.
+    // The record's size limits come before the decoded pixels' buffer, which
+    // the header's sizes alone would make up to 16 GiB; a file whose packets
+    // break gives its number back.
+    const u32 th = describeTrueColour(&ctx, flag);
+    if (th == 0) return 0;
     std::vector<u8> px(static_cast<size_t>(ctx.width) * static_cast<size_t>(ctx.height) *
                        static_cast<size_t>(ctx.bitdepth));
     plContext out = ctx;
     out.ptr = px.data();
     out.pitch = ctx.width * ctx.bitdepth;
-    if (!plPICDecodeImage(&out, image, len)) return 0;
+    if (!plPICDecodeImage(&out, image, len)) {
+        flTexture[th - 1] = flTextureRec{};
+        return 0;
+    }
     if (ctx.bitdepth == 4) {
         flPS2ConvertAlpha(px.data(), ctx.width, ctx.height);
         return fromTrueColour(
-            &ctx, flag, [](const plContext&, u8* dst, void* decoded, size_t n) { std::memcpy(dst, decoded, n); },
+            th, &ctx, flag, [](const plContext&, u8* dst, void* decoded, size_t n) { std::memcpy(dst, decoded, n); },
             px.data(), px.size());
     }
     return fromTrueColour(
-        &ctx, flag, [](const plContext&, u8* dst, void* decoded, size_t n) {
+        th, &ctx, flag, [](const plContext&, u8* dst, void* decoded, size_t n) {
             widenRgb(dst, static_cast<const u8*>(decoded), static_cast<u32>(n / 3));
         },
         px.data(), px.size());
