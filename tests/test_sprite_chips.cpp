@@ -103,12 +103,16 @@ protected:
 
     // Installs the group holding pattern 2000 from the builder's bytes.
     void install(const GroupBuilder& b) {
+        u32 to_tex = 0;
+        std::vector<u8> file = b.bytes(&to_tex);
+        install(file, to_tex);
+    }
+    // The same from a file's bytes and its texture table's offset.
+    void install(const std::vector<u8>& file, u32 to_tex) {
         group_ = obj_group_table[2000];
         ASSERT_NE(group_, 0);
         first_ = texgrpdat[group_].num_of_1st;
         ASSERT_NE(first_, 0);
-        u32 to_tex = 0;
-        std::vector<u8> file = b.bytes(&to_tex);
         s16 key = Pull_ramcnt_key(static_cast<u32>(file.size()), 2, 0, 0);
         std::memcpy(Get_ramcnt_address(key), file.data(), file.size());
         Set_size_data_ramcnt_key(key, static_cast<u32>(file.size()));
@@ -574,6 +578,30 @@ TEST_F(SpriteChipTest, MeltedGroupDrawsFromItsPages) {
     EXPECT_EQ(shot.chips[1].texCode >> 16, ppgGetUsingPaletteHandle(mt->texList.pal, 3 + 2));
     EXPECT_NEAR(shot.chips[1].t[0][0] * 256.0f, 2 * 16 + 0.5f, 1e-4);
     EXPECT_EQ(shot.chips[2].texCode & 0xFFFF, ppgGetUsingTextureHandle(&mt->tex, mt->mltgidx32));
+}
+
+// Record 1 lies over the record table: its first entry (cell 3, the
+// count of record 0) is marked converted in the table's second word, which
+// sends record 1 far past the file. The melt stops there with its log line
+// and reads nothing outside the file.
+TEST_F(SpriteChipTest, MeltStopsWhereItsRewritesMoveARecordOutOfTheFile) {
+    std::vector<u8> file(68, 0);
+    file[0] = 8;                  // two records, record 0 at 8; record 1 at 0
+    file[8] = 3;                  // record 0: three entries of cell A
+    GroupBuilder cells = standardCells();
+    const u32 to_tex = static_cast<u32>(file.size());
+    file.resize(to_tex + cells.cells.size() * 4);
+    for (size_t c = 0; c < cells.cells.size(); ++c) {
+        const u32 at = static_cast<u32>(file.size() - to_tex);
+        std::memcpy(file.data() + to_tex + c * 4, &at, 4);
+        file.insert(file.end(), cells.cells[c].begin(), cells.cells[c].end());
+    }
+    install(file, to_tex);
+    make_texcash_work(9);
+    const size_t logFrom = logText().size();
+    mlt_obj_melt2(&mts[9], first_);
+    EXPECT_NE(logText().find("トランスデータが不正です。グループ番号：" + std::to_string(group_), logFrom),
+              std::string::npos);
 }
 
 TEST_F(SpriteChipTest, BoxesGoToThePolygonQueueAtTheirPriority) {

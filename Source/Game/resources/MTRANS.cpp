@@ -376,10 +376,15 @@ void mlt_obj_disp(MTS_WORK* mt, WORK* wk, s32 base_y) {
     finishTransfer(mt, wk);
 }
 
-void search_trsptr(u8* trstbl, s32 i, s32 n, u16 cods, u16 atrs, u16 codd, u16 atrd) {
+s32 search_trsptr(u8* trstbl, u32 size, s32 i, s32 n, u16 cods, u16 atrs, u16 codd, u16 atrd) {
     for (s32 j = i; j < n; ++j) {
-        u8* rec = trstbl + rd32(trstbl + j * 4);
+        // The rewrites may have moved a record whose bytes share the table's.
+        if (static_cast<u64>(j) * 4 + 4 > size) return 0;
+        const u64 at = rd32(trstbl + j * 4);
+        if (at + 2 > size) return 0;
+        u8* rec = trstbl + at;
         const u16 count = rd16(rec);
+        if (at + 2 + static_cast<u64>(count) * 8 > size) return 0;
         for (u16 k = 0; k < count; ++k) {
             u8* p = rec + 2 + k * 8;
             TRS_CHIP e = readChip(p);
@@ -389,6 +394,7 @@ void search_trsptr(u8* trstbl, s32 i, s32 n, u16 cods, u16 atrs, u16 codd, u16 a
             writeChip(p, e);
         }
     }
+    return 1;
 }
 
 void mlt_obj_melt2(MTS_WORK* mt, u16 cg) {
@@ -441,8 +447,12 @@ void mlt_obj_melt2(MTS_WORK* mt, u16 cg) {
             const u16 nattr = static_cast<u16>((e.attr & 0xC000) | (big ? 0x3000 : 0x1000) | sizeBits | pal);
             e.attr |= 0x1000;
             writeChip(p, e);
-            search_trsptr(f.file + f.trs, static_cast<s32>(j), static_cast<s32>(f.records), e.code, pal,
-                          static_cast<u16>(next), nattr);
+            if (!search_trsptr(f.file + f.trs, f.size - f.trs, static_cast<s32>(j), static_cast<s32>(f.records), e.code,
+                               pal, static_cast<u16>(next), nattr)) {
+                badTrans(g);
+                ppgRenewTexChunkSeqs(nullptr);
+                return;
+            }
             e.code = static_cast<u16>(next);
             e.attr = nattr;
             writeChip(p, e);

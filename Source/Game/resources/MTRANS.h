@@ -53,9 +53,12 @@ s16 getObjectHeight(u16 cg);
 // Fills a slot's pages with every cell of the group holding pattern cg and
 // rewrites the group's trans records to page form.
 void mlt_obj_melt2(MTS_WORK* mt, u16 cg);
-// Rewrites the unconverted entries of records i .. n - 1 (already checked
-// against the file) that use cell cods with palette bits atrs.
-void search_trsptr(u8* trstbl, s32 i, s32 n, u16 cods, u16 atrs, u16 codd, u16 atrd);
+// Rewrites the unconverted entries of records i .. n - 1 that use cell
+// cods with palette bits atrs. `size` is the number of bytes from trstbl to
+// the file's end. 0, the records before it rewritten, at a record that no
+// longer lies inside them (the rewrites of records that share bytes with
+// the table can move one).
+s32 search_trsptr(u8* trstbl, u32 size, s32 i, s32 n, u16 cods, u16 atrs, u16 codd, u16 atrd);
 // One coloured rectangle through the 2-D polygon queue.
 void draw_box(f64 px, f64 py, f64 sx, f64 sy, u32 col, u32 attr, s16 prio);
 
