@@ -3,6 +3,7 @@
 // answer, and the checks that make a finding out of a broken promise.
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -24,8 +25,11 @@ inline void quietLog() {
 // A finding: the fuzzer reports the input.
 [[noreturn]] inline void finding() { std::abort(); }
 
-inline void require(bool ok) {
-    if (!ok) finding();
+// A promise of the reader's that the input broke; the line tells which.
+inline void require(bool ok, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    if (ok) return;
+    std::fprintf(stderr, "finding: %s:%d\n", file, line);
+    finding();
 }
 
 // Runs `read`; a fatal stop of the game is one of its answers (the stop's

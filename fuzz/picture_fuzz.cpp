@@ -119,7 +119,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
 
     if (!stop.empty()) {
-        fuzz::require(stop.rfind("ppgSetup", 0) == 0);
+        // The reader's own stops, or the handle pools' when the file asks for
+        // more palettes or textures than the console has numbers for.
+        fuzz::require(stop.rfind("ppgSetup", 0) == 0 || stop == "ERROR flPS2GetPaletteHandle flps2vram" ||
+                      stop == "ERROR flPS2GetTextureHandle flps2vram");
     } else {
         fuzz::require(whole && textures > 0 && textures <= 0x1000 && palsSet == std::min(palettes, kPalettes));
         checkTexture(tex, textures, src, len, numbers);

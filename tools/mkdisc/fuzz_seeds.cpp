@@ -19,7 +19,7 @@
 
 namespace fuzzseeds {
 
-bool writeSeed(const std::filesystem::path& p, const std::string& bytes) {
+bool writeFile(const std::filesystem::path& p, const std::string& bytes) {
     std::error_code ec;
     std::filesystem::create_directories(p.parent_path(), ec);
     std::ofstream f(p, std::ios::binary | std::ios::trunc);
@@ -36,7 +36,7 @@ bool charsetSeeds(const disc::DiscImage& image, const std::filesystem::path& dir
     for (const auto& [file, chd] : image.to_chd) {
         if (chd == 0) continue;
         const std::vector<u8>& f = image.files[file];
-        if (!writeSeed(dir / ("set-" + std::to_string(file) + ".bin"), std::string(f.begin() + chd, f.end())))
+        if (!writeFile(dir / ("set-" + std::to_string(file) + ".bin"), std::string(f.begin() + chd, f.end())))
             return false;
     }
     for (const char* name : {"builtin_a", "builtin_b"}) {
@@ -45,7 +45,7 @@ bool charsetSeeds(const disc::DiscImage& image, const std::filesystem::path& dir
             *error = std::string(name) + ": " + *error;
             return false;
         }
-        if (!writeSeed(dir / (std::string(name) + ".bin"), std::string(set.bytes.begin(), set.bytes.end())))
+        if (!writeFile(dir / (std::string(name) + ".bin"), std::string(set.bytes.begin(), set.bytes.end())))
             return false;
     }
     return true;
@@ -82,14 +82,14 @@ bool inputScriptSeeds(const std::filesystem::path& dir) {
         {"unknown_button", header + "3 0 press jump\n"},
     };
     for (const auto& [name, text] : scripts)
-        if (!writeSeed(dir / (std::string(name) + ".txt"), text)) return false;
+        if (!writeFile(dir / (std::string(name) + ".txt"), text)) return false;
     return true;
 }
 
 using Bytes = std::vector<u8>;
 
 bool writeBytes(const std::filesystem::path& p, const Bytes& bytes) {
-    return writeSeed(p, std::string(bytes.begin(), bytes.end()));
+    return writeFile(p, std::string(bytes.begin(), bytes.end()));
 }
 
 // The disc's picture containers: the files of every kind a picture loader reads.
@@ -226,6 +226,8 @@ bool pictureSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, 
     const Bytes direct =
         ppgw::stream({ppgw::textureChunk(direct16), ppgw::textureChunk(direct32), ppgw::endChunk(true)});
     return writeBytes(dir / "small.ppg", small) && writeBytes(dir / "direct.ppg", direct);
+}
+
 std::string bytesOf(const std::vector<u8>& v) { return std::string(v.begin(), v.end()); }
 
 // Pixels of `w` x `h` at `bits` per pixel, one level per halving.
@@ -241,7 +243,7 @@ std::vector<std::vector<u8>> levels(u32 bits, u32 w, u32 h, u32 count) {
 // 32- and 16-bit colour tables, one with three levels.
 bool tim2Seeds(const disc::DiscImage& image, const std::filesystem::path& dir) {
     for (const auto& [path, bytes] : image.loose)
-        if (!writeSeed(dir / std::filesystem::path(path).filename(), bytesOf(bytes))) return false;
+        if (!writeBytes(dir / std::filesystem::path(path).filename(), bytes)) return false;
     struct Kind {
         const char* name;
         u8 type, bits, clutType;
@@ -258,7 +260,7 @@ bool tim2Seeds(const disc::DiscImage& image, const std::filesystem::path& dir) {
         p.levels = levels(k.bits, 32, 32, k.levels);
         p.clutType = k.clutType;
         if (k.clutType) p.clut = imgw::pattern((k.type == 4 ? 16u : 256u) * (k.clutType == 1 ? 2 : 4), 99);
-        if (!writeSeed(dir / (std::string(k.name) + ".tm2"), bytesOf(imgw::tim2(p, k.version, k.alignment))))
+        if (!writeBytes(dir / (std::string(k.name) + ".tm2"), imgw::tim2(p, k.version, k.alignment)))
             return false;
     }
     return true;
@@ -284,13 +286,13 @@ bool apxSeeds(const std::filesystem::path& dir) {
             const size_t table = (k.bits == 8 ? 256u : 16u) * k.clutBits / 8;
             img.tables = {imgw::pattern(table, 5), imgw::pattern(table, 77)};
         }
-        if (!writeSeed(dir / (std::string(k.name) + ".apx"), bytesOf(imgw::apx(img)))) return false;
+        if (!writeBytes(dir / (std::string(k.name) + ".apx"), imgw::apx(img))) return false;
     }
     return true;
 }
 
 bool bmpSeeds(const std::filesystem::path& dir) {
-    return writeSeed(dir / "rgb24.bmp", bytesOf(imgw::bmp24(32, 32, imgw::pattern(32 * 32 * 3, 7))));
+    return writeBytes(dir / "rgb24.bmp", imgw::bmp24(32, 32, imgw::pattern(32 * 32 * 3, 7)));
 }
 
 // RGB and RGBA pictures: rows of repeat runs (one of more than 128 pixels,
@@ -300,7 +302,7 @@ bool picSeeds(const std::filesystem::path& dir) {
         const u32 w = 256, h = 32, bpp = alpha ? 4 : 3;
         std::vector<u8> px(w * h * bpp, 0x40);
         for (u32 i = 0; i < w * bpp; ++i) px[i] = static_cast<u8>(i * 7);
-        if (!writeSeed(dir / (alpha ? "rgba.pic" : "rgb.pic"), bytesOf(imgw::pic(w, h, alpha, px)))) return false;
+        if (!writeBytes(dir / (alpha ? "rgba.pic" : "rgb.pic"), imgw::pic(w, h, alpha, px))) return false;
     }
     return true;
 }
@@ -319,7 +321,7 @@ bool colourSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, c
         if (file.empty()) continue;
         auto seed = [&](const std::string& name, u8 side, u8 char0) {
             std::string bytes = {static_cast<char>(row), static_cast<char>(side), 2, 3, static_cast<char>(char0), 1};
-            return writeSeed(dir / (name + ".bin"), bytes + bytesOf(file));
+            return writeFile(dir / (name + ".bin"), bytes + bytesOf(file));
         };
         const std::string name = "type" + std::to_string(c.type) + "-row" + std::to_string(row);
         if (c.type == 1 && row == 0 && !seed(name + "-char0", 0, 0)) return false;
@@ -330,6 +332,8 @@ bool colourSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, c
         if (!seed(name, 1, static_cast<u8>(row == 0 ? 1 : 0))) return false;
     }
     return true;
+}
+
 std::string withSelector(u8 selector, const std::vector<u8>& file) {
     std::string bytes(1, static_cast<char>(selector));
     bytes.append(file.begin(), file.end());
@@ -345,7 +349,7 @@ bool texgroupSeeds(const disc::Manifest& manifest, const disc::DiscImage& image,
         if (g.kind == disc::GroupRow::Owner || g.kind == disc::GroupRow::Copy) row_of_file.emplace(g.file, r);
     }
     for (const auto& [file, row] : row_of_file)
-        if (!writeSeed(dir / ("row-" + std::to_string(row) + "-file-" + std::to_string(file) + ".bin"),
+        if (!writeFile(dir / ("row-" + std::to_string(row) + "-file-" + std::to_string(file) + ".bin"),
                        withSelector(static_cast<u8>(row), image.files[file])))
             return false;
     return true;
@@ -358,7 +362,7 @@ bool stageBgSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, 
     for (const auto& [num, f] : manifest.files) {
         if (f.kind != "stage") continue;
         const u32 stage = static_cast<u32>(std::stoul(f.args.at("stage")));
-        if (!writeSeed(dir / ("stage-" + std::to_string(stage) + "-file-" + std::to_string(num) + ".bin"),
+        if (!writeFile(dir / ("stage-" + std::to_string(stage) + "-file-" + std::to_string(num) + ".bin"),
                        withSelector(static_cast<u8>(stage), image.files[num])))
             return false;
     }
@@ -372,7 +376,7 @@ bool stageBgSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, 
                 c.palette = 0;
                 chips.push_back(c);
             }
-    return writeSeed(dir / "stage-0-plain-chips.bin", withSelector(0, disc::chipStream(chips)));
+    return writeFile(dir / "stage-0-plain-chips.bin", withSelector(0, disc::chipStream(chips)));
 }
 
 }  // namespace

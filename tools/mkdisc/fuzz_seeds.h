@@ -9,8 +9,9 @@
 
 namespace fuzzseeds {
 
-// Writes a file of seeds; false (with the error printed) when it cannot.
-bool writeSeed(const std::filesystem::path& p, const std::string& bytes);
+// Writes a file, making its folders; false (with the error printed) when
+// it cannot. The disc builder writes its own files with it too.
+bool writeFile(const std::filesystem::path& p, const std::string& bytes);
 
 // Every fuzzer's seeds, each into its own folder under `root`.
 bool writeAll(const disc::Manifest& manifest, const disc::DiscImage& image, const std::filesystem::path& root,

@@ -23,14 +23,7 @@
 
 namespace {
 
-bool writeFile(const std::filesystem::path& p, const std::string& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(p.parent_path(), ec);
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!f) std::fprintf(stderr, "koval_mkdisc: cannot write %s\n", p.c_str());
-    return static_cast<bool>(f);
-}
+using fuzzseeds::writeFile;
 
 // Rewritten only when it changes, so the game is not rebuilt for nothing.
 bool writeIfChanged(const std::filesystem::path& p, const std::string& text) {
