@@ -6,6 +6,7 @@
 // a window) drains; nothing flows back into the game. After a fatal stop
 // the blocks are silence.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "UlmSDK/common/types.h"
@@ -23,8 +24,34 @@ bool hostSoundLogOn();
 // mixes and hands on this VSync's block.
 void hostAudioVSync();
 
-// Back to the boot's state: ring empty, hash and counts reset, log off.
+// Back to the boot's state: ring empty and off, hash and counts reset, no
+// block sink.
 void hostAudioReset();
+
+// What the blocks so far gave: the FNV-1a hash (hostFnvStep) over each
+// sample's 2 bytes, left then right; the blocks; the loud ones (a peak of
+// 256 or more); the highest peak.
+struct HostAudioStats {
+    u64 hash = 0;
+    u64 blocks = 0;
+    u64 loud = 0;
+    u32 peak = 0;
+};
+HostAudioStats hostAudioStats();
+
+// The ring an audio device drains, off until a device is open: each block
+// joins it and the game thread then trims it to its newest
+// kAudioRingKeep blocks. Drain is the device's side (any thread): it fills
+// `frames` stereo frames, silence past what the ring holds, and returns
+// the frames the ring gave.
+constexpr u32 kAudioRingBlocks = 8;
+constexpr u32 kAudioRingKeep = 6;
+void hostAudioSetRing(bool on);
+u32 hostAudioRingFrames();
+u32 hostAudioDrain(s16* lr, u32 frames);
+
+// Called with every block as it is made (the WAV dump); none by default.
+void hostAudioSetBlockSink(std::function<void(const s16* lr, u32 frames)> sink);
 
 // Mix sources, each adding one block (interleaved left, right, in 32-bit
 // sums of s16 samples) and advancing its state by `frames`:
