@@ -324,3 +324,17 @@ TEST_F(MusicPlayerTest, MonoIsOneSwitchForEveryPlayer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StreamWriterTest, WritesTheHeaderAndInterleavedFramesLittleEndian) {
+    const std::vector<u8> b = kstr::write({2, 32000, 1, 2, {0x0102, -2, 3, 4}});
+    const std::vector<u8> want = {'K', 'S', 'T', 'R', 1, 0, 2, 0, 0x00, 0x7D, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0,
+                                  0,   0,   0,   0,   0, 0, 0, 0, 0x02, 0x01, 0xFE, 0xFF, 3, 0, 4, 0};
+    EXPECT_EQ(b, want);
+    // The tone is the same on every channel and reaches its amplitude.
+    const std::vector<s16> t = kstr::tone(1000, 8000, 8, 2, 1000);
+    EXPECT_EQ(t, (std::vector<s16>{0, 0, 707, 707, 1000, 1000, 707, 707, 0, 0, -707, -707, -1000, -1000, -707, -707}));
+}
+
+}  // namespace
