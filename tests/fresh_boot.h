@@ -3,6 +3,7 @@
 // the console more than once in one process.
 #include <cstring>
 
+#include "Host/audio/audio.h"
 #include "Host/dma/libdma.h"
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_file.h"
@@ -98,6 +99,7 @@ inline void resetStandIns() {
     hostDmaReset();
     hostPadReset();
     hostAdxReset();
+    hostAudioReset();
     hostFatalReset();
     hostTraceEnable(false);
     bflLogOutFirst = 1;

@@ -5,6 +5,7 @@
 
 #include "Host/app/options.h"
 #include "Host/app/run.h"
+#include "Host/audio/audio.h"
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
@@ -56,6 +57,7 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
         {"--test", "arts=3,0"}, {"--test", "arts=1"},
         {"--test", "round-winner=0:"}, {"--test", "round-winner=1:x"}, {"--test", "round-winner=2:0x80"},
         {"--test", "round-winner=0:0x10000"}, {"--test", "round-winner=0:-1"},
+        {"--dump-audio"}, {"--headless", "--dump-audio", ""}, {"--dump-audio", "a.wav"},
     };
     for (const auto& args : bad) {
         HostOptionsResult r = parse(args);
@@ -128,6 +130,28 @@ TEST_F(HostRunInputTest, ARecordingThatCannotBeWrittenIsRefused) {
     std::string error;
     EXPECT_EQ(run({"--record-input", out}, &error), 2);
     EXPECT_EQ(error, "cannot write the input recording " + out);
+}
+
+TEST_F(HostRunInputTest, TheAudioDumpIsAWholeWavFileOrTheRunIsRefused) {
+    std::string bad = file("no-such-dir/a.wav");
+    std::string error;
+    EXPECT_EQ(run({"--dump-audio", bad}, &error), 2);
+    EXPECT_EQ(error, "cannot write the audio dump " + bad);
+    // One frame: one block of 800 frames, the sizes written as the run ended.
+    std::string wav = file("a.wav");
+    EXPECT_EQ(run({"--dump-audio", wav}, &error), 0);
+    std::ifstream in(wav, std::ios::binary);
+    std::vector<u8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 44u + 4 * kAudioBlockFrames);
+    auto le32 = [&](size_t at) { return u32(bytes[at]) | u32(bytes[at + 1]) << 8 | u32(bytes[at + 2]) << 16 | u32(bytes[at + 3]) << 24; };
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
+    EXPECT_EQ(le32(4), 36 + 4 * kAudioBlockFrames);
+    EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
+    EXPECT_EQ(le32(24), kAudioRate);
+    EXPECT_EQ(bytes[22], 2);  // stereo
+    EXPECT_EQ(bytes[34], 16);
+    EXPECT_EQ(le32(40), 4 * kAudioBlockFrames);
+    hostAudioReset();
 }
 
 // Start-up mounts the disc's archive: without it the run ends at once with

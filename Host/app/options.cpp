@@ -71,6 +71,7 @@ std::string hostUsage() {
            "                   frames count from 0 by VSync) as PNG files\n"
            "  --dump-dir DIR   where the PNG files go (default: the working directory)\n"
            "  --hash           print a hash of the last frame's picture as the last line\n"
+           "  --dump-audio FILE  write the run's sound to FILE as a 48 kHz stereo WAV file\n"
            "test options (headless only):\n" +
            tests;
 }
@@ -139,6 +140,13 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
             headless_only = a;
         } else if (a == "--dump-dir") {
             if (!value(&o.dump_dir)) return r;
+            headless_only = a;
+        } else if (a == "--dump-audio") {
+            if (!value(&o.dump_audio)) return r;
+            if (o.dump_audio.empty()) {
+                r.error = "--dump-audio needs a file name";
+                return r;
+            }
             headless_only = a;
         } else if (a == "--hash") {
             o.hash = true;

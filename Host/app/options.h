@@ -21,6 +21,7 @@ struct HostOptions {
     std::vector<u64> dump_frames;
     std::string dump_dir = ".";
     bool hash = false;
+    std::string dump_audio;  // --dump-audio: the run's sound as a WAV file
     std::map<std::string, std::string> tests;
 };
 

@@ -9,9 +9,12 @@
 #include <sstream>
 #include <system_error>
 
+#include "Host/app/audio_device.h"
 #include "Host/app/picture.h"
 #include "Host/app/sdl_pads.h"
+#include "Host/app/wav_dump.h"
 #include "Host/app/window.h"
+#include "Host/audio/audio.h"
 #include "Host/gs/gs.h"
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_time.h"
@@ -99,11 +102,20 @@ int hostRun(const HostOptions& o, std::string* error) {
         recorder = std::make_unique<HostPadRecorder>(nullptr, &record);  // a valid file from here on
     }
 
+    HostWavDump wav;
+    if (!o.dump_audio.empty() && !wav.open(o.dump_audio)) {
+        *error = "cannot write the audio dump " + o.dump_audio;
+        return 2;
+    }
+
     std::unique_ptr<HostWindow> window;
+    std::unique_ptr<HostAudioDevice> audio;
     if (!o.headless) {
         window = HostWindow::open(o.scale, o.fullscreen, error);
         if (!window) return 2;
+        audio = HostAudioDevice::open();
     }
+    if (!o.dump_audio.empty()) hostAudioSetBlockSink([&](const s16* lr, u32 frames) { wav.write(lr, frames); });
     std::unique_ptr<HostSdlPads> sdl_pads;
     if (window && !script) sdl_pads = HostSdlPads::open();
     HostPadSource* source = script ? script.get() : sdl_pads.get();
@@ -138,9 +150,15 @@ int hostRun(const HostOptions& o, std::string* error) {
         status = e.status;
     }
     eeSetFrameHook(nullptr);
+    hostAudioSetBlockSink(nullptr);
+    audio.reset();
     hostPadSetSource(nullptr);
     hostGsSetPixelWork(true);
     if (!dump_error.empty()) *error = dump_error;
+    if (!o.dump_audio.empty() && !wav.close()) {
+        if (status == 0) status = 2;
+        if (status == 2 && error->empty()) *error = "writing the audio dump " + o.dump_audio + " failed";
+    }
     if (record.is_open()) {
         record.close();
         if (record.fail()) {

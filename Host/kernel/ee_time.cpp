@@ -1,5 +1,6 @@
 #include "Host/kernel/ee_time.h"
 
+#include "Host/audio/audio.h"
 #include "Host/kernel/host_fatal.h"
 
 namespace {
@@ -35,6 +36,8 @@ int eeVSyncWait() {
     ++g_vsyncs;
     g_field = static_cast<int>(g_vsyncs & 1);
     if (g_handler && g_intr) g_handler(0);
+    // What the handler and the frame before it sent is heard in this block.
+    hostAudioVSync();
     // The frame is shown (and dumped) before a stopped run ends.
     if (g_hook) g_hook(g_vsyncs);
     hostFatalOnVSync();

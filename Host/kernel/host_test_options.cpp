@@ -87,6 +87,17 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                         "                   divisor), each followed by \"stage-prop F effect E type T routine R0 R1 x X y\n"
                         "                   Y family M disp D\" for every work of work_id 16 in run lists 3 and\n"
                         "                   4, the stage props among them"},
+        {"sound-log", "  print a line \"sound-log N EVENT\" for each event of the sound driver and the music\n"
+                      "                   player, N the VSync count at the event (the numbering of input scripts):\n"
+                      "                   reset, transfer ADDR SIZE, start V bank B note K addr ADDR rate R gain G\n"
+                      "                   pan P cents C id1 I id2 J, release V, cut V, end V, steal V, drop bank B\n"
+                      "                   note K no-voice|bad-wave, lfo V, volume master|B V, mono M, refused CMD,\n"
+                      "                   bad-command WORD, music start file F|memory BYTES, music entry F, music\n"
+                      "                   seamless, music switch F, music stop, music pause 0|1, music volume D,\n"
+                      "                   music mono M, music end, music error F WHAT"},
+        {"audio-hash", "  print \"audio-hash H blocks N loud L peak P\" for the run's sound: H the FNV-1a hash of\n"
+                       "                   every sample, N the blocks (one a VSync), L those with a peak of 256 or\n"
+                       "                   more, P the highest peak"},
     };
     return list;
 }

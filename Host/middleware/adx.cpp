@@ -13,6 +13,7 @@
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_trace.h"
+#include "Host/middleware/adx_internal.h"
 
 namespace {
 
@@ -215,6 +216,25 @@ void ADXM_ExecMain() {
     loadPartitions();
     for (HostAdxFile& f : g_files)
         if (f.open && f.stat == ADXF_STAT_READING) stepRead(f);
+    hostAdxPlayersExecMain();
+}
+
+bool hostAdxReadWhole(s32 ptid, s32 flid, std::vector<u8>* out, std::string* what) {
+    if (ptid < 0 || ptid >= kHostAdxPartitions || g_pt[ptid].stat != ADXF_PT_STAT_LOADED) {
+        *what = "not found";
+        return false;
+    }
+    const Archive& a = *g_pt[ptid].archive;
+    if (flid < 0 || static_cast<u64>(flid) >= a.files.size()) {
+        *what = "not found";
+        return false;
+    }
+    out->resize(a.files[flid].size);
+    if (!out->empty() && !readAt(a.fd, a.files[flid].offset, out->data(), out->size())) {
+        *what = "cannot be read";
+        return false;
+    }
+    return true;
 }
 
 s32 ADXF_LoadPartitionNw(s32 ptid, const char* fname, void*, void*) {
@@ -297,8 +317,6 @@ void ADXM_ShutdownThrd() {
     hostTrace("ADXM_ShutdownThrd");
 }
 
-void ADXT_Finish() { hostTrace("ADXT_Finish"); }
-
 const HostAdxState& hostAdx() { return g_adx; }
 
 void hostAdxReset() {
@@ -307,6 +325,7 @@ void hostAdxReset() {
     g_sectors_per_exec = 0;
     g_fail_countdown = 0;
     g_reads.clear();
+    hostAdxPlayersReset();
 }
 
 void hostAdxSetSectorsPerExec(s32 k) { g_sectors_per_exec = std::max(k, 0); }

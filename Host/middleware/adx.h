@@ -62,7 +62,53 @@ void ADXM_Lock();
 void ADXM_Unlock();
 void ADXM_ExecMain();
 void ADXM_ShutdownThrd();
+
+// The music player. Streams are files of ours ("KSTR", tools/sound): a
+// start gives status 1, the next ADXM_ExecMain reads the stream (2), the
+// next VSync's mix plays it (3); a stream that does not loop gives 4 in the
+// block that plays its last frame and 5 at the next VSync. A missing file
+// or a stream not ours logs a line and gives 5 at the read. Beyond a
+// start's 1 and a stop's 0 statuses change only there. A handle is 0 when
+// none; a pointer that is not a live player is a fatal stop.
+struct HostAdxPlayer;
+typedef HostAdxPlayer* ADXT;
+constexpr s32 ADXT_STAT_STOP = 0;
+constexpr s32 ADXT_STAT_DECINFO = 1;
+constexpr s32 ADXT_STAT_PREP = 2;
+constexpr s32 ADXT_STAT_PLAYING = 3;
+constexpr s32 ADXT_STAT_DECEND = 4;
+constexpr s32 ADXT_STAT_PLAYEND = 5;
+// The least work area a player takes.
+constexpr s32 kAdxtWorkBytes = 252388;
+constexpr s32 kHostAdxPlayers = 4;
+
+void ADXT_Init();
+// Stops and forgets every player left.
 void ADXT_Finish();
+// 0 for a channel count other than 1 or 2, a work area below
+// kAdxtWorkBytes, or no free player.
+ADXT ADXT_Create(s32 maxnch, void* work, s32 worksize);
+void ADXT_Destroy(ADXT adxt);
+// Status 0; the files entered stay entered.
+void ADXT_Stop(ADXT adxt);
+void ADXT_StartAfs(ADXT adxt, s32 ptid, s32 flid);
+// Seamless play: files entered queue up; StartSeamless plays the first,
+// and each plays on from the last frame of the one before.
+void ADXT_EntryAfs(ADXT adxt, s32 ptid, s32 flid);
+void ADXT_StartSeamless(ADXT adxt);
+void ADXT_ResetEntry(ADXT adxt);
+// The files entered and not started.
+s32 ADXT_GetNumFiles(ADXT adxt);
+// Plays the `bytes` bytes at `data`, copied at the read.
+void ADXT_StartMem(ADXT adxt, const void* data, s32 bytes);
+// While paused nothing is consumed and no status moves; a start keeps it.
+void ADXT_Pause(ADXT adxt, s32 sw);
+s32 ADXT_GetStatPause(ADXT adxt);
+s32 ADXT_GetStat(ADXT adxt);
+// In 0.1 dB, -999 (silence) to 0; the change ramps over the next block.
+void ADXT_SetOutVol(ADXT adxt, s32 vol);
+// For every player.
+void ADXT_SetOutputMono(s32 flag);
 
 struct HostAdxState {
     std::string dvd_root;
@@ -77,7 +123,7 @@ struct HostAdxState {
 };
 const HostAdxState& hostAdx();
 // Back to the start: set-up forgotten, partitions unloaded, handles closed,
-// reads forgotten, test hooks off.
+// reads forgotten, test hooks off, players forgotten, output stereo.
 void hostAdxReset();
 
 // Archive partitions 0..kHostAdxPartitions - 1; at most kHostAdxHandles

@@ -1,0 +1,63 @@
+#pragma once
+// The host's audio: every VSync wait mixes one block of 800 stereo frames
+// at 48,000 Hz from the sound driver's voices (effects) and the music
+// player, each with its own mono switch, summed and saturated once. The
+// block goes to the audio hash, the WAV dump and a ring an SDL device (in
+// a window) drains; nothing flows back into the game. After a fatal stop
+// the blocks are silence.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "UlmSDK/common/types.h"
+
+constexpr u32 kAudioRate = 48000;
+constexpr u32 kAudioBlockFrames = 800;  // one VSync at 60 Hz
+
+// One event of the sound log at the current VSync; printed as
+// "sound-log N EVENT" (N = eeVSyncCount()) when --test sound-log is on.
+// The driver and the player call it; it costs nothing when the log is off.
+void hostSoundLog(const std::string& event);
+bool hostSoundLogOn();
+
+// Called by eeVSyncWait after the VSync handler and before the frame hook:
+// mixes and hands on this VSync's block.
+void hostAudioVSync();
+
+// Back to the boot's state: ring empty and off, hash and counts reset, no
+// block sink.
+void hostAudioReset();
+
+// What the blocks so far gave: the FNV-1a hash (hostFnvStep) over each
+// sample's 2 bytes, left then right; the blocks; the loud ones (a peak of
+// 256 or more); the highest peak.
+struct HostAudioStats {
+    u64 hash = 0;
+    u64 blocks = 0;
+    u64 loud = 0;
+    u32 peak = 0;
+};
+HostAudioStats hostAudioStats();
+
+// The ring an audio device drains, off until a device is open: each block
+// joins it and the game thread then trims it to its newest
+// kAudioRingKeep blocks. Drain is the device's side (any thread): it fills
+// `frames` stereo frames, silence past what the ring holds, and returns
+// the frames the ring gave.
+constexpr u32 kAudioRingBlocks = 8;
+constexpr u32 kAudioRingKeep = 6;
+void hostAudioSetRing(bool on);
+u32 hostAudioRingFrames();
+u32 hostAudioDrain(s16* lr, u32 frames);
+
+// Called with every block as it is made (the WAV dump); none by default.
+void hostAudioSetBlockSink(std::function<void(const s16* lr, u32 frames)> sink);
+
+// Mix sources, each adding one block (interleaved left, right, in 32-bit
+// sums of s16 samples) and advancing its state by `frames`:
+//   Host/sound_driver: the driver's 48 voices.
+void hostSoundDriverMix(s32* lr, u32 frames);
+bool hostSoundDriverMono();
+//   Host/middleware: the music player (statuses 3, 4 and 5 move here).
+void hostAdxMix(s32* lr, u32 frames);
+bool hostAdxMono();

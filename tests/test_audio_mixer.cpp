@@ -1,0 +1,161 @@
+// The host's mixer: one block a VSync from the effects and the music, each
+// with its mono switch, summed and saturated once; the hash, the counts,
+// the sound log, silence after a fatal stop, and the device's ring.
+#include <deque>
+
+#include "Host/audio/audio.h"
+#include "Host/kernel/host_test_options.h"
+#include "tests/console_fixture.h"
+#include "tools/sound/stream_writer.h"
+
+namespace {
+
+class AudioMixerTest : public ConsoleTest {
+protected:
+    void TearDown() override {
+        hostSetTestOptions({});
+        hostTakeTestOutput();
+        hostAudioReset();
+        ConsoleTest::TearDown();
+    }
+    // A player started from memory on `stream` and read.
+    ADXT play(const std::vector<u8>& stream) {
+        streams_.push_back(stream);
+        ADXT p = ADXT_Create(2, work_.data(), kAdxtWorkBytes);
+        ADXT_StartMem(p, streams_.back().data(), static_cast<s32>(streams_.back().size()));
+        ADXM_ExecMain();
+        return p;
+    }
+    static std::vector<u8> stereo(u32 frames, s16 left, s16 right) {
+        kstr::Stream s;
+        for (u32 i = 0; i < frames; ++i) s.samples.insert(s.samples.end(), {left, right});
+        return kstr::write(s);
+    }
+    // The blocks of the next `n` VSyncs, as the WAV dump gets them.
+    static std::vector<std::vector<s16>> vsyncs(int n) {
+        std::vector<std::vector<s16>> out;
+        hostAudioSetBlockSink([&](const s16* lr, u32 frames) { out.emplace_back(lr, lr + 2 * frames); });
+        for (int i = 0; i < n; ++i) eeVSyncWait();
+        hostAudioSetBlockSink(nullptr);
+        return out;
+    }
+
+    std::vector<u8> work_ = std::vector<u8>(kAdxtWorkBytes);
+    std::deque<std::vector<u8>> streams_;
+};
+
+TEST_F(AudioMixerTest, TheSameInputGivesTheSameHash) {
+    std::vector<HostAudioStats> runs;
+    for (int run = 0; run < 2; ++run) {
+        resetStandIns();
+        kstr::Stream s;
+        s.rate = 22050;
+        s.samples = kstr::tone(440, 22050, 11025, 2, 8000);
+        play(kstr::write(s));
+        for (int i = 0; i < 40; ++i) eeVSyncWait();
+        runs.push_back(hostAudioStats());
+    }
+    EXPECT_EQ(runs[0].hash, runs[1].hash);
+    EXPECT_EQ(runs[0].blocks, 40u);
+    EXPECT_EQ(runs[0].loud, 30u);  // the half-second tone, then silence
+    EXPECT_GE(runs[0].peak, 7990u);
+    EXPECT_LE(runs[0].peak, 8000u);
+    // Silence hashes otherwise.
+    resetStandIns();
+    for (int i = 0; i < 40; ++i) eeVSyncWait();
+    EXPECT_NE(hostAudioStats().hash, runs[0].hash);
+    EXPECT_EQ(hostAudioStats().loud, 0u);
+}
+
+TEST_F(AudioMixerTest, TheHashStepsOverEachSamplesTwoBytesLeftThenRight) {
+    play(stereo(4800, 0x0102, -2));
+    std::vector<std::vector<s16>> blocks = vsyncs(2);
+    u64 h = hostFnvStart;
+    for (const auto& b : blocks)
+        for (s16 v : b) hostFnvStep(h, static_cast<u16>(v), 2);
+    EXPECT_EQ(blocks[0][0], 0x0102);
+    EXPECT_EQ(blocks[0][1], -2);
+    EXPECT_EQ(hostAudioStats().hash, h);
+}
+
+TEST_F(AudioMixerTest, SourcesAreSummedAndSaturatedOnce) {
+    play(stereo(4800, 30000, -30000));
+    play(stereo(4800, 30000, -30000));
+    play(stereo(4800, -20000, 20000));
+    std::vector<s16> b = vsyncs(1)[0];
+    // 40,000 and -40,000 clamp once; clamping each sum on the way would give 12,767.
+    EXPECT_EQ(b[0], 32767);
+    EXPECT_EQ(b[1], -32768);
+    EXPECT_EQ(hostAudioStats().peak, 32768u);
+}
+
+TEST_F(AudioMixerTest, TheMusicsMonoSwitchFoldsItsSides) {
+    play(stereo(4800, 1000, 3001));
+    ADXT_SetOutputMono(1);
+    std::vector<s16> b = vsyncs(1)[0];
+    EXPECT_EQ(b[0], 2000);
+    EXPECT_EQ(b[1], 2000);
+}
+
+TEST_F(AudioMixerTest, AfterAFatalStopTheBlocksAreSilentAndTheMusicStandsStill) {
+    ADXT p = play(stereo(48000, 5000, 5000));
+    vsyncs(1);
+    // As a run stops: the error screen's VSyncs before the end.
+    hostSetFatalMode(HostFatalMode::Headless);
+    testing::internal::CaptureStderr();
+    hostFatal("stop");
+    std::vector<std::vector<s16>> after = vsyncs(kHeadlessFatalFrames - 2);
+    testing::internal::GetCapturedStderr();
+    hostSetFatalMode(HostFatalMode::Throw);
+    hostFatalReset();
+    for (const auto& b : after) EXPECT_EQ(b, std::vector<s16>(2 * kAudioBlockFrames, 0));
+    EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_PLAYING);
+    EXPECT_EQ(hostAudioStats().blocks, 1u + kHeadlessFatalFrames - 2);
+    EXPECT_EQ(hostAudioStats().loud, 1u);
+}
+
+TEST_F(AudioMixerTest, TheRingKeepsTheNewestSixBlocksAndPlaysSilenceWhenDry) {
+    kstr::Stream s;
+    s.channels = 1;
+    for (u32 i = 0; i < 20 * kAudioBlockFrames; ++i) s.samples.push_back(static_cast<s16>(i / kAudioBlockFrames + 1));
+    play(kstr::write(s));
+    eeVSyncWait();
+    EXPECT_EQ(hostAudioRingFrames(), 0u);  // off until a device opens
+    hostAudioSetRing(true);
+    for (int i = 0; i < 10; ++i) eeVSyncWait();
+    EXPECT_EQ(hostAudioRingFrames(), kAudioRingKeep * kAudioBlockFrames);
+    std::vector<s16> out(2 * 7 * kAudioBlockFrames, 99);
+    EXPECT_EQ(hostAudioDrain(out.data(), 7 * kAudioBlockFrames), kAudioRingKeep * kAudioBlockFrames);
+    EXPECT_EQ(out[0], 6);  // blocks 6 to 11 of the stream's 1 to 11
+    EXPECT_EQ(out[2 * 6 * kAudioBlockFrames - 1], 11);
+    EXPECT_EQ(std::vector<s16>(out.begin() + 2 * 6 * kAudioBlockFrames, out.end()),
+              std::vector<s16>(2 * kAudioBlockFrames, 0));
+    EXPECT_EQ(hostAudioRingFrames(), 0u);
+    // Part of a block drains, the rest waits.
+    eeVSyncWait();
+    EXPECT_EQ(hostAudioDrain(out.data(), 300), 300u);
+    EXPECT_EQ(hostAudioRingFrames(), kAudioBlockFrames - 300);
+    hostAudioReset();
+    EXPECT_EQ(hostAudioRingFrames(), 0u);
+}
+
+TEST_F(AudioMixerTest, TheLogNumbersEventsByVSyncAndTheHashLineKeepsTheTotal) {
+    hostSetTestOptions({{"sound-log", ""}, {"audio-hash", ""}});
+    eeVSyncWait();
+    ADXT p = ADXT_Create(2, work_.data(), kAdxtWorkBytes);
+    ADXT_StartMem(p, nullptr, 0);
+    eeVSyncWait();
+    ADXM_ExecMain();
+    eeVSyncWait();
+    char hash[96];
+    std::snprintf(hash, sizeof hash, "audio-hash %016llx blocks 3 loud 0 peak 0",
+                  static_cast<unsigned long long>(hostAudioStats().hash));
+    EXPECT_EQ(hostTakeTestOutput(),
+              (std::vector<std::string>{"sound-log 1 music start memory 0", "sound-log 2 music error memory bad tag",
+                                        hash}));
+    hostSetTestOptions({});
+    ADXT_Stop(p);
+    EXPECT_TRUE(hostTakeTestOutput().empty());
+}
+
+}  // namespace
