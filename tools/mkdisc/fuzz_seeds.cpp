@@ -226,6 +226,8 @@ bool pictureSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, 
     const Bytes direct =
         ppgw::stream({ppgw::textureChunk(direct16), ppgw::textureChunk(direct32), ppgw::endChunk(true)});
     return writeBytes(dir / "small.ppg", small) && writeBytes(dir / "direct.ppg", direct);
+}
+
 std::string bytesOf(const std::vector<u8>& v) { return std::string(v.begin(), v.end()); }
 
 // Pixels of `w` x `h` at `bits` per pixel, one level per halving.
@@ -330,6 +332,8 @@ bool colourSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, c
         if (!seed(name, 1, static_cast<u8>(row == 0 ? 1 : 0))) return false;
     }
     return true;
+}
+
 std::string withSelector(u8 selector, const std::vector<u8>& file) {
     std::string bytes(1, static_cast<char>(selector));
     bytes.append(file.begin(), file.end());
