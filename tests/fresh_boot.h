@@ -13,6 +13,7 @@
 #include "Host/kernel/host_trace.h"
 #include "Host/middleware/adx.h"
 #include "Host/pad/libpad2.h"
+#include "Host/sound_driver/sound_driver.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
@@ -98,6 +99,7 @@ inline void resetStandIns() {
     hostDmaReset();
     hostPadReset();
     hostAdxReset();
+    hostSoundDriverReset();
     hostFatalReset();
     hostTraceEnable(false);
     bflLogOutFirst = 1;
