@@ -257,6 +257,21 @@ TEST_F(SoundDriverTest, StartGainAndPanClamp) {
     EXPECT_NEAR(peak(lr, 1), 8000, 40);
 }
 
+// Linear between frames, a full-scale swing included: three quarters of
+// a frame a step from 36,000 Hz.
+TEST_F(SoundDriverTest, InterpolatesAcrossAFullScaleSwing) {
+    kwav::Sample square;
+    for (int i = 0; i < 64; ++i) square.frames.push_back(i % 2 ? -32768 : 32767);
+    square.loop_start = 0;
+    load(kwav::encode(square));
+    Phdp p;
+    p.freq = 36000;
+    send(startCmd({}, p));
+    std::vector<s32> lr = block();
+    EXPECT_EQ((std::vector<s32>{lr[0], lr[2], lr[4], lr[6]}), (std::vector<s32>{32767, -16385, -1, 16383}));
+    EXPECT_EQ(lr[1], lr[0]);
+}
+
 TEST_F(SoundDriverTest, CentsTurnIntoTheStepThroughTheSample) {
     for (u32 rate : {22050u, 32000u}) {
         const u64 base = (static_cast<u64>(rate) << 32) / 48000;

@@ -417,52 +417,63 @@ void thMonServer(u32 fno, const u8* send, u32 ssize, u8* recv, u32 rsize) {
     reply(recv, rsize, 0);
 }
 
-s32 sampleAt(const Voice& v, u32 i) {
-    const u8* p = image.data() + v.v.addr + kKwavHeaderSize + 2 * static_cast<size_t>(i);
-    return static_cast<s16>(rd16(p));
-}
+s32 frameAt(const u8* data, u32 i) { return static_cast<s16>(data[2 * static_cast<size_t>(i)] | data[2 * static_cast<size_t>(i) + 1] << 8); }
 
 s32 triangle01(u32 phase) {
     s32 q = static_cast<s32>(phase >> 16);
     return q < 32768 ? q : 65536 - q;  // 0..32768
 }
 
-// One voice into the block; false once it has ended.
+// One voice into the block; false once it has ended. The frames go in runs
+// over which the envelope moves by one step a frame.
 bool mixVoice(Voice& v, s32* lr, u32 frames) {
     s64 amp = static_cast<s64>(v.vol) * drv.bank_volume[v.v.bank] * drv.master;
-    if (v.v.amd_speed != 0 && v.v.amd_depth != 0) amp = amp * (65536 - v.v.amd_depth * triangle01(v.amd_phase) / 32768) / 65536;
-    s64 left = v.pan <= 0 ? 64 : 64 - v.pan, right = v.pan >= 0 ? 64 : 64 + v.pan;
-    s64 gl = (amp * left << 15) / (kVolumeScale * 64), gr = (amp * right << 15) / (kVolumeScale * 64);
-    u32 n = v.v.frames;
-    bool loops = v.v.loop_start != kKwavNoLoop;
-    for (u32 f = 0; f < frames; ++f) {
-        u32 i = static_cast<u32>(v.v.position >> 32);
-        s32 a = sampleAt(v, i);
-        s32 b = i + 1 < n ? sampleAt(v, i + 1) : loops ? sampleAt(v, v.v.loop_start) : 0;
-        s32 frac = static_cast<s32>((v.v.position >> 16) & 0xFFFF);
-        s64 s = a + (((b - a) * frac) >> 16);
-        s64 out = (s * (v.v.envelope >> 8)) >> 16;
-        lr[2 * f] += static_cast<s32>((out * gl) >> 15);
-        lr[2 * f + 1] += static_cast<s32>((out * gr) >> 15);
-
-        if (v.v.phase != SndEnvPhase::Sustain) {
-            bool up = v.v.phase == SndEnvPhase::Attack;
-            v.v.envelope = up ? v.v.envelope + v.env_step : v.v.envelope - v.env_step;
-            if (--v.v.phase_left == 0) {
-                v.v.envelope = up ? kFull : v.v.phase == SndEnvPhase::Decay ? v.sustain : 0;
-                SndEnvPhase next = up ? SndEnvPhase::Decay : v.v.phase == SndEnvPhase::Decay ? SndEnvPhase::Sustain
-                                                                                          : SndEnvPhase::Off;
-                if (next == SndEnvPhase::Off || !enter(v, next)) return false;
+    if (v.v.amd_speed != 0 && v.v.amd_depth != 0)
+        amp = amp * (65536 - v.v.amd_depth * triangle01(v.amd_phase) / 32768) / 65536;
+    const s64 left = v.pan <= 0 ? 64 : 64 - v.pan, right = v.pan >= 0 ? 64 : 64 + v.pan;
+    const s64 gl = (amp * left << 15) / (kVolumeScale * 64), gr = (amp * right << 15) / (kVolumeScale * 64);
+    const u8* data = image.data() + v.v.addr + kKwavHeaderSize;
+    const u32 n = v.v.frames;
+    const bool loops = v.v.loop_start != kKwavNoLoop;
+    const s32 after_last = loops ? frameAt(data, v.v.loop_start) : 0;
+    const u64 end = static_cast<u64>(n) << 32;
+    const u64 loop_at = loops ? static_cast<u64>(v.v.loop_start) << 32 : 0;
+    const u64 step = v.v.step;
+    u64 position = v.v.position;
+    u32 envelope = v.v.envelope;
+    for (u32 f = 0; f < frames;) {
+        const bool held = v.v.phase == SndEnvPhase::Sustain;
+        u32 run = frames - f;
+        if (!held && v.v.phase_left < run) run = v.v.phase_left;
+        const u32 delta = held ? 0 : v.v.phase == SndEnvPhase::Attack ? v.env_step : 0u - v.env_step;
+        for (u32 last = f + run; f < last; ++f) {
+            u32 i = static_cast<u32>(position >> 32);
+            s64 a = frameAt(data, i);
+            s64 b = i + 1 < n ? frameAt(data, i + 1) : after_last;
+            s64 s = a + (((b - a) * static_cast<s64>((position >> 16) & 0xFFFF)) >> 16);
+            s64 out = (s * (envelope >> 8)) >> 16;
+            lr[2 * f] += static_cast<s32>((out * gl) >> 15);
+            lr[2 * f + 1] += static_cast<s32>((out * gr) >> 15);
+            envelope += delta;
+            position += step;
+            if (position >= end) {
+                if (!loops) return false;
+                position = loop_at + (position - loop_at) % (end - loop_at);
             }
         }
-        v.v.position += v.v.step;
-        if ((v.v.position >> 32) >= n) {
-            if (!loops) return false;
-            u64 span = n - v.v.loop_start;
-            u64 at = v.v.loop_start + ((v.v.position >> 32) - v.v.loop_start) % span;
-            v.v.position = at << 32 | (v.v.position & 0xFFFFFFFFu);
-        }
+        if (held) continue;
+        v.v.phase_left -= run;
+        if (v.v.phase_left != 0) continue;
+        const SndEnvPhase phase = v.v.phase;
+        v.v.envelope = phase == SndEnvPhase::Attack ? kFull : phase == SndEnvPhase::Decay ? v.sustain : 0;
+        SndEnvPhase next = phase == SndEnvPhase::Attack  ? SndEnvPhase::Decay
+                           : phase == SndEnvPhase::Decay ? SndEnvPhase::Sustain
+                                                         : SndEnvPhase::Off;
+        if (next == SndEnvPhase::Off || !enter(v, next)) return false;
+        envelope = v.v.envelope;
     }
+    v.v.position = position;
+    v.v.envelope = envelope;
     return true;
 }
 
