@@ -167,7 +167,7 @@ TEST(SifRpcTest, BindingWaitsForTheDriversModuleLoad) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Throw);
     sceSifClientData cd{};
-    EXPECT_NE(fatalMessage([&] { sceSifBindRpc(&cd, kSndServerComm, 0); }).find("0x01234567"), std::string::npos);
+    EXPECT_LT(sceSifBindRpc(&cd, kSndServerComm, 0), 0);
     EXPECT_EQ(cd.serve, nullptr);
     EXPECT_NE(fatalMessage([&] { sceSifCallRpc(&cd, 1, 0, nullptr, 0, nullptr, 0, nullptr, nullptr); }), "");
 
@@ -183,7 +183,7 @@ TEST(SifRpcTest, BindingWaitsForTheDriversModuleLoad) {
     }
     // The kernel's reset forgets the servers with the modules.
     hostKernelReset();
-    EXPECT_NE(fatalMessage([&] { sceSifBindRpc(&cd, kSndServerStat, 0); }), "");
+    EXPECT_LT(sceSifBindRpc(&cd, kSndServerStat, 0), 0);
 }
 
 TEST(SifRpcTest, DelayThreadMovesNoVirtualTime) {

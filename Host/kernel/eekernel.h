@@ -34,8 +34,8 @@ struct sceSifClientData {
     void* para;
     sceSifServeData* serve;  // non-null once bound
 };
-// Binds at once to a registered server; an id no loaded module serves is a
-// fatal stop (the client would wait for it for ever).
+// Binds at once to a registered server (0); an id no loaded module serves
+// is refused (-1, the record left unbound), so the client never waits.
 int sceSifBindRpc(sceSifClientData* cd, u32 request, u32 mode);
 // Runs function `fno` of the bound server with the whole send buffer and
 // fills the receive buffer; 0. A call on an unbound client is a fatal stop.

@@ -1,7 +1,6 @@
 // The remote-call services. The I/O processor's servers are host functions
 // that a module load registers; a call runs its server before it returns,
 // so nothing is ever in flight and no wait of a client can hang.
-#include <cstdio>
 
 #include "Host/kernel/eekernel.h"
 #include "Host/kernel/host_fatal.h"
@@ -50,10 +49,11 @@ void hostSifReset() {
 int sceSifBindRpc(sceSifClientData* cd, u32 request, u32 mode) {
     hostTrace("sceSifBindRpc(0x%08X, %u)", request, mode);
     sceSifServeData* s = findServer(request);
+    // Refused, not left to wait: the client stops on a negative result,
+    // while a bind left unbound would have it wait for ever.
     if (s == nullptr) {
-        char message[96];
-        std::snprintf(message, sizeof message, "sceSifBindRpc: no server 0x%08X is loaded", request);
-        hostFatalStop(message);
+        cd->serve = nullptr;
+        return -1;
     }
     cd->command = request;
     cd->serve = s;
