@@ -14,6 +14,7 @@
 #include "Host/kernel/host_trace.h"
 #include "Host/middleware/adx.h"
 #include "Host/pad/libpad2.h"
+#include "Host/sound_driver/sound_driver.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/debug/debug.h"
@@ -100,6 +101,7 @@ inline void resetStandIns() {
     hostPadReset();
     hostAdxReset();
     hostAudioReset();
+    hostSoundDriverReset();
     hostFatalReset();
     hostTraceEnable(false);
     bflLogOutFirst = 1;

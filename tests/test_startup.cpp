@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Host/sound_driver/sound_driver.h"
 #include "Source/PS2/ps2reboot.h"
 #include "UlmSDK/common/memfound.h"
 #include "UlmSDK/common/memmgr.h"
@@ -30,6 +31,8 @@ TEST_F(StartupTest, LoadsModulesInOrderWithTheMiddlewareArguments) {
     ASSERT_EQ(flInitialize(), 1);
     EXPECT_EQ(hostIopRebootImage(), "cdrom0:\\KOVAL\\IOP\\IOPRP280.IMG;1");
     expectModuleOrder();
+    // The sound driver's module brought its servers.
+    for (u32 id : {kSndServerComm, kSndServerStat, kSndServerThMon}) EXPECT_TRUE(hostSifServerRegistered(id)) << id;
     const auto& loads = hostIopModuleLoads();
     for (size_t i = 0; i < loads.size(); ++i)
         if (i != 7) {

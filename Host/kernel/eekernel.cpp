@@ -7,6 +7,7 @@
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_trace.h"
+#include "Host/sound_driver/sound_driver.h"
 
 namespace {
 
@@ -63,6 +64,16 @@ int setEnabled(std::map<int, bool>& table, int key, bool on) {
     return was;
 }
 
+// "cdrom0:\\DIR\\NAME.IRX;1" -> "NAME.IRX".
+std::string moduleName(const char* path) {
+    std::string name = path;
+    size_t slash = name.find_last_of("\\/:");
+    if (slash != std::string::npos) name.erase(0, slash + 1);
+    size_t version = name.find(';');
+    if (version != std::string::npos) name.erase(version);
+    return name;
+}
+
 }  // namespace
 
 void sceSifInitRpc(unsigned int mode) { hostTrace("sceSifInitRpc(%u)", mode); }
@@ -92,6 +103,8 @@ int sceSifLoadModule(const char* path, int arg_len, const char* args) {
     if (arg_len > 0 && args) m.args.assign(args, args + arg_len);
     s.loads.push_back(std::move(m));
     hostTrace("sceSifLoadModule(%s, %d)", path, arg_len);
+    // The modules with servers of ours start them as they load.
+    if (moduleName(path) == "VSELIB00.IRX") hostSoundDriverModuleLoad();
     return s.next_module_id++;
 }
 
@@ -182,4 +195,7 @@ int scePrintf(const char* fmt, ...) {
     return n;
 }
 
-void hostKernelReset() { ks() = KernelState{}; }
+void hostKernelReset() {
+    ks() = KernelState{};
+    hostSifReset();
+}

@@ -14,6 +14,45 @@ int sceSifSyncIop();
 int sceSifLoadModule(const char* path, int arg_len, const char* args);
 int sceFsReset();
 
+// Remote calls to the I/O processor's servers. A server exists once the
+// module that holds it is loaded; a call runs it at once, on this thread,
+// so a call is never in progress when the next one starts.
+typedef void (*sceSifEndFunc)(void*);
+struct sceSifServeData;
+struct sceSifRpcData {
+    void* paddr;
+    u32 pid;
+    int tid;
+    u32 mode;
+};
+struct sceSifClientData {
+    sceSifRpcData rpcd;
+    u32 command;
+    void* buff;
+    void* cbuff;
+    sceSifEndFunc func;
+    void* para;
+    sceSifServeData* serve;  // non-null once bound
+};
+// Binds at once to a registered server (0); an id no loaded module serves
+// is refused (-1, the record left unbound), so the client never waits.
+int sceSifBindRpc(sceSifClientData* cd, u32 request, u32 mode);
+// Runs function `fno` of the bound server with the whole send buffer and
+// fills the receive buffer; 0. A call on an unbound client is a fatal stop.
+int sceSifCallRpc(sceSifClientData* cd, u32 fno, u32 mode, void* send, int ssize, void* recv, int rsize,
+                  sceSifEndFunc end, void* para);
+// Non-zero while a call is in progress: never.
+int sceSifCheckStatRpc(sceSifRpcData* rd);
+// The thread delay: returns at once and moves no virtual time.
+int DelayThread(u32 usec);
+
+// A server of a loaded module: reads `ssize` bytes, writes `rsize`.
+typedef void (*HostRpcServer)(u32 fno, const u8* send, u32 ssize, u8* recv, u32 rsize);
+void hostSifRegisterServer(u32 id, HostRpcServer server);
+bool hostSifServerRegistered(u32 id);
+// Forgets every server (hostKernelReset does it too).
+void hostSifReset();
+
 struct IopModuleLoad {
     std::string path;
     std::vector<u8> args;
