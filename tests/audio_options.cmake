@@ -2,7 +2,7 @@
 # before the --hash line; --dump-audio to a path that cannot be written, or
 # in a window, is a bad command line (status 2, one line).
 execute_process(COMMAND ${KOVAL} --help RESULT_VARIABLE rc OUTPUT_VARIABLE help)
-foreach(option "--dump-audio FILE" "--test sound-log" "--test audio-hash")
+foreach(option "--dump-audio FILE" "--test sound-log" "--test audio-hash" "--test sound-probe")
   string(FIND "${help}" "${option}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "--help does not list ${option}")

@@ -14,6 +14,7 @@
 #include "Host/sound_driver/sound_driver.h"
 #include "console_fixture.h"
 #include "tools/sound/kwav_writer.h"
+#include "tools/sound/sound_commands.h"
 
 namespace {
 
@@ -29,18 +30,12 @@ void put32(std::vector<u8>& b, size_t at, u32 v) {
     put16(b, at + 2, v >> 16);
 }
 
-struct Reqp {
-    u16 flags = 0x01;
-    u8 prio = 0x10, bank = 1, note = 60, id1 = 0, id2 = 0;
-    s16 vol = 127, pan = 64, pitch = 0;
-    u8 limit = 0;
-    u32 kofftime = 0;
+// The requests of bank 1 and the voices of the wave at kWaveAddr.
+struct Reqp : sndcmd::Reqp {
+    Reqp() { bank = 1; }
 };
-struct Phdp {
-    u8 vol = 127, pan = 64;
-    s16 pitch = 0;
-    u16 adsr1 = 0x0000, adsr2 = 0x7F01;
-    u32 freq = 48000, s_addr = kWaveAddr;
+struct Phdp : sndcmd::Phdp {
+    Phdp() { s_addr = kWaveAddr; }
 };
 
 std::vector<u8> command(u32 word, size_t size) {
@@ -48,36 +43,8 @@ std::vector<u8> command(u32 word, size_t size) {
     put32(c, 0, word);
     return c;
 }
-void putReqp(std::vector<u8>& c, const Reqp& r) {
-    put16(c, 8, r.flags);
-    c[11] = r.prio;
-    c[12] = r.bank;
-    c[13] = r.note;
-    c[14] = r.id1;
-    c[15] = r.id2;
-    put16(c, 16, static_cast<u16>(r.vol));
-    put16(c, 18, static_cast<u16>(r.pan));
-    put16(c, 20, static_cast<u16>(r.pitch));
-    c[24] = r.limit;
-    put32(c, 28, r.kofftime);
-}
-std::vector<u8> startCmd(const Reqp& r, const Phdp& p) {
-    std::vector<u8> c = command(kSndCmdStartVoice, 56);
-    putReqp(c, r);
-    c[36] = p.vol;
-    c[37] = p.pan;
-    put16(c, 38, static_cast<u16>(p.pitch));
-    put16(c, 44, p.adsr1);
-    put16(c, 46, p.adsr2);
-    put32(c, 48, p.freq);
-    put32(c, 52, p.s_addr);
-    return c;
-}
-std::vector<u8> reqpCmd(u32 word, const Reqp& r) {
-    std::vector<u8> c = command(word, 36);
-    putReqp(c, r);
-    return c;
-}
+std::vector<u8> startCmd(const Reqp& r, const Phdp& p) { return sndcmd::startVoice(r, p); }
+std::vector<u8> reqpCmd(u32 word, const Reqp& r) { return sndcmd::request(word, r); }
 std::vector<u8> byteCmd(u32 word, u8 a, u8 b = 0) {
     std::vector<u8> c = command(word, 12);
     c[8] = a;
@@ -119,11 +86,7 @@ protected:
         return {recv[8], recv[9], recv[10]};
     }
     s32 transfer(u32 e_addr, u32 s_addr, u32 size) {
-        std::vector<u8> c = command(kSndCmdTransfer, 20);
-        put32(c, 8, e_addr);
-        put32(c, 12, s_addr);
-        put32(c, 16, size);
-        return call(kSndFuncTransfer, c);
+        return call(kSndFuncTransfer, sndcmd::transfer(e_addr, s_addr, size));
     }
     // Copies `bytes` into console memory and sends them to `s_addr`.
     void load(const std::vector<u8>& bytes, u32 s_addr = kWaveAddr) {
@@ -471,10 +434,7 @@ TEST_F(SoundDriverTest, LfoWarblesTheNewestMatch) {
     Reqp miss;
     miss.flags = 0x03;
     miss.id1 = 9;
-    std::vector<u8> lfo = reqpCmd(kSndCmdLfo, miss);
-    lfo.resize(44);
-    put16(lfo, 36, 16384);
-    put16(lfo, 38, 300);
+    std::vector<u8> lfo = sndcmd::lfo(miss, 16384, 300, 0, 0);
     take();
     send(lfo);
     EXPECT_TRUE(take().empty());

@@ -95,6 +95,10 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   bad-command WORD, music start file F|memory BYTES, music entry F, music\n"
                       "                   seamless, music switch F, music stop, music pause 0|1, music volume D,\n"
                       "                   music mono M, music end, music error F WHAT"},
+        {"sound-probe", "  in place of the boot, send the sound driver byte commands through its remote calls:\n"
+                        "                   a looping 440 Hz wave transferred and started at pan 32 in the probe's\n"
+                        "                   frame 10, keyed off in frame 70 (a 30-frame release), then a 1 s 660 Hz\n"
+                        "                   stereo stream played from memory from frame 100"},
         {"audio-hash", "  print \"audio-hash H blocks N loud L peak P\" for the run's sound: H the FNV-1a hash of\n"
                        "                   every sample, N the blocks (one a VSync), L those with a peak of 256 or\n"
                        "                   more, P the highest peak"},

@@ -5,7 +5,9 @@
 // changes nothing outside the image and leaves one line in the log.
 #include "Host/sound_driver/sound_driver.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -417,7 +419,13 @@ void thMonServer(u32 fno, const u8* send, u32 ssize, u8* recv, u32 rsize) {
     reply(recv, rsize, 0);
 }
 
-s32 frameAt(const u8* data, u32 i) { return static_cast<s16>(data[2 * static_cast<size_t>(i)] | data[2 * static_cast<size_t>(i) + 1] << 8); }
+// The image is little-endian, as the host.
+static_assert(std::endian::native == std::endian::little);
+s32 frameAt(const u8* data, u32 i) {
+    s16 v;
+    std::memcpy(&v, data + 2 * static_cast<size_t>(i), sizeof v);
+    return v;
+}
 
 s32 triangle01(u32 phase) {
     s32 q = static_cast<s32>(phase >> 16);
@@ -446,7 +454,28 @@ bool mixVoice(Voice& v, s32* lr, u32 frames) {
         u32 run = frames - f;
         if (!held && v.v.phase_left < run) run = v.v.phase_left;
         const u32 delta = held ? 0 : v.v.phase == SndEnvPhase::Attack ? v.env_step : 0u - v.env_step;
-        for (u32 last = f + run; f < last; ++f) {
+        for (u32 last = f + run; f < last;) {
+            // The frames before the wave's last one that step short of its
+            // end need neither the check for a next frame nor the wrap.
+            u32 quick = last - f;
+            const u64 before_last = n > 0 ? static_cast<u64>(n - 1) << 32 : 0;
+            const u64 limit = std::min(before_last, end > step ? end - step : 0);
+            if (position >= limit) {
+                quick = 0;
+            } else if (step != 0 && (limit - position - 1) / step + 1 < quick) {
+                quick = static_cast<u32>((limit - position - 1) / step + 1);
+            }
+            for (u32 stop = f + quick; f < stop; ++f) {
+                const u32 i = static_cast<u32>(position >> 32);
+                const s64 a = frameAt(data, i), b = frameAt(data, i + 1);
+                const s64 s = a + (((b - a) * static_cast<s64>((position >> 16) & 0xFFFF)) >> 16);
+                const s64 out = (s * (envelope >> 8)) >> 16;
+                lr[2 * f] += static_cast<s32>((out * gl) >> 15);
+                lr[2 * f + 1] += static_cast<s32>((out * gr) >> 15);
+                envelope += delta;
+                position += step;
+            }
+            if (f == last) break;
             u32 i = static_cast<u32>(position >> 32);
             s64 a = frameAt(data, i);
             s64 b = i + 1 < n ? frameAt(data, i + 1) : after_last;
@@ -456,6 +485,7 @@ bool mixVoice(Voice& v, s32* lr, u32 frames) {
             lr[2 * f + 1] += static_cast<s32>((out * gr) >> 15);
             envelope += delta;
             position += step;
+            ++f;
             if (position >= end) {
                 if (!loops) return false;
                 position = loop_at + (position - loop_at) % (end - loop_at);

@@ -14,6 +14,7 @@
 #include "Source/Game/flow/boot_anim.h"
 #include "Source/Game/flow/boot_charsets.h"
 #include "Source/Game/flow/boot_hud.h"
+#include "Source/Game/flow/boot_sound.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/flow/game_globals.h"
@@ -35,8 +36,9 @@ constexpr const char* kShowPicture = "show-picture";
 constexpr const char* kHud = "hud";
 constexpr const char* kCharsets = "charsets";
 constexpr const char* kAnim = "anim";
-constexpr const char* kProbeOptions[] = {kClearColour, kPrintText, kSystemError, kInputDigest,
-                                         kShowPicture, kHud,       kCharsets,    kAnim};
+constexpr const char* kSoundProbe = "sound-probe";
+constexpr const char* kProbeOptions[] = {kClearColour, kPrintText, kSystemError, kInputDigest, kShowPicture,
+                                         kHud,         kCharsets,  kAnim,        kSoundProbe};
 
 // Frames the probe has counted while the game was not paused.
 u32 bootCounter;
@@ -118,6 +120,7 @@ void Probe_Task(_TASK* task_ptr) {
         }
         if (hostTestOption(kCharsets)) cpReadyTask(kGameSlot, Charsets_Test_Task);
         if (hostTestOption(kAnim)) cpReadyTask(kGameSlot, Anim_Test_Task);
+        if (hostTestOption(kSoundProbe)) cpReadyTask(kGameSlot, Sound_Test_Task);
         g_words_hash = hostFnvStart;
     }
     if (g_clear) setBackGroundColor(*g_clear);

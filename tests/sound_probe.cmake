@@ -1,0 +1,105 @@
+# The sound probe's byte commands through the remote calls: a looping
+# 440 Hz wave started at pan 32 in the probe's frame 10 and keyed off in
+# frame 70 with a 30-frame release, then a 1 s 660 Hz stream from memory
+# from frame 100. The run plays up to the block after the stream's end.
+set(args --headless --frames 170 --test sound-probe --test sound-log --test audio-hash)
+foreach(run first second)
+  execute_process(COMMAND ${KOVAL} ${args} --save-dir ${WORK}/save-${run} --dump-audio ${WORK}/${run}.wav
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${run} run: exit status ${rc}: ${err}")
+  endif()
+  set(${run}_out "${out}")
+endforeach()
+if(NOT first_out STREQUAL second_out)
+  message(FATAL_ERROR "two runs differ:\n[${first_out}]\n[${second_out}]")
+endif()
+file(SHA256 ${WORK}/first.wav first_wav)
+file(SHA256 ${WORK}/second.wav second_wav)
+if(NOT first_wav STREQUAL second_wav)
+  message(FATAL_ERROR "two runs dump different sound")
+endif()
+
+# Every block from the start to the stream's end is loud, the release's
+# last one too; the tone peaks at its full amplitude on the left.
+if(NOT first_out MATCHES "\naudio-hash [0-9a-f]+ blocks 170 loud 150 peak 12000\n")
+  message(FATAL_ERROR "audio-hash line: [${first_out}]")
+endif()
+
+# The events fall on the VSyncs the schedule gives from the start's.
+if(NOT first_out MATCHES "\nsound-log ([0-9]+) start 0 bank 0 note 60 addr 0x5020 rate 32000 gain 127 pan 32 cents 0 id1 5 id2 0\n")
+  message(FATAL_ERROR "no start line: [${first_out}]")
+endif()
+set(start ${CMAKE_MATCH_1})
+math(EXPR release "${start} + 60")
+math(EXPR end "${release} + 30")
+math(EXPR music "${start} + 90")
+# 48,000 frames are 60 blocks: the last is consumed in block 60 (status 4),
+# and the end shows at the next VSync.
+math(EXPR music_end "${music} + 60")
+foreach(line "${start} transfer 0x5020 1616" "${release} release 0" "${end} end 0"
+    "${music} music start memory 192032" "${music_end} music end")
+  string(FIND "${first_out}" "\nsound-log ${line}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no line \"sound-log ${line}\" in:\n${first_out}")
+  endif()
+endforeach()
+
+# The dump: 44 header bytes, then a stereo frame of two s16 samples each
+# 4 bytes. Over one block's 800 frames: the sums of |sample| of each
+# channel and the left's rises through zero (7 or 8 for 440 Hz, 10 or 11 for 660 Hz).
+function(channel_sums block out_left out_right out_rises)
+  math(EXPR offset "44 + (${block}) * 800 * 4")
+  file(READ ${WORK}/first.wav hex OFFSET ${offset} LIMIT 3200 HEX)
+  set(left 0)
+  set(right 0)
+  set(rises 0)
+  set(before 0)
+  foreach(i RANGE 0 799)
+    foreach(ch 0 1)
+      math(EXPR at "(${i} * 4 + ${ch} * 2) * 2")
+      string(SUBSTRING "${hex}" ${at} 2 lo)
+      math(EXPR hi_at "${at} + 2")
+      string(SUBSTRING "${hex}" ${hi_at} 2 hi)
+      math(EXPR v "0x${hi}${lo}")
+      if(v GREATER 32767)
+        math(EXPR v "${v} - 65536")
+      endif()
+      if(ch EQUAL 0)
+        if(before LESS 0 AND v GREATER_EQUAL 0)
+          math(EXPR rises "${rises} + 1")
+        endif()
+        set(before ${v})
+      endif()
+      if(v LESS 0)
+        math(EXPR v "0 - ${v}")
+      endif()
+      if(ch EQUAL 0)
+        math(EXPR left "${left} + ${v}")
+      else()
+        math(EXPR right "${right} + ${v}")
+      endif()
+    endforeach()
+  endforeach()
+  set(${out_left} ${left} PARENT_SCOPE)
+  set(${out_right} ${right} PARENT_SCOPE)
+  set(${out_rises} ${rises} PARENT_SCOPE)
+endfunction()
+# The tone at pan 32: the left at full gain, the right at half.
+channel_sums(${start}+20 l r rises)
+math(EXPR twice "2 * ${r}")
+math(EXPR off "${l} - ${twice}")
+if(r LESS 400000 OR off GREATER 800 OR off LESS -800 OR rises LESS 7 OR rises GREATER 8)
+  message(FATAL_ERROR "the tone's channels: left ${l}, right ${r}, ${rises} rises")
+endif()
+# Half-way through the release it has fallen to about half.
+channel_sums(${release}+15 l2 r2 rises2)
+math(EXPR share "100 * ${l2} / ${l}")
+if(share LESS 40 OR share GREATER 60)
+  message(FATAL_ERROR "the release half-way: left ${l2} against ${l}")
+endif()
+# The stream, centred and higher.
+channel_sums(${music}+30 l3 r3 rises3)
+if(l3 LESS 400000 OR NOT l3 EQUAL r3 OR rises3 LESS 10 OR rises3 GREATER 11)
+  message(FATAL_ERROR "the stream's channels: left ${l3}, right ${r3}, ${rises3} rises")
+endif()
