@@ -21,14 +21,8 @@ namespace {
 const char kDriverModule[] = "cdrom0:\\KOVAL\\IOP\\MOD_MW\\VSELIB00.IRX;1";
 constexpr u32 kWaveAddr = 0x5020;
 
-void put16(std::vector<u8>& b, size_t at, u32 v) {
-    b[at] = static_cast<u8>(v);
-    b[at + 1] = static_cast<u8>(v >> 8);
-}
-void put32(std::vector<u8>& b, size_t at, u32 v) {
-    put16(b, at, v);
-    put16(b, at + 2, v >> 16);
-}
+using sndcmd::put16;
+using sndcmd::put32;
 
 // The requests of bank 1 and the voices of the wave at kWaveAddr.
 struct Reqp : sndcmd::Reqp {

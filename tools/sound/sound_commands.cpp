@@ -7,8 +7,6 @@
 
 namespace sndcmd {
 
-namespace {
-
 void put16(std::vector<u8>& b, size_t at, u32 v) {
     b[at] = static_cast<u8>(v);
     b[at + 1] = static_cast<u8>(v >> 8);
@@ -17,6 +15,8 @@ void put32(std::vector<u8>& b, size_t at, u32 v) {
     put16(b, at, v);
     put16(b, at + 2, v >> 16);
 }
+
+namespace {
 
 std::vector<u8> command(u32 word, size_t size) {
     std::vector<u8> c(size, 0);

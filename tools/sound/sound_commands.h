@@ -10,6 +10,10 @@
 
 namespace sndcmd {
 
+// Little-endian fields of a command buffer, at byte `at`.
+void put16(std::vector<u8>& b, size_t at, u32 v);
+void put32(std::vector<u8>& b, size_t at, u32 v);
+
 // The request parameters of a start, key-off, stop or modulation.
 struct Reqp {
     u16 flags = 0x01;
