@@ -58,6 +58,7 @@ protected:
         // The game's records as the boot leaves them too: the tests of a
         // suite share one process, in any order.
         resetStandIns();
+        if (reads_pixels_) hostGsSetPixelWork(true);
         resetGameRecords();
         hostSetFatalMode(HostFatalMode::Throw);
         std::filesystem::create_directories(disc() / "KOVAL" / "IOP");
@@ -77,6 +78,9 @@ protected:
         eeSetFrameHook(nullptr);
     }
     std::filesystem::path disc() const { return root_.path() / "disc"; }
+    // A fixture whose tests read pixels sets this in its constructor; the
+    // others run on a chip that draws none, which no log or record tells.
+    bool reads_pixels_ = false;
     std::filesystem::path save() const { return root_.path() / "save"; }
 
 private:

@@ -5,6 +5,7 @@
 
 #include "Host/audio/audio.h"
 #include "Host/dma/libdma.h"
+#include "Host/gs/gs.h"
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_file.h"
 #include "Host/kernel/ee_memory.h"
@@ -97,6 +98,9 @@ inline void resetStandIns() {
     hostKernelReset();
     hostFilesReset();
     hostGsReset();
+    // Most tests read logs and records only; those that read pixels turn
+    // the chip's pixel work on after this.
+    hostGsSetPixelWork(false);
     hostDmaReset();
     hostPadReset();
     hostAdxReset();

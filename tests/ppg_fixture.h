@@ -8,6 +8,9 @@
 #include "started_console.h"
 
 class PpgConsoleTest : public StartedConsoleTest {
+public:
+    PpgConsoleTest() { reads_pixels_ = true; }
+
 protected:
     void SetUp() override {
         StartedConsoleTest::SetUp();

@@ -121,6 +121,9 @@ inline std::string readLog(const std::filesystem::path& save) {
 }  // namespace sprite_fixture
 
 class SpriteTest : public LoopTest {
+public:
+    SpriteTest() { reads_pixels_ = true; }
+
 protected:
     // The requests of the next logic step; empty steps draw nothing.
     static inline std::function<void()> requests;

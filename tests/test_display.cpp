@@ -9,7 +9,10 @@
 
 namespace {
 
-using DisplayTest = StartedConsoleTest;
+class DisplayTest : public StartedConsoleTest {
+public:
+    DisplayTest() { reads_pixels_ = true; }
+};
 
 struct Reg {
     u32 addr;

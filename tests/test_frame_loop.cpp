@@ -27,6 +27,9 @@ void recordTask(_TASK*) { g_passes.push_back({Interrupt_Timer, Game_pause, sysFF
 void idleTask(_TASK*) {}
 
 class FrameLoopTest : public LoopTest {
+public:
+    FrameLoopTest() { reads_pixels_ = true; }
+
 protected:
     void SetUp() override {
         LoopTest::SetUp();

@@ -85,6 +85,7 @@ class GsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         hostGsChipReset();
+        hostGsSetPixelWork(true);  // a suite before may have left it off
         ad({{GS_FRAME_1, u64(kFbw) << 16 | u64(GS_PSMCT32) << 24},
             {GS_ZBUF_1, kZbp | u64(0) << 24},
             {GS_XYOFFSET_1, u64(kOfs) | u64(kOfs) << 32},
@@ -871,18 +872,25 @@ TEST_F(GsNoPixelWorkTest, PrimitivesAndTransfersLeaveLocalMemoryAlone) {
         {GS_TRXDIR, 2}, {GS_FINISH, 0}});
     EXPECT_EQ(hostGsRegister(GS_PRIM), 6u);
     EXPECT_EQ(hostGsPrivRead(GS_CSR) & 2, 2u);
-    const u8* m = hostGsLocalMemory();
-    EXPECT_TRUE(std::all_of(m, m + kGsLocalMemorySize, [](u8 b) { return b == 0; }));
     ad({{GS_BITBLTBUF, u64(kTbp) | u64(1) << 16}, {GS_TRXPOS, 0}, {GS_TRXREG, 4 | u64(1) << 32}});
     EXPECT_THROW(ad({{GS_TRXDIR, 1}}), HostFatalError);
-    // Switched on again, the same sprite draws.
-    SetUp();
+    std::vector<u32> shown;
+    EXPECT_THROW(hostGsShownPicture(&shown), HostFatalError);
+    EXPECT_THROW(hostGsReadPixel(kTbp, 1, GS_PSMCT32, 0, 0), HostFatalError);
+    EXPECT_THROW(hostGsLocalMemory(), HostFatalError);
     hostGsSetPixelWork(true);
+    const u8* m = hostGsLocalMemory();
+    EXPECT_TRUE(std::all_of(m, m + kGsLocalMemorySize, [](u8 b) { return b == 0; }));
+    // The same sprite draws once the work is on again.
+    SetUp();
     sprite(6, 0, 0, 64 * 16, 32 * 16, 0x80402010, 5);
     EXPECT_EQ(px(63, 31), 0x80402010u);
 }
 
-using GsLoadImageTest = ConsoleTest;
+class GsLoadImageTest : public ConsoleTest {
+public:
+    GsLoadImageTest() { reads_pixels_ = true; }
+};
 
 TEST_F(GsLoadImageTest, ExecLoadImageUploadsThroughTheChip) {
     // 5 x 3 at 24 bits: 45 bytes, so the source ends inside a quadword.

@@ -131,7 +131,10 @@ void randomPrimitive(Rng& r, Packet& p, bool plain) {
 
 class GsDifferentialTest : public ::testing::Test {
 protected:
-    void SetUp() override { hostGsChipReset(); }
+    void SetUp() override {
+        hostGsChipReset();
+        hostGsSetPixelWork(true);  // a suite before may have left it off
+    }
     void TearDown() override { hostGsChipReset(); }
 
     // Draws `draw` from `start` (then `prepare`d) by the kernels or the

@@ -59,6 +59,9 @@ struct Shot {
 };
 
 class SpriteChipTest : public LoopTest {
+public:
+    SpriteChipTest() { reads_pixels_ = true; }
+
 protected:
     static inline std::function<void()> requests;
     static inline Shot shot;

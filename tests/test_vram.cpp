@@ -55,6 +55,9 @@ u32 chipMismatches(const u8* p, u32 format, u32 tbp, u32 w, u32 h) {
 }
 
 class VramTest : public StartedConsoleTest {
+public:
+    VramTest() { reads_pixels_ = true; }
+
 protected:
     // Numbers and video memory start empty: the debug font gives its
     // texture back and the overlay goes without it.

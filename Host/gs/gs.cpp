@@ -251,7 +251,7 @@ void writeReg(u32 addr, u64 v) {
         case GS_TRXREG: g.trxreg = v; break;
         case GS_TRXDIR:
             if (g_pixelWork) transferStart(v & 3);
-            else if ((v & 3) == 1) hostFatal("host: the chip was asked for pixels it does not draw");
+            else if ((v & 3) == 1) hostFatal(kNoPixels);
             break;
         case GS_HWREG: {
             u8 b[8];

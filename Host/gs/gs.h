@@ -31,5 +31,6 @@ void hostGsUseReference(bool on);
 // run that shows, dumps and hashes no picture (the registers, the vertex
 // queue, the palette loads and the FINISH event go on as ever). The
 // program reads no pixels back; a local-to-host transfer while off is a
-// fatal stop. On at start; a chip reset keeps the setting.
+// fatal stop, and so is a probe's read of the picture, a pixel or local
+// memory. On at start; a chip reset keeps the setting.
 void hostGsSetPixelWork(bool on);

@@ -137,5 +137,7 @@ void discardFill();  // memory is reset under it
 void transferStart(u32 dir);
 void transferFeed(const u8* p, size_t n);
 extern bool g_pixelWork;  // hostGsSetPixelWork
+// The stop of a read of pixels while the chip draws none.
+constexpr const char* kNoPixels = "host: the chip was asked for pixels it does not draw";
 
 }  // namespace gsi

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Host/gs/gs_internal.h"
+#include "Host/kernel/host_fatal.h"
 
 namespace gsi {
 namespace {
@@ -118,12 +119,20 @@ void writeRaw(const Buf& b, u32 psm, u32 rb, u32 x, u32 v) {
 
 using namespace gsi;
 
+// A read of what a run without pixel work never drew would see stale
+// memory: stop instead, so no check passes on pixels nobody drew.
+static void requirePixels() {
+    if (!g_pixelWork) hostFatal(kNoPixels);
+}
+
 u8* hostGsLocalMemory() {
+    requirePixels();
     flushFill();
     return g_mem;
 }
 
 u32 hostGsReadPixel(u32 bp, u32 bw, u32 psm, u32 x, u32 y) {
+    requirePixels();
     flushFill();
     const Buf b = makeBuf(bp, bw, psm);
     return readRaw(b, psm, b.rowBase(y & 2047), x);
@@ -136,6 +145,7 @@ void hostGsWritePixel(u32 bp, u32 bw, u32 psm, u32 x, u32 y, u32 value) {
 }
 
 void hostGsShownPicture(std::vector<u32>* out) {
+    requirePixels();
     flushFill();
     const u64 d = g_chip.priv[GS_DISPFB2];
     const u32 fbp = d & 0x1FF, fbw = (d >> 9) & 0x3F, psm = (d >> 15) & 0x1F;
