@@ -151,7 +151,7 @@ TEST_F(AudioMixerTest, TheLogNumbersEventsByVSyncAndTheHashLineKeepsTheTotal) {
     std::snprintf(hash, sizeof hash, "audio-hash %016llx blocks 3 loud 0 peak 0",
                   static_cast<unsigned long long>(hostAudioStats().hash));
     EXPECT_EQ(hostTakeTestOutput(),
-              (std::vector<std::string>{"sound-log 1 music start memory 0", "sound-log 2 music error memory bad tag",
+              (std::vector<std::string>{"sound-log 1 music start memory 0", "sound-log 2 music error memory bad-tag",
                                         hash}));
     hostSetTestOptions({});
     ADXT_Stop(p);
