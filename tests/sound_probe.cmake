@@ -85,6 +85,18 @@ function(channel_sums block out_left out_right out_rises)
   set(${out_right} ${right} PARENT_SCOPE)
   set(${out_rises} ${rises} PARENT_SCOPE)
 endfunction()
+# A command is heard in the block of its own frame's VSync wait: the start
+# logged at VSync S sounds from the dump's block S (counted from 0, mixed
+# in the wait that makes the count S + 1), the block before it silent.
+math(EXPR before "(${start} - 1) * 3200 + 44")
+file(READ ${WORK}/first.wav hex OFFSET ${before} LIMIT 3200 HEX)
+if(NOT hex MATCHES "^0+$")
+  message(FATAL_ERROR "the block before the start's already sounds")
+endif()
+channel_sums(${start} l0 r0 rises0)
+if(l0 LESS 400000)
+  message(FATAL_ERROR "the start's block: left ${l0}")
+endif()
 # The tone at pan 32: the left at full gain, the right at half.
 channel_sums(${start}+20 l r rises)
 math(EXPR twice "2 * ${r}")

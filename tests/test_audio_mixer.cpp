@@ -5,7 +5,10 @@
 
 #include "Host/audio/audio.h"
 #include "Host/kernel/host_test_options.h"
+#include "Host/sound_driver/sound_driver.h"
 #include "tests/console_fixture.h"
+#include "tools/sound/kwav_writer.h"
+#include "tools/sound/sound_commands.h"
 #include "tools/sound/stream_writer.h"
 
 namespace {
@@ -40,8 +43,31 @@ protected:
         return out;
     }
 
+    // The sound driver loaded, bound and started.
+    void driverUp() {
+        ASSERT_GT(sceSifLoadModule("cdrom0:\\KOVAL\\IOP\\MOD_MW\\VSELIB00.IRX;1", 0, nullptr), 0);
+        comm_ = sceSifClientData{};
+        ASSERT_EQ(sceSifBindRpc(&comm_, kSndServerComm, 0), 0);
+        sndcmd::send(&comm_, kSndFuncStart, {});
+    }
+    // A looping tone on one voice, left of centre.
+    void driverTone() {
+        const std::vector<u8> wave = kwav::encode(kwav::loopingTone(48000, 480, 1, 12000));
+        u8* buf = static_cast<u8*>(eeMalloc(wave.size()));
+        std::memcpy(buf, wave.data(), wave.size());
+        sndcmd::send(&comm_, kSndFuncTransfer, sndcmd::transfer(eePhys(buf), kWaveAddr, static_cast<u32>(wave.size())));
+        eeFree(buf);
+        sndcmd::Reqp r;
+        r.pan = 32;
+        sndcmd::Phdp p;
+        p.s_addr = kWaveAddr;
+        sndcmd::send(&comm_, kSndFuncCommand, sndcmd::startVoice(r, p));
+    }
+
+    static constexpr u32 kWaveAddr = 0x5020;
     std::vector<u8> work_ = std::vector<u8>(kAdxtWorkBytes);
     std::deque<std::vector<u8>> streams_;
+    sceSifClientData comm_{};
 };
 
 TEST_F(AudioMixerTest, TheSameInputGivesTheSameHash) {
@@ -89,12 +115,38 @@ TEST_F(AudioMixerTest, SourcesAreSummedAndSaturatedOnce) {
     EXPECT_EQ(hostAudioStats().peak, 32768u);
 }
 
-TEST_F(AudioMixerTest, TheMusicsMonoSwitchFoldsItsSides) {
-    play(stereo(4800, 1000, 3001));
-    ADXT_SetOutputMono(1);
-    std::vector<s16> b = vsyncs(1)[0];
-    EXPECT_EQ(b[0], 2000);
-    EXPECT_EQ(b[1], 2000);
+TEST_F(AudioMixerTest, EachSourcesMonoSwitchFoldsItsOwnSides) {
+    // Each source alone and off centre; its block with neither switch on,
+    // with its own and with the other source's.
+    struct Source {
+        const char* name;
+        std::function<void()> start;
+        std::function<void(bool)> own, other;
+    };
+    const std::vector<Source> sources = {
+        {"effects", [&] { driverTone(); }, [&](bool on) { sndcmd::send(&comm_, kSndFuncCommand, sndcmd::mono(on)); },
+         [](bool on) { ADXT_SetOutputMono(on); }},
+        {"music", [&] { play(stereo(4800, 1000, 3001)); }, [](bool on) { ADXT_SetOutputMono(on); },
+         [&](bool on) { sndcmd::send(&comm_, kSndFuncCommand, sndcmd::mono(on)); }},
+    };
+    for (const Source& s : sources) {
+        SCOPED_TRACE(s.name);
+        std::vector<std::vector<s16>> b;
+        for (int run = 0; run < 3; ++run) {
+            resetStandIns();
+            driverUp();
+            s.start();
+            if (run == 1) s.own(true);
+            if (run == 2) s.other(true);
+            b.push_back(vsyncs(1)[0]);
+        }
+        EXPECT_NE(b[1], b[0]);
+        EXPECT_EQ(b[2], b[0]);
+        for (u32 i = 0; i < 2 * kAudioBlockFrames; i += 2) {
+            ASSERT_EQ(b[1][i], (b[0][i] + b[0][i + 1]) / 2) << i;
+            ASSERT_EQ(b[1][i + 1], b[1][i]) << i;
+        }
+    }
 }
 
 TEST_F(AudioMixerTest, AfterAFatalStopTheBlocksAreSilentAndTheMusicStandsStill) {
@@ -151,7 +203,7 @@ TEST_F(AudioMixerTest, TheLogNumbersEventsByVSyncAndTheHashLineKeepsTheTotal) {
     std::snprintf(hash, sizeof hash, "audio-hash %016llx blocks 3 loud 0 peak 0",
                   static_cast<unsigned long long>(hostAudioStats().hash));
     EXPECT_EQ(hostTakeTestOutput(),
-              (std::vector<std::string>{"sound-log 1 music start memory 0", "sound-log 2 music error memory bad tag",
+              (std::vector<std::string>{"sound-log 1 music start memory 0", "sound-log 2 music error memory bad-tag",
                                         hash}));
     hostSetTestOptions({});
     ADXT_Stop(p);

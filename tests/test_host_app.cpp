@@ -5,6 +5,7 @@
 
 #include "Host/app/options.h"
 #include "Host/app/run.h"
+#include "Host/app/wav_dump.h"
 #include "Host/audio/audio.h"
 #include "Host/gs/libgraph.h"
 #include "Host/kernel/ee_time.h"
@@ -17,6 +18,15 @@ namespace {
 HostOptionsResult parse(std::vector<std::string> args, const char* data_home = nullptr,
                         const char* home = "/home/p") {
     return hostParseOptions(args, data_home, home);
+}
+
+std::vector<u8> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<u8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+u32 le32(const std::vector<u8>& b, size_t at) {
+    return u32(b[at]) | u32(b[at + 1]) << 8 | u32(b[at + 2]) << 16 | u32(b[at + 3]) << 24;
 }
 
 TEST(HostOptionsTest, Defaults) {
@@ -137,21 +147,41 @@ TEST_F(HostRunInputTest, TheAudioDumpIsAWholeWavFileOrTheRunIsRefused) {
     std::string error;
     EXPECT_EQ(run({"--dump-audio", bad}, &error), 2);
     EXPECT_EQ(error, "cannot write the audio dump " + bad);
-    // One frame: one block of 800 frames, the sizes written as the run ended.
+    // One frame: one block of 800 frames.
     std::string wav = file("a.wav");
     EXPECT_EQ(run({"--dump-audio", wav}, &error), 0);
-    std::ifstream in(wav, std::ios::binary);
-    std::vector<u8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<u8> bytes = fileBytes(wav);
     ASSERT_EQ(bytes.size(), 44u + 4 * kAudioBlockFrames);
-    auto le32 = [&](size_t at) { return u32(bytes[at]) | u32(bytes[at + 1]) << 8 | u32(bytes[at + 2]) << 16 | u32(bytes[at + 3]) << 24; };
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(le32(4), 36 + 4 * kAudioBlockFrames);
+    EXPECT_EQ(le32(bytes, 4), 36 + 4 * kAudioBlockFrames);
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(le32(24), kAudioRate);
+    EXPECT_EQ(le32(bytes, 24), kAudioRate);
     EXPECT_EQ(bytes[22], 2);  // stereo
     EXPECT_EQ(bytes[34], 16);
-    EXPECT_EQ(le32(40), 4 * kAudioBlockFrames);
+    EXPECT_EQ(le32(bytes, 40), 4 * kAudioBlockFrames);
     hostAudioReset();
+}
+
+// A run killed before the dump's close leaves the blocks so far as a whole file.
+TEST(HostWavDumpTest, TheFileIsWholeAfterEveryBlockWithoutAClose) {
+    TempFolder dir;
+    const std::string path = (dir.path() / "a.wav").string();
+    HostWavDump wav;
+    ASSERT_TRUE(wav.open(path));
+    EXPECT_EQ(le32(fileBytes(path), 40), 0u);
+    const s16 lr[] = {1, -2, 0x0304, -32768};
+    size_t size = 44;
+    for (u32 frames : {2u, 1u}) {
+        wav.write(lr, frames);
+        size += 4 * frames;
+        const std::vector<u8> bytes = fileBytes(path);
+        ASSERT_EQ(bytes.size(), size);
+        EXPECT_EQ(le32(bytes, 4), size - 8);
+        EXPECT_EQ(le32(bytes, 40), size - 44);
+    }
+    const std::vector<u8> bytes = fileBytes(path);
+    EXPECT_EQ(std::vector<u8>(bytes.begin() + 44, bytes.end()),
+              (std::vector<u8>{1, 0, 0xFE, 0xFF, 4, 3, 0, 0x80, 1, 0, 0xFE, 0xFF}));
 }
 
 // Start-up mounts the disc's archive: without it the run ends at once with

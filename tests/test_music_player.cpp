@@ -249,6 +249,35 @@ TEST_F(MusicPlayerTest, AFileEnteredWhileTheLastPlaysJoinsAtItsEnd) {
     EXPECT_EQ(ADXT_GetNumFiles(p), 0);
 }
 
+TEST_F(MusicPlayerTest, AnEnteredFileIsReadAtTheNextExecMainAndPlaysThoughThePartitionIsReloaded) {
+    std::vector<u8> bad = constant(100, 1);
+    bad[0] = 'X';
+    mount({constant(1000, 100), constant(1000, 200), bad});
+    ADXT p = create();
+    ADXT_EntryAfs(p, 0, 0);
+    ADXT_StartSeamless(p);
+    ADXM_ExecMain();
+    ADXT_EntryAfs(p, 0, 1);
+    ADXT_EntryAfs(p, 0, 2);
+    EXPECT_EQ(events(), (std::vector<std::string>{"music entry 0", "music seamless", "music entry 1", "music entry 2"}));
+    ADXM_ExecMain();
+    EXPECT_EQ(events(), (std::vector<std::string>{"music error 2 bad-tag"}));
+    // Reloaded with an archive that has neither: the switch plays the file read, then the bad one ends the play.
+    mount({constant(10, 7)});
+    std::vector<s32> left;
+    for (int b = 0; b < 3; ++b) {
+        Block lr = block();
+        for (u32 i = 0; i < kAudioBlockFrames; ++i) left.push_back(lr[2 * i]);
+    }
+    EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_DECEND);
+    for (auto [frame, value] : std::vector<std::pair<int, s32>>{{999, 100}, {1000, 200}, {1999, 200}, {2000, 0}})
+        EXPECT_EQ(left[frame], value) << frame;
+    block();
+    EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_PLAYEND);
+    EXPECT_EQ(events(), (std::vector<std::string>{"music switch 1", "music end"}));
+    EXPECT_TRUE(hostAdxReads().empty());
+}
+
 TEST_F(MusicPlayerTest, AMemoryStartPlaysItsBytesInStereo) {
     kstr::Stream s;
     s.channels = 2;
@@ -274,8 +303,8 @@ TEST_F(MusicPlayerTest, AStreamNotOursLogsOneLineAndEndsAtTheRead) {
     length.pop_back();
     loop[20] = 101;  // a loop end past the last frame
     mount({tag, version, channels, length, loop, kstr::write({2, 48000, 0, 0, {1, 2}})});
-    const std::vector<std::string> what = {"bad tag", "bad version", "bad channels", "bad length", "bad loop",
-                                           "bad channels", "not found"};
+    const std::vector<std::string> what = {"bad-tag", "bad-version", "bad-channels", "bad-length", "bad-loop",
+                                           "bad-channels", "not-found"};
     for (s32 f = 0; f < 7; ++f) {
         // The last two: a stereo stream to a mono player, a file the archive lacks.
         ADXT p = f == 5 ? create(1) : create();
@@ -292,7 +321,7 @@ TEST_F(MusicPlayerTest, AStreamNotOursLogsOneLineAndEndsAtTheRead) {
     ADXT_StartMem(p, length.data(), static_cast<s32>(length.size()));
     ADXM_ExecMain();
     EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_PLAYEND);
-    EXPECT_EQ(events().back(), "music error memory bad length");
+    EXPECT_EQ(events().back(), "music error memory bad-length");
 }
 
 TEST_F(MusicPlayerTest, AVolumeChangeRampsOverOneBlock) {

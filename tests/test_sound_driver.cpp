@@ -12,6 +12,7 @@
 #include "Host/kernel/eekernel.h"
 #include "Host/kernel/host_fatal.h"
 #include "Host/sound_driver/sound_driver.h"
+#include "Source/Game/flow/boot_sound.h"
 #include "console_fixture.h"
 #include "tools/sound/kwav_writer.h"
 #include "tools/sound/sound_commands.h"
@@ -120,13 +121,17 @@ protected:
 
 using Lines = std::vector<std::string>;
 
-TEST(SifRpcTest, BindingWaitsForTheDriversModuleLoad) {
+TEST(SifRpcTest, ABindBeforeTheDriversModuleLoadIsRefusedAndTheClientStops) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Throw);
     sceSifClientData cd{};
     EXPECT_LT(sceSifBindRpc(&cd, kSndServerComm, 0), 0);
     EXPECT_EQ(cd.serve, nullptr);
-    EXPECT_NE(fatalMessage([&] { sceSifCallRpc(&cd, 1, 0, nullptr, 0, nullptr, 0, nullptr, nullptr); }), "");
+    EXPECT_EQ(fatalMessage([&] { sceSifCallRpc(&cd, 1, 0, nullptr, 0, nullptr, 0, nullptr, nullptr); }),
+              "sceSifCallRpc: the client is not bound");
+    // The sound probe's client stops on the refusal rather than waiting.
+    _TASK probe{};
+    EXPECT_EQ(fatalMessage([&] { Sound_Test_Task(&probe); }), "sound probe: no driver");
 
     // Another module serves nothing; the driver's serves all three at once.
     sceSifLoadModule("cdrom0:\\KOVAL\\IOP\\MODULES\\LIBSD.IRX;1", 0, nullptr);

@@ -1,18 +1,23 @@
 #include "Host/app/wav_dump.h"
 
+#include <vector>
+
 #include "Host/audio/audio.h"
 
 namespace {
+
+constexpr std::streamoff kRiffSize = 4, kDataSize = 40;
 
 void put(std::ofstream& out, u32 v, int bytes) {
     for (int b = 0; b < bytes; ++b) out.put(static_cast<char>((v >> (8 * b)) & 0xFF));
 }
 
-void header(std::ofstream& out, u64 frames) {
-    // A dump too long for the format's 32-bit sizes keeps the largest it can name.
-    const u32 data = frames * 4 > 0xFFFFFFFFull - 36 ? 0xFFFFFFFFu - 36 : static_cast<u32>(frames * 4);
+// A dump too long for the format's 32-bit sizes keeps the largest it can name.
+u32 dataBytes(u64 frames) { return frames * 4 > 0xFFFFFFFFull - 36 ? 0xFFFFFFFFu - 36 : static_cast<u32>(frames * 4); }
+
+void header(std::ofstream& out) {
     out.write("RIFF", 4);
-    put(out, 36 + data, 4);
+    put(out, 36, 4);
     out.write("WAVEfmt ", 8);
     put(out, 16, 4);
     put(out, 1, 2);  // PCM
@@ -22,7 +27,7 @@ void header(std::ofstream& out, u64 frames) {
     put(out, 4, 2);
     put(out, 16, 2);
     out.write("data", 4);
-    put(out, data, 4);
+    put(out, 0, 4);
 }
 
 }  // namespace
@@ -30,18 +35,30 @@ void header(std::ofstream& out, u64 frames) {
 bool HostWavDump::open(const std::string& path) {
     out_.open(path, std::ios::binary | std::ios::trunc);
     if (!out_) return false;
-    header(out_, 0);
+    header(out_);
+    out_.flush();
     return static_cast<bool>(out_);
 }
 
 void HostWavDump::write(const s16* lr, u32 frames) {
-    for (u32 i = 0; i < 2 * frames; ++i) put(out_, static_cast<u16>(lr[i]), 2);
+    std::vector<char> bytes(4 * size_t(frames));
+    for (size_t i = 0; i < 2 * size_t(frames); ++i) {
+        const u16 v = static_cast<u16>(lr[i]);
+        bytes[2 * i] = static_cast<char>(v & 0xFF);
+        bytes[2 * i + 1] = static_cast<char>(v >> 8);
+    }
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     frames_ += frames;
+    const u32 data = dataBytes(frames_);
+    out_.seekp(kRiffSize);
+    put(out_, 36 + data, 4);
+    out_.seekp(kDataSize);
+    put(out_, data, 4);
+    out_.seekp(0, std::ios::end);
+    out_.flush();
 }
 
 bool HostWavDump::close() {
-    out_.seekp(0);
-    header(out_, frames_);
     out_.close();
     return !out_.fail();
 }

@@ -221,17 +221,17 @@ void ADXM_ExecMain() {
 
 bool hostAdxReadWhole(s32 ptid, s32 flid, std::vector<u8>* out, std::string* what) {
     if (ptid < 0 || ptid >= kHostAdxPartitions || g_pt[ptid].stat != ADXF_PT_STAT_LOADED) {
-        *what = "not found";
+        *what = "not-found";
         return false;
     }
     const Archive& a = *g_pt[ptid].archive;
     if (flid < 0 || static_cast<u64>(flid) >= a.files.size()) {
-        *what = "not found";
+        *what = "not-found";
         return false;
     }
     out->resize(a.files[flid].size);
     if (!out->empty() && !readAt(a.fd, a.files[flid].offset, out->data(), out->size())) {
-        *what = "cannot be read";
+        *what = "unreadable";
         return false;
     }
     return true;

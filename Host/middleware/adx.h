@@ -93,7 +93,10 @@ void ADXT_Destroy(ADXT adxt);
 void ADXT_Stop(ADXT adxt);
 void ADXT_StartAfs(ADXT adxt, s32 ptid, s32 flid);
 // Seamless play: files entered queue up; StartSeamless plays the first,
-// and each plays on from the last frame of the one before.
+// and each plays on from the last frame of the one before. An entered file
+// is read at the next ADXM_ExecMain (its error line then), so the switch
+// plays what was read even if the partition has changed since; one that
+// could not be read ends the play at the switch (4, then 5).
 void ADXT_EntryAfs(ADXT adxt, s32 ptid, s32 flid);
 void ADXT_StartSeamless(ADXT adxt);
 void ADXT_ResetEntry(ADXT adxt);

@@ -39,8 +39,14 @@ struct Stream {
     std::vector<s16> samples;
 };
 
+// An entered file, read ahead at the first ExecMain after its entry so the
+// switch in the mix has it in hand.
 struct Entry {
+    Entry() = default;
+    Entry(s32 pt, s32 fl) : ptid(pt), flid(fl) {}
     s32 ptid = 0, flid = 0;
+    bool read = false, ok = false;
+    Stream stream;
 };
 
 u32 le16(const u8* p) { return u32(p[0]) | u32(p[1]) << 8; }
@@ -48,19 +54,19 @@ u32 le32(const u8* p) { return le16(p) | le16(p + 2) << 16; }
 
 // The stream in `b`, every field checked; false with what is wrong.
 bool parse(const std::vector<u8>& b, s32 max_channels, Stream* s, std::string* what) {
-    if (b.size() < kHeader || std::memcmp(b.data(), "KSTR", 4) != 0) return *what = "bad tag", false;
-    if (le16(&b[4]) != 1) return *what = "bad version", false;
+    if (b.size() < kHeader || std::memcmp(b.data(), "KSTR", 4) != 0) return *what = "bad-tag", false;
+    if (le16(&b[4]) != 1) return *what = "bad-version", false;
     s->channels = static_cast<u16>(le16(&b[6]));
     s->rate = le32(&b[8]);
     s->frames = le32(&b[12]);
     s->loop_start = le32(&b[16]);
     s->loop_end = le32(&b[20]);
-    if (s->channels < 1 || s->channels > 2 || s->channels > max_channels) return *what = "bad channels", false;
-    if (s->rate == 0 || s->rate > 4 * kAudioRate) return *what = "bad rate", false;
+    if (s->channels < 1 || s->channels > 2 || s->channels > max_channels) return *what = "bad-channels", false;
+    if (s->rate == 0 || s->rate > 4 * kAudioRate) return *what = "bad-rate", false;
     const u64 need = kHeader + u64(s->frames) * s->channels * 2;
-    if (s->frames == 0 || need > b.size()) return *what = "bad length", false;
+    if (s->frames == 0 || need > b.size()) return *what = "bad-length", false;
     if (s->loop_end != 0 && (s->loop_end > s->frames || s->loop_start >= s->loop_end))
-        return *what = "bad loop", false;
+        return *what = "bad-loop", false;
     s->samples.resize(size_t(s->frames) * s->channels);
     for (size_t i = 0; i < s->samples.size(); ++i) s->samples[i] = static_cast<s16>(le16(&b[kHeader + 2 * i]));
     return true;
@@ -103,13 +109,14 @@ HostAdxPlayer* player(ADXT h, const char* call) {
 
 void logError(const std::string& file, const std::string& what) { hostSoundLog("music error " + file + " " + what); }
 
-// Reads the entry into `out`; logs the failure.
-bool readEntry(const Entry& e, s32 max_channels, Stream* out) {
+// Reads the entry once; logs the failure.
+void readEntry(Entry& e, s32 max_channels) {
+    if (e.read) return;
+    e.read = true;
     std::vector<u8> bytes;
     std::string what;
-    if (hostAdxReadWhole(e.ptid, e.flid, &bytes, &what) && parse(bytes, max_channels, out, &what)) return true;
-    logError(std::to_string(e.flid), what);
-    return false;
+    e.ok = hostAdxReadWhole(e.ptid, e.flid, &bytes, &what) && parse(bytes, max_channels, &e.stream, &what);
+    if (!e.ok) logError(std::to_string(e.flid), what);
 }
 
 void readPending(HostAdxPlayer& p) {
@@ -120,7 +127,9 @@ void readPending(HostAdxPlayer& p) {
         ok = parse(bytes, p.max_channels, &p.cur, &what);
         if (!ok) logError("memory", what);
     } else {
-        ok = readEntry(p.file, p.max_channels, &p.cur);
+        readEntry(p.file, p.max_channels);
+        ok = p.file.ok;
+        if (ok) p.cur = std::move(p.file.stream);
     }
     p.pos = p.frac = 0;
     p.stat = ok ? ADXT_STAT_PREP : ADXT_STAT_PLAYEND;
@@ -143,11 +152,12 @@ u32 endPoint(const HostAdxPlayer& p) {
 // At the end point: on with the next file or the loop; false at the end.
 bool wrap(HostAdxPlayer& p) {
     if (p.seamless && !p.queue.empty()) {
-        Entry e = p.queue.front();
+        Entry e = std::move(p.queue.front());
         p.queue.pop_front();
-        Stream next;
-        if (!readEntry(e, p.max_channels, &next)) return false;
-        p.cur = std::move(next);
+        // Read here only when entered since the last ExecMain.
+        readEntry(e, p.max_channels);
+        if (!e.ok) return false;
+        p.cur = std::move(e.stream);
         p.pos = 0;
         hostSoundLog("music switch " + std::to_string(e.flid));
         return true;
@@ -191,8 +201,11 @@ void forget(HostAdxPlayer& p) {
 }  // namespace
 
 void hostAdxPlayersExecMain() {
-    for (HostAdxPlayer& p : g_players)
-        if (p.live && p.stat == ADXT_STAT_DECINFO) readPending(p);
+    for (HostAdxPlayer& p : g_players) {
+        if (!p.live) continue;
+        if (p.stat == ADXT_STAT_DECINFO) readPending(p);
+        for (Entry& e : p.queue) readEntry(e, p.max_channels);
+    }
 }
 
 void hostAdxPlayersReset() {
@@ -283,7 +296,7 @@ void ADXT_StartSeamless(ADXT adxt) {
     // Nothing entered: the read finds no file (-1) and the play ends.
     p->file = Entry{-1, -1};
     if (!p->queue.empty()) {
-        p->file = p->queue.front();
+        p->file = std::move(p->queue.front());
         p->queue.pop_front();
     }
 }

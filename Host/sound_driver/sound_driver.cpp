@@ -509,8 +509,6 @@ bool mixVoice(Voice& v, s32* lr, u32 frames) {
 
 }  // namespace
 
-u32 hostSoundCentsFactor(int cents) { return kCentsTable[static_cast<size_t>(cents)]; }
-
 u64 hostSoundStep(u32 rate, int cents) {
     cents = cents < -kCentsLimit ? -kCentsLimit : cents > kCentsLimit ? kCentsLimit : cents;
     rate = rate > kRateLimit ? kRateLimit : rate;

@@ -42,8 +42,6 @@ void hostSoundDriverModuleLoad();
 // Back to the boot's state: as after a driver start, hooks and records gone.
 void hostSoundDriverReset();
 
-// 2^(cents / 1200) in 2.30 fixed point for cents 0..1199.
-u32 hostSoundCentsFactor(int cents);
 // The step through a sample of `rate` Hz at `cents`, in 32.32 frames per
 // output frame at 48,000 Hz.
 u64 hostSoundStep(u32 rate, int cents);

@@ -77,6 +77,12 @@ std::vector<u8> transfer(u32 e_addr, u32 s_addr, u32 size) {
     return c;
 }
 
+std::vector<u8> mono(bool on) {
+    std::vector<u8> c = command(kSndCmdMono, 12);
+    c[8] = on ? 1 : 0;
+    return c;
+}
+
 s32 send(sceSifClientData* comm, u32 fno, const std::vector<u8>& cmd) {
     u8 sendbuf[64], recvbuf[64];
     std::memset(sendbuf, 0xFF, sizeof sendbuf);

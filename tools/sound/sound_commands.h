@@ -35,6 +35,7 @@ std::vector<u8> startVoice(const Reqp& r, const Phdp& p);
 std::vector<u8> request(u32 word, const Reqp& r);
 std::vector<u8> lfo(const Reqp& r, u16 pmd_speed, u16 pmd_depth, u16 amd_speed, u16 amd_depth);
 std::vector<u8> transfer(u32 e_addr, u32 s_addr, u32 size);
+std::vector<u8> mono(bool on);
 
 // One call of function `fno` on the bound 'Comm' client; the reply's first
 // word.

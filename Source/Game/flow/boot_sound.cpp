@@ -65,8 +65,9 @@ void startMusic() {
 
 }  // namespace
 
-// The driver bound and started as the game's sound start-up does (the
-// boot has loaded its module), then the schedule above.
+// The driver's 'Comm' server bound (the boot has loaded its module; a
+// refused bind is the probe's fatal stop) and the driver started, then the
+// schedule above.
 void Sound_Test_Task(_TASK* task_ptr) {
     if (task_ptr->r_no[0] == 0) {
         task_ptr->r_no[0] = 1;
