@@ -1,8 +1,5 @@
 #include "tools/sound/sound_commands.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "Host/sound_driver/sound_driver.h"
 
 namespace sndcmd {
@@ -75,17 +72,6 @@ std::vector<u8> transfer(u32 e_addr, u32 s_addr, u32 size) {
     put32(c, 12, s_addr);
     put32(c, 16, size);
     return c;
-}
-
-s32 send(sceSifClientData* comm, u32 fno, const std::vector<u8>& cmd) {
-    u8 sendbuf[64], recvbuf[64];
-    std::memset(sendbuf, 0xFF, sizeof sendbuf);
-    std::memset(recvbuf, 0xFF, sizeof recvbuf);
-    if (!cmd.empty()) std::memcpy(sendbuf, cmd.data(), std::min(cmd.size(), sizeof sendbuf));
-    sceSifCallRpc(comm, fno, 0, sendbuf, sizeof sendbuf, recvbuf, sizeof recvbuf, nullptr, nullptr);
-    s32 word;
-    std::memcpy(&word, recvbuf, sizeof word);
-    return word;
 }
 
 }  // namespace sndcmd
