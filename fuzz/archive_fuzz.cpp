@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "Host/kernel/ee_file.h"
@@ -110,17 +109,7 @@ void checkAccepted(const u8* data, size_t len) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
     hostSetFatalMode(HostFatalMode::Throw);
-    // Written once per input: in memory where there is a memory file system.
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-    std::string disc = (base / "koval-fuzz-disc-XXXXXX").string();
-    if (!::mkdtemp(disc.data())) std::abort();
-    std::filesystem::create_directories(std::filesystem::path(disc) / "KOVAL");
-    g_archive = (std::filesystem::path(disc) / "KOVAL" / "TUMVEL.AFS").string();
-    hostSetDiscRoot(disc);
-    // The folder goes when the fuzzer ends.
-    static const std::string kept = disc;
-    std::atexit([] { std::filesystem::remove_all(kept); });
+    g_archive = fuzz::scratchDisc();
     g_stderr_copy = ::dup(2);
     g_capture = ::memfd_create("koval-fuzz-stderr", MFD_CLOEXEC);
     if (g_stderr_copy < 0 || g_capture < 0) std::abort();

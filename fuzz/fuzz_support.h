@@ -22,6 +22,22 @@ inline void quietLog() {
     hostSetSaveDir(dir);
 }
 
+// A disc folder of the run's own, made the host's disc root and removed
+// when the fuzzer ends; in memory where there is a memory file system, as
+// the fuzzers that mount an archive write one there input after input.
+// Returns the host path of the archive the start-up mounts.
+inline std::string scratchDisc() {
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    std::string disc = (base / "koval-fuzz-disc-XXXXXX").string();
+    if (!::mkdtemp(disc.data())) std::abort();
+    std::filesystem::create_directories(std::filesystem::path(disc) / "KOVAL");
+    hostSetDiscRoot(disc);
+    static const std::string kept = disc;
+    std::atexit([] { std::filesystem::remove_all(kept); });
+    return (std::filesystem::path(disc) / "KOVAL" / "TUMVEL.AFS").string();
+}
+
 // A finding: the fuzzer reports the input.
 [[noreturn]] inline void finding() { std::abort(); }
 

@@ -71,6 +71,7 @@ struct SndVoiceView {
     u32 kofftime = 0;  // VSync blocks left to the automatic key-off, 0 none
     u16 pmd_speed = 0, pmd_depth = 0, amd_speed = 0, amd_depth = 0;
     u64 age = 0;  // order of starts
+    bool operator==(const SndVoiceView&) const = default;
 };
 constexpr u32 kSndEnvelopeFull = 1u << 24;
 SndVoiceView hostSoundDriverVoice(int v);

@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "Host/kernel/ee_memory.h"
+#include "Host/sound_driver/sound_driver.h"
+#include "fuzz/sound_driver_input.h"
 #include "tools/afs/afs_writer.h"
 #include "tools/compress/compress.h"
 #include "tools/disc/charset_builder.h"
@@ -16,6 +19,9 @@
 #include "tools/disc/stage_pictures.h"
 #include "tools/imagewriters/image_writers.h"
 #include "tools/ppg/ppg_writer.h"
+#include "tools/sound/kwav_writer.h"
+#include "tools/sound/sound_commands.h"
+#include "tools/sound/stream_writer.h"
 
 namespace fuzzseeds {
 
@@ -379,6 +385,169 @@ bool stageBgSeeds(const disc::Manifest& manifest, const disc::DiscImage& image, 
     return writeFile(dir / "stage-0-plain-chips.bin", withSelector(0, disc::chipStream(chips)));
 }
 
+// Streams after the stream fuzzer's option byte (bit 0 a mono player, bit
+// 1 from the archive, bit 2 a pause, bits 3-7 a volume): a looping tone, a
+// one-shot from memory (paused once) and from the archive (played twice),
+// both ending inside the fuzzer's blocks, a looping stereo stream at a
+// lower volume and the same to a mono player, and the tests' streams that
+// are not ours.
+bool streamSeeds(const std::filesystem::path& dir) {
+    auto stream = [](u16 channels, u32 rate, u32 frames, u32 loop_start, u32 loop_end) {
+        kstr::Stream s;
+        s.channels = channels;
+        s.rate = rate;
+        s.loop_start = loop_start;
+        s.loop_end = loop_end;
+        s.samples = kstr::tone(480, rate, frames, channels, 12000);
+        return kstr::write(s);
+    };
+    const Bytes once = stream(1, 22050, 1000, 0, 0), stereo = stream(2, 32000, 1600, 400, 1200);
+    Bytes tag = once, version = once, length = once;
+    tag[0] = 'X';
+    version[4] = 2;
+    length.pop_back();
+    const std::pair<const char*, std::string> seeds[] = {
+        {"loop", withSelector(0, stream(1, 48000, 1000, 0, 1000))},
+        {"once-paused", withSelector(0x04, once)},
+        {"once-archive", withSelector(0x02, once)},
+        {"stereo-quieter", withSelector(10 << 3, stereo)},
+        {"stereo-mono-player", withSelector(0x01, stereo)},
+        {"bad-tag", withSelector(0, tag)},
+        {"bad-version", withSelector(0, version)},
+        {"bad-channels", withSelector(0, stream(3, 22050, 100, 0, 0))},
+        {"bad-rate", withSelector(0, stream(1, 4 * 48000 + 1, 100, 0, 0))},
+        {"bad-length", withSelector(0, length)},
+        {"bad-loop", withSelector(0, stream(1, 22050, 1000, 0, 1001))},
+    };
+    for (const auto& [name, bytes] : seeds)
+        if (!writeFile(dir / (std::string(name) + ".bin"), bytes)) return false;
+    return true;
+}
+
+void put32(Bytes& b, size_t at, u32 v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<u8>(v >> (8 * i));
+}
+
+// The sound driver fuzzer's input: `bank` sent to `spu`, then the records.
+struct DriverInput {
+    Bytes bytes;
+    DriverInput(const Bytes& bank, u32 spu) : bytes(soundfuzz::kBankHead) {
+        put32(bytes, 0, static_cast<u32>(bank.size()));
+        put32(bytes, 4, spu);
+        bytes.insert(bytes.end(), bank.begin(), bank.end());
+    }
+    DriverInput& add(u8 kind, const Bytes& record = {}) {
+        bytes.push_back(kind);
+        bytes.push_back(static_cast<u8>(record.size()));
+        bytes.insert(bytes.end(), record.begin(), record.end());
+        return *this;
+    }
+    DriverInput& command(const Bytes& c) { return add(soundfuzz::kRecordCommand, c); }
+    DriverInput& block() { return add(soundfuzz::kRecordBlock); }
+};
+
+Bytes byteCommand(u32 word, u8 a, u8 b = 0) {
+    Bytes c(12, 0);
+    put32(c, 0, word);
+    c[8] = a;
+    c[9] = b;
+    return c;
+}
+
+sndcmd::Phdp wave(u32 addr, u32 rate = 48000) {
+    sndcmd::Phdp p;
+    p.s_addr = addr;
+    p.freq = rate;
+    return p;
+}
+
+// The bytes of `c` up to `n`.
+Bytes head(const Bytes& c, size_t n) { return Bytes(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(n)); }
+
+// The driver's: a bank of a looping tone and a one-shot played with an
+// envelope, volumes, both modulations, mono, status, key-off, stop and a
+// driver start; every voice taken, with a limit, automatic key-offs, a
+// drop and a steal; and the tests' malformed commands and waves, with
+// transfers clipped, refused and one made by a record.
+bool soundDriverSeeds(const std::filesystem::path& dir) {
+    using namespace soundfuzz;
+    constexpr u32 kSpu = 0x5000;
+    std::vector<u32> at;
+    const Bytes two =
+        kwav::bank({kwav::loopingTone(48000, 480, 1, 16000), kwav::oneShot(32000, 1000, 1600, 12000)}, &at);
+    sndcmd::Reqp tone, shot, all;
+    tone.bank = shot.bank = 1;
+    tone.id1 = 1;
+    shot.id1 = 2;
+    shot.note = 64;
+    sndcmd::Phdp envelope = wave(kSpu + at[1], 32000);
+    envelope.adsr1 = 0x0101;
+    envelope.adsr2 = 0x4002;
+    sndcmd::Reqp first = tone, second = shot;
+    first.flags = second.flags = 0x03;
+    DriverInput play(two, kSpu);
+    play.command(sndcmd::startVoice(tone, wave(kSpu + at[0])))
+        .command(sndcmd::startVoice(shot, envelope))
+        .command(byteCommand(kSndCmdVolume, 255, 100))
+        .command(byteCommand(kSndCmdVolume, 1, 90))
+        .command(sndcmd::lfo(first, 16384, 300, 0, 0))
+        .block()
+        .block()
+        .command(sndcmd::lfo(second, 0, 0, 16384, 40000))
+        .command(byteCommand(kSndCmdMono, 1))
+        .block()
+        .add(kRecordStatus, head(byteCommand(kSndCmdStatus, 0), 8))
+        .command(sndcmd::request(kSndCmdKeyOff, all))
+        .block()
+        .block()
+        .command(sndcmd::request(kSndCmdStop, all))
+        .command(byteCommand(kSndCmdMono, 0))
+        .add(kRecordStart);
+
+    DriverInput voices(two, kSpu);
+    for (int v = 0; v < kSndVoices; ++v) {
+        sndcmd::Reqp r = tone;
+        r.prio = 5;
+        r.id1 = v % 4 == 0 ? 7 : 1;
+        r.limit = r.id1 == 7 ? 3 : 0;
+        r.kofftime = v % 5 == 0 ? 2 : 0;
+        voices.command(sndcmd::startVoice(r, wave(kSpu + at[0])));
+    }
+    sndcmd::Reqp low = tone, high = tone;
+    low.prio = 4;
+    high.prio = 6;
+    voices.command(sndcmd::startVoice(low, wave(kSpu + at[0])))
+        .command(sndcmd::startVoice(high, wave(kSpu + at[0])))
+        .block()
+        .block()
+        .block();
+
+    const kwav::Sample little = kwav::oneShot(48000, 100, 16, 100);
+    Bytes four = kwav::bank({kwav::loopingTone(48000, 480, 1, 16000), little, little, little}, &at);
+    four[at[1] + 3] = 'X';
+    put32(four, at[2] + 8, 16);
+    put32(four, at[3] + 4, 0x100000);
+    const Bytes start = sndcmd::startVoice(tone, wave(kSpu + at[0]));
+    DriverInput bad(four, kSpu);
+    bad.add(kRecordCommand | kSoundRecordExact, head(start, 40))
+        .add(kRecordCommand | kSoundRecordExact, head(byteCommand(kSndCmdMono, 1), 8))
+        .command(sndcmd::request(0x10000003, all))
+        .add(kRecordCommand | kSoundRecordExact, head(start, 2));
+    for (u32 addr : {kSpu + at[1], kSpu + at[2], kSpu + at[3], 0x4000u, kSpuImageSize - 8})
+        bad.command(sndcmd::startVoice(tone, wave(addr)));
+    bad.command(sndcmd::startVoice(tone, wave(kSpu + at[0], 0)))
+        .add(kRecordTransfer | kSoundRecordExact, head(sndcmd::transfer(kSoundBankSource, 0x8000, 16), 16))
+        .add(kRecordTransfer, sndcmd::transfer(kEeMainMemorySize - 8, 0x200, 16))
+        .add(kRecordTransfer, sndcmd::transfer(0xFFFFFFF0u, 0x200, 0x20))
+        .add(kRecordTransfer, sndcmd::transfer(kSoundBankSource, kSpuImageSize - 16, 32))
+        .add(kRecordTransfer, sndcmd::transfer(kSoundBankSource, 0x8000, at[1]))
+        .command(sndcmd::startVoice(tone, wave(0x8000)))
+        .add(kRecordOtherFunction, byteCommand(kSndCmdVolume, 255, 9))
+        .block();
+    return writeBytes(dir / "play.bin", play.bytes) && writeBytes(dir / "voices.bin", voices.bytes) &&
+           writeBytes(dir / "bad.bin", bad.bytes);
+}
+
 }  // namespace
 
 bool writeAll(const disc::Manifest& manifest, const disc::DiscImage& image, const std::filesystem::path& root,
@@ -390,7 +559,8 @@ bool writeAll(const disc::Manifest& manifest, const disc::DiscImage& image, cons
                          apxSeeds(root / "apx") && bmpSeeds(root / "bmp") && picSeeds(root / "pic") &&
                          colourSeeds(manifest, image, root / "colour") &&
                          texgroupSeeds(manifest, image, root / "texgroup") &&
-                         stageBgSeeds(manifest, image, root / "stage_bg");
+                         stageBgSeeds(manifest, image, root / "stage_bg") && streamSeeds(root / "stream") &&
+                         soundDriverSeeds(root / "sound_driver");
     if (!written) *error = "cannot write the seeds under " + root.string();
     return written;
 }

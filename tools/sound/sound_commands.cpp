@@ -1,8 +1,5 @@
 #include "tools/sound/sound_commands.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "Host/sound_driver/sound_driver.h"
 
 namespace sndcmd {
@@ -81,17 +78,6 @@ std::vector<u8> mono(bool on) {
     std::vector<u8> c = command(kSndCmdMono, 12);
     c[8] = on ? 1 : 0;
     return c;
-}
-
-s32 send(sceSifClientData* comm, u32 fno, const std::vector<u8>& cmd) {
-    u8 sendbuf[64], recvbuf[64];
-    std::memset(sendbuf, 0xFF, sizeof sendbuf);
-    std::memset(recvbuf, 0xFF, sizeof recvbuf);
-    if (!cmd.empty()) std::memcpy(sendbuf, cmd.data(), std::min(cmd.size(), sizeof sendbuf));
-    sceSifCallRpc(comm, fno, 0, sendbuf, sizeof sendbuf, recvbuf, sizeof recvbuf, nullptr, nullptr);
-    s32 word;
-    std::memcpy(&word, recvbuf, sizeof word);
-    return word;
 }
 
 }  // namespace sndcmd

@@ -2,7 +2,8 @@
 // Builds the sound driver's byte commands as the game's client sends them
 // (little-endian, zero-filled to the command's size) and sends one as the
 // client does: the whole 64-byte 'Comm' buffer 0xFF-filled, the command in
-// front. For the sound probe, the tests and the benchmarks.
+// front. For the sound probe, the tests, the benchmarks and (the builders
+// alone, tools/sound/sound_send.cpp apart) the disc builder's fuzz seeds.
 #include <vector>
 
 #include "Host/kernel/eekernel.h"
