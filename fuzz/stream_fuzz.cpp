@@ -70,7 +70,7 @@ std::vector<std::string> events() {
 }
 
 bool refusal(const std::string& what) {
-    for (const char* w : {"bad tag", "bad version", "bad channels", "bad rate", "bad length", "bad loop"})
+    for (const char* w : {"bad-tag", "bad-version", "bad-channels", "bad-rate", "bad-length", "bad-loop"})
         if (what == w) return true;
     return false;
 }
@@ -199,7 +199,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> lines = events();
     if (stat == ADXT_STAT_PLAYEND) {
         const std::string prefix = archive ? "music error 0 " : "music error memory ";
-        fuzz::require(lines.size() == 1 && lines[0].rfind(prefix, 0) == 0 && refusal(lines[0].substr(prefix.size())));
+        // One line per read: the start's and, from the archive, the
+        // entered file's, read ahead at the same ExecMain.
+        fuzz::require(lines.size() == (archive ? 2u : 1u));
+        for (const std::string& l : lines)
+            fuzz::require(l.rfind(prefix, 0) == 0 && refusal(l.substr(prefix.size())));
         for (int b = 0; b < kBlocks; ++b) {
             ADXM_ExecMain();
             fuzz::require(silentFrom(mix(), 0) && ADXT_GetStat(p) == ADXT_STAT_PLAYEND);
