@@ -58,7 +58,8 @@ protected:
         // The game's records as the boot leaves them too: the tests of a
         // suite share one process, in any order.
         resetStandIns();
-        if (reads_pixels_) hostGsSetPixelWork(true);
+        // Most tests read logs and records only: no pixels for them.
+        hostGsSetPixelWork(reads_pixels_);
         resetGameRecords();
         hostSetFatalMode(HostFatalMode::Throw);
         std::filesystem::create_directories(disc() / "KOVAL" / "IOP");

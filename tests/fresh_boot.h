@@ -98,9 +98,7 @@ inline void resetStandIns() {
     hostKernelReset();
     hostFilesReset();
     hostGsReset();
-    // Most tests read logs and records only; those that read pixels turn
-    // the chip's pixel work on after this.
-    hostGsSetPixelWork(false);
+    hostGsSetPixelWork(true);  // as a process starts
     hostDmaReset();
     hostPadReset();
     hostAdxReset();
