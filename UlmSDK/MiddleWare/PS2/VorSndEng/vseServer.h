@@ -1,12 +1,27 @@
 #pragma once
-// The sound engine: its once-per-frame service and the sound banks in the
-// sound processor's memory.
+// The sound engine: the link to the sound driver, its once-per-frame
+// service and the sound banks in the sound processor's memory.
 #include "UlmSDK/common/types.h"
 
+struct VSE_SYSWORK {
+    u8 InitializeFlag;  // 1 once started
+    u8 reserved[3];
+    u32 Counter;  // frames served
+    u32 SpuBankId[16];  // id of the wave data last sent to each bank, 0xFFFFFFFF none
+};
+extern VSE_SYSWORK vseSysWork;
+
+// Binds the driver's servers, starts the driver, empties the queue. 0.
+s32 vseInitSndDrv();
+// Sends the frame's queued commands; -1 (and nothing sent) before the start.
 s32 vseExecServer();
-// Queues a transfer of wave data into bank `bank` tagged `id`; 0.
+// Until the banks have their places no wave data is sent: 0.
 s32 vseSendBd2SpuWithId(void* addr, u32 size, s32 bank, s32 id);
-// The id of the wave data last sent to `bank`; -1 when none.
+// The id of the wave data last sent to `bank` & 15; -1 when none.
 s32 vseGetIdStoredBd(s32 bank);
 void vseMemMapSetPhdAddr(s32 bank, u32 addr);
-void vseTsbSetBankAddr(s32 bank, u32 addr);
+// 0, or -1 for a bank outside 0..15.
+s32 vseTsbSetBankAddr(s32 bank, u32 addr);
+s32 vseSeStopAll();
+s32 vseSysSetMasterVolume(u32 vol);
+s32 vseSysSetMono(u32 mono_sw);
