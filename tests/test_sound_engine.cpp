@@ -1,14 +1,19 @@
 // The sound engine's side of the driver link: the commands it builds, the
-// ring a frame fills and its flush, as the driver receives them.
+// ring a frame fills and its flush, the SPU map and the wave transfers, as
+// the driver receives them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "Host/kernel/ee_memory.h"
 #include "Host/kernel/eekernel.h"
 #include "Host/kernel/host_fatal.h"
 #include "Host/sound_driver/sound_driver.h"
+#include "Source/Game/sound/sound.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/mlMemMap.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlRpcQueue.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlSeCmd.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlTsb.h"
@@ -29,6 +34,11 @@ std::vector<u8> hex(const std::string& s) {
 std::string zeros(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += " 00";
+    return s;
+}
+std::string le32(u32 v) {
+    char s[16];
+    std::snprintf(s, sizeof s, " %02X %02X %02X %02X", v & 0xFF, v >> 8 & 0xFF, v >> 16 & 0xFF, v >> 24);
     return s;
 }
 
@@ -213,6 +223,8 @@ TEST_F(SoundEngineTest, ARefusedCommandWaitsBehindLaterOnes) {
     expectVolume(calls[1], 1, 10);
     expectVolume(calls[2], 2, 20);
     expectHeld(1, 1);
+    EXPECT_EQ(vseCheckVTransStatus(0), static_cast<s32>(0x80000001u));  // still waiting
+    take();
     expectRetriedBefore(3, 30);
 }
 
@@ -253,13 +265,164 @@ TEST_F(SoundEngineUnstartedTest, AStartWithoutTheDriverStops) {
               "[EE](SYS)Binding SIF RPC 'Comm'......sndtest(EE_RPC) : Error : sceSifBindRpc \n");
 }
 
-TEST_F(SoundEngineTest, TheRequestTableRegistryRefusesBanksPastFifteen) {
+// A map image that counts `pages` pages and holds those of `sizes`.
+std::vector<u8> mapImage(const std::vector<std::array<u32, 16>>& sizes, u32 pages) {
+    std::vector<u8> m(kSpuMapHeaderSize + kSpuMapPageSize * sizes.size(), 0);
+    std::memcpy(m.data(), "SPUMAPDT", 8);
+    plWriteLE32(m.data() + 8, pages);
+    for (size_t p = 0; p < sizes.size(); ++p)
+        for (size_t b = 0; b < 16; ++b) plWriteLE32(m.data() + kSpuMapHeaderSize + kSpuMapPageSize * p + 4 * b, sizes[p][b]);
+    return m;
+}
+constexpr std::array<u32, 16> kOwnSizes = {1343776, 0x51750, 0x51750};
+
+void expectLayout(const u32 (&addr)[16], const u32 (&size)[16]) {
+    for (u32 b = 0; b < 16; ++b) {
+        EXPECT_EQ(flSpuMap.CurrMap.BankAddr[b], addr[b]) << "bank " << b;
+        EXPECT_EQ(flSpuMap.CurrMap.BankSize[b], size[b]) << "bank " << b;
+        EXPECT_EQ(mlMemMapGetBankAddr(b), addr[b]) << "bank " << b;
+    }
+}
+const u32 kOwnAddr[16] = {0x5020, 0x14D140, 0x19E890, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0,
+                          0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0};
+const u32 kOwnSize[16] = {1343776, 0x51750, 0x51750};
+
+TEST_F(SoundEngineTest, TheProgramsMapLaysTheBanksOutInOrder) {
+    ASSERT_EQ(vseMemMapInit(SpuMap, sizeof SpuMap), 0);
+    EXPECT_EQ(flSpuMap.CurrPage, 0u);
+    expectLayout(kOwnAddr, kOwnSize);
+    EXPECT_EQ(mlMemMapGetBankAddr(16), 0u);
+}
+
+// A bank reaching 0x200000 stops the layout there; the banks after it keep
+// the page before's places.
+TEST_F(SoundEngineTest, ABankReachingTheEndOfTheMemoryStopsTheLayout) {
+    const std::vector<u8> image =
+        mapImage({kOwnSizes, {0x100000, 0xFAFDF}, {0x100000, 0xFAFE0, 0x20}}, 3);
+    ASSERT_EQ(vseMemMapInit(image.data(), static_cast<u32>(image.size())), 0);
+    expectLayout(kOwnAddr, kOwnSize);
+
+    EXPECT_EQ(flSpuMapChgPage(1), 0);  // bank 1 ends one byte short
+    EXPECT_EQ(flSpuMap.CurrMap.BankAddr[2], 0x1FFFFFu);
+    EXPECT_EQ(flSpuMap.CurrMap.BankAddr[15], 0x1FFFFFu);
+
+    ASSERT_EQ(flSpuMapChgPage(0), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(flSpuMapChgPage(2), -1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[EE](ERR)アドレスが変\n");
+    EXPECT_EQ(flSpuMap.CurrPage, 2u);
+    u32 addr[16], size[16];
+    std::copy(std::begin(kOwnAddr), std::end(kOwnAddr), addr);
+    std::copy(std::begin(kOwnSize), std::end(kOwnSize), size);
+    size[0] = 0x100000;
+    addr[1] = 0x105020;
+    size[1] = 0xFAFE0;
+    expectLayout(addr, size);
+}
+
+TEST_F(SoundEngineTest, AMapWithoutTheTagChangesNothing) {
+    ASSERT_EQ(vseMemMapInit(SpuMap, sizeof SpuMap), 0);
+    ASSERT_EQ(vseMemMapSetPhdAddr(3, 0x1234), 0);
+    std::vector<u8> image = mapImage({{0x1000, 0x1000}}, 1);
+    image[7] = 'X';
+    EXPECT_EQ(vseMemMapInit(image.data(), static_cast<u32>(image.size())), -1);
+    EXPECT_EQ(vseMemMapInit(SpuMap, 7), -1);  // shorter than the tag
+    EXPECT_EQ(flSpuMap.pSpuMap, SpuMap);
+    expectLayout(kOwnAddr, kOwnSize);
+    EXPECT_EQ(mlMemMapGetPhdAddr(3), 0x1234u);
+}
+
+TEST_F(SoundEngineTest, APageTheMapDoesNotHoldIsRefused) {
+    ASSERT_EQ(vseMemMapInit(SpuMap, sizeof SpuMap), 0);
+    EXPECT_EQ(flSpuMapChgPage(1), -1);
+    EXPECT_EQ(flSpuMap.CurrPage, 0u);
+    expectLayout(kOwnAddr, kOwnSize);
+    // Two pages counted, one in the bytes.
+    const std::vector<u8> image = mapImage({kOwnSizes}, 2);
+    ASSERT_EQ(vseMemMapInit(image.data(), static_cast<u32>(image.size())), 0);
+    EXPECT_EQ(flSpuMapChgPage(1), -1);
+    EXPECT_EQ(flSpuMap.CurrPage, 0u);
+}
+
+TEST_F(SoundEngineTest, TheSameWavesToTheSameBankAreSentOnce) {
+    ASSERT_EQ(vseMemMapInit(SpuMap, sizeof SpuMap), 0);
+    void* waves = eeMalloc(64);
+    ASSERT_NE(waves, nullptr);
+    EXPECT_EQ(vseSendBd2SpuWithId(waves, 64, 1, 5), 0);
+    EXPECT_EQ(vseSendBd2SpuWithId(waves, 64, 1, 5), 0);
+    EXPECT_EQ(vseSendBd2SpuWithId(waves, 64, 17, 5), 0);  // bank 1
+    EXPECT_EQ(mlRpcQueueGetNumVtransReq(), 1);
+    EXPECT_EQ(vseGetIdStoredBd(17), 5);
+    std::vector<SndDriverCall> calls = flush();
+    ASSERT_EQ(calls.size(), 1u);
+    expectSent(calls[0], kSndFuncTransfer, "00 00 00 30 00 00 00 00" + le32(eePhys(waves)) + " 40 D1 14 00 40 00 00 00");
+    EXPECT_EQ(vseSendBd2SpuWithId(waves, 32, 1, 6), 0);
+    EXPECT_EQ(mlRpcQueueGetNumVtransReq(), 1);
+    EXPECT_EQ(vseGetIdStoredBd(1), 6);
+    eeFree(waves);
+}
+
+// A transfer lost to a full queue is not taken as sent.
+TEST_F(SoundEngineTest, ATransferLostToAFullQueueKeepsNoId) {
+    ASSERT_EQ(vseMemMapInit(SpuMap, sizeof SpuMap), 0);
+    void* waves = eeMalloc(64);
+    ASSERT_NE(waves, nullptr);
+    for (u32 i = 0; i < 32; ++i) ASSERT_EQ(mlSysSetBankVolume(0, i), 0);
+    testing::internal::CaptureStderr();
+    vseSendBd2SpuWithId(waves, 64, 2, 7);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), kQueueFull);
+    EXPECT_EQ(vseGetIdStoredBd(2), -1);
+    EXPECT_EQ(mlRpcQueueGetNumVtransReq(), 0);
+    flush();
+    vseSendBd2SpuWithId(waves, 64, 2, 7);
+    EXPECT_EQ(vseGetIdStoredBd(2), 7);
+    std::vector<SndDriverCall> calls = flush();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(plReadLE32(calls[0].bytes.data() + 12), 0x19E890u);
+    eeFree(waves);
+}
+
+// Busy bits of both question types; the loader's answer follows them.
+TEST_F(SoundEngineTest, TransferStatusByType) {
+    enum class Busy { None, Queued, DmaRemain, SifDmaMove, VTransMove };
+    const struct {
+        Busy busy;
+        u32 type0, type1;
+    } cases[] = {
+        {Busy::None, 0, 0},
+        {Busy::Queued, 0x80000001u, 0x80000001u},
+        {Busy::DmaRemain, 0x80000010u, 0x80000010u},
+        {Busy::SifDmaMove, 0x80000100u, 0x80000100u},
+        {Busy::VTransMove, 0x80001000u, 0},  // a copy inside the driver: done for type 1
+    };
+    for (const auto& c : cases)
+        for (s32 type : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "case " << static_cast<int>(c.busy) << " type " << type);
+            if (c.busy == Busy::Queued) queueTransfer();
+            if (c.busy == Busy::DmaRemain) hostSoundDriverHoldStatus(SndStatusFlag::DmaRemain, 2);
+            if (c.busy == Busy::SifDmaMove) hostSoundDriverHoldStatus(SndStatusFlag::SifDmaMove, 2);
+            if (c.busy == Busy::VTransMove) hostSoundDriverHoldStatus(SndStatusFlag::VTransMove, 2);
+            const u32 want = type == 0 ? c.type0 : c.type1;
+            EXPECT_EQ(static_cast<u32>(vseCheckVTransStatus(type)), want);
+            EXPECT_EQ(sndCheckVTransStatus(type), want == 0 ? 1 : 0);
+            std::vector<SndDriverCall> calls = take();
+            ASSERT_EQ(calls.size(), 2u);
+            expectSent(calls[0], kSndFuncStatus, "00 00 00 20 00 00 00 00");
+            flush();
+        }
+    EXPECT_EQ(sndCheckVTransStatus(2), 0);
+    EXPECT_TRUE(take().empty());  // asks nothing
+}
+
+TEST_F(SoundEngineTest, TheRegistriesRefuseBanksPastFifteen) {
     const struct {
         s32 bank;
         s32 result;
     } cases[] = {{0, 0}, {15, 0}, {16, -1}, {-1, -1}};
     for (const auto& c : cases) {
+        EXPECT_EQ(vseMemMapSetPhdAddr(c.bank, 0x4000 + c.bank), c.result) << c.bank;
         EXPECT_EQ(vseTsbSetBankAddr(c.bank, 0x8000 + c.bank), c.result) << c.bank;
+        EXPECT_EQ(mlMemMapGetPhdAddr(c.bank), c.result == 0 ? 0x4000u + c.bank : 0u) << c.bank;
     }
     EXPECT_EQ(gpTsb[15], 0x800Fu);
 }
