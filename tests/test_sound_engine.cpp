@@ -1,6 +1,6 @@
 // The sound engine's side of the driver link: the commands it builds, the
-// ring a frame fills and its flush, the SPU map and the wave transfers, as
-// the driver receives them.
+// ring a frame fills and its flush, the SPU map, the wave transfers and the
+// voices a bank header gives a key-on, as the driver receives them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +14,7 @@
 #include "Host/sound_driver/sound_driver.h"
 #include "Source/Game/sound/sound.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlMemMap.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/mlPhd.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlRpcQueue.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlSeCmd.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlTsb.h"
@@ -171,12 +172,12 @@ TEST_F(SoundEngineTest, RequestFlagRules) {
         u16 out_flags;
         u8 out_prio, out_note;
     } cases[] = {
-        {0x00, 0x10, 0xBC, true, 0x01, 0x7F, 0xBC},  {0x01, 0x85, 0xBC, true, 0x01, 0x05, 0xBC},
-        {0x20, 0x10, 0x3C, false, 0, 0, 0},          {0x21, 0x10, 0x3C, false, 0, 0, 0},
-        {0x40, 0x10, 0x3C, false, 0, 0, 0},          {0x41, 0x10, 0x3C, false, 0, 0, 0},
-        {0x60, 0x10, 0x3C, false, 0, 0, 0},          {0x22, 0x85, 0xBC, true, 0x23, 0x7F, 0xBC},
-        {0x25, 0x85, 0xBC, true, 0x25, 0x05, 0xBC},  {0x29, 0x85, 0xBC, true, 0x29, 0x05, 0xBC},
-        {0x63, 0x85, 0xBC, true, 0x63, 0x05, 0xBC},  {0x11, 0x85, 0xBC, true, 0x11, 0x05, 0x3C},
+        {0x00, 0x10, 0xBC, true, 0x01, 0x7F, 0xBC}, {0x01, 0x85, 0xBC, true, 0x01, 0x05, 0xBC},
+        {0x20, 0x10, 0x3C, false, 0, 0, 0},         {0x21, 0x10, 0x3C, false, 0, 0, 0},
+        {0x40, 0x10, 0x3C, false, 0, 0, 0},         {0x41, 0x10, 0x3C, false, 0, 0, 0},
+        {0x60, 0x10, 0x3C, false, 0, 0, 0},         {0x22, 0x85, 0xBC, true, 0x23, 0x7F, 0xBC},
+        {0x25, 0x85, 0xBC, true, 0x25, 0x05, 0xBC}, {0x29, 0x85, 0xBC, true, 0x29, 0x05, 0xBC},
+        {0x63, 0x85, 0xBC, true, 0x63, 0x05, 0xBC}, {0x11, 0x85, 0xBC, true, 0x11, 0x05, 0x3C},
         {0x10, 0x10, 0x80, true, 0x11, 0x7F, 0x00},
     };
     for (const auto& c : cases)
@@ -196,8 +197,8 @@ TEST_F(SoundEngineTest, RequestFlagRules) {
             EXPECT_EQ(b[11], c.out_prio);
             EXPECT_EQ(b[13], c.out_note);
         }
-    const u16 keyon[][2] = {{0x23, 0x23}, {0x2B, 0x23}, {0x22, 0x22}, {0x21, 0x29}, {0x01, 0x09}, {0x63, 0x63},
-                            {0x61, 0x69}};
+    const u16 keyon[][2] = {{0x23, 0x23}, {0x2B, 0x23}, {0x22, 0x22}, {0x21, 0x29},
+                            {0x01, 0x09}, {0x63, 0x63}, {0x61, 0x69}};
     for (const auto& k : keyon) EXPECT_EQ(mlSeKeyonFlags(k[0]), k[1]) << std::hex << k[0];
 }
 
@@ -271,7 +272,8 @@ std::vector<u8> mapImage(const std::vector<std::array<u32, 16>>& sizes, u32 page
     std::memcpy(m.data(), "SPUMAPDT", 8);
     plWriteLE32(m.data() + 8, pages);
     for (size_t p = 0; p < sizes.size(); ++p)
-        for (size_t b = 0; b < 16; ++b) plWriteLE32(m.data() + kSpuMapHeaderSize + kSpuMapPageSize * p + 4 * b, sizes[p][b]);
+        for (size_t b = 0; b < 16; ++b)
+            plWriteLE32(m.data() + kSpuMapHeaderSize + kSpuMapPageSize * p + 4 * b, sizes[p][b]);
     return m;
 }
 constexpr std::array<u32, 16> kOwnSizes = {1343776, 0x51750, 0x51750};
@@ -283,7 +285,7 @@ void expectLayout(const u32 (&addr)[16], const u32 (&size)[16]) {
         EXPECT_EQ(mlMemMapGetBankAddr(b), addr[b]) << "bank " << b;
     }
 }
-const u32 kOwnAddr[16] = {0x5020, 0x14D140, 0x19E890, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0,
+const u32 kOwnAddr[16] = {0x5020,   0x14D140, 0x19E890, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0,
                           0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0, 0x1EFFE0};
 const u32 kOwnSize[16] = {1343776, 0x51750, 0x51750};
 
@@ -297,8 +299,7 @@ TEST_F(SoundEngineTest, TheProgramsMapLaysTheBanksOutInOrder) {
 // A bank reaching 0x200000 stops the layout there; the banks after it keep
 // the page before's places.
 TEST_F(SoundEngineTest, ABankReachingTheEndOfTheMemoryStopsTheLayout) {
-    const std::vector<u8> image =
-        mapImage({kOwnSizes, {0x100000, 0xFAFDF}, {0x100000, 0xFAFE0, 0x20}}, 3);
+    const std::vector<u8> image = mapImage({kOwnSizes, {0x100000, 0xFAFDF}, {0x100000, 0xFAFE0, 0x20}}, 3);
     ASSERT_EQ(vseMemMapInit(image.data(), static_cast<u32>(image.size())), 0);
     expectLayout(kOwnAddr, kOwnSize);
 
@@ -355,7 +356,8 @@ TEST_F(SoundEngineTest, TheSameWavesToTheSameBankAreSentOnce) {
     EXPECT_EQ(vseGetIdStoredBd(17), 5);
     std::vector<SndDriverCall> calls = flush();
     ASSERT_EQ(calls.size(), 1u);
-    expectSent(calls[0], kSndFuncTransfer, "00 00 00 30 00 00 00 00" + le32(eePhys(waves)) + " 40 D1 14 00 40 00 00 00");
+    expectSent(calls[0], kSndFuncTransfer,
+               "00 00 00 30 00 00 00 00" + le32(eePhys(waves)) + " 40 D1 14 00 40 00 00 00");
     EXPECT_EQ(vseSendBd2SpuWithId(waves, 32, 1, 6), 0);
     EXPECT_EQ(mlRpcQueueGetNumVtransReq(), 1);
     EXPECT_EQ(vseGetIdStoredBd(1), 6);
@@ -425,6 +427,202 @@ TEST_F(SoundEngineTest, TheRegistriesRefuseBanksPastFifteen) {
         EXPECT_EQ(mlMemMapGetPhdAddr(c.bank), c.result == 0 ? 0x4000u + c.bank : 0u) << c.bank;
     }
     EXPECT_EQ(gpTsb[15], 0x800Fu);
+}
+
+// A bank header of ours: program 0 with the splits, program 1 absent; the
+// Head at 0, Prog at 32 (program 0's parameters at 56, its splits from 64),
+// Smpl at 92 (samples from 108), Vagi at 132 (waves from 148), 180 bytes.
+struct PhdSplit {
+    u8 low = 0, high = 127;
+    s8 vol = 127, pan = 64, trans = 0, fine = 0;
+    u16 sample = 0, bendLow = 0, bendHigh = 0;
+};
+struct PhdSample {
+    u16 adsr1 = 0, adsr2 = 0x7F01;
+    u8 base = 60;
+    s8 vol = 127, pan = 64, trans = 0, fine = 0;
+    u16 wave = 0;
+};
+struct PhdBank {
+    s8 vol = 127, pan = 64, trans = 0, fine = 0;
+    PhdSplit splits[2] = {{50, 70}, {60, 60, 127, 64, 0, 0, 1}};
+    PhdSample samples[2] = {{}, {0x0102, 0x7F03, 60, 127, 64, 0, 0, 1}};
+    u32 wave_offset[2] = {0x40, 0x2000}, wave_rate[2] = {32000, 11025};
+};
+std::vector<u8> phdImage(const PhdBank& k) {
+    std::vector<u8> b(180, 0);
+    u8* p = b.data();
+    auto chunk = [&](u32 at, const char* tag, u32 size, u32 max) {
+        std::memcpy(p + at, tag, 4);
+        plWriteLE32(p + at + 4, size);
+        plWriteLE32(p + at + 8, max);
+    };
+    chunk(0, "Head", 32, 1);
+    plWriteLE32(p + 12, 180);
+    plWriteLE32(p + 20, 32);
+    plWriteLE32(p + 24, 92);
+    plWriteLE32(p + 28, 132);
+    chunk(32, "Prog", 60, 1);
+    plWriteLE32(p + 48, 24);
+    plWriteLE32(p + 52, 0xFFFFFFFFu);
+    p[56] = 2;
+    p[58] = static_cast<u8>(k.vol), p[59] = static_cast<u8>(k.pan), p[60] = static_cast<u8>(k.trans),
+    p[61] = static_cast<u8>(k.fine);
+    for (int i = 0; i < 2; ++i) {
+        u8* s = p + 64 + 14 * i;
+        const PhdSplit& t = k.splits[i];
+        s[2] = t.low, s[3] = t.high;
+        plWriteLE16(s + 4, t.bendLow);
+        plWriteLE16(s + 6, t.bendHigh);
+        s[8] = static_cast<u8>(t.vol), s[9] = static_cast<u8>(t.pan), s[10] = static_cast<u8>(t.trans),
+        s[11] = static_cast<u8>(t.fine);
+        plWriteLE16(s + 12, t.sample);
+        u8* m = p + 108 + 12 * i;
+        const PhdSample& a = k.samples[i];
+        plWriteLE16(m, a.adsr1);
+        plWriteLE16(m + 2, a.adsr2);
+        m[5] = a.base, m[6] = static_cast<u8>(a.vol), m[7] = static_cast<u8>(a.pan), m[8] = static_cast<u8>(a.trans),
+        m[9] = static_cast<u8>(a.fine);
+        plWriteLE16(m + 10, a.wave);
+        u8* v = p + 148 + 16 * i;
+        plWriteLE32(v, k.wave_offset[i]);
+        plWriteLE32(v + 4, 0x100);
+        plWriteLE32(v + 12, k.wave_rate[i]);
+    }
+    chunk(92, "Smpl", 40, 1);
+    chunk(132, "Vagi", 48, 1);
+    return b;
+}
+
+// Bank 1's header in console memory, for the key-ons.
+class SoundBankTest : public SoundEngineTest {
+protected:
+    void SetUp() override {
+        SoundEngineTest::SetUp();
+        ASSERT_EQ(vseMemMapInit(SpuMap, sizeof SpuMap), 0);
+        const std::vector<u8> image = phdImage(PhdBank{});
+        header_ = static_cast<u8*>(eeMalloc(image.size()));
+        ASSERT_NE(header_, nullptr);
+        std::memcpy(header_, image.data(), image.size());
+        ASSERT_EQ(vseMemMapSetPhdAddr(1, eePhys(header_)), 0);
+    }
+    void TearDown() override { eeFree(header_); }
+    // The voices one key-on of `note` started: the sample's SPU address and
+    // rate of each.
+    static std::vector<std::pair<u32, u32>> keyOn(u8 note, u32 prog, s32 bank = 1) {
+        REQP r{};
+        r.bank = static_cast<u8>(bank);
+        r.note = note;
+        PlaySe(&r, bank, prog);
+        std::vector<std::pair<u32, u32>> voices;
+        for (const SndDriverCall& c : flush()) {
+            EXPECT_EQ(plReadLE32(c.bytes.data()), kSndCmdStartVoice);
+            EXPECT_EQ(c.bytes[13], note);
+            voices.emplace_back(plReadLE32(c.bytes.data() + 52), plReadLE32(c.bytes.data() + 48));
+        }
+        return voices;
+    }
+    u8* header_ = nullptr;
+};
+
+TEST_F(SoundBankTest, AKeyOnStartsAVoiceForEachSplitHoldingTheNote) {
+    using Voices = std::vector<std::pair<u32, u32>>;
+    const Voices both = {{0x14D140 + 0x40, 32000}, {0x14D140 + 0x2000, 11025}};
+    EXPECT_EQ(keyOn(60, 0), both);    // split order
+    EXPECT_EQ(keyOn(60, 256), both);  // the program is taken modulo 256
+    EXPECT_EQ(keyOn(65, 0), (Voices{{0x14D140 + 0x40, 32000}}));
+    EXPECT_EQ(keyOn(70, 0), (Voices{{0x14D140 + 0x40, 32000}}));
+    EXPECT_TRUE(keyOn(71, 0).empty());
+    EXPECT_TRUE(keyOn(60, 1).empty());     // absent
+    EXPECT_TRUE(keyOn(60, 2).empty());     // past the highest program
+    EXPECT_TRUE(keyOn(60, 0, 2).empty());  // a bank without a header
+}
+
+TEST_F(SoundBankTest, VoiceParametersFromProgramSplitAndSample) {
+    const struct {
+        const char* name;
+        std::function<void(PhdBank&)> change;
+        u8 note;
+        u8 vol, pan;
+        s16 pitch;
+    } cases[] = {
+        {"plain", [](PhdBank&) {}, 60, 127, 64, 0},
+        {"half program volume", [](PhdBank& k) { k.vol = 64; }, 60, 64, 64, 0},
+        {"volumes multiply", [](PhdBank& k) { k.vol = 100, k.splits[0].vol = 64, k.samples[0].vol = 90; }, 60, 35, 64,
+         0},
+        {"pans of 0 clamp", [](PhdBank& k) { k.pan = 0, k.splits[0].pan = 0, k.samples[0].pan = 0; }, 60, 127, 0, 0},
+        {"pans of 127 clamp", [](PhdBank& k) { k.pan = 127, k.splits[0].pan = 127, k.samples[0].pan = 127; }, 60, 127,
+         127, 0},
+        {"tuning adds up",
+         [](PhdBank& k) {
+             k.trans = 1, k.fine = 5, k.splits[0].trans = -2, k.splits[0].fine = 3, k.samples[0].fine = -1;
+             k.samples[0].base = 48;
+         },
+         60, 127, 64, 1107},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PhdBank k;
+        c.change(k);
+        k.splits[0].bendLow = 0x0102, k.splits[0].bendHigh = 0x0304;
+        k.samples[0].adsr1 = 0x0A05, k.samples[0].adsr2 = 0x7F10;
+        const std::vector<u8> image = phdImage(k);
+        PHD_PADDR pa;
+        ASSERT_EQ(GetPhdParam(&pa, image.data(), static_cast<u32>(image.size()), 0, c.note, 0), 1);
+        PHDP v{};
+        EXPECT_EQ(CalcPhdParam(&v, &pa, c.note, 0x14D140), 0);
+        EXPECT_EQ(v.vol, c.vol);
+        EXPECT_EQ(v.pan, c.pan);
+        EXPECT_EQ(v.pitch, c.pitch);
+        EXPECT_EQ(v.bendLow, 0x0102);
+        EXPECT_EQ(v.bendHigh, 0x0304);
+        EXPECT_EQ(v.adsr1, 0x0A05);
+        EXPECT_EQ(v.adsr2, 0x7F10);
+        EXPECT_EQ(v.freq, 32000u);
+        EXPECT_EQ(v.s_addr, 0x14D140u + 0x40);
+    }
+}
+
+// A damaged header, or a record or index past its end, finds nothing.
+TEST_F(SoundBankTest, DamagedHeadersFindNoSplit) {
+    const struct {
+        const char* name;
+        std::function<void(std::vector<u8>&)> damage;
+        s32 splits;  // program 0's
+        s32 param;   // split 0 for note 60
+    } cases[] = {
+        {"whole", [](std::vector<u8>&) {}, 2, 1},
+        {"no Head tag", [](std::vector<u8>& b) { b[0] = 'h'; }, -1, -1},
+        {"header larger than its bytes", [](std::vector<u8>& b) { plWriteLE32(b.data() + 12, 181); }, -1, -1},
+        {"header smaller than its Head", [](std::vector<u8>& b) { plWriteLE32(b.data() + 12, 31); }, -1, -1},
+        {"no Prog tag", [](std::vector<u8>& b) { b[32] = 'p'; }, -2, -2},
+        {"Prog past the end", [](std::vector<u8>& b) { plWriteLE32(b.data() + 20, 0xFFFFFFF8u); }, -2, -2},
+        {"program past the end", [](std::vector<u8>& b) { plWriteLE32(b.data() + 48, 0xFFFFFFF0u); }, -11, -1},
+        {"splits past the end", [](std::vector<u8>& b) { b[56] = 9; }, -11, -1},
+        {"offsets past the end", [](std::vector<u8>& b) { plWriteLE32(b.data() + 40, 0x40000000u); }, 2, 1},
+        {"no Smpl tag", [](std::vector<u8>& b) { b[92] = 's'; }, 2, -3},
+        {"no Vagi tag", [](std::vector<u8>& b) { b[132] = 'v'; }, 2, -4},
+        {"sample past the highest", [](std::vector<u8>& b) { plWriteLE16(b.data() + 76, 2); }, 2, -3},
+        {"sample past the end",
+         [](std::vector<u8>& b) { plWriteLE32(b.data() + 100, 9), plWriteLE16(b.data() + 76, 9); }, 2, -3},
+        {"wave past the highest", [](std::vector<u8>& b) { plWriteLE16(b.data() + 118, 2); }, 2, -4},
+        {"wave past the end",
+         [](std::vector<u8>& b) { plWriteLE32(b.data() + 140, 9), plWriteLE16(b.data() + 118, 9); }, 2, -4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<u8> b = phdImage(PhdBank{});
+        c.damage(b);
+        const u32 size = static_cast<u32>(b.size());
+        EXPECT_EQ(GetNumSplit(b.data(), size, 0), c.splits);
+        PHD_PADDR pa;
+        EXPECT_EQ(GetPhdParam(&pa, b.data(), size, 0, 60, 0), c.param);
+    }
+    const std::vector<u8> b = phdImage(PhdBank{});
+    PHD_PADDR pa;
+    EXPECT_EQ(GetPhdParam(&pa, b.data(), 180, 0, 60, 2), -1);  // no third split
+    EXPECT_EQ(GetPhdParam(&pa, b.data(), 180, 0, 71, 0), -1);  // outside the keys
+    EXPECT_EQ(GetNumSplit(b.data(), 179, 0), -1);              // fewer bytes than the header
 }
 
 }  // namespace
