@@ -83,6 +83,11 @@
 #include "Source/Game/stages/bg_y_sitei.h"
 #include "Source/Game/stages/bg_zoom.h"
 #include "Source/PS2/ps2Draw.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/eflSifRpc.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/mlMemMap.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/mlRpcQueue.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/mlTsb.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"
@@ -111,6 +116,13 @@ inline void resetStandIns() {
     flPs2State = FL_PS2_STATE{};
     flPs2VIF1Control = FLPS2DmaControl{};
     flPS2FlipCancelFlag = 0;
+    // The sound engine's link, queue and banks: bound to servers the reset dropped.
+    vseSysWork = VSE_SYSWORK{};
+    mlRpcQueue = RPC_QUEUE{};
+    ScdComm = ScdStat = ScdThMon = sceSifClientData{};
+    flSpuMap = SPU_MAP_STATE{};
+    std::memset(PhdAddr, 0, sizeof PhdAddr);
+    std::memset(gpTsb, 0, sizeof gpTsb);
     // The ghost palettes went with the console; start-up makes them again.
     colQon_w = COLQON_WORK{};
     // The stage's picture records: their tables lived in the heap the reset dropped.

@@ -11,6 +11,7 @@
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/texgroup.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 #include "demo_disc.h"
 #include "loop_fixture.h"
 
@@ -45,11 +46,17 @@ protected:
     virtual void alter(std::vector<std::vector<u8>>&) {}
     // Logic steps with the middleware's time between them, until the queue
     // is empty; the number of steps taken.
+    // One frame of the queue: its step, then the flip's middleware step and
+    // sound-engine flush, which sends a sound bank's waves.
+    static void frame() {
+        Check_LDREQ_Queue();
+        ADXM_ExecMain();
+        vseExecServer();
+    }
     int runQueue(int limit = 200) {
         for (int i = 0; i < limit; ++i) {
             if (Check_LDREQ_Clear()) return i;
-            Check_LDREQ_Queue();
-            ADXM_ExecMain();
+            frame();
         }
         return limit;
     }
@@ -162,11 +169,16 @@ TEST_F(LoadingTest, SideCompletesOnlyWhenItsWholeSetIsIn) {
     int steps = 0;
     while (!Check_LDREQ_Clear() && steps < 100) {
         EXPECT_EQ(Check_LDREQ_Queue_Player(1), 0);
-        Check_LDREQ_Queue();
-        ADXM_ExecMain();
+        frame();
         ++steps;
     }
     EXPECT_EQ(Check_LDREQ_Queue_Player(1), 1);
+    // The bank's waves went to side 1's bank, tagged with the character.
+    EXPECT_EQ(vseGetIdStoredBd(2), color_file[133].data + 1);
+    const std::string sent = "transfer 0x19e890 " + std::to_string(file(color_file[133].apfn).size());
+    EXPECT_TRUE(std::any_of(hostSoundDriverEvents().begin(), hostSoundDriverEvents().end(),
+                            [&](const SndDriverEvent& e) { return e.text == sent; }))
+        << sent;
     // Side 1's sprites stay in a key of its kind; its palettes went into
     // the colour RAM and their key with them.
     EXPECT_NE(Search_ramcnt_type(4), 0);

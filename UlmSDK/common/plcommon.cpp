@@ -60,6 +60,14 @@ u32 plCLUTIndex(u32 index) {
 
 u16 plReadLE16(const u8* p) { return static_cast<u16>(p[0] | p[1] << 8); }
 u32 plReadLE32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
+void plWriteLE16(u8* p, u16 v) {
+    p[0] = static_cast<u8>(v);
+    p[1] = static_cast<u8>(v >> 8);
+}
+void plWriteLE32(u8* p, u32 v) {
+    plWriteLE16(p, static_cast<u16>(v));
+    plWriteLE16(p + 2, static_cast<u16>(v >> 16));
+}
 u16 plReadBE16(const u8* p) { return static_cast<u16>(p[0] << 8 | p[1]); }
 u32 plReadBE32(const u8* p) { return static_cast<u32>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]; }
 

@@ -48,5 +48,7 @@ u32 plCLUTIndex(u32 index);
 // Little- and big-endian fields of a file image; callers check the bounds.
 u16 plReadLE16(const u8* p);
 u32 plReadLE32(const u8* p);
+void plWriteLE16(u8* p, u16 v);
+void plWriteLE32(u8* p, u32 v);
 u16 plReadBE16(const u8* p);
 u32 plReadBE32(const u8* p);

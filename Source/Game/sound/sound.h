@@ -13,7 +13,9 @@ extern u32 sdbd[3];
 extern u8 gSeqStatus;
 
 void Init_sound_system();
-// 1 when no wave-data transfer is pending.
+// 1 when no wave-data transfer is pending (mode 0) or none is queued or in
+// the link (mode 1, a copy inside the driver counts as done); 0 for any
+// other mode, which asks nothing.
 s32 sndCheckVTransStatus(s32 mode);
 void Init_bgm_work();
 void sndInitialLoad();
