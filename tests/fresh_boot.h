@@ -123,6 +123,8 @@ inline void resetStandIns() {
     flSpuMap = SPU_MAP_STATE{};
     std::memset(PhdAddr, 0, sizeof PhdAddr);
     std::memset(gpTsb, 0, sizeof gpTsb);
+    std::memset(gnTsb, 0, sizeof gnTsb);
+    for (ECHO_WORK& e : EchoWork) e = ECHO_WORK{};
     // The ghost palettes went with the console; start-up makes them again.
     colQon_w = COLQON_WORK{};
     // The stage's picture records: their tables lived in the heap the reset dropped.

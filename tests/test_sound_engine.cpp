@@ -1,6 +1,7 @@
 // The sound engine's side of the driver link: the commands it builds, the
-// ring a frame fills and its flush, the SPU map, the wave transfers and the
-// voices a bank header gives a key-on, as the driver receives them.
+// ring a frame fills and its flush, the SPU map, the wave transfers, the
+// voices a bank header gives a key-on, and the request tables' walks and
+// echoes, as the driver receives them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -423,7 +424,7 @@ TEST_F(SoundEngineTest, TheRegistriesRefuseBanksPastFifteen) {
     } cases[] = {{0, 0}, {15, 0}, {16, -1}, {-1, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(vseMemMapSetPhdAddr(c.bank, 0x4000 + c.bank), c.result) << c.bank;
-        EXPECT_EQ(vseTsbSetBankAddr(c.bank, 0x8000 + c.bank), c.result) << c.bank;
+        EXPECT_EQ(vseTsbSetBankAddr(c.bank, 0x8000 + c.bank, 0), c.result) << c.bank;
         EXPECT_EQ(mlMemMapGetPhdAddr(c.bank), c.result == 0 ? 0x4000u + c.bank : 0u) << c.bank;
     }
     EXPECT_EQ(gpTsb[15], 0x800Fu);
@@ -623,6 +624,277 @@ TEST_F(SoundBankTest, DamagedHeadersFindNoSplit) {
     EXPECT_EQ(GetPhdParam(&pa, b.data(), 180, 0, 60, 2), -1);  // no third split
     EXPECT_EQ(GetPhdParam(&pa, b.data(), 180, 0, 71, 0), -1);  // outside the keys
     EXPECT_EQ(GetNumSplit(b.data(), 179, 0), -1);              // fewer bytes than the header
+}
+
+// A request record as the tables hold it.
+struct TsbRecord {
+    u8 cmd = 0, flags = 0x23, prog = 0, note = 60, attr = 0, vol = 100, pan = 64;
+    s16 pitch = 0;
+    u8 prio = 0x40, id1 = 0, id2 = 0;
+    u32 kofftime = 0;
+    u8 limit = 0;
+    u16 param[4] = {};
+    u16 link = 0xFFFF;
+};
+void putRecord(u8* p, const TsbRecord& r) {
+    std::memset(p, 0, 32);
+    p[0] = r.cmd, p[1] = r.flags, p[2] = r.prog, p[3] = r.note, p[4] = r.attr, p[5] = r.vol, p[6] = r.pan;
+    plWriteLE16(p + 8, static_cast<u16>(r.pitch));
+    p[10] = r.prio, p[11] = r.id1, p[12] = r.id2;
+    plWriteLE32(p + 16, r.kofftime);
+    p[20] = r.limit;
+    for (int i = 0; i < 4; ++i) plWriteLE16(p + 22 + 2 * i, r.param[i]);
+    plWriteLE16(p + 30, r.link);
+}
+TsbRecord keyOnRecord(u8 note, u8 id2, u16 link) {
+    TsbRecord r;
+    r.cmd = 1, r.note = note, r.id2 = id2, r.link = link;
+    return r;
+}
+TsbRecord record(u8 cmd, u8 id2, u16 link) {
+    TsbRecord r;
+    r.cmd = cmd, r.id2 = id2, r.link = link;
+    return r;
+}
+// The system table's echo: every 15 frames, 60 then 12 quieter, 6 times.
+TsbRecord echoRecord(u16 interval, u16 first, u16 later, u16 times, u16 link = 0xFFFF) {
+    TsbRecord r;
+    r.cmd = 6, r.flags = 0x22, r.vol = 127, r.id1 = 103, r.limit = 3, r.link = link;
+    r.param[0] = interval, r.param[1] = first, r.param[2] = later, r.param[3] = times;
+    return r;
+}
+
+// Bank 1's request table of the given records, in console memory with one
+// record more behind it that the table does not count.
+class SoundRequestTest : public SoundBankTest {
+protected:
+    void TearDown() override {
+        eeFree(table_);
+        SoundBankTest::TearDown();
+    }
+    void registerTable(const std::vector<TsbRecord>& records) {
+        const u32 n = static_cast<u32>(records.size());
+        table_ = static_cast<u8*>(eeMalloc(32 * (n + 1)));
+        ASSERT_NE(table_, nullptr);
+        for (u32 i = 0; i < n; ++i) putRecord(table_ + 32 * i, records[i]);
+        putRecord(table_ + 32 * n, keyOnRecord(60, 99, 0xFFFF));
+        ASSERT_EQ(vseTsbSetBankAddr(1, eePhys(table_), n), 0);
+    }
+    // The command word, id1 and id2 of each command a flush sends.
+    struct Sent {
+        u32 word;
+        u8 id1, id2;
+        bool operator==(const Sent&) const = default;
+        friend std::ostream& operator<<(std::ostream& o, const Sent& x) {
+            return o << std::hex << "0x" << x.word << std::dec << " id1 " << +x.id1 << " id2 " << +x.id2;
+        }
+    };
+    static std::vector<Sent> sent(const std::vector<SndDriverCall>& calls) {
+        std::vector<Sent> out;
+        for (const SndDriverCall& c : calls) out.push_back({plReadLE32(c.bytes.data()), c.bytes[14], c.bytes[15]});
+        return out;
+    }
+    u8* table_ = nullptr;
+};
+
+// The record's fields reach the request from their offsets; each offset
+// wraps at its field, the program's offset changes the program alone.
+TEST_F(SoundRequestTest, ARecordAndItsOffsetsMakeTheKeyOn) {
+    TsbRecord r = keyOnRecord(60, 0x34, 0xFFFF);
+    r.flags = 0x21, r.attr = 0x11, r.vol = 100, r.pan = 64, r.pitch = 0x0123, r.prio = 0x85, r.id1 = 0x12;
+    r.kofftime = 480, r.limit = 5, r.param[0] = 0xEEEE;
+    TsbRecord wrap = r;
+    wrap.prog = 255, wrap.note = 255, wrap.id1 = 250, wrap.id2 = 0xFF, wrap.prio = 0xFF, wrap.pitch = 0x7FFF;
+    wrap.kofftime = 0xFFFFFFF0u, wrap.limit = 255;
+    registerTable({r, wrap});
+    const std::string plain = "29 00 11 85 01 3C 12 34 64 00 40 00 23 01 00 00 05 00 00 00 E0 01 00 00 00 00 00 00";
+    const struct {
+        const char* name;
+        std::function<void()> request;
+        std::string reqp;  // of both voices; empty: none
+    } cases[] = {
+        {"no offsets", [] { vseTsbRequest(1, 0, 0); }, plain},
+        {"a sound request's pan and voice group", [] { vseTsbRequest(1, 0, 2, 6, -32, 2, 3); },
+         "29 00 11 85 01 3C 15 34 64 00 20 00 23 01 00 00 05 00 00 00 E0 01 00 00 00 00 00 00"},
+        {"pairs of one index add, an index past 9 is skipped", [] { vseTsbRequest(1, 0, 3, 5, 10, 5, -20, 10, 7); },
+         "29 00 11 85 01 3C 12 34 5A 00 40 00 23 01 00 00 05 00 00 00 E0 01 00 00 00 00 00 00"},
+        {"the program's offset finds no program 1", [] { vseTsbRequest(1, 0, 1, 0, 1); }, ""},
+        {"every field wraps",
+         [] {
+             s32 rtpc[10] = {1, 61, 10, 2, 3, 0x10000, -0x10040, 1, 0x20, 2};
+             mlTsbRequest(1, 1, rtpc);
+         },
+         "29 00 11 02 01 3C 04 01 64 00 00 00 00 80 00 00 01 00 00 00 10 00 00 00 00 00 00 00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.request();
+        std::vector<SndDriverCall> calls = flush();
+        ASSERT_EQ(calls.size(), c.reqp.empty() ? 0u : 2u);
+        for (const SndDriverCall& call : calls) {
+            EXPECT_EQ(plReadLE32(call.bytes.data()), kSndCmdStartVoice);
+            EXPECT_EQ(std::vector<u8>(call.bytes.begin() + 8, call.bytes.begin() + 36), hex(c.reqp));
+        }
+    }
+}
+
+// A chain is walked record by record until its end, a self link, a link
+// past the table or as many records as the table holds.
+TEST_F(SoundRequestTest, TheWalkFollowsLinksWithinTheTable) {
+    TsbRecord lfo = record(5, 3, 0xFFFF);
+    lfo.param[0] = 16384, lfo.param[1] = 300, lfo.param[2] = 7, lfo.param[3] = 8;
+    registerTable({
+        keyOnRecord(60, 0, 1), record(2, 1, 2), record(3, 2, 3), lfo,  // 0..3
+        record(0, 4, 0),                                               // 4 forwards
+        record(2, 5, 5),                                               // 5 links to itself
+        record(2, 6, 7), record(2, 7, 6),                              // 6, 7 a cycle
+        record(2, 8, 13),                                              // 8 links past the table
+        keyOnRecord(60, 0, 10), keyOnRecord(65, 1, 11), keyOnRecord(65, 2, 0xFFFF),  // 9..11 layers
+        record(9, 12, 3),                                              // 12 an unknown command
+    });
+    using S = Sent;
+    const S on0{kSndCmdStartVoice, 0, 0}, off{kSndCmdKeyOff, 0, 1}, stop{kSndCmdStop, 0, 2}, mod{kSndCmdLfo, 0, 3};
+    std::vector<S> cycle;
+    for (int i = 0; i < 13; ++i) cycle.push_back({kSndCmdKeyOff, 0, static_cast<u8>(6 + i % 2)});
+    const struct {
+        u16 code;
+        std::vector<S> want;
+    } cases[] = {
+        {0, {on0, on0, off, stop, mod}},
+        {4, {on0, on0, off, stop, mod}},
+        {5, {{kSndCmdKeyOff, 0, 5}}},
+        {6, cycle},
+        {8, {{kSndCmdKeyOff, 0, 8}}},
+        {9, {on0, on0, {kSndCmdStartVoice, 0, 1}, {kSndCmdStartVoice, 0, 2}}},
+        {12, {mod}},
+        {13, {}},  // past the table: the record behind it is not read
+        {0xFFFF, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        vseTsbRequest(1, c.code, 0);
+        std::vector<SndDriverCall> calls = flush();
+        EXPECT_EQ(sent(calls), c.want);
+        if (c.code == 0) {
+            ASSERT_EQ(calls.size(), 5u);
+            EXPECT_EQ(std::vector<u8>(calls[4].bytes.begin() + 36, calls[4].bytes.begin() + 44),
+                      hex("00 40 2C 01 07 00 08 00"));
+        }
+    }
+    EXPECT_EQ(mlTsbGetDataAdrs(1, 12), eePhys(table_) + 12 * 32);
+    EXPECT_EQ(mlTsbGetDataAdrs(1, 13), 0u);
+    EXPECT_EQ(mlTsbGetDataAdrs(2, 0), 0u);  // no table
+    EXPECT_EQ(mlTsbGetDataAdrs(16, 0), 0u);
+}
+
+// Frame by frame through the server: the frames that started voices and
+// each one's volume and pan.
+struct EchoKeyOn {
+    int frame;
+    s16 vol, pan;
+    bool operator==(const EchoKeyOn&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const EchoKeyOn& k) {
+        return o << "frame " << k.frame << " vol " << k.vol << " pan " << k.pan;
+    }
+};
+std::vector<EchoKeyOn> runFrames(int frames, const std::function<void(int)>& before = {}) {
+    std::vector<EchoKeyOn> out;
+    for (int f = 0; f < frames; ++f) {
+        if (before) before(f);
+        EXPECT_EQ(vseExecServer(), 0);
+        std::vector<SndDriverCall> calls = hostSoundDriverCalls();
+        hostSoundDriverClearRecords();
+        for (const SndDriverCall& c : calls)
+            if (plReadLE32(c.bytes.data()) == kSndCmdStartVoice && c.bytes[13] == 65)
+                out.push_back({f, static_cast<s16>(plReadLE16(c.bytes.data() + 16)),
+                               static_cast<s16>(plReadLE16(c.bytes.data() + 18))});
+    }
+    return out;
+}
+
+TEST_F(SoundRequestTest, AnEchoRepeatsItsRecordQuieterEachTime) {
+    TsbRecord echo = echoRecord(15, 60, 12, 6, 1);
+    echo.note = 65;  // one voice
+    TsbRecord off = record(2, 0, 0xFFFF);
+    off.id1 = 3;
+    registerTable({echo, off});
+    vseTsbRequest(1, 0, 1, 6, -32);
+    std::vector<SndDriverCall> walked = hostSoundDriverCalls();
+    EXPECT_TRUE(walked.empty());  // queued, not sent
+    EXPECT_EQ(EchoWork[103 & 15].BeFlag, 1);
+    const std::vector<EchoKeyOn> want = {{0, 127, 32}, {15, 67, 32}, {30, 55, 32},
+                                         {45, 43, 32}, {60, 31, 32}, {75, 19, 32}};
+    EXPECT_EQ(runFrames(100), want);
+    EXPECT_EQ(EchoWork[103 & 15].BeFlag, 0);
+}
+
+// The echo's end: repeats used up, its volume past -127, its stop record,
+// everything stopped; asked for again it starts over.
+TEST_F(SoundRequestTest, EchoesEndAndRestart) {
+    TsbRecord loud = echoRecord(3, 0, 0, 3), fading = echoRecord(1, 100, 100, 10);
+    loud.note = fading.note = 65;
+    fading.id1 = 7;  // the same slot
+    TsbRecord stop = record(7, 0, 0xFFFF);
+    stop.id1 = 103;
+    registerTable({loud, fading, stop});
+    const struct {
+        const char* name;
+        std::function<void(int)> at;
+        std::vector<int> frames;
+    } cases[] = {
+        {"three repeats", [](int f) { if (f == 0) vseTsbRequest(1, 0, 0); }, {0, 3, 6}},
+        {"volume past -127", [](int f) { if (f == 0) vseTsbRequest(1, 1, 0); }, {0, 1}},
+        {"asked again",
+         [](int f) { if (f == 0 || f == 4) vseTsbRequest(1, 0, 0); }, {0, 3, 4, 7, 10}},
+        {"replaced in its slot",
+         [](int f) {
+             if (f == 0) vseTsbRequest(1, 0, 0);
+             if (f == 1) vseTsbRequest(1, 1, 0);
+         },
+         {0, 1, 2}},
+        {"its stop record, without offsets",
+         [](int f) {
+             if (f == 0) vseTsbRequest(1, 0, 0);
+             if (f == 4) vseTsbRequest(1, 2, 1, 2, 1);
+         },
+         {0, 3}},
+        {"all stopped",
+         [](int f) {
+             if (f == 0) vseTsbRequest(1, 0, 0);
+             if (f == 2) vseSeStopAll();
+         },
+         {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> frames;
+        for (const EchoKeyOn& k : runFrames(20, c.at)) frames.push_back(k.frame);
+        EXPECT_EQ(frames, c.frames);
+        mlTsbStopAll();
+    }
+}
+
+// Echoes repeating 0 times or every 0 frames would count a u16 down from
+// 65,535: our tables never hold one.
+TEST_F(SoundRequestTest, AnEchoOfNoRepeatsOrNoIntervalStopsTheRegistration) {
+    u8* t = static_cast<u8*>(eeMalloc(64));
+    ASSERT_NE(t, nullptr);
+    const struct {
+        u16 interval, times;
+        const char* fatal;
+    } cases[] = {
+        {15, 6, ""},
+        {0, 6, "mlTsb: echo record 1 of bank 2 has interval 0, repeats 6"},
+        {15, 0, "mlTsb: echo record 1 of bank 2 has interval 15, repeats 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fatal);
+        putRecord(t, record(0, 0, 0xFFFF));
+        putRecord(t + 32, echoRecord(c.interval, 60, 12, c.times));
+        EXPECT_EQ(fatalMessage([&] { vseTsbSetBankAddr(2, eePhys(t), 2); }), c.fatal);
+        EXPECT_EQ(fatalMessage([&] { vseTsbSetBankAddr(2, eePhys(t), 1); }), "");  // not counted
+    }
+    eeFree(t);
 }
 
 }  // namespace

@@ -268,7 +268,7 @@ void init_trans_color_ram(s16 id, s16 key, u16 type, u16 data) {
         waitSoundTransfer();
         if (bank <= 2 && data < 20) {
             vseMemMapSetPhdAddr(bank, vsePHDDataTable[data + 1]);
-            vseTsbSetBankAddr(bank, vseTSBDataTable[data + 1]);
+            vseTsbSetBankAddr(bank, vseTSBDataTable[data + 1], vseTSBDataRecords[data + 1]);
             sdbd[bank] = vseTSBDataTable[data + 1];
         }
         break;

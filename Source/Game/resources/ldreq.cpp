@@ -106,7 +106,7 @@ void registerSoundBank(const LDREQ_WORK* req) {
     u16 set = color_file[req->ix].data + 1;
     s32 bank = req->id + 1;
     vseMemMapSetPhdAddr(bank, vsePHDDataTable[set]);
-    vseTsbSetBankAddr(bank, vseTSBDataTable[set]);
+    vseTsbSetBankAddr(bank, vseTSBDataTable[set], vseTSBDataRecords[set]);
     sdbd[bank] = vseTSBDataTable[set];
 }
 

@@ -28,7 +28,7 @@ void Init_bgm_work() {}
 void sndInitialLoad() {
     vseMemMapInit(SpuMap, sizeof SpuMap);
     vseMemMapSetPhdAddr(0, vsePHDDataTable[0]);
-    vseTsbSetBankAddr(0, vseTSBDataTable[0]);
+    vseTsbSetBankAddr(0, vseTSBDataTable[0], vseTSBDataRecords[0]);
 }
 
 void BGM_Server() {}

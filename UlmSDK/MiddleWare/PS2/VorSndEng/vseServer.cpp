@@ -1,5 +1,7 @@
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 
+#include <cstdarg>
+
 #include "Host/kernel/ee_memory.h"
 #include "Host/sound_driver/sound_driver.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/eflSifRpc.h"
@@ -66,7 +68,20 @@ s32 vseCheckVTransStatus(s32 vtrans_check_type) {
 
 s32 vseMemMapInit(const u8* pSpuMemMap, u32 size) { return mlMemMapInit(pSpuMemMap, size); }
 s32 vseMemMapSetPhdAddr(s32 bank, u32 addr) { return mlMemMapSetPhdAddr(bank, addr); }
-s32 vseTsbSetBankAddr(s32 bank, u32 addr) { return mlTsbSetBankAddr(bank, addr); }
+s32 vseTsbSetBankAddr(s32 bank, u32 addr, u32 records) { return mlTsbSetBankAddr(bank, addr, records); }
+
+s32 vseTsbRequest(u16 bank, u16 code, s32 NumArgSets, ...) {
+    s32 rtpc[kTsbNumRtpc] = {};
+    va_list args;
+    va_start(args, NumArgSets);
+    for (s32 i = 0; i < NumArgSets; ++i) {
+        const s32 index = va_arg(args, s32);
+        const s32 offset = va_arg(args, s32);
+        if (index >= 0 && index < kTsbNumRtpc) rtpc[index] += offset;
+    }
+    va_end(args);
+    return mlTsbRequest(bank, code, rtpc);
+}
 
 s32 vseSeStopAll() {
     mlTsbStopAll();

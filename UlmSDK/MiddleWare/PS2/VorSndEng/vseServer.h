@@ -27,7 +27,12 @@ s32 vseCheckVTransStatus(s32 vtrans_check_type);
 s32 vseMemMapInit(const u8* pSpuMemMap, u32 size);
 // 0, or -1 for a bank outside 0..15.
 s32 vseMemMapSetPhdAddr(s32 bank, u32 addr);
-s32 vseTsbSetBankAddr(s32 bank, u32 addr);
+// A request table of `records` records for `bank`; 0, or -1 for a bank
+// outside 0..15.
+s32 vseTsbSetBankAddr(s32 bank, u32 addr, u32 records);
+// Record `code` of `bank` with `NumArgSets` pairs (parameter index,
+// offset) of s32 after it, an index past 9 skipped. 0.
+s32 vseTsbRequest(u16 bank, u16 code, s32 NumArgSets, ...);
 s32 vseSeStopAll();
 s32 vseSysSetMasterVolume(u32 vol);
 s32 vseSysSetMono(u32 mono_sw);
