@@ -118,6 +118,8 @@ inline void resetStandIns() {
     flPS2FlipCancelFlag = 0;
     // The sound engine's link, queue and banks: bound to servers the reset dropped.
     vseSysWork = VSE_SYSWORK{};
+    system_init_level = 0;
+    se_level = bgm_level = 0;
     mlRpcQueue = RPC_QUEUE{};
     ScdComm = ScdStat = ScdThMon = sceSifClientData{};
     flSpuMap = SPU_MAP_STATE{};

@@ -1,7 +1,8 @@
 // The sound engine's side of the driver link: the commands it builds, the
 // ring a frame fills and its flush, the SPU map, the wave transfers, the
 // voices a bank header gives a key-on, and the request tables' walks and
-// echoes, as the driver receives them.
+// echoes, and the game's start-up levels, mode and stops, as the driver
+// receives them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,8 +13,12 @@
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/eekernel.h"
 #include "Host/kernel/host_fatal.h"
+#include "Host/middleware/adx.h"
 #include "Host/sound_driver/sound_driver.h"
+#include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/sound/sound.h"
+#include "Source/Game/sound/sound_req.h"
+#include "Source/Game/sound/sound_stop.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlMemMap.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlPhd.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlRpcQueue.h"
@@ -895,6 +900,88 @@ TEST_F(SoundRequestTest, AnEchoOfNoRepeatsOrNoIntervalStopsTheRegistration) {
         EXPECT_EQ(fatalMessage([&] { vseTsbSetBankAddr(2, eePhys(t), 1); }), "");  // not counted
     }
     eeFree(t);
+}
+
+// The driver link and the music player are up: the effect level's master
+// volume at every level, a save's level out of range clamped.
+TEST_F(SoundEngineTest, TheEffectLevelSendsItsMasterVolume) {
+    system_init_level = 3;
+    const u8 table[16] = {0, 8, 16, 25, 33, 42, 50, 59, 67, 76, 84, 93, 101, 110, 118, 126};
+    std::vector<std::pair<s16, u8>> cases = {{-1, 0}, {-300, 0}, {16, 126}, {255, 126}};
+    for (s16 l = 0; l < 16; ++l) cases.push_back({l, table[l]});
+    for (const auto& [level, vol] : cases) {
+        SCOPED_TRACE(level);
+        se_level = level;
+        setSeVolume();
+        std::vector<SndDriverCall> calls = flush();
+        ASSERT_EQ(calls.size(), 1u);
+        expectVolume(calls[0], 255, vol);
+    }
+}
+
+TEST_F(SoundEngineTest, TheSoundModeReachesTheDriverAndTheMusicPlayer) {
+    system_init_level = 3;
+    for (const u8 mode : {1, 0, 1}) {
+        SCOPED_TRACE(+mode);
+        sys_w.sound_mode = mode;
+        setupSoundMode();
+        std::vector<SndDriverCall> calls = flush();
+        ASSERT_EQ(calls.size(), 1u);
+        expectSent(calls[0], kSndFuncCommand, std::string("07 00 00 10 00 00 00 00 0") + char('0' + mode) + " 00 00 00");
+        EXPECT_EQ(hostAdxMono(), mode == 1);
+    }
+}
+
+// The stop of every effect voice.
+const std::string kStopAll = "02 00 00 10 00 00 00 00 01 00 00 7F" + zeros(24);
+
+// Levels and mode wait for the music player, stops for the driver link.
+TEST_F(SoundEngineTest, EachEntryNeedsItsHalfOfTheSubsystem) {
+    const struct {
+        const char* name;
+        void (*call)();
+        bool needs_player;
+    } cases[] = {
+        {"setSeVolume", setSeVolume, true},
+        {"setupSoundMode", setupSoundMode, true},
+        {"spu_all_off", spu_all_off, false},
+        {"sound_all_off", sound_all_off, false},
+        {"SsAllNoteOff", SsAllNoteOff, false},
+    };
+    for (const auto& c : cases)
+        for (const s32 level : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << c.name << " level " << level);
+            system_init_level = level;
+            se_level = 15;
+            sys_w.sound_mode = 1;
+            c.call();
+            std::vector<SndDriverCall> calls = flush();
+            const bool up = (level & (c.needs_player ? 2 : 1)) != 0;
+            ASSERT_EQ(calls.size(), up ? 1u : 0u);
+            if (!c.needs_player && up) expectSent(calls[0], kSndFuncCommand, kStopAll);
+            if (c.call == setupSoundMode) {
+                EXPECT_EQ(hostAdxMono(), up);
+            }
+            ADXT_SetOutputMono(0);
+        }
+}
+
+TEST_F(SoundEngineTest, AfterShutDownNothingIsSent) {
+    system_init_level = 3;
+    Exit_sound_system();
+    EXPECT_EQ(system_init_level, 0);
+    std::vector<SndDriverCall> calls = flush();
+    ASSERT_EQ(calls.size(), 1u);
+    expectSent(calls[0], kSndFuncCommand, kStopAll);
+    se_level = 15;
+    sys_w.sound_mode = 1;
+    setSeVolume();
+    setupSoundMode();
+    sound_all_off();
+    spu_all_off();
+    Exit_sound_system();
+    EXPECT_TRUE(flush().empty());
+    EXPECT_FALSE(hostAdxMono());
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include "Source/Game/sound/sound.h"
 
+#include "Host/middleware/adx.h"
+#include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/sound/sound_stop.h"
 #include "Source/PS2/vseDataFiles/vseDataTable.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlMemMap.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 #include "UlmSDK/MiddleWare/PS2/flAdx.h"
 
 s32 system_init_level;
+s16 se_level;
+s16 bgm_level;
 u32 sdbd[3];
 u8 gSeqStatus;
 
@@ -15,6 +20,18 @@ void Init_sound_system() {
     flAdxInitialize(nullptr, "\\KOVAL\\");
     vseInitSndDrv();
     system_init_level |= 1;
+}
+
+// The library's finish also drops every player it made.
+void Exit_sound_system() {
+    if (system_init_level & 2) {
+        ADXT_Finish();
+        system_init_level &= ~2;
+    }
+    if (system_init_level & 1) {
+        spu_all_off();
+        system_init_level &= ~1;
+    }
 }
 
 s32 sndCheckVTransStatus(s32 mode) {
@@ -32,3 +49,18 @@ void sndInitialLoad() {
 }
 
 void BGM_Server() {}
+
+void setSeVolume() {
+    // The level times 8.466666 truncated: 126, not 127, at the top.
+    static const u8 kMasterVolume[16] = {0, 8, 16, 25, 33, 42, 50, 59, 67, 76, 84, 93, 101, 110, 118, 126};
+    if (!(system_init_level & 2)) return;
+    // A save's level is not trusted to be in range.
+    const s32 level = se_level < 0 ? 0 : se_level > 15 ? 15 : se_level;
+    vseSysSetMasterVolume(kMasterVolume[level]);
+}
+
+void setupSoundMode() {
+    if (!(system_init_level & 2)) return;
+    vseSysSetMono(sys_w.sound_mode);
+    ADXT_SetOutputMono(sys_w.sound_mode);
+}

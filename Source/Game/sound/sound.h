@@ -5,6 +5,10 @@
 // Bit 1: the driver link is up; bit 2: the music player exists.
 extern s32 system_init_level;
 
+// Effect and music volume levels, 0..15.
+extern s16 se_level;
+extern s16 bgm_level;
+
 // The request table of each sound bank (physical addresses).
 extern u32 sdbd[3];
 
@@ -13,6 +17,9 @@ extern u32 sdbd[3];
 extern u8 gSeqStatus;
 
 void Init_sound_system();
+// Shut-down before leaving for another boot file: the music player's
+// library, then the effects; no sound call sends anything after it.
+void Exit_sound_system();
 // 1 when no wave-data transfer is pending (mode 0) or none is queued or in
 // the link (mode 1, a copy inside the driver counts as done); 0 for any
 // other mode, which asks nothing.
@@ -20,3 +27,8 @@ s32 sndCheckVTransStatus(s32 mode);
 void Init_bgm_work();
 void sndInitialLoad();
 void BGM_Server();
+// Sends `se_level`'s effect master volume when the music player exists.
+void setSeVolume();
+// Sends `sys_w`.`sound_mode` (1 mono) to the driver and the music player
+// when the player exists.
+void setupSoundMode();

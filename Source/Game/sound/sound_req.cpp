@@ -1,11 +1,14 @@
 #include "Source/Game/sound/sound_req.h"
 
 #include "Host/kernel/host_trace.h"
+#include "Source/Game/sound/sound_stop.h"
 
-// No voice plays yet, so there is nothing to start, stop or lower. The music
-// calls leave a trace line so the fight's music decisions can be checked.
-void sound_all_off() {}
-void SsAllNoteOff() {}
+// No tune plays yet, so only the effects have anything to stop.
+void sound_all_off() { spu_all_off(); }
+void SsAllNoteOff() { sound_all_off(); }
+
+// No effect is started or lowered yet. The music calls leave a trace line so
+// the fight's music decisions can be checked.
 void SsBgmHalfVolume(s32) {}
 void SsRequest(u16) {}
 void SsRequestPan(u16 code, s16 start) { hostTrace("SsRequestPan(%d, %d)", code, start); }
