@@ -26,6 +26,7 @@
 #include "Source/Game/resources/texcash.h"
 #include "Source/PS2/mc/memcard.h"
 #include "Source/PS2/ps2Draw.h"
+#include "Source/PS2/vseDataFiles/vseDataTable.h"
 #include "UlmSDK/common/mlPAD.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2debug.h"
@@ -160,6 +161,7 @@ void njUserInit() {
     Init_sound_system();
     Init_bgm_work();
     Setup_Directory_Record_Data();
+    vseDataTableInstall();
     sndInitialLoad();
 
     cpInitTask();
