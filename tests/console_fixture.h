@@ -20,6 +20,7 @@
 #include "Host/kernel/host_trace.h"
 #include "Host/middleware/adx.h"
 #include "Host/pad/libpad2.h"
+#include "Source/Game/resources/FileLoad.h"
 #include "UlmSDK/ps2/flps2.h"
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"
@@ -37,6 +38,16 @@ inline std::string fatalMessage(const std::function<void()>& f) {
         return e.what();
     }
     return "";
+}
+
+// The archive of a test that boots: start-up reads the resident system
+// sound bank (file 7), so a test archive without it gets a silent one.
+inline void writeBootArchive(const std::filesystem::path& disc_root, std::vector<std::vector<u8>> files) {
+    constexpr size_t kSystemBank = 7;
+    if (files.size() <= kSystemBank) files.resize(kSystemBank + 1);
+    if (files[kSystemBank].empty()) files[kSystemBank].assign(static_cast<size_t>(appFileSizes[kSystemBank]), 0);
+    std::string error;
+    ASSERT_TRUE(afs::writeArchive(disc_root / "KOVAL" / "TUMVEL.AFS", files, &error)) << error;
 }
 
 class ConsoleTest : public ::testing::Test {
@@ -68,9 +79,9 @@ protected:
         std::vector<u8> font = debugFontTim2();
         std::ofstream(disc() / "KOVAL" / "IOP" / "FONT8_8.TM2", std::ios::binary)
             .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
-        // Start-up mounts the archive; an empty one unless a test writes its own.
-        std::string archive_error;
-        ASSERT_TRUE(afs::writeArchive(disc() / "KOVAL" / "TUMVEL.AFS", {}, &archive_error)) << archive_error;
+        // Start-up mounts the archive; one with only the system bank unless
+        // a test writes its own.
+        writeBootArchive(disc(), {});
         hostSetDiscRoot(disc().string());
         hostSetSaveDir(save().string());
     }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "console_fixture.h"
 #include "tools/afs/afs_writer.h"
 #include "tools/disc/manifest.h"
 
@@ -70,9 +71,4 @@ inline const std::vector<std::vector<u8>>& demoDiscFiles() {
         return out;
     }();
     return files;
-}
-
-inline void writeDemoArchive(const std::filesystem::path& disc_root, const std::vector<std::vector<u8>>& files) {
-    std::string error;
-    ASSERT_TRUE(afs::writeArchive(disc_root / "KOVAL" / "TUMVEL.AFS", files, &error)) << error;
 }

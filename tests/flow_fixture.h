@@ -38,7 +38,7 @@ using Scene = std::pair<u8, u8>;  // G_No[0], G_No[1]
 class GameFlowTest : public LoopTest {
 protected:
     std::vector<Scene> flowScenes;
-    void prepareDisc() override { writeDemoArchive(disc(), demoDiscFiles()); }
+    void prepareDisc() override { writeBootArchive(disc(), demoDiscFiles()); }
     void SetUp() override {
         LoopTest::SetUp();
         hostSetTestOptions({});

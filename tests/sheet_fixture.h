@@ -134,8 +134,7 @@ protected:
         ASSERT_LE(files[sheet_fixture::kSheetFile].size(),
                   static_cast<size_t>(appFileSizes[sheet_fixture::kSheetFile]));
         alterDisc(files);
-        std::string error;
-        ASSERT_TRUE(afs::writeArchive(disc() / "KOVAL" / "TUMVEL.AFS", files, &error)) << error;
+        writeBootArchive(disc(), files);
     }
 
     void SetUp() override {

@@ -142,7 +142,7 @@ protected:
         texture_cash_update();
     }
 
-    void prepareDisc() override { writeDemoArchive(disc(), files_); }
+    void prepareDisc() override { writeBootArchive(disc(), files_); }
     // A test may change the archive's files before start-up.
     virtual void alterDisc(std::vector<std::vector<u8>>&) {}
 

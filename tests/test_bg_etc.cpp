@@ -81,8 +81,7 @@ protected:
     void prepareDisc() override {
         std::vector<std::vector<u8>> files(74);
         for (s16 e = 0; e < kEndings; ++e) files[bgtex_ending_file[e]] = endingFile(e);
-        std::string error;
-        ASSERT_TRUE(afs::writeArchive(disc() / "KOVAL" / "TUMVEL.AFS", files, &error)) << error;
+        writeBootArchive(disc(), files);
     }
     void loadEnding(s16 e) {
         bg_w.scrno = end_use_real_scr[e];

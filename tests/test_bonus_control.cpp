@@ -58,7 +58,7 @@ protected:
              round_slow_flag, dead_voice_flag, poison_flag, bg_app, bg_app_stop, scrr, scrl, Bonus_Type, bg_w,
              VS_Index, Completion_Bonus, Player_id, COM_id, Fight_Before_Bonus, plt_req);
         resetGameRecords();
-        writeDemoArchive(disc(), demoDiscFiles());
+        writeBootArchive(disc(), demoDiscFiles());
         // The set-up takes texture-cache slots: the console as after start-up.
         UlmStartUp();
         init_texcash_1st();

@@ -53,7 +53,7 @@ protected:
     void prepareDisc() override {
         std::vector<std::vector<u8>> files = demoDiscFiles();
         alter(files);
-        writeDemoArchive(disc(), files);
+        writeBootArchive(disc(), files);
     }
     virtual void alter(std::vector<std::vector<u8>>&) {}
     void SetUp() override {

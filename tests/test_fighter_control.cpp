@@ -80,7 +80,7 @@ protected:
         // The set-up takes texture-cache slots: the console as after start-up.
         // The judges' figures load their textures from the disc.
         resetGameRecords();
-        writeDemoArchive(disc(), demoDiscFiles());
+        writeBootArchive(disc(), demoDiscFiles());
         UlmStartUp();
         Max_vitality = 160;
         for (s16 s = 0; s < 2; ++s) {

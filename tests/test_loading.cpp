@@ -29,7 +29,7 @@ u32 rd32(const u8* p) { return static_cast<u32>(p[0]) | p[1] << 8 | p[2] << 16 |
 // The game after start-up over the demo disc's archive (or an altered copy).
 class LoadingTest : public LoopTest {
 protected:
-    void prepareDisc() override { writeDemoArchive(disc(), files_); }
+    void prepareDisc() override { writeBootArchive(disc(), files_); }
     void SetUp() override {
         files_ = demoDiscFiles();
         alter(files_);
@@ -42,7 +42,13 @@ protected:
         std::memset(ldreq_result, 0, sizeof ldreq_result);
         std::memset(char_init_data, 0, sizeof char_init_data);
         for (u32 s = 0; s < kCharsetSlots; ++s) charset_summary[s] = CharsetSummary{}, charset_refused[s] = false;
+        boot_reads_ = hostAdxReads().size();
     }
+    // The reads since start-up, which read the system sound bank.
+    std::vector<HostAdxRead> reads() const {
+        return {hostAdxReads().begin() + static_cast<std::ptrdiff_t>(boot_reads_), hostAdxReads().end()};
+    }
+    size_t boot_reads_ = 0;
     virtual void alter(std::vector<std::vector<u8>>&) {}
     // Logic steps with the middleware's time between them, until the queue
     // is empty; the number of steps taken.
@@ -92,7 +98,7 @@ TEST_F(LoadingTest, FailedSynchronousReadIsLoggedAndStopsWithTheFilesNumber) {
     } catch (const HostFatalError& e) {
         EXPECT_NE(std::string(e.what()).find("1000"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(hostAdxReads().size(), 1u);
+    EXPECT_EQ(reads().size(), 1u);
     EXPECT_NE(log().find("ファイルの読み込みに失敗しました。ファイル番号：1000\r\n"), std::string::npos);
     EXPECT_EQ(adxf, nullptr);
 }
@@ -108,7 +114,7 @@ TEST_F(LoadingTest, SynchronousLoadOfNoFileStops) {
 TEST_F(LoadingTest, ReservedKeyTooSmallForTheFileStops) {
     s16 key = Pull_ramcnt_key(2048, 2, 0, 0);
     EXPECT_THROW(load_it_use_this_key(9, key), HostFatalError);
-    EXPECT_TRUE(hostAdxReads().empty());
+    EXPECT_TRUE(reads().empty());
 }
 
 TEST_F(LoadingTest, OpenRefusesNoFileAndKeepsTheOpenHandle) {
@@ -160,7 +166,7 @@ TEST_F(LoadingTest, FailedQueuedReadFreesItsKeyAndStartsOver) {
     EXPECT_EQ(Check_LDREQ_Queue_Direct(9), 0);
     EXPECT_LT(runQueue(), 200);
     EXPECT_EQ(Check_LDREQ_Queue_Direct(9), 1);
-    EXPECT_EQ(hostAdxReads().size(), 2u);
+    EXPECT_EQ(reads().size(), 2u);
 }
 
 TEST_F(LoadingTest, SideCompletesOnlyWhenItsWholeSetIsIn) {
@@ -229,7 +235,7 @@ TEST_F(LoadingTest, RowWithoutAFileCompletesAtOnce) {
     Push_LDREQ_Queue_Direct(240, 0);  // SND 118: no file
     Check_LDREQ_Queue();
     EXPECT_EQ(ldreq_result[240] & lpr_wrdata[0], lpr_wrdata[0]);
-    EXPECT_TRUE(hostAdxReads().empty());
+    EXPECT_TRUE(reads().empty());
 }
 
 TEST_F(LoadingTest, FighterMainGroupIsRelocatedAndSharedBetweenSides) {
@@ -464,7 +470,7 @@ TEST_F(ShortArchiveTest, SynchronousLoadOfAMissingFileStopsWithItsNumber) {
         ADD_FAILURE() << "the load waited for the missing file";
     }
     eeSetFrameHook(nullptr);
-    EXPECT_TRUE(hostAdxReads().empty());
+    EXPECT_TRUE(reads().empty());
     EXPECT_NE(log().find("ファイルのオープンに失敗しました。ファイル番号：1400\r\n"), std::string::npos);
 }
 

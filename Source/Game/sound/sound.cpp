@@ -1,7 +1,10 @@
 #include "Source/Game/sound/sound.h"
 
 #include "Host/middleware/adx.h"
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/flow/UlmMain.h"
+#include "Source/Game/resources/color3rd.h"
+#include "Source/Game/sound/bgm.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/PS2/vseDataFiles/vseDataTable.h"
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/mlMemMap.h"
@@ -14,17 +17,25 @@ s16 bgm_level;
 u32 sdbd[3];
 u8 gSeqStatus;
 
-// The middleware's file system (the archive lives on it) and the driver
-// link; the music player is not made yet, so its level bit stays clear.
+// The music player first, then the driver link. No master volume is sent:
+// the driver's own holds until a save or the options set the level.
 void Init_sound_system() {
+    se_level = bgm_level = 15;
+    bgm_half_down = current_bgm = bgm_seamless_always = 0;
+    sys_w.sound_mode = 0;
+    sys_w.bgm_type = 0;
     flAdxInitialize(nullptr, "\\KOVAL\\");
+    ADXT_Init();
+    adxt = ADXT_Create(2, adx_stm_work, kAdxStmWorkBytes);
+    system_init_level |= 2;
     vseInitSndDrv();
     system_init_level |= 1;
 }
 
-// The library's finish also drops every player it made.
 void Exit_sound_system() {
     if (system_init_level & 2) {
+        ADXT_Destroy(adxt);
+        adxt = nullptr;
         ADXT_Finish();
         system_init_level &= ~2;
     }
@@ -39,13 +50,18 @@ s32 sndCheckVTransStatus(s32 mode) {
     return vseCheckVTransStatus(mode) >= 0;
 }
 
-void Init_bgm_work() {}
+void Init_bgm_work() {
+    work_init_zero(&bgm_exe, sizeof bgm_exe);
+    work_init_zero(&bgm_req, sizeof bgm_req);
+}
 
-// The map and bank 0's tables; the system bank's waves are not loaded yet.
+// The map, bank 0's tables, then its waves: colour-file row 109 reads the
+// system bank into a key of kind 20 and waits for its transfer.
 void sndInitialLoad() {
     vseMemMapInit(SpuMap, sizeof SpuMap);
     vseMemMapSetPhdAddr(0, vsePHDDataTable[0]);
     vseTsbSetBankAddr(0, vseTSBDataTable[0], vseTSBDataRecords[0]);
+    load_any_color(109, 20);
 }
 
 void BGM_Server() {}

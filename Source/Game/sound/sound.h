@@ -16,6 +16,8 @@ extern u32 sdbd[3];
 // boss ceremony's request and when stage music starts.
 extern u8 gSeqStatus;
 
+// Start-up: levels 15, the middleware and its music player (bit 2), then
+// the driver link (bit 1).
 void Init_sound_system();
 // Shut-down before leaving for another boot file: the music player's
 // library, then the effects; no sound call sends anything after it.

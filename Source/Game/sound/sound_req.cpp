@@ -1,10 +1,17 @@
 #include "Source/Game/sound/sound_req.h"
 
 #include "Host/kernel/host_trace.h"
+#include "Source/Game/sound/bgm.h"
+#include "Source/Game/sound/sound.h"
 #include "Source/Game/sound/sound_stop.h"
 
-// No tune plays yet, so only the effects have anything to stop.
-void sound_all_off() { spu_all_off(); }
+void sound_bgm_off() {
+    if ((system_init_level & 2) && adx_now_playing()) SsBgmOff();
+}
+void sound_all_off() {
+    sound_bgm_off();
+    spu_all_off();
+}
 void SsAllNoteOff() { sound_all_off(); }
 
 // No effect is started or lowered yet. The music calls leave a trace line so

@@ -2,7 +2,9 @@
 // Sound requests of the game flow.
 #include "UlmSDK/common/types.h"
 
-// Every voice and the music stop at once.
+// The music off (at the next music step) when it plays.
+void sound_bgm_off();
+// The music off and every effect and echo stopped.
 void sound_all_off();
 void SsAllNoteOff();
 // 1 halves the music's volume (pause), 0 restores it.
