@@ -31,6 +31,8 @@
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/sound/bgm.h"
+#include "Source/PS2/vseDataFiles/vseDataTable.h"
 #include "Source/Game/endings/end_work.h"
 #include "Source/Game/fighters/lever_check.h"
 #include "Source/Game/fighters/pl_poses.h"
@@ -120,6 +122,12 @@ inline void resetStandIns() {
     vseSysWork = VSE_SYSWORK{};
     system_init_level = 0;
     se_level = bgm_level = 0;
+    // The music player went with the middleware's reset.
+    adxt = nullptr;
+    bgm_req = BGM_REQ{};
+    bgm_exe = BGM_EXE{};
+    std::memset(vsePHDDataTable, 0, sizeof vsePHDDataTable);
+    std::memset(vseTSBDataTable, 0, sizeof vseTSBDataTable);
     mlRpcQueue = RPC_QUEUE{};
     ScdComm = ScdStat = ScdThMon = sceSifClientData{};
     flSpuMap = SPU_MAP_STATE{};
