@@ -99,6 +99,8 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                         "                   a looping 440 Hz wave transferred and started at pan 32 in the probe's\n"
                         "                   frame 10, keyed off in frame 70 (a 30-frame release), then a 1 s 660 Hz\n"
                         "                   stereo stream played from memory from frame 100"},
+        {"tsb-request", "=I,...  in place of the boot, request index I_k of the system sound bank's request\n"
+                        "                   table (0-207) at centre pan with no offsets in the probe's frame 30 + 90k"},
         {"audio-hash", "  print \"audio-hash H blocks N loud L peak P\" for the run's sound: H the FNV-1a hash of\n"
                        "                   every sample, N the blocks (one a VSync), L those with a peak of 256 or\n"
                        "                   more, P the highest peak"},
@@ -180,6 +182,23 @@ bool hostParseDebugSwitches(const std::string& value, std::vector<HostDebugSwitc
             return false;
         }
         out->push_back({index, set});
+        if (end == value.size()) return true;
+        at = end + 1;
+    }
+}
+
+bool hostParseTsbRequests(const std::string& value, std::vector<int>* out, std::string* error) {
+    out->clear();
+    size_t at = 0;
+    for (;;) {
+        const size_t end = std::min(value.find(',', at), value.size());
+        const std::string item = value.substr(at, end - at);
+        if (item.empty() || item.size() > 3 || item.find_first_not_of("0123456789") != std::string::npos ||
+            std::stoi(item) > 207) {
+            *error = "test option tsb-request takes I,... (I 0-207), not '" + value + "'";
+            return false;
+        }
+        out->push_back(std::stoi(item));
         if (end == value.size()) return true;
         at = end + 1;
     }

@@ -35,6 +35,9 @@ struct HostDebugSwitch {
 };
 bool hostParseDebugSwitches(const std::string& value, std::vector<HostDebugSwitch>* out, std::string* error);
 
+// The tsb-request option's "I,...": request indices 0-207.
+bool hostParseTsbRequests(const std::string& value, std::vector<int>* out, std::string* error);
+
 void hostSetTestOptions(std::map<std::string, std::string> options);
 // The value of a given option ("" when given without one), or nothing.
 std::optional<std::string> hostTestOption(const std::string& name);

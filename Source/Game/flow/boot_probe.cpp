@@ -37,8 +37,9 @@ constexpr const char* kHud = "hud";
 constexpr const char* kCharsets = "charsets";
 constexpr const char* kAnim = "anim";
 constexpr const char* kSoundProbe = "sound-probe";
+constexpr const char* kTsbRequest = "tsb-request";
 constexpr const char* kProbeOptions[] = {kClearColour, kPrintText, kSystemError, kInputDigest, kShowPicture,
-                                         kHud,         kCharsets,  kAnim,        kSoundProbe};
+                                         kHud,         kCharsets,  kAnim,        kSoundProbe,  kTsbRequest};
 
 // Frames the probe has counted while the game was not paused.
 u32 bootCounter;
@@ -121,6 +122,7 @@ void Probe_Task(_TASK* task_ptr) {
         if (hostTestOption(kCharsets)) cpReadyTask(kGameSlot, Charsets_Test_Task);
         if (hostTestOption(kAnim)) cpReadyTask(kGameSlot, Anim_Test_Task);
         if (hostTestOption(kSoundProbe)) cpReadyTask(kGameSlot, Sound_Test_Task);
+        if (hostTestOption(kTsbRequest)) cpReadyTask(kGameSlot, Tsb_Test_Task);
         g_words_hash = hostFnvStart;
     }
     if (g_clear) setBackGroundColor(*g_clear);

@@ -1,13 +1,16 @@
 #include "Source/Game/flow/boot_sound.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "Host/audio/audio.h"
+#include "Host/kernel/host_test_options.h"
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/eekernel.h"
 #include "Host/middleware/adx.h"
 #include "Host/sound_driver/sound_driver.h"
+#include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 #include "UlmSDK/ps2/flps2debug.h"
 #include "tools/sound/kwav_writer.h"
 #include "tools/sound/sound_commands.h"
@@ -85,4 +88,27 @@ void Sound_Test_Task(_TASK* task_ptr) {
     if (g_frame == kKeyOffFrame) sndcmd::send(&g_comm, kSndFuncCommand, sndcmd::request(kSndCmdKeyOff, request()));
     if (g_frame == kMusicFrame) startMusic();
     ++g_frame;
+}
+
+namespace {
+constexpr u32 kFirstRequestFrame = 30;
+constexpr u32 kRequestEvery = 90;
+std::vector<int> g_requests;
+u32 g_request_frame;
+}  // namespace
+
+// The requests go out with the frame's flush, like the game's own.
+void Tsb_Test_Task(_TASK* task_ptr) {
+    if (task_ptr->r_no[0] == 0) {
+        task_ptr->r_no[0] = 1;
+        g_request_frame = 0;
+        std::string error;
+        if (!hostParseTsbRequests(hostTestOption("tsb-request").value_or(""), &g_requests, &error))
+            flPS2SystemError(0, "%s", error.c_str());
+    }
+    if (g_request_frame >= kFirstRequestFrame && (g_request_frame - kFirstRequestFrame) % kRequestEvery == 0) {
+        const u32 k = (g_request_frame - kFirstRequestFrame) / kRequestEvery;
+        if (k < g_requests.size()) vseTsbRequest(0, static_cast<u16>(g_requests[k]), 0);
+    }
+    ++g_request_frame;
 }
