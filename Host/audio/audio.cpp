@@ -59,6 +59,13 @@ void hostSoundLog(const std::string& event) {
 
 bool hostSoundLogOn() { return hostTestOption("sound-log").has_value(); }
 
+void hostSoundRequestsLog(const char* what, const std::string& detail) {
+    if (hostSoundRequestsOn())
+        hostTestOutput(std::string(what) + " " + std::to_string(eeVSyncCount()) + " " + detail);
+}
+
+bool hostSoundRequestsOn() { return hostTestOption("sound-requests").has_value(); }
+
 void hostAudioVSync() {
     s32 fx[kSamples] = {}, mu[kSamples] = {};
     // A stopped program is silent: its sources are not moved on either.

@@ -19,6 +19,10 @@ constexpr u32 kAudioBlockFrames = 800;  // one VSync at 60 Hz
 // The driver and the player call it; it costs nothing when the log is off.
 void hostSoundLog(const std::string& event);
 bool hostSoundLogOn();
+// With --test sound-requests, the game's side of the sound: prints
+// "WHAT N DETAIL", N counted as the sound log counts.
+void hostSoundRequestsLog(const char* what, const std::string& detail);
+bool hostSoundRequestsOn();
 
 // Called by eeVSyncWait after the VSync handler and before the frame hook:
 // mixes and hands on this VSync's block.

@@ -95,6 +95,11 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   bad-command WORD, music start file F|memory BYTES, music entry F, music\n"
                       "                   seamless, music switch F, music stop, music pause 0|1, music volume D,\n"
                       "                   music mono M, music end, music error F WHAT"},
+        {"sound-requests", "  print \"sound-request N CODE ptix P bank B port Q code I pan S\" for each sound request\n"
+                           "                   the game stores (S as dispatched, 0 for music), \"sound-request N CODE\n"
+                           "                   dummy\" for a silent one, and \"music-command N KIND DATA CODE\" when the music\n"
+                           "                   server takes a command (\" dropped\" after it when the set lacks the tune), N\n"
+                           "                   counted as sound-log counts"},
         {"sound-probe", "  in place of the boot, send the sound driver byte commands through its remote calls:\n"
                         "                   a looping 440 Hz wave transferred and started at pan 32 in the probe's\n"
                         "                   frame 10, keyed off in frame 70 (a 30-frame release), then a 1 s 660 Hz\n"

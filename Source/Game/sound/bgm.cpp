@@ -17,3 +17,6 @@ s32 adx_now_playing() {
     bgm_exe.state = static_cast<s16>(ADXT_GetStat(adxt));
     return bgm_exe.state == ADXT_STAT_PLAYING || bgm_exe.state == ADXT_STAT_DECEND;
 }
+
+// No music command is taken from requests yet.
+void bgm_command_intake(const REMAKE_CODE*) {}

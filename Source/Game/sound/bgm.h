@@ -1,6 +1,7 @@
 #pragma once
 // The music state machine's records and the player it drives.
 #include "Host/middleware/adx.h"
+#include "Source/Game/sound/sound_code.h"
 #include "UlmSDK/common/types.h"
 
 // The pending music command: one slot, a later command replaces it.
@@ -47,3 +48,7 @@ void SsBgmOff();
 // 1 while the player plays (status 3, or 4 still sounding); the status is
 // kept in `bgm_exe`.`state`.
 s32 adx_now_playing();
+
+// A music record of the request dispatcher into the pending slot: `bank`
+// the command, `port` its parameter, `code` the tune.
+void bgm_command_intake(const REMAKE_CODE* rmc);
