@@ -407,6 +407,8 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
                 }
                 t.line = n;
                 m.builtins.push_back(t);
+            } else if (word == "music") {
+                if (std::string e = parseMusicLine(in, n, &m.music); !e.empty()) throw LineError{e};
             } else {
                 throw LineError{"unknown entry '" + word + "'"};
             }
@@ -429,6 +431,8 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
             if (c.file && !m.files.count(*c.file))
                 throw LineError{"colour-file row " + std::to_string(r) + " names an unlisted file"};
         }
+        if (m.music.any)
+            if (std::string e = checkMusic(m.music, m.files, &n); !e.empty()) throw LineError{e};
     } catch (const LineError& e) {
         *error = n ? "line " + std::to_string(n) + ": " + e.what : e.what;
         return false;
@@ -589,6 +593,7 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
             return false;
         }
     }
+    if (m.music.any) buildMusic(m.music, &img.files);
     for (const Loose& l : m.loose) img.loose.emplace_back(l.path, debugFontTim2());
     *out = std::move(img);
     return true;

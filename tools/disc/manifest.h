@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "UlmSDK/common/types.h"
+#include "tools/disc/music_set.h"
 
 namespace disc {
 
@@ -61,6 +62,7 @@ struct Manifest {
     ColorRow colors[kColorFileRows];
     std::vector<Loose> loose;
     std::vector<BuiltinTableRow> builtins;
+    MusicManifest music;
 };
 
 // False with `error` = "line N: problem" for a malformed or inconsistent
