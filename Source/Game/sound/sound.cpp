@@ -64,8 +64,6 @@ void sndInitialLoad() {
     load_any_color(109, 20);
 }
 
-void BGM_Server() {}
-
 void setSeVolume() {
     // The level times 8.466666 truncated: 126, not 127, at the top.
     static const u8 kMasterVolume[16] = {0, 8, 16, 25, 33, 42, 50, 59, 67, 76, 84, 93, 101, 110, 118, 126};

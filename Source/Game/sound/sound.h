@@ -28,6 +28,8 @@ void Exit_sound_system();
 s32 sndCheckVTransStatus(s32 mode);
 void Init_bgm_work();
 void sndInitialLoad();
+// The music step after each flip (bgm_server.cpp); nothing before the
+// player exists.
 void BGM_Server();
 // Sends `se_level`'s effect master volume when the music player exists.
 void setSeVolume();
