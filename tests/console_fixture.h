@@ -26,6 +26,8 @@
 #include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2file.h"
 #include "tools/afs/afs_writer.h"
+#include "tools/ppg/ppg_writer.h"
+#include "tools/sound/stream_writer.h"
 #include "fresh_boot.h"
 #include "temp_folder.h"
 #include "tools/imagewriters/debug_font.h"
@@ -40,12 +42,28 @@ inline std::string fatalMessage(const std::function<void()>& f) {
     return "";
 }
 
+// The in-memory tunes' file of a test archive: both chunks a stream of one
+// silent frame.
+inline std::vector<u8> silentTuneFile() {
+    kstr::Stream s;
+    s.channels = 1;
+    s.rate = 8000;
+    s.samples = {0};
+    const std::vector<u8> tune = kstr::write(s);
+    return ppgw::stream({ppgw::blobChunk({0, ppgw::kStored, tune}), ppgw::blobChunk({1, ppgw::kStored, tune}),
+                         ppgw::endChunk()});
+}
+
 // The archive of a test that boots: start-up reads the resident system
-// sound bank (file 7), so a test archive without it gets a silent one.
+// sound bank (file 7), so a test archive without it gets a silent one; the
+// screens and the soft reset load the set's in-memory tunes (files 89 and
+// 90), silent ones likewise.
 inline void writeBootArchive(const std::filesystem::path& disc_root, std::vector<std::vector<u8>> files) {
-    constexpr size_t kSystemBank = 7;
-    if (files.size() <= kSystemBank) files.resize(kSystemBank + 1);
+    constexpr size_t kSystemBank = 7, kTuneFiles[2] = {89, 90};
+    if (files.size() <= kTuneFiles[1]) files.resize(kTuneFiles[1] + 1);
     if (files[kSystemBank].empty()) files[kSystemBank].assign(static_cast<size_t>(appFileSizes[kSystemBank]), 0);
+    for (size_t f : kTuneFiles)
+        if (files[f].empty()) files[f] = silentTuneFile();
     std::string error;
     ASSERT_TRUE(afs::writeArchive(disc_root / "KOVAL" / "TUMVEL.AFS", files, &error)) << error;
 }

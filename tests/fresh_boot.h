@@ -31,6 +31,7 @@
 #include "Source/Game/effects/sa_screen_objects.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/sound/adx_tunes.h"
 #include "Source/Game/sound/bgm.h"
 #include "Source/PS2/vseDataFiles/vseDataTable.h"
 #include "Source/Game/endings/end_work.h"
@@ -126,6 +127,9 @@ inline void resetStandIns() {
     adxt = nullptr;
     bgm_req = BGM_REQ{};
     bgm_exe = BGM_EXE{};
+    bgm_fade = BGM_FADE{};
+    bgm_vol_mix = bgm_fade_ix = bgm_vol_now = 0;
+    adx_NowOnMemoryType = 255;  // no set's tunes in memory yet
     std::memset(vsePHDDataTable, 0, sizeof vsePHDDataTable);
     std::memset(vseTSBDataTable, 0, sizeof vseTSBDataTable);
     mlRpcQueue = RPC_QUEUE{};

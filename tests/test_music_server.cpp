@@ -50,7 +50,6 @@ protected:
     virtual void alter(std::vector<std::vector<u8>>&) {}
     void SetUp() override {
         LoopTest::SetUp();
-        adx_NowOnMemoryType = 255;
         hostSetTestOptions({{"sound-log", ""}, {"sound-requests", ""}});
         hostTakeTestOutput();
     }
