@@ -346,15 +346,16 @@ SoundBank systemBank() {
     Builder b(3, kSystemRecords);
     auto rng = [](u32 index) { return Rng(0, index); };
     // Blows: one sample per kind, each over a range of notes, lower notes
-    // deeper and longer.
-    {
-        Rng r = rng(1000);
-        b.sample(kProgBlows, 36, 60, kThud, thud(r));
-        b.sample(kProgBlows, 61, 70, kSlap, slap(r));
-        b.sample(kProgBlows, 71, 80, kClick, click(r));
-        b.sample(kProgBlows, 81, 92, kPing, ping(r));
-        b.sample(kProgBlows, 93, 104, kWhoosh, whoosh(r));
-        b.sample(kProgBlows, 105, 115, kCrash, crash(r));
+    // deeper and longer; a shared sample is seeded by its first index.
+    const struct {
+        u8 low, high, base;
+        u16 first;
+        Sound (*make)(Rng&);
+    } kinds[] = {{36, 60, kThud, 0, thud},     {61, 70, kSlap, 40, slap},     {71, 80, kClick, 8, click},
+                 {81, 92, kPing, 12, ping},    {93, 104, kWhoosh, 32, whoosh}, {105, 115, kCrash, 6, crash}};
+    for (const auto& k : kinds) {
+        Rng r = rng(k.first);
+        b.sample(kProgBlows, k.low, k.high, k.base, k.make(r));
     }
     const u8 blows[][2] = {
         {0, 60},   {1, 56},   {2, 52},   {3, 48},   {4, 44},   {5, 40},   {6, 110},  {7, 106},  // thuds by strength, crashes
