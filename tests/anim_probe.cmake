@@ -10,10 +10,10 @@ set(expected
   "anim 32 step 1 sprite 14883 count 8 boxes 1 attack 0 serial 0"
   "anim 40 step 2 sprite 14884 count 8 boxes 1 attack 0 serial 0")
 string(JOIN "\n" expected ${expected})
-# The loop starts on frame 13, once the group is loaded; a frame shows
-# what the one before drew, so 33 and 41 show steps 3 and 4.
+# The loop starts on frame 15, once the group is loaded; a frame shows
+# what the one before drew, so 35 and 43 show steps 3 and 4.
 foreach(run first second)
-  execute_process(COMMAND ${KOVAL} --headless --frames 600 --test anim=11:0:0 --dump-frames 33,41
+  execute_process(COMMAND ${KOVAL} --headless --frames 600 --test anim=11:0:0 --dump-frames 35,43
     --dump-dir ${WORK}/${run} --save-dir ${WORK}/save-${run} --hash
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -22,22 +22,22 @@ foreach(run first second)
   if(NOT out MATCHES "^${expected}\n[0-9a-f]+\n$")
     message(FATAL_ERROR "${run} run printed:\n${out}")
   endif()
-  file(SHA256 ${WORK}/${run}/frame-000033.png ${run}_33)
-  file(SHA256 ${WORK}/${run}/frame-000041.png ${run}_41)
+  file(SHA256 ${WORK}/${run}/frame-000035.png ${run}_35)
+  file(SHA256 ${WORK}/${run}/frame-000043.png ${run}_43)
   set(${run}_out "${out}")
 endforeach()
-if(NOT first_out STREQUAL second_out OR NOT first_33 STREQUAL second_33 OR NOT first_41 STREQUAL second_41)
-  message(FATAL_ERROR "two runs differ: [${first_out}] [${second_out}] ${first_33} ${second_33}")
+if(NOT first_out STREQUAL second_out OR NOT first_35 STREQUAL second_35 OR NOT first_43 STREQUAL second_43)
+  message(FATAL_ERROR "two runs differ: [${first_out}] [${second_out}] ${first_35} ${second_35}")
 endif()
-if(first_33 STREQUAL first_41)
+if(first_35 STREQUAL first_43)
   message(FATAL_ERROR "steps 3 and 4 show the same picture")
 endif()
 # A leg, the gap between the legs, the chest box's left edge in the outline
 # colour and the backdrop beside the figure, in character 11's palette.
-execute_process(COMMAND ${PROBE} ${WORK}/first/frame-000033.png 244 200 256 200 224 130 200 180
+execute_process(COMMAND ${PROBE} ${WORK}/first/frame-000035.png 244 200 256 200 224 130 200 180
   RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\n802820\n000000\nd84631\n000000\n")
-  message(FATAL_ERROR "frame 33: [${probe}]")
+  message(FATAL_ERROR "frame 35: [${probe}]")
 endif()
 
 # Bad choices: a character or table out of range is refused before the

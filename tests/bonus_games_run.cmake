@@ -7,12 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 # An arcade run to the bonus stage `stage` with `extra` lines of input
 # after the menu and the further arguments; the output.
 function(bonus_run name stage extra frames out_var)
-  file(WRITE ${WORK}/${name}.txt "koval-input 1
-20 0 press start
-22 0 release start
-80 0 press start
-82 0 release start
-${extra}")
+  file(WRITE ${WORK}/${name}.txt "${title_presses}${extra}")
   execute_process(COMMAND ${KOVAL} --headless --frames ${frames} --test no-entrances --test round-winner=0
     --test bonus-stage=${stage} --test fight-log --test effect-log --input ${WORK}/${name}.txt --save-dir ${WORK}/save-${name}
     ${ARGN}
@@ -52,7 +47,7 @@ endfunction()
 # Idle through the ball game: a grade below 9 picks script 05; its twenty
 # balls are called in, the game ends, the tally's objects (08, 14) come,
 # then the next fight.
-bonus_run(idle ball "" 5200 out --dump-frames 3000,3300 --dump-dir ${WORK}/ball)
+bonus_run(idle ball "" 5202 out --dump-frames 3002,3302 --dump-dir ${WORK}/ball)
 logged_frame("${out}" fight-log "bonus ball script 05\n" chosen)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn I8 " balls "${out}")
 list(LENGTH balls count)
@@ -73,7 +68,7 @@ next_fight_after("${out}" ${over})
 # The ball counter (its digits in the player's colour at the lower right)
 # shows a number that has gone down between the two dumps.
 set(counter "")
-foreach(frame 3000 3300)
+foreach(frame 3002 3302)
   padded(${frame} name)
   probe_frame(${WORK}/ball/frame-${name}.png row --find-row 402 f80040)
   string(REGEX MATCHALL "4[4-6][0-9]" digits "${row}")
@@ -86,16 +81,16 @@ endforeach()
 list(GET counter 0 first)
 list(GET counter 1 second)
 if(first STREQUAL second)
-  message(FATAL_ERROR "the ball counter shows the same digits at frames 3000 and 3300: [${counter}]")
+  message(FATAL_ERROR "the ball counter shows the same digits at frames 3002 and 3302: [${counter}]")
 endif()
 
 # Down and the first kick (the word 0x0102) held while the stage loads:
 # pattern 5, script 00.
-bonus_run(held ball "2300 0 press down
-2300 0 press cross
-2700 0 release down
-2700 0 release cross
-" 2620 out)
+bonus_run(held ball "2302 0 press down
+2302 0 press cross
+2702 0 release down
+2702 0 release cross
+" 2622 out)
 logged_frame("${out}" fight-log "bonus ball script 00\n" chosen)
 
 # The car game: side 0 walks right into the car and presses heavy punch
@@ -104,20 +99,20 @@ logged_frame("${out}" fight-log "bonus ball script 00\n" chosen)
 # its fragments fly (K2), the game ends and the next fight follows. Two
 # dumps, just before and after the first scoring blow on a part of kind 3,
 # 4 or 5, show the parts' pictures and the score display's digits (side
-# 0's colour, row 74) changed. A dumped frame is the fight frame + 341.
-set(moves "2000 0 press right\n")
+# 0's colour, row 74) changed. A dumped frame is the fight frame + dump_offset.
+set(moves "2002 0 press right\n")
 foreach(i RANGE 0 120)
-  math(EXPR f "2020 + ${i} * 20")
+  math(EXPR f "2022 + ${i} * 20")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
-bonus_run(car car "${moves}" 4520 out --dump-frames 2690,2760 --dump-dir ${WORK}/car)
+bonus_run(car car "${moves}" 4522 out --dump-frames 2692,2762 --dump-dir ${WORK}/car)
 if(NOT out MATCHES "fight-log ([0-9]+) bonus car part [345] level")
   message(FATAL_ERROR "no scoring blow on a part of kind 3, 4 or 5:\n${out}")
 endif()
 set(first_part ${CMAKE_MATCH_1})
-math(EXPR before "2690 - 341")
-math(EXPR after "2760 - 341")
+math(EXPR before "2692 - ${dump_offset}")
+math(EXPR after "2762 - ${dump_offset}")
 if(NOT first_part GREATER before OR NOT first_part LESS after)
   message(FATAL_ERROR "the first scoring blow at fight frame ${first_part}, not between the dumps (${before}, ${after})")
 endif()
@@ -130,7 +125,7 @@ foreach(event "bonus car lifted" "bonus car knocked-away result 2" "bonus car ov
 endforeach()
 next_fight_after("${out}" ${at})
 set(rows "")
-foreach(frame 2690 2760)
+foreach(frame 2692 2762)
   padded(${frame} name)
   # The parts' outlines and labels are grey.
   probe_frame(${WORK}/car/frame-${name}.png grey --count 808080)
@@ -153,7 +148,7 @@ endif()
 # once play has begun. It lands on the roof (its next state, a walk, at a
 # height above the floor), walks along it and loses its footing past the
 # far end, still at the roof's height.
-bonus_run(roof car "2000 0 press right\n2780 0 press up\n2783 0 release up\n" 2870 out)
+bonus_run(roof car "2002 0 press right\n2782 0 press up\n2785 0 release up\n" 2872 out)
 string(REGEX MATCHALL "fight-log [0-9]+ state 0 [^\n]*" states "${out}")
 set(jumped OFF)
 set(roof "")

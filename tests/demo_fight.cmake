@@ -6,12 +6,13 @@
 # twice to that frame shows the same picture, and the saved replay played
 # back gives the recording's words and picture.
 #
-# The side 0 moves, from script frame 544 (the round call lets the fight
-# begin at script frame 512), are also played by memcheck.cmake, which
-# includes this file for them alone.
-set(demo_fight_moves "544 0 press right\n")
+# The side 0 moves, from script frame 546 (the round call lets the fight
+# begin at script frame 514), are also played by memcheck.cmake, which
+# includes this file for them alone, and by pictureless_run.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+set(demo_fight_moves "546 0 press right\n")
 foreach(i RANGE 0 40)
-  math(EXPR f "584 + ${i} * 70")
+  math(EXPR f "586 + ${i} * 70")
   math(EXPR r "${f} + 3")
   string(APPEND demo_fight_moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
@@ -20,9 +21,8 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 
 set(digest 1800)
-set(start "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
-file(WRITE ${WORK}/script.txt "${start}${demo_fight_moves}")
-file(WRITE ${WORK}/idle.txt "${start}")
+file(WRITE ${WORK}/script.txt "${title_presses}${demo_fight_moves}")
+file(WRITE ${WORK}/idle.txt "${title_presses}")
 
 # Runs `frames` frames headless saving to `save`; sets <name> to the
 # output, <name>_digest to the digest and <name>_hash to the picture hash
@@ -51,7 +51,7 @@ endfunction()
 
 # Round 2's knockout comes near fight frame 2,700 and the save at the match
 # end, near fight frame 3,500.
-run_koval(A ${WORK}/save 3880 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
+run_koval(A ${WORK}/save 3882 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
 string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n" lines "${A}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 if(NOT lines STREQUAL "round 1 knockout winner 0\n;round 2 knockout winner 0\n;replay saved\n")

@@ -1,8 +1,9 @@
 # The real game flow, twice: from the attract loop through the title and
 # the mode menu into a versus fight, with the same pads. Both runs reach the
 # fight and end on the same picture.
-file(WRITE ${WORK}/pads.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n400 0 press right cross\n460 1 press left square\n700 0 release right\n")
-set(args --headless --frames 900 --test mode-menu=versus --test fight-digest=300 --input ${WORK}/pads.txt --hash)
+include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+file(WRITE ${WORK}/pads.txt "${title_presses}402 0 press right cross\n462 1 press left square\n702 0 release right\n")
+set(args --headless --frames 902 --test mode-menu=versus --test fight-digest=300 --input ${WORK}/pads.txt --hash)
 foreach(run first second)
   execute_process(COMMAND ${KOVAL} ${args} --save-dir ${WORK}/save-${run}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -1,18 +1,14 @@
 # The fighters' gauges and poses and the bonus stages' fighter control in
 # whole runs on the demo disc, one block each.
+include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 # An arcade run: side 0 presses start through the title and the stand-in
 # mode menu (arcade), and the test option's killing hits win it the first
 # match. The car bonus stage follows; its fighter control reports the game
 # over once, when the clock has run out (no car takes hits), and the next fight
 # is set up.
-file(WRITE ${WORK}/arcade.txt "koval-input 1
-20 0 press start
-22 0 release start
-80 0 press start
-82 0 release start
-")
-execute_process(COMMAND ${KOVAL} --headless --frames 6270 --test no-entrances --test round-winner=0 --test bonus-stage=car
+file(WRITE ${WORK}/arcade.txt "${title_presses}")
+execute_process(COMMAND ${KOVAL} --headless --frames 6272 --test no-entrances --test round-winner=0 --test bonus-stage=car
   --test fight-log --input ${WORK}/arcade.txt --save-dir ${WORK}/save-arcade
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -32,16 +28,15 @@ if(NOT first STREQUAL "${want}" OR NOT next MATCHES "^fight ")
 endif()
 
 # A versus run where side 0 lands the test option's killing hit at fight
-# frame 473 (script frame 813). A point of side 1's life bar 150 pixels from
+# frame 473 (script frame 815). A point of side 1's life bar 150 pixels from
 # its inner end (picture x 366, y 20; 488, 40 in the dumped frame) is red
 # just after the hit; the knockout message holds the fight 90 frames, the
 # red part then shrinks a pixel on each frame the slow motion runs, and 100
 # frames later the point shows the translucent black base over the stage's
 # sky.
 # The winner poses in state 40 with a table-9 animation.
-include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-run_versus_fight("" 1010 out --test round-winner=0 --test fight-log --dump-frames 815,1005 --dump-dir ${WORK}/versus)
-foreach(frame_colour "815;c01818" "1005;3666a2")
+run_versus_fight("" 1012 out --test round-winner=0 --test fight-log --dump-frames 817,1007 --dump-dir ${WORK}/versus)
+foreach(frame_colour "817;c01818" "1007;3666a2")
   list(GET frame_colour 0 frame)
   list(GET frame_colour 1 colour)
   padded(${frame} name)

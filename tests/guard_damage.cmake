@@ -2,35 +2,35 @@
 # (a guard), taps forward just before the next jab's active frame (a
 # parry, scored by the versus row), takes a jab (a hit recoil) and side 0's
 # launcher (a flight through its landing), then side 0 hits on with heavy
-# punches until side 1 is knocked out (near script frame 1,806) and its
+# punches until side 1 is knocked out (near script frame 1,808) and its
 # reaction turns into a knockout state (24, or a launch: 18 or 19).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 340; side 0 holds forward throughout.
-set(moves "400 0 press right
-400 1 press left
-560 1 release left
-570 1 press right
-600 0 press square
-603 0 release square
-640 1 release right
-696 1 press left
-698 1 release left
-700 0 press square
-703 0 release square
-800 0 press square
-803 0 release square
-900 0 press down
-900 0 press r1
-904 0 release r1
-912 0 release down
-990 1 press left
+# Script frame n is fight frame n - 342; side 0 holds forward throughout.
+set(moves "402 0 press right
+402 1 press left
+562 1 release left
+572 1 press right
+602 0 press square
+605 0 release square
+642 1 release right
+698 1 press left
+700 1 release left
+702 0 press square
+705 0 release square
+802 0 press square
+805 0 release square
+902 0 press down
+902 0 press r1
+906 0 release r1
+914 0 release down
+992 1 press left
 ")
 foreach(i RANGE 0 21)
-  math(EXPR f "1000 + ${i} * 40")
+  math(EXPR f "1002 + ${i} * 40")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
-run_versus_fight("${moves}" 1840 out --test fight-log)
+run_versus_fight("${moves}" 1842 out --test fight-log)
 string(REGEX MATCHALL "fight-log [0-9]+ (state 1 [0-9.]+ anim [0-9.]+ x [0-9]+ y -?[0-9]+|parry [^\n]*|dead 1)\n" lines "${out}")
 # In order: a guard state, the parry (its points and its state), a hit
 # recoil, the launch, its landing, the knockout and its state.

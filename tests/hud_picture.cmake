@@ -1,7 +1,7 @@
 # The head-up display drawn from the demo disc's score-screen sheet by the
 # real frame loop, then a black fade closing in front of it: the gauges
 # show at known pixels and darken by the same share as the backdrop.
-execute_process(COMMAND ${KOVAL} --headless --frames 70 --test hud --dump-frames 20,62 --dump-dir ${WORK}
+execute_process(COMMAND ${KOVAL} --headless --frames 72 --test hud --dump-frames 22,64 --dump-dir ${WORK}
   --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "hud run: exit status ${rc}: ${err}")
@@ -9,13 +9,13 @@ endif()
 # Both sides' life bars (yellow), side 0's stun bar (cyan), the backdrop,
 # side 0's super-art gauge base (translucent black over the backdrop).
 set(points 133 40 340 40 197 56 256 240 40 430)
-execute_process(COMMAND ${PROBE} ${WORK}/frame-000020.png ${points} RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+execute_process(COMMAND ${PROBE} ${WORK}/frame-000022.png ${points} RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nfedc28\nfedc28\n3cc8ff\n406080\n36526f\n")
-  message(FATAL_ERROR "hud frame 20: [${probe}]")
+  message(FATAL_ERROR "hud frame 22: [${probe}]")
 endif()
-execute_process(COMMAND ${PROBE} ${WORK}/frame-000062.png ${points} RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+execute_process(COMMAND ${PROBE} ${WORK}/frame-000064.png ${points} RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\n968217\n968217\n227697\n26394c\n203042\n")
-  message(FATAL_ERROR "hud frame 62: [${probe}]")
+  message(FATAL_ERROR "hud frame 64: [${probe}]")
 endif()
 
 # The super-art gauges: side 0's 16 cells (columns 6-21) with its art number
@@ -43,11 +43,11 @@ foreach(range "48;175" "264;335")
     list(APPEND below ${x} 440)
   endforeach()
 endforeach()
-execute_process(COMMAND ${PROBE} ${WORK}/frame-000020.png ${below} RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+execute_process(COMMAND ${PROBE} ${WORK}/frame-000022.png ${below} RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 string(REGEX REPLACE "^512x448\n" "" colours "${probe}")
 string(REGEX REPLACE "406080\n" "" stray "${colours}")
 if(NOT rc EQUAL 0 OR colours STREQUAL "" OR NOT stray STREQUAL "")
-  message(FATAL_ERROR "hud frame 20, under the super-art bars: [${probe}]")
+  message(FATAL_ERROR "hud frame 22, under the super-art bars: [${probe}]")
 endif()
 
 # Both chose the same art, so side 1's number (drawn mirrored) shows pixel
@@ -65,9 +65,9 @@ foreach(side_x 176 248)
       list(APPEND points ${x} ${y})
     endforeach()
   endforeach()
-  execute_process(COMMAND ${PROBE} ${WORK}/frame-000020.png ${points} RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+  execute_process(COMMAND ${PROBE} ${WORK}/frame-000022.png ${points} RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "hud frame 20, the art number at ${side_x}: ${rc}")
+    message(FATAL_ERROR "hud frame 22, the art number at ${side_x}: ${rc}")
   endif()
   list(APPEND numbers "${probe}")
 endforeach()
@@ -76,5 +76,5 @@ list(GET numbers 1 side1)
 # The number's ink, palette 14.
 string(FIND "${side0}" "fed23c" ink)
 if(ink LESS 0 OR NOT side1 STREQUAL side0)
-  message(FATAL_ERROR "hud frame 20: side 1's art number differs from side 0's:\n[${side0}]\n[${side1}]")
+  message(FATAL_ERROR "hud frame 22: side 1's art number differs from side 0's:\n[${side0}]\n[${side1}]")
 endif()

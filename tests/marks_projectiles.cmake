@@ -7,21 +7,21 @@
 # two different x in two dumped frames, and whose end the log shows.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-set(moves "544 0 press right
-544 1 press left
-744 0 press square
-747 0 release square
-764 0 release right
-764 1 release left
-766 0 press left
-834 0 release left
-844 0 press down
-847 0 press right
-850 0 release down
-852 0 press square
-855 0 release right square
+set(moves "546 0 press right
+546 1 press left
+746 0 press square
+749 0 release square
+766 0 release right
+766 1 release left
+768 0 press left
+836 0 release left
+846 0 press down
+849 0 press right
+852 0 release down
+854 0 press square
+857 0 release right square
 ")
-run_versus_fight("${moves}" 930 log --test select=11,0 --test effect-log --test fight-log)
+run_versus_fight("${moves}" 932 log --test select=11,0 --test effect-log --test fight-log)
 
 logged_frame("${log}" effect-log "spawn 02 list 2 " spark)
 if(NOT log MATCHES "fight-log ${spark} hit 0 1 ")
@@ -33,12 +33,12 @@ if(NOT thrown GREATER spark OR NOT ended GREATER thrown)
   message(FATAL_ERROR "spark at ${spark}, projectile from ${thrown} to ${ended}")
 endif()
 
-# Script frame n is fight frame n - 340, and a frame's picture is the
-# one shown (dumped) in the frame after it: fight frame F is dump F + 341.
-math(EXPR before "${spark} + 341")
-math(EXPR after "${spark} + 342")
-math(EXPR flying0 "${thrown} + 349")
-math(EXPR flying1 "${thrown} + 361")
+# Fight frame F is dump F + dump_offset (versus_fight.cmake): the spawn's
+# frame and the one after it, the fireball 8 and 20 frames after its spawn.
+math(EXPR before "${spark} + ${dump_offset}")
+math(EXPR after "${spark} + 1 + ${dump_offset}")
+math(EXPR flying0 "${thrown} + 8 + ${dump_offset}")
+math(EXPR flying1 "${thrown} + 20 + ${dump_offset}")
 math(EXPR last "${flying1} + 2")
 run_versus_fight("${moves}" ${last} ignored --test select=11,0
   --dump-frames ${before},${after},${flying0},${flying1} --dump-dir ${WORK}/frames)

@@ -6,8 +6,7 @@
 # into its demonstration fight, the input digest of the boot probe and a
 # fatal stop.
 include(${CMAKE_CURRENT_LIST_DIR}/demo_fight.cmake)
-set(start "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
-file(WRITE ${WORK}/versus.txt "${start}${demo_fight_moves}")
+file(WRITE ${WORK}/versus.txt "${title_presses}${demo_fight_moves}")
 
 # Runs `name` with the arguments, with pictures and without, and compares.
 function(compare_runs name)
@@ -45,19 +44,19 @@ function(compare_runs name)
   set(${name}_err "${err_plain}" PARENT_SCOPE)
 endfunction()
 
-compare_runs(versus --frames 1520 --test mode-menu=versus --input ${WORK}/versus.txt --test fight-log --test effect-log
+compare_runs(versus --frames 1522 --test mode-menu=versus --input ${WORK}/versus.txt --test fight-log --test effect-log
   --test stage-trace=1200)
 if(NOT versus_out MATCHES "round 1 knockout winner 0\n" OR NOT versus_out MATCHES "effect-log [0-9]+ spawn "
    OR NOT versus_out MATCHES "stage-trace [0-9]+ step ")
   message(FATAL_ERROR "the versus run did not log its knockout, effects and stage: [${versus_out}]")
 endif()
 
-compare_runs(attract --frames 1300 --test fight-log --test effect-log)
+compare_runs(attract --frames 1302 --test fight-log --test effect-log)
 if(NOT attract_out MATCHES "fight-log [0-9]+ fight 0 1 stage 2\n")
   message(FATAL_ERROR "the attract run did not reach its demonstration: [${attract_out}]")
 endif()
 
-compare_runs(digest --frames 200 --input ${WORK}/versus.txt --test input-digest)
+compare_runs(digest --frames 202 --input ${WORK}/versus.txt --test input-digest)
 if(NOT digest_out MATCHES "^input-digest [0-9a-f]+ boot [0-9]+\n$")
   message(FATAL_ERROR "the probe printed no input digest: [${digest_out}]")
 endif()

@@ -1,9 +1,9 @@
 # The round call, the knockout message and the victory mark of a versus
 # round that side 0 wins with the test option's killing hit; a second run
 # dumps the frames the first run's log names (fight frame F is dump
-# F + 341). Included by round_presentation_run.cmake.
+# F + dump_offset). Included by round_presentation_run.cmake.
 
-run_versus_fight("" 1040 out --test round-winner=0 --test fight-log)
+run_versus_fight("" 1042 out --test round-winner=0 --test fight-log)
 logged_frame("${out}" fight-log "round-call 1\n" called)
 logged_frame("${out}" fight-log "fight-begins 1\n" begun)
 logged_frame("${out}" fight-log "round 1 knockout winner 0\n" knocked_out)
@@ -19,10 +19,10 @@ if(NOT begun EQUAL 171)
   message(FATAL_ERROR "the round call let the fight begin on fight frame ${begun}, not 171")
 endif()
 
-math(EXPR call_dump "${called} + 20 + 341")
-math(EXPR before_dump "${knocked_out} - 10 + 341")
-math(EXPR message_dump "${message} + 30 + 341")
-math(EXPR mark_dump "${marked} + 5 + 341")
+math(EXPR call_dump "${called} + 20 + ${dump_offset}")
+math(EXPR before_dump "${knocked_out} - 10 + ${dump_offset}")
+math(EXPR message_dump "${message} + 30 + ${dump_offset}")
+math(EXPR mark_dump "${marked} + 5 + ${dump_offset}")
 math(EXPR frames "${mark_dump} + 1")
 run_versus_fight("" ${frames} ignored --test round-winner=0
   --dump-frames ${call_dump},${before_dump},${message_dump},${mark_dump} --dump-dir ${WORK}/call)

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "Source/Common/PPGFile.h"
@@ -176,6 +177,11 @@ TEST(ManifestTest, BadManifestsAreRefusedWithTheirLine) {
         {"koval-disc 1\nplease\n", "line 2: unknown entry 'please'"},
         {"koval-disc 1\nfile 11 sheet\n", "line 2: the sheet must be file 10"},
         {"koval-disc 1\n", "texture-group row 0 missing"},
+        {"koval-disc 1\nfile 7 soundbank\n", "line 2: missing bank="},
+        {"koval-disc 1\nfile 1150 soundbank bank=21\n", "line 2: bank= must be below 21"},
+        {"koval-disc 1\nfile 8 soundbank bank=0\n", "line 2: the system sound bank must be file 7"},
+        {"koval-disc 1\nfile 1130 soundbank bank=1\nfile 1131 soundbank bank=1\n",
+         "line 3: sound bank 1 is already file 1130"},
     };
     for (const Case& c : cases) {
         disc::Manifest m;
@@ -183,6 +189,23 @@ TEST(ManifestTest, BadManifestsAreRefusedWithTheirLine) {
         EXPECT_FALSE(disc::parseManifest(c.text, &m, &error)) << c.text;
         EXPECT_EQ(error, c.error);
     }
+}
+
+// A character's sound row loads the header and table of bank data + 1:
+// its file must hold that bank's waves.
+TEST(ManifestTest, ASoundRowNamesItsCharactersBank) {
+    std::ifstream in(KOVAL_MANIFEST);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string manifest = text.str();
+    const std::string row = "color 131 type=10 data=1 file=1131\n";
+    const size_t at = manifest.find(row);
+    ASSERT_NE(at, std::string::npos);
+    manifest.replace(at, row.size(), "color 131 type=10 data=1 file=1132\n");
+    disc::Manifest m;
+    std::string error;
+    EXPECT_FALSE(disc::parseManifest(manifest, &m, &error));
+    EXPECT_EQ(error, "colour-file row 131 names no file of sound bank 2");
 }
 
 TEST(ManifestTest, APatternTakesOnePicture) {

@@ -27,6 +27,7 @@
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 #include "UlmSDK/common/plcommon.h"
 #include "console_fixture.h"
+#include "tools/sound/bank_writer.h"
 
 namespace {
 
@@ -438,65 +439,20 @@ TEST_F(SoundEngineTest, TheRegistriesRefuseBanksPastFifteen) {
 // A bank header of ours: program 0 with the splits, program 1 absent; the
 // Head at 0, Prog at 32 (program 0's parameters at 56, its splits from 64),
 // Smpl at 92 (samples from 108), Vagi at 132 (waves from 148), 180 bytes.
-struct PhdSplit {
-    u8 low = 0, high = 127;
-    s8 vol = 127, pan = 64, trans = 0, fine = 0;
-    u16 sample = 0, bendLow = 0, bendHigh = 0;
-};
-struct PhdSample {
-    u16 adsr1 = 0, adsr2 = 0x7F01;
-    u8 base = 60;
-    s8 vol = 127, pan = 64, trans = 0, fine = 0;
-    u16 wave = 0;
-};
 struct PhdBank {
-    s8 vol = 127, pan = 64, trans = 0, fine = 0;
-    PhdSplit splits[2] = {{50, 70}, {60, 60, 127, 64, 0, 0, 1}};
-    PhdSample samples[2] = {{}, {0x0102, 0x7F03, 60, 127, 64, 0, 0, 1}};
+    bankw::Program program{.splits = {{.low = 50, .high = 70}, {.low = 60, .high = 60, .sample = 1}}};
+    bankw::SampleParam samples[2] = {{.adsr2 = 0x7F01}, {.adsr1 = 0x0102, .adsr2 = 0x7F03, .wave = 1}};
     u32 wave_offset[2] = {0x40, 0x2000}, wave_rate[2] = {32000, 11025};
 };
 std::vector<u8> phdImage(const PhdBank& k) {
-    std::vector<u8> b(180, 0);
-    u8* p = b.data();
-    auto chunk = [&](u32 at, const char* tag, u32 size, u32 max) {
-        std::memcpy(p + at, tag, 4);
-        plWriteLE32(p + at + 4, size);
-        plWriteLE32(p + at + 8, max);
-    };
-    chunk(0, "Head", 32, 1);
-    plWriteLE32(p + 12, 180);
-    plWriteLE32(p + 20, 32);
-    plWriteLE32(p + 24, 92);
-    plWriteLE32(p + 28, 132);
-    chunk(32, "Prog", 60, 1);
-    plWriteLE32(p + 48, 24);
-    plWriteLE32(p + 52, 0xFFFFFFFFu);
-    p[56] = 2;
-    p[58] = static_cast<u8>(k.vol), p[59] = static_cast<u8>(k.pan), p[60] = static_cast<u8>(k.trans),
-    p[61] = static_cast<u8>(k.fine);
+    bankw::Header h;
+    h.programs = {k.program, std::nullopt};
     for (int i = 0; i < 2; ++i) {
-        u8* s = p + 64 + 14 * i;
-        const PhdSplit& t = k.splits[i];
-        s[2] = t.low, s[3] = t.high;
-        plWriteLE16(s + 4, t.bendLow);
-        plWriteLE16(s + 6, t.bendHigh);
-        s[8] = static_cast<u8>(t.vol), s[9] = static_cast<u8>(t.pan), s[10] = static_cast<u8>(t.trans),
-        s[11] = static_cast<u8>(t.fine);
-        plWriteLE16(s + 12, t.sample);
-        u8* m = p + 108 + 12 * i;
-        const PhdSample& a = k.samples[i];
-        plWriteLE16(m, a.adsr1);
-        plWriteLE16(m + 2, a.adsr2);
-        m[5] = a.base, m[6] = static_cast<u8>(a.vol), m[7] = static_cast<u8>(a.pan), m[8] = static_cast<u8>(a.trans),
-        m[9] = static_cast<u8>(a.fine);
-        plWriteLE16(m + 10, a.wave);
-        u8* v = p + 148 + 16 * i;
-        plWriteLE32(v, k.wave_offset[i]);
-        plWriteLE32(v + 4, 0x100);
-        plWriteLE32(v + 12, k.wave_rate[i]);
+        h.samples.push_back(k.samples[i]);
+        h.waves.push_back({k.wave_offset[i], 0x100, 0, static_cast<s32>(k.wave_rate[i])});
     }
-    chunk(92, "Smpl", 40, 1);
-    chunk(132, "Vagi", 48, 1);
+    std::vector<u8> b = bankw::header(h);
+    EXPECT_EQ(b.size(), 180u);
     return b;
 }
 
@@ -553,15 +509,16 @@ TEST_F(SoundBankTest, VoiceParametersFromProgramSplitAndSample) {
         s16 pitch;
     } cases[] = {
         {"plain", [](PhdBank&) {}, 60, 127, 64, 0},
-        {"half program volume", [](PhdBank& k) { k.vol = 64; }, 60, 64, 64, 0},
-        {"volumes multiply", [](PhdBank& k) { k.vol = 100, k.splits[0].vol = 64, k.samples[0].vol = 90; }, 60, 35, 64,
+        {"half program volume", [](PhdBank& k) { k.program.vol = 64; }, 60, 64, 64, 0},
+        {"volumes multiply", [](PhdBank& k) { k.program.vol = 100, k.program.splits[0].vol = 64, k.samples[0].vol = 90; }, 60, 35, 64,
          0},
-        {"pans of 0 clamp", [](PhdBank& k) { k.pan = 0, k.splits[0].pan = 0, k.samples[0].pan = 0; }, 60, 127, 0, 0},
-        {"pans of 127 clamp", [](PhdBank& k) { k.pan = 127, k.splits[0].pan = 127, k.samples[0].pan = 127; }, 60, 127,
+        {"pans of 0 clamp", [](PhdBank& k) { k.program.pan = 0, k.program.splits[0].pan = 0, k.samples[0].pan = 0; }, 60, 127, 0, 0},
+        {"pans of 127 clamp", [](PhdBank& k) { k.program.pan = 127, k.program.splits[0].pan = 127, k.samples[0].pan = 127; }, 60, 127,
          127, 0},
         {"tuning adds up",
          [](PhdBank& k) {
-             k.trans = 1, k.fine = 5, k.splits[0].trans = -2, k.splits[0].fine = 3, k.samples[0].fine = -1;
+             k.program.trans = 1, k.program.fine = 5, k.program.splits[0].trans = -2, k.program.splits[0].fine = 3;
+             k.samples[0].fine = -1;
              k.samples[0].base = 48;
          },
          60, 127, 64, 1107},
@@ -570,7 +527,7 @@ TEST_F(SoundBankTest, VoiceParametersFromProgramSplitAndSample) {
         SCOPED_TRACE(c.name);
         PhdBank k;
         c.change(k);
-        k.splits[0].bendLow = 0x0102, k.splits[0].bendHigh = 0x0304;
+        k.program.splits[0].bendLow = 0x0102, k.program.splits[0].bendHigh = 0x0304;
         k.samples[0].adsr1 = 0x0A05, k.samples[0].adsr2 = 0x7F10;
         const std::vector<u8> image = phdImage(k);
         PHD_PADDR pa;
@@ -631,39 +588,27 @@ TEST_F(SoundBankTest, DamagedHeadersFindNoSplit) {
     EXPECT_EQ(GetNumSplit(b.data(), 179, 0), -1);              // fewer bytes than the header
 }
 
-// A request record as the tables hold it.
-struct TsbRecord {
-    u8 cmd = 0, flags = 0x23, prog = 0, note = 60, attr = 0, vol = 100, pan = 64;
-    s16 pitch = 0;
-    u8 prio = 0x40, id1 = 0, id2 = 0;
-    u32 kofftime = 0;
-    u8 limit = 0;
-    u16 param[4] = {};
-    u16 link = 0xFFFF;
-};
-void putRecord(u8* p, const TsbRecord& r) {
-    std::memset(p, 0, 32);
-    p[0] = r.cmd, p[1] = r.flags, p[2] = r.prog, p[3] = r.note, p[4] = r.attr, p[5] = r.vol, p[6] = r.pan;
-    plWriteLE16(p + 8, static_cast<u16>(r.pitch));
-    p[10] = r.prio, p[11] = r.id1, p[12] = r.id2;
-    plWriteLE32(p + 16, r.kofftime);
-    p[20] = r.limit;
-    for (int i = 0; i < 4; ++i) plWriteLE16(p + 22 + 2 * i, r.param[i]);
-    plWriteLE16(p + 30, r.link);
-}
-TsbRecord keyOnRecord(u8 note, u8 id2, u16 link) {
+// A request record as the tables hold it, with the fixtures' defaults.
+using TsbRecord = bankw::Record;
+TsbRecord tsbRecord() {
     TsbRecord r;
+    r.flags = 0x23, r.note = 60, r.vol = 100, r.pan = 64, r.prio = 0x40;
+    return r;
+}
+using bankw::putRecord;
+TsbRecord keyOnRecord(u8 note, u8 id2, u16 link) {
+    TsbRecord r = tsbRecord();
     r.cmd = 1, r.note = note, r.id2 = id2, r.link = link;
     return r;
 }
 TsbRecord record(u8 cmd, u8 id2, u16 link) {
-    TsbRecord r;
+    TsbRecord r = tsbRecord();
     r.cmd = cmd, r.id2 = id2, r.link = link;
     return r;
 }
 // The system table's echo: every 15 frames, 60 then 12 quieter, 6 times.
 TsbRecord echoRecord(u16 interval, u16 first, u16 later, u16 times, u16 link = 0xFFFF) {
-    TsbRecord r;
+    TsbRecord r = tsbRecord();
     r.cmd = 6, r.flags = 0x22, r.vol = 127, r.id1 = 103, r.limit = 3, r.link = link;
     r.param[0] = interval, r.param[1] = first, r.param[2] = later, r.param[3] = times;
     return r;

@@ -1,6 +1,6 @@
 # Debug text drawn with the font shows at known pixels; a fatal stop shows
 # the red screen, prints its message and exits with status 3.
-execute_process(COMMAND ${KOVAL} --headless --frames 6 --test print-text=HI --dump-frames 5 --dump-dir ${WORK}
+execute_process(COMMAND ${KOVAL} --headless --frames 8 --test print-text=HI --dump-frames 7 --dump-dir ${WORK}
   --save-dir ${WORK}/save RESULT_VARIABLE rc ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "text run: exit status ${rc}: ${err}")
@@ -8,7 +8,7 @@ endif()
 # 'H' at column 4 (x 32..39), row 25 (y 200..207): its left stroke is the
 # cell's second column. White text (127) modulating texel 255 gives 253;
 # the lowest red bit is never written.
-execute_process(COMMAND ${PROBE} ${WORK}/frame-000005.png 33 200 32 200 35 203 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
+execute_process(COMMAND ${PROBE} ${WORK}/frame-000007.png 33 200 32 200 35 203 RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nfcfdfd\n000000\nfcfdfd\n")
   message(FATAL_ERROR "text frame: [${probe}]")
 endif()

@@ -1,9 +1,23 @@
 # A fight on the demo disc played from an input script: start is pressed
 # through the title and the stand-in mode menu (arcade, or the mode a
-# "--test mode-menu=" argument names); in a versus fight the fight's first
-# frame as fight-digest counts it is the script's frame 341, so script
-# frame n is fight frame n - 340, and a frame's picture is the one shown
-# (dumped) in the frame after it: fight frame F is dump F + 341.
+# "--test mode-menu=" argument names). A script's frames count from the
+# program's start, start-up's VSyncs (the system sound bank's read and
+# transfer) included: in a versus fight the fight's first frame as
+# fight-digest counts it is the script's frame 343, so script frame n is
+# fight frame n - 342 (script_offset), and a frame's picture is the one
+# shown (dumped) in the frame after it: fight frame F is dump F + 343
+# (dump_offset).
+set(script_offset 342)
+math(EXPR dump_offset "${script_offset} + 1")
+
+# An input script's header and the presses through the title and the
+# mode menu, which every fight's script starts with.
+set(title_presses "koval-input 1
+22 0 press start
+24 0 release start
+82 0 press start
+84 0 release start
+")
 
 # Runs `frames` frames headless with the script's `moves` (lines
 # "FRAME SIDE press|release BUTTONS") and the extra arguments; the
@@ -15,12 +29,7 @@ function(run_fight_script moves frames out_var)
   if(STAGED_ENTRANCES)
     set(entrances)
   endif()
-  file(WRITE ${WORK}/moves.txt "koval-input 1
-20 0 press start
-22 0 release start
-80 0 press start
-82 0 release start
-${moves}")
+  file(WRITE ${WORK}/moves.txt "${title_presses}${moves}")
   execute_process(COMMAND ${KOVAL} --headless --frames ${frames} ${entrances} ${ARGN}
     --input ${WORK}/moves.txt --save-dir ${WORK}/save
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

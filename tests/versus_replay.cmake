@@ -3,8 +3,9 @@
 # (the round call lets the fight begin at 172) both sides' words are the
 # recording's, and the playbacks show the
 # recording's picture at the same fight frame.
-file(WRITE ${WORK}/record.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n544 0 press right cross\n604 1 press left square\n844 0 release right\n1044 1 release left\n")
-file(WRITE ${WORK}/idle.txt "koval-input 1\n20 0 press start\n22 0 release start\n80 0 press start\n82 0 release start\n")
+include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+file(WRITE ${WORK}/record.txt "${title_presses}546 0 press right cross\n606 1 press left square\n846 0 release right\n1046 1 release left\n")
+file(WRITE ${WORK}/idle.txt "${title_presses}")
 set(common --headless --test round-winner=0 --test fight-digest=744 --save-dir ${WORK}/save)
 
 # Sets <name> to the digest line and <name>_hash to the picture hash (if any).
@@ -22,8 +23,8 @@ function(run_koval name)
   set(${name}_out "${out}" PARENT_SCOPE)
 endfunction()
 
-# The match is over and saved by frame 2230, before a second one could be.
-run_koval(recorded --frames 2230 --test mode-menu=versus --input ${WORK}/record.txt)
+# The match is over and saved by frame 2232, before a second one could be.
+run_koval(recorded --frames 2232 --test mode-menu=versus --input ${WORK}/record.txt)
 if(NOT recorded_out MATCHES "^replay saved\n" OR NOT EXISTS ${WORK}/save/card/replay.bin)
   message(FATAL_ERROR "the recording was not saved: [${recorded_out}]")
 endif()

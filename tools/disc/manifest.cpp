@@ -29,6 +29,7 @@
 #include "tools/disc/canvas.h"
 #include "tools/disc/sign_pictures.h"
 #include "tools/disc/sheet.h"
+#include "tools/disc/sound_banks.h"
 #include "tools/disc/stage_pictures.h"
 #include "tools/disc/texgroup_file.h"
 #include "tools/disc/thrown_set.h"
@@ -340,12 +341,22 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
                 if (m.files.count(v)) throw LineError{"file " + num + " listed twice"};
                 if (f.kind != "blob" && f.kind != "colours" && f.kind != "texgroup" && f.kind != "ppg" &&
                     f.kind != "sheet" && f.kind != "stage" && f.kind != "stage-colours" && f.kind != "etc-backgrounds" &&
-                    f.kind != "special-layer" && f.kind != "ending")
+                    f.kind != "special-layer" && f.kind != "ending" && f.kind != "soundbank")
                     throw LineError{"unknown file kind '" + f.kind + "'"};
                 // The game loads the sheet as file 10 and its tables name no file.
                 if (f.kind == "sheet" && v != 10) throw LineError{"the sheet must be file 10"};
                 f.args = keyValues(in);
                 f.line = n;
+                if (f.kind == "soundbank") {
+                    // The game reads the system bank from file 7 (colour row 109).
+                    const u32 bank = number(f.args, "bank");
+                    if (bank >= kSoundBanks) throw LineError{"bank= must be below " + std::to_string(kSoundBanks)};
+                    if (bank == 0 && v != 7) throw LineError{"the system sound bank must be file 7"};
+                    for (const auto& [other, o] : m.files)
+                        if (o.kind == "soundbank" && number(o.args, "bank") == bank)
+                            throw LineError{"sound bank " + std::to_string(bank) + " is already file " +
+                                            std::to_string(other)};
+                }
                 m.files[v] = f;
             } else if (word == "group" || word == "copy" || word == "empty") {
                 std::string num;
@@ -430,6 +441,14 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
             if (!c.present) throw LineError{"colour-file row " + std::to_string(r) + " missing"};
             if (c.file && !m.files.count(*c.file))
                 throw LineError{"colour-file row " + std::to_string(r) + " names an unlisted file"};
+            // A character's sound row (type 10) loads bank data + 1, whose
+            // header and table the program holds: its file must hold that bank.
+            if (c.type == 10 && c.file) {
+                const FileEntry& f = m.files[*c.file];
+                if (f.kind != "soundbank" || number(f.args, "bank") != c.data + 1u)
+                    throw LineError{"colour-file row " + std::to_string(r) + " names no file of sound bank " +
+                                    std::to_string(c.data + 1)};
+            }
         }
         if (m.music.any)
             if (std::string e = checkMusic(m.music, m.files, &n); !e.empty()) throw LineError{e};
@@ -479,6 +498,9 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 const u32 st = number(f.args, "stage");
                 if (st >= kBgStages) throw LineError{"stage= must be below " + std::to_string(kBgStages)};
                 img.files[num] = stageFile(demoBackgrounds(), st);
+            } else if (f.kind == "soundbank") {
+                std::string why;
+                if (!soundBankFile(number(f.args, "bank"), &img.files[num], &why)) throw LineError{why};
             } else if (f.kind == "stage-colours") {
                 img.files[num] = stageColourFile();
             } else if (f.kind == "etc-backgrounds") {

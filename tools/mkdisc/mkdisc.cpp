@@ -5,7 +5,8 @@
 // tables that name their patterns (damage_tables.cpp), the built-in
 // animation tables (builtin_tables.cpp), the projectile rows
 // (projectile_tables.cpp), the car's part pictures (car_tables.cpp), its
-// fragment records (debris_tables.cpp), the soundtrack tables
+// fragment records (debris_tables.cpp), the sound banks' headers and
+// request tables (sound_tables.cpp), the soundtrack tables
 // (music_tables.cpp) and the offsets of every character set
 // (charset_offsets.txt); with SEEDS_DIR, the fuzzers' seeds.
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "tools/disc/car_debris_set.h"
 #include "tools/disc/manifest.h"
 #include "tools/disc/projectile_set.h"
+#include "tools/disc/sound_banks.h"
 #include "tools/mkdisc/fuzz_seeds.h"
 
 namespace {
@@ -89,6 +91,8 @@ int main(int argc, char** argv) {
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("car_tables.cpp"), disc::carTablesSource()))
         return 1;
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("debris_tables.cpp"), disc::debrisTablesSource()))
+        return 1;
+    if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("sound_tables.cpp"), disc::soundTablesSource()))
         return 1;
     if (!writeIfChanged(std::filesystem::path(argv[3]).replace_filename("music_tables.cpp"),
                         disc::musicTablesSource(manifest.music)))

@@ -10,6 +10,7 @@
 namespace kwav {
 
 constexpr u32 kNoLoop = 0xFFFFFFFFu;
+constexpr u32 kHeaderSize = 16;
 
 struct Sample {
     std::vector<s16> frames;
