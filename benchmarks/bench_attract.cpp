@@ -67,13 +67,13 @@ BENCHMARK(BM_AttractFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iter
 // menu, then side 0 walks forward pressing heavy punch every 70 frames and
 // knocks out the idle side 1 in both rounds (the script of the demo-fight
 // test). Timed from the moment round 1 begins to after round 2's knockout.
-constexpr u64 kFightFrom = 582, kFightTo = 3302;
+constexpr u64 kFightFrom = 583, kFightTo = 3303;
 
 HostPadScript versusScript() {
-    std::string text = "koval-input 1\n22 0 press start\n24 0 release start\n82 0 press start\n84 0 release start\n"
-                       "546 0 press right\n";
+    std::string text = "koval-input 1\n23 0 press start\n25 0 release start\n83 0 press start\n85 0 release start\n"
+                       "547 0 press right\n";
     for (u64 i = 0; i <= 40; ++i) {
-        const u64 f = 586 + i * 70;
+        const u64 f = 587 + i * 70;
         text += std::to_string(f) + " 0 press r1\n" + std::to_string(f + 3) + " 0 release r1\n";
     }
     HostPadScript script;

@@ -6,28 +6,28 @@
 # (the leap: the default system direction allows it); its gauge rises at
 # each new attack.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 342; the round call lets the fight
+# Script frame n is fight frame n - 343; the round call lets the fight
 # begin at fight frame 172.
-run_versus_fight("646 0 press square
-648 0 release square
-706 0 press square
-708 0 release square
-711 0 press triangle
-713 0 release triangle
-786 0 press right
-788 0 release right
-789 0 press down
-792 0 press right
-794 0 release down
-795 0 press square
-798 0 release right square
-906 0 press r1 r2
-909 0 release r1 r2
-986 0 press square cross
-989 0 release square cross
-1066 0 press triangle circle
-1069 0 release triangle circle
-" 1146 out --test fight-log)
+run_versus_fight("647 0 press square
+649 0 release square
+707 0 press square
+709 0 release square
+712 0 press triangle
+714 0 release triangle
+787 0 press right
+789 0 release right
+790 0 press down
+793 0 press right
+795 0 release down
+796 0 press square
+799 0 release right square
+907 0 press r1 r2
+910 0 release r1 r2
+987 0 press square cross
+990 0 release square cross
+1067 0 press triangle circle
+1070 0 release triangle circle
+" 1147 out --test fight-log)
 # Side 0's attack states (family 4) in order, with the animations they
 # play: table 4 for the normals and the throw, table 5 for the rest.
 string(REGEX MATCHALL "fight-log [0-9]+ state 0 4\\.[0-9]+ anim [0-9.]+" lines "${out}")

@@ -47,7 +47,7 @@ endfunction()
 # Idle through the ball game: a grade below 9 picks script 05; its twenty
 # balls are called in, the game ends, the tally's objects (08, 14) come,
 # then the next fight.
-bonus_run(idle ball "" 5202 out --dump-frames 3002,3302 --dump-dir ${WORK}/ball)
+bonus_run(idle ball "" 5203 out --dump-frames 3003,3303 --dump-dir ${WORK}/ball)
 logged_frame("${out}" fight-log "bonus ball script 05\n" chosen)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn I8 " balls "${out}")
 list(LENGTH balls count)
@@ -68,7 +68,7 @@ next_fight_after("${out}" ${over})
 # The ball counter (its digits in the player's colour at the lower right)
 # shows a number that has gone down between the two dumps.
 set(counter "")
-foreach(frame 3002 3302)
+foreach(frame 3003 3303)
   padded(${frame} name)
   probe_frame(${WORK}/ball/frame-${name}.png row --find-row 402 f80040)
   string(REGEX MATCHALL "4[4-6][0-9]" digits "${row}")
@@ -81,16 +81,16 @@ endforeach()
 list(GET counter 0 first)
 list(GET counter 1 second)
 if(first STREQUAL second)
-  message(FATAL_ERROR "the ball counter shows the same digits at frames 3002 and 3302: [${counter}]")
+  message(FATAL_ERROR "the ball counter shows the same digits at frames 3003 and 3303: [${counter}]")
 endif()
 
 # Down and the first kick (the word 0x0102) held while the stage loads:
 # pattern 5, script 00.
-bonus_run(held ball "2302 0 press down
-2302 0 press cross
-2702 0 release down
-2702 0 release cross
-" 2622 out)
+bonus_run(held ball "2303 0 press down
+2303 0 press cross
+2703 0 release down
+2703 0 release cross
+" 2623 out)
 logged_frame("${out}" fight-log "bonus ball script 00\n" chosen)
 
 # The car game: side 0 walks right into the car and presses heavy punch
@@ -100,13 +100,13 @@ logged_frame("${out}" fight-log "bonus ball script 00\n" chosen)
 # dumps, just before and after the first scoring blow on a part of kind 3,
 # 4 or 5, show the parts' pictures and the score display's digits (side
 # 0's colour, row 74) changed. A dumped frame is the fight frame + dump_offset.
-set(moves "2002 0 press right\n")
+set(moves "2003 0 press right\n")
 foreach(i RANGE 0 120)
-  math(EXPR f "2022 + ${i} * 20")
+  math(EXPR f "2023 + ${i} * 20")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
-bonus_run(car car "${moves}" 4522 out --dump-frames 2692,2762 --dump-dir ${WORK}/car)
+bonus_run(car car "${moves}" 4523 out --dump-frames 2693,2763 --dump-dir ${WORK}/car)
 if(NOT out MATCHES "fight-log ([0-9]+) bonus car part [345] level")
   message(FATAL_ERROR "no scoring blow on a part of kind 3, 4 or 5:\n${out}")
 endif()
@@ -125,7 +125,7 @@ foreach(event "bonus car lifted" "bonus car knocked-away result 2" "bonus car ov
 endforeach()
 next_fight_after("${out}" ${at})
 set(rows "")
-foreach(frame 2692 2762)
+foreach(frame 2693 2763)
   padded(${frame} name)
   # The parts' outlines and labels are grey.
   probe_frame(${WORK}/car/frame-${name}.png grey --count 808080)
@@ -148,7 +148,7 @@ endif()
 # once play has begun. It lands on the roof (its next state, a walk, at a
 # height above the floor), walks along it and loses its footing past the
 # far end, still at the roof's height.
-bonus_run(roof car "2002 0 press right\n2782 0 press up\n2785 0 release up\n" 2872 out)
+bonus_run(roof car "2003 0 press right\n2783 0 press up\n2786 0 release up\n" 2873 out)
 string(REGEX MATCHALL "fight-log [0-9]+ state 0 [^\n]*" states "${out}")
 set(jumped OFF)
 set(roof "")

@@ -5,10 +5,10 @@
 # its record puts it, on layer 0's family.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-set(moves "402 0 press right
-402 1 press right
+set(moves "403 0 press right
+403 1 press right
 ")
-run_versus_fight("${moves}" 672 out --test stage=5 --test stage-trace=330)
+run_versus_fight("${moves}" 673 out --test stage=5 --test stage-trace=330)
 string(REGEX MATCHALL "stage-trace [^\n]*" lines "${out}")
 set(last 512)
 set(moved 0)
@@ -39,7 +39,7 @@ if(moved LESS 40 OR held LESS 20 OR NOT last EQUAL 752)
   message(FATAL_ERROR "the camera moved on ${moved} steps and held on 752 for ${held}, ending at ${last}:\n${out}")
 endif()
 
-run_versus_fight("" 362 out --test stage=1 --test stage-trace=10)
+run_versus_fight("" 363 out --test stage=1 --test stage-trace=10)
 if(NOT out MATCHES "stage-prop [0-9]+ effect 05 type 0 routine 1 0 x 568 y 48 family 1 disp 1")
   message(FATAL_ERROR "stage 1 shows no still prop at (568, 48) on family 1:\n${out}")
 endif()

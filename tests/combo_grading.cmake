@@ -6,15 +6,15 @@
 # score: 300 + 200 x 1) show a two-hit window of 500, paid when it is in
 # place. At the match end both players' stages are graded by grade_t_table.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-run_versus_fight("546 0 press right
-546 1 press left
-706 0 press square
-708 0 release square
-756 0 press square
-758 0 release square
-760 0 press cross
-762 0 release cross
-" 2142 out --test round-winner=0 --test fight-log)
+run_versus_fight("547 0 press right
+547 1 press left
+707 0 press square
+709 0 release square
+757 0 press square
+759 0 release square
+761 0 press cross
+763 0 release cross
+" 2143 out --test round-winner=0 --test fight-log)
 string(REGEX MATCHALL "fight-log [0-9]+ (combo|score|stage) [^\n]*" lines "${out}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 list(FILTER lines EXCLUDE REGEX "^stage")

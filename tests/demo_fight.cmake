@@ -6,13 +6,13 @@
 # twice to that frame shows the same picture, and the saved replay played
 # back gives the recording's words and picture.
 #
-# The side 0 moves, from script frame 546 (the round call lets the fight
-# begin at script frame 514), are also played by memcheck.cmake, which
+# The side 0 moves, from script frame 547 (the round call lets the fight
+# begin at script frame 515), are also played by memcheck.cmake, which
 # includes this file for them alone, and by pictureless_run.cmake.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-set(demo_fight_moves "546 0 press right\n")
+set(demo_fight_moves "547 0 press right\n")
 foreach(i RANGE 0 40)
-  math(EXPR f "586 + ${i} * 70")
+  math(EXPR f "587 + ${i} * 70")
   math(EXPR r "${f} + 3")
   string(APPEND demo_fight_moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
@@ -51,7 +51,7 @@ endfunction()
 
 # Round 2's knockout comes near fight frame 2,700 and the save at the match
 # end, near fight frame 3,500.
-run_koval(A ${WORK}/save 3882 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
+run_koval(A ${WORK}/save 3883 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
 string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n" lines "${A}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 if(NOT lines STREQUAL "round 1 knockout winner 0\n;round 2 knockout winner 0\n;replay saved\n")

@@ -9,7 +9,7 @@
 cmake_policy(SET CMP0054 NEW)
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-run_versus_fight("" 1802 log --test effect-log --test fight-log --test round-winner=0)
+run_versus_fight("" 1803 log --test effect-log --test fight-log --test round-winner=0)
 # The first match: up to the second fight's set-up.
 string(REGEX MATCHALL "(effect-log|fight-log) [^\n]*\n" lines "${log}")
 set(round 0)
@@ -73,10 +73,10 @@ if(NOT rounds EQUAL 2 OR NOT first STREQUAL second OR first STREQUAL "")
 endif()
 
 # Fight frame 100 of round 1, with and without the run-list display.
-run_versus_fight("" 462 plain --dump-frames 452 --dump-dir ${WORK}/plain)
-run_versus_fight("" 462 shown --dump-frames 452 --dump-dir ${WORK}/shown --test debug-switch=41)
-file(SHA256 ${WORK}/plain/frame-000452.png plain_hash)
-file(SHA256 ${WORK}/shown/frame-000452.png shown_hash)
+run_versus_fight("" 463 plain --dump-frames 453 --dump-dir ${WORK}/plain)
+run_versus_fight("" 463 shown --dump-frames 453 --dump-dir ${WORK}/shown --test debug-switch=41)
+file(SHA256 ${WORK}/plain/frame-000453.png plain_hash)
+file(SHA256 ${WORK}/shown/frame-000453.png shown_hash)
 if(plain_hash STREQUAL shown_hash)
   message(FATAL_ERROR "the run-list display does not show on the fight frame")
 endif()

@@ -7,17 +7,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 # own: on a row through both bodies the body outline's runs start left and
 # right of the picture's middle (the fighters stand apart at the round's
 # start); without the switches the body colour is nowhere.
-run_versus_fight("" 504 ignored --test select=11,0 --test debug-switch=18,19
-  --dump-frames 502 --dump-dir ${WORK}/boxes)
-run_versus_fight("" 504 ignored --test select=11,0 --dump-frames 502 --dump-dir ${WORK}/plain)
-probe_frame(${WORK}/boxes/frame-000502.png body_pixels --count 3060f8)
-probe_frame(${WORK}/plain/frame-000502.png plain_pixels --count 3060f8)
-probe_frame(${WORK}/boxes/frame-000502.png hand_pixels --count 30c0f8)
+run_versus_fight("" 505 ignored --test select=11,0 --test debug-switch=18,19
+  --dump-frames 503 --dump-dir ${WORK}/boxes)
+run_versus_fight("" 505 ignored --test select=11,0 --dump-frames 503 --dump-dir ${WORK}/plain)
+probe_frame(${WORK}/boxes/frame-000503.png body_pixels --count 3060f8)
+probe_frame(${WORK}/plain/frame-000503.png plain_pixels --count 3060f8)
+probe_frame(${WORK}/boxes/frame-000503.png hand_pixels --count 30c0f8)
 if(body_pixels LESS 200 OR NOT plain_pixels EQUAL 0 OR hand_pixels LESS 50)
   message(FATAL_ERROR "body-box colour: ${body_pixels} pixels with the switches, ${plain_pixels} without; "
     "hand-box colour ${hand_pixels}")
 endif()
-probe_frame(${WORK}/boxes/frame-000502.png starts --find-row 300 3060f8)
+probe_frame(${WORK}/boxes/frame-000503.png starts --find-row 300 3060f8)
 set(left OFF)
 set(right OFF)
 string(REPLACE " " ";" starts_list "${starts}")
@@ -49,11 +49,11 @@ function(jabs first last out_var)
   endforeach()
   set(${out_var} "${m}" PARENT_SCOPE)
 endfunction()
-jabs(576 1206 jabbed)
-set(moves "491 0 press right\n566 0 release right\n${jabbed}")
-jabs(1218 1242 more)
+jabs(577 1207 jabbed)
+set(moves "492 0 press right\n567 0 release right\n${jabbed}")
+jabs(1219 1243 more)
 set(art_moves "${moves}${more}")
-run_versus_fight("${art_moves}" 1266 log --test select=11,0 --test debug-switch=9 --test effect-log --test fight-log)
+run_versus_fight("${art_moves}" 1267 log --test select=11,0 --test debug-switch=9 --test effect-log --test fight-log)
 logged_frame("${log}" effect-log "spawn 41 list 3 " sign)
 logged_frame("${log}" fight-log "gauge 0 1 " stocked)
 string(FIND "${log}" "spawn 41 list 3 " at)
@@ -86,9 +86,9 @@ endforeach()
 # With the stock ready and no switch, side 0's two-punch fireball (down,
 # down-forward, forward + two punches) starts the EX sign (I7) and throws;
 # the sign ends with the move.
-string(APPEND moves "1246 0 press down\n1249 0 press right\n1252 0 release down\n1254 0 press square triangle\n"
-  "1257 0 release right square triangle\n")
-run_versus_fight("${moves}" 1346 log --test select=11,0 --test effect-log)
+string(APPEND moves "1247 0 press down\n1250 0 press right\n1253 0 release down\n1255 0 press square triangle\n"
+  "1258 0 release right square triangle\n")
+run_versus_fight("${moves}" 1347 log --test select=11,0 --test effect-log)
 if(NOT log MATCHES "effect-log ([0-9]+) spawn I7 list 3 .*effect-log [0-9]+ spawn 13 list 3 .*effect-log [0-9]+ free I7 list 3 ")
   message(FATAL_ERROR "no EX sign with the fireball in:\n${log}")
 endif()
@@ -99,16 +99,16 @@ endif()
 # glow entry every five frames, so of two dumps five frames apart in which
 # the figure shows, each shows its marks in one glow step's colour and the
 # two steps are neighbours in the cycle.
-run_versus_fight("" 462 j7_log --test select=0,2 --test effect-log)
+run_versus_fight("" 463 j7_log --test select=0,2 --test effect-log)
 string(REGEX MATCHALL "spawn J7 list 6 " j7_spawns "${j7_log}")
 list(LENGTH j7_spawns j7_count)
 if(NOT j7_count EQUAL 1)
   message(FATAL_ERROR "${j7_count} palette cycles spawned, not one:\n${j7_log}")
 endif()
 
-set(j7_dumps 402 407 412 417 422 427 432 437 442 447)
+set(j7_dumps 403 408 413 418 423 428 433 438 443 448)
 string(JOIN "," j7_list ${j7_dumps})
-run_versus_fight("" 452 ignored --test select=0,2 --dump-frames ${j7_list} --dump-dir ${WORK}/j7)
+run_versus_fight("" 453 ignored --test select=0,2 --dump-frames ${j7_list} --dump-dir ${WORK}/j7)
 
 # The figure's marks draw in texel 32; glow step s of the first family
 # gives it red 10 + 2s, green 5 + s, blue 15 + 2s (each at most 31), five

@@ -28,15 +28,15 @@ if(NOT first STREQUAL "${want}" OR NOT next MATCHES "^fight ")
 endif()
 
 # A versus run where side 0 lands the test option's killing hit at fight
-# frame 473 (script frame 815). A point of side 1's life bar 150 pixels from
+# frame 473 (script frame 816). A point of side 1's life bar 150 pixels from
 # its inner end (picture x 366, y 20; 488, 40 in the dumped frame) is red
 # just after the hit; the knockout message holds the fight 90 frames, the
 # red part then shrinks a pixel on each frame the slow motion runs, and 100
 # frames later the point shows the translucent black base over the stage's
 # sky.
 # The winner poses in state 40 with a table-9 animation.
-run_versus_fight("" 1012 out --test round-winner=0 --test fight-log --dump-frames 817,1007 --dump-dir ${WORK}/versus)
-foreach(frame_colour "817;c01818" "1007;3666a2")
+run_versus_fight("" 1013 out --test round-winner=0 --test fight-log --dump-frames 818,1008 --dump-dir ${WORK}/versus)
+foreach(frame_colour "818;c01818" "1008;3666a2")
   list(GET frame_colour 0 frame)
   list(GET frame_colour 1 colour)
   padded(${frame} name)

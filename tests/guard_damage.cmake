@@ -2,35 +2,35 @@
 # (a guard), taps forward just before the next jab's active frame (a
 # parry, scored by the versus row), takes a jab (a hit recoil) and side 0's
 # launcher (a flight through its landing), then side 0 hits on with heavy
-# punches until side 1 is knocked out (near script frame 1,808) and its
+# punches until side 1 is knocked out (near script frame 1,809) and its
 # reaction turns into a knockout state (24, or a launch: 18 or 19).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 342; side 0 holds forward throughout.
-set(moves "402 0 press right
-402 1 press left
-562 1 release left
-572 1 press right
-602 0 press square
-605 0 release square
-642 1 release right
-698 1 press left
-700 1 release left
-702 0 press square
-705 0 release square
-802 0 press square
-805 0 release square
-902 0 press down
-902 0 press r1
-906 0 release r1
-914 0 release down
-992 1 press left
+# Script frame n is fight frame n - 343; side 0 holds forward throughout.
+set(moves "403 0 press right
+403 1 press left
+563 1 release left
+573 1 press right
+603 0 press square
+606 0 release square
+643 1 release right
+699 1 press left
+701 1 release left
+703 0 press square
+706 0 release square
+803 0 press square
+806 0 release square
+903 0 press down
+903 0 press r1
+907 0 release r1
+915 0 release down
+993 1 press left
 ")
 foreach(i RANGE 0 21)
-  math(EXPR f "1002 + ${i} * 40")
+  math(EXPR f "1003 + ${i} * 40")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
-run_versus_fight("${moves}" 1842 out --test fight-log)
+run_versus_fight("${moves}" 1843 out --test fight-log)
 string(REGEX MATCHALL "fight-log [0-9]+ (state 1 [0-9.]+ anim [0-9.]+ x [0-9]+ y -?[0-9]+|parry [^\n]*|dead 1)\n" lines "${out}")
 # In order: a guard state, the parry (its points and its state), a hit
 # recoil, the launch, its landing, the knockout and its state.

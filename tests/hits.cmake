@@ -4,15 +4,15 @@
 # Each hit's damage is what side 1's vitality falls by next, until the
 # first knockout; its slow motion lasts 95 fight frames, and the 90 frames
 # the knockout message holds the fight. The run ends soon after the slow
-# motion (its end near script frame 2,225).
+# motion (its end near script frame 2,226).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-set(moves "546 0 press right\n546 1 press left\n")
+set(moves "547 0 press right\n547 1 press left\n")
 foreach(i RANGE 0 50)
-  math(EXPR f "746 + ${i} * 30")
+  math(EXPR f "747 + ${i} * 30")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press square\n${r} 0 release square\n")
 endforeach()
-run_versus_fight("${moves}" 2262 out --test fight-log --dump-frames 749 --dump-dir ${WORK}/frames)
+run_versus_fight("${moves}" 2263 out --test fight-log --dump-frames 750 --dump-dir ${WORK}/frames)
 string(REGEX MATCHALL "fight-log [0-9]+ (hit 0 1 [^\n]*|vital 1 -?[0-9]+|dead [01]|slow|slow-end)\n" lines "${out}")
 set(vital "")
 set(pending "")

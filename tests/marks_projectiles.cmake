@@ -7,21 +7,21 @@
 # two different x in two dumped frames, and whose end the log shows.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-set(moves "546 0 press right
-546 1 press left
-746 0 press square
-749 0 release square
-766 0 release right
-766 1 release left
-768 0 press left
-836 0 release left
-846 0 press down
-849 0 press right
-852 0 release down
-854 0 press square
-857 0 release right square
+set(moves "547 0 press right
+547 1 press left
+747 0 press square
+750 0 release square
+767 0 release right
+767 1 release left
+769 0 press left
+837 0 release left
+847 0 press down
+850 0 press right
+853 0 release down
+855 0 press square
+858 0 release right square
 ")
-run_versus_fight("${moves}" 932 log --test select=11,0 --test effect-log --test fight-log)
+run_versus_fight("${moves}" 933 log --test select=11,0 --test effect-log --test fight-log)
 
 logged_frame("${log}" effect-log "spawn 02 list 2 " spark)
 if(NOT log MATCHES "fight-log ${spark} hit 0 1 ")

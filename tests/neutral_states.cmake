@@ -4,23 +4,23 @@
 # fight log shows its normal states in that order, and the frame at the
 # top of the straight jump shows its box high above where it stood.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 342; side 0 may move once the round
+# Script frame n is fight frame n - 343; side 0 may move once the round
 # call lets the fight begin, at fight frame 172.
-run_versus_fight("646 0 press right
-676 0 release right
-706 0 press up
-716 0 release up
-806 0 press up right
-816 0 release up right
-906 0 press down
-946 0 release down
-986 0 press right
-989 0 release right
-992 0 press right
-996 0 release right
-1046 0 press left
-1076 0 release left
-" 1146 out --test fight-log --dump-frames 730 --dump-dir ${WORK}/frames)
+run_versus_fight("647 0 press right
+677 0 release right
+707 0 press up
+717 0 release up
+807 0 press up right
+817 0 release up right
+907 0 press down
+947 0 release down
+987 0 press right
+990 0 release right
+993 0 press right
+997 0 release right
+1047 0 press left
+1077 0 release left
+" 1147 out --test fight-log --dump-frames 731 --dump-dir ${WORK}/frames)
 string(REGEX MATCHALL "fight-log [0-9]+ state 0 0\\.[0-9]+ anim [0-9.]+ x [0-9]+" lines "${out}")
 # Walk, walk stop, stand; jump start, straight jump, stand; jump start,
 # forward jump, stand; crouch down, crouch, stand up, stand; forward dash,
@@ -59,7 +59,7 @@ endif()
 # a standing box (display rows 248-447) would be less 60 pixels (120 rows),
 # probed at a point the super-art gauges (display rows 400-447) leave to
 # the stage: its panel, its far post and its buildings show there.
-execute_process(COMMAND ${PROBE} ${WORK}/frames/frame-000730.png 222 120 220 330 256 330 220 400
+execute_process(COMMAND ${PROBE} ${WORK}/frames/frame-000731.png 222 120 220 330 256 330 220 400
   RESULT_VARIABLE rc OUTPUT_VARIABLE probe)
 if(NOT rc EQUAL 0 OR NOT probe STREQUAL "512x448\nf85038\n182040\nf800f8\n585870\n")
   message(FATAL_ERROR "the jump's top: [${probe}]")

@@ -44,19 +44,19 @@ function(compare_runs name)
   set(${name}_err "${err_plain}" PARENT_SCOPE)
 endfunction()
 
-compare_runs(versus --frames 1522 --test mode-menu=versus --input ${WORK}/versus.txt --test fight-log --test effect-log
+compare_runs(versus --frames 1523 --test mode-menu=versus --input ${WORK}/versus.txt --test fight-log --test effect-log
   --test stage-trace=1200)
 if(NOT versus_out MATCHES "round 1 knockout winner 0\n" OR NOT versus_out MATCHES "effect-log [0-9]+ spawn "
    OR NOT versus_out MATCHES "stage-trace [0-9]+ step ")
   message(FATAL_ERROR "the versus run did not log its knockout, effects and stage: [${versus_out}]")
 endif()
 
-compare_runs(attract --frames 1302 --test fight-log --test effect-log)
+compare_runs(attract --frames 1303 --test fight-log --test effect-log)
 if(NOT attract_out MATCHES "fight-log [0-9]+ fight 0 1 stage 2\n")
   message(FATAL_ERROR "the attract run did not reach its demonstration: [${attract_out}]")
 endif()
 
-compare_runs(digest --frames 202 --input ${WORK}/versus.txt --test input-digest)
+compare_runs(digest --frames 203 --input ${WORK}/versus.txt --test input-digest)
 if(NOT digest_out MATCHES "^input-digest [0-9a-f]+ boot [0-9]+\n$")
   message(FATAL_ERROR "the probe printed no input digest: [${digest_out}]")
 endif()

@@ -2,18 +2,18 @@
 # disc (side 0 character 9 with art 2, side 1 standing): side 0 walks up and
 # whiffs jabs until a stock is ready, the one-shot super-art switch enters
 # the art, and the art's strike spawns three projectiles at once. They show
-# in their colour while they fly in and hover (dumped frame 1864) and none
-# before the spawn (1832). The art's sign charges its stock, so the art
+# in their colour while they fly in and hover (dumped frame 1865) and none
+# before the spawn (1833). The art's sign charges its stock, so the art
 # runs its time (its gauge drains to 0) with the rocks hovering; then they
 # fly off and end together within 120 frames.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-set(moves "491 0 press right\n566 0 release right\n")
-foreach(f RANGE 576 1846 12)
+set(moves "492 0 press right\n567 0 release right\n")
+foreach(f RANGE 577 1847 12)
   math(EXPR up "${f} + 3")
   string(APPEND moves "${f} 0 press square\n${up} 0 release square\n")
 endforeach()
-run_versus_fight("${moves}" 2546 out --test select=9,2 --test arts=2,0 --test debug-switch=9 --test effect-log
-  --test fight-log --dump-frames 1832,1864 --dump-dir ${WORK}/rocks)
+run_versus_fight("${moves}" 2547 out --test select=9,2 --test arts=2,0 --test debug-switch=9 --test effect-log
+  --test fight-log --dump-frames 1833,1865 --dump-dir ${WORK}/rocks)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn 13 list 3 slot [0-9]+" spawns "${out}")
 list(LENGTH spawns count)
 if(count LESS 3)
@@ -46,7 +46,7 @@ foreach(i RANGE 2)
   endif()
 endforeach()
 # The rocks' pictures in the projectile colour of side 0 (code 0x2000).
-foreach(frame_least "1832;0;0" "1864;1000;1000000")
+foreach(frame_least "1833;0;0" "1865;1000;1000000")
   list(GET frame_least 0 frame)
   list(GET frame_least 1 least)
   list(GET frame_least 2 most)

@@ -3,7 +3,7 @@
 # dumps the frames the first run's log names (fight frame F is dump
 # F + dump_offset). Included by round_presentation_run.cmake.
 
-run_versus_fight("" 1042 out --test round-winner=0 --test fight-log)
+run_versus_fight("" 1043 out --test round-winner=0 --test fight-log)
 logged_frame("${out}" fight-log "round-call 1\n" called)
 logged_frame("${out}" fight-log "fight-begins 1\n" begun)
 logged_frame("${out}" fight-log "round 1 knockout winner 0\n" knocked_out)

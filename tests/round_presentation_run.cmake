@@ -5,7 +5,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 # Character 14 winning with a class-0x800 hit: the black finish hides the
 # stage and both fighters, then announces the knockout itself.
-run_versus_fight("" 1002 out --test select=14,2 --test round-winner=0:0x800 --test fight-log)
+run_versus_fight("" 1003 out --test select=14,2 --test round-winner=0:0x800 --test fight-log)
 logged_frame("${out}" fight-log "finish black\n" black)
 if(NOT out MATCHES "finish black\n.*fight-log [0-9]+ message 0\n")
   message(FATAL_ERROR "no knockout message after the black finish: [${out}]")
@@ -29,7 +29,7 @@ endforeach()
 # Any other class of 0x980: the dawn finish, its sixteen sparks all gone
 # by its frame 120 (the frame it is asked for is its first), and its
 # second frame mostly white.
-run_versus_fight("" 1002 out --test round-winner=0:0x80 --test fight-log --test effect-log)
+run_versus_fight("" 1003 out --test round-winner=0:0x80 --test fight-log --test effect-log)
 logged_frame("${out}" fight-log "finish dawn\n" start)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn G8 " spawns "${out}")
 string(REGEX MATCHALL "effect-log [0-9]+ free G8 " frees "${out}")

@@ -4,22 +4,22 @@
 # down-back, back with kick (slot 30, special slot 2); heavy punch + heavy
 # kick (the personal action, slot 14). Two runs show the same last picture.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 342; the round call lets the fight
+# Script frame n is fight frame n - 343; the round call lets the fight
 # begin at fight frame 172.
-set(moves "646 0 press down
-649 0 press right
-652 0 release down
-654 0 press square
-657 0 release right square
-786 0 press down
-789 0 press left
-792 0 release down
-794 0 press cross
-797 0 release left cross
-946 0 press r1 r2
-949 0 release r1 r2
+set(moves "647 0 press down
+650 0 press right
+653 0 release down
+655 0 press square
+658 0 release right square
+787 0 press down
+790 0 press left
+793 0 release down
+795 0 press cross
+798 0 release left cross
+947 0 press r1 r2
+950 0 release r1 r2
 ")
-run_versus_fight("${moves}" 1146 first --test fight-log --hash)
+run_versus_fight("${moves}" 1147 first --test fight-log --hash)
 # Side 0's attack states (family 4) in order, with their table-5
 # animations.
 string(REGEX MATCHALL "fight-log [0-9]+ state 0 4\\.[0-9]+ anim [0-9.]+" lines "${first}")
@@ -30,7 +30,7 @@ if(NOT got STREQUAL "${want}")
 endif()
 # The same pads again from a fresh card: the same events and picture.
 file(REMOVE_RECURSE ${WORK}/save)
-run_versus_fight("${moves}" 1146 second --test fight-log --hash)
+run_versus_fight("${moves}" 1147 second --test fight-log --hash)
 # The hash is the last line, after the events.
 foreach(run first second)
   if(NOT ${run} MATCHES "\n([0-9a-f]+)\n$")

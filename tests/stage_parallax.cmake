@@ -4,12 +4,12 @@
 # the far screen's by half of it, at the output scale, within two pixels.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-set(moves "546 0 press right
-546 1 press right
+set(moves "547 0 press right
+547 1 press right
 ")
-# Dump frames 566 and 596 are fight frames 224 and 254, after the round
+# Dump frames 567 and 597 are fight frames 224 and 254, after the round
 # call has let the fight begin.
-run_versus_fight("${moves}" 606 out --test stage=5 --test stage-trace=344 --dump-frames 566,596
+run_versus_fight("${moves}" 607 out --test stage=5 --test stage-trace=344 --dump-frames 567,597
   --dump-dir ${WORK})
 function(camera_at frame out_var)
   if(NOT out MATCHES "stage-trace ${frame} step 3 bg 5 [^\n]* camera (-?[0-9]+) ")
@@ -36,10 +36,10 @@ function(post_x frame row colour out_var)
   set(width ${CMAKE_MATCH_1} PARENT_SCOPE)
   set(${out_var} ${CMAKE_MATCH_2} PARENT_SCOPE)
 endfunction()
-post_x(566 100 f800f8 far0)
-post_x(596 100 f800f8 far1)
-post_x(566 400 00f8f8 base0)
-post_x(596 400 00f8f8 base1)
+post_x(567 100 f800f8 far0)
+post_x(597 100 f800f8 far1)
+post_x(567 400 00f8f8 base0)
+post_x(597 400 00f8f8 base1)
 
 # The output scale is the dump's width over the game picture's 384.
 math(EXPR want_base "${travel} * ${width} / 384")

@@ -8,8 +8,8 @@
 # show and hide every 30 steps, six times, then stay hidden for the pause.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-set(punch "646 0 press r1
-648 0 release r1
+set(punch "647 0 press r1
+649 0 release r1
 ")
 set(crowd_re "^stage-prop ([0-9]+) effect (24|53|54) type ([0-9]) routine (-?[0-9]+) (-?[0-9]+) x (-?[0-9]+) y (-?[0-9]+) family [0-9]+ disp ([0-9]+)$")
 
@@ -25,7 +25,7 @@ function(crowd_lines out lines_var shook_var)
 endfunction()
 
 # Stage 6, through the dog's run (over by fight frame 404).
-run_versus_fight("${punch}" 748 out6 --test stage=6 --test stage-trace=404 --dump-frames 443 --dump-dir ${WORK})
+run_versus_fight("${punch}" 749 out6 --test stage=6 --test stage-trace=404 --dump-frames 444 --dump-dir ${WORK})
 crowd_lines("${out6}" lines shook)
 foreach(t RANGE 0 7)
   set(base_${t} "")
@@ -83,9 +83,9 @@ if(NOT out6 MATCHES "stage-trace 100 [^\n]* camera ([0-9]+) 0 ")
   message(FATAL_ERROR "no camera at fight frame 100")
 endif()
 set(camera ${CMAKE_MATCH_1})
-execute_process(COMMAND ${PROBE} ${WORK}/frame-000443.png --count 808080 OUTPUT_VARIABLE size)
+execute_process(COMMAND ${PROBE} ${WORK}/frame-000444.png --count 808080 OUTPUT_VARIABLE size)
 if(NOT size MATCHES "^([0-9]+)x([0-9]+)")
-  message(FATAL_ERROR "dump 443: [${size}]")
+  message(FATAL_ERROR "dump 444: [${size}]")
 endif()
 set(width ${CMAKE_MATCH_1})
 set(height ${CMAKE_MATCH_2})
@@ -102,7 +102,7 @@ foreach(entry IN LISTS at_100)
   math(EXPR col "${left} * ${width} / 384")
   math(EXPR col2 "(${left} + 62) * ${width} / 384")
   math(EXPR row "(224 - 47 - ${y} + 8) * ${height} / 224")
-  probe_frame(${WORK}/frame-000443.png starts --find-row ${row} 808080)
+  probe_frame(${WORK}/frame-000444.png starts --find-row ${row} 808080)
   string(REPLACE " " ";" starts "${starts}")
   set(found 0)
   foreach(s IN LISTS starts)
@@ -114,7 +114,7 @@ foreach(entry IN LISTS at_100)
     endforeach()
   endforeach()
   if(NOT found)
-    message(FATAL_ERROR "bystander ${t} at ${x} ${y}: no box side near column ${col} or ${col2} on row ${row} of dump 443: [${starts}]")
+    message(FATAL_ERROR "bystander ${t} at ${x} ${y}: no box side near column ${col} or ${col2} on row ${row} of dump 444: [${starts}]")
   endif()
   math(EXPR checked "${checked} + 1")
 endforeach()
@@ -123,7 +123,7 @@ if(checked LESS 4)
 endif()
 
 # Stage 4, through the sixth hiding and 10 steps into the pause.
-run_versus_fight("${punch}" 688 out4 --test stage=4 --test stage-trace=345)
+run_versus_fight("${punch}" 689 out4 --test stage=4 --test stage-trace=345)
 crowd_lines("${out4}" lines shook)
 foreach(w 53 54-0 54-1)
   set(changes_${w} "")

@@ -5,17 +5,17 @@
 # and while the second pad's R3 holds the game the lines repeat.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-# Script frame n is fight frame n - 342; the round call lets the fight
+# Script frame n is fight frame n - 343; the round call lets the fight
 # begin at fight frame 172.
-set(moves "646 0 press r1
-648 0 release r1
-661 1 press r3
-662 1 release r3
-671 1 press r3
-672 1 release r3
+set(moves "647 0 press r1
+649 0 release r1
+662 1 press r3
+663 1 release r3
+672 1 press r3
+673 1 release r3
 ")
 foreach(stage 17 4)
-  run_versus_fight("${moves}" 726 out --test stage=${stage} --test stage-trace=364)
+  run_versus_fight("${moves}" 727 out --test stage=${stage} --test stage-trace=364)
   string(REGEX MATCHALL "stage-trace [^\n]*" lines "${out}")
   list(LENGTH lines n)
   if(NOT n EQUAL 364)

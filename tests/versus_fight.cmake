@@ -2,21 +2,21 @@
 # through the title and the stand-in mode menu (arcade, or the mode a
 # "--test mode-menu=" argument names). A script's frames count from the
 # program's start, start-up's VSyncs (the system sound bank's read and
-# transfer) included: in a versus fight the fight's first frame as
-# fight-digest counts it is the script's frame 343, so script frame n is
-# fight frame n - 342 (script_offset), and a frame's picture is the one
-# shown (dumped) in the frame after it: fight frame F is dump F + 343
-# (dump_offset).
-set(script_offset 342)
+# transfer) and the maker logo's read of the in-memory tunes included: in a
+# versus fight the fight's first frame as fight-digest counts it is the
+# script's frame 344, so script frame n is fight frame n - 343
+# (script_offset), and a frame's picture is the one shown (dumped) in the
+# frame after it: fight frame F is dump F + 344 (dump_offset).
+set(script_offset 343)
 math(EXPR dump_offset "${script_offset} + 1")
 
 # An input script's header and the presses through the title and the
 # mode menu, which every fight's script starts with.
 set(title_presses "koval-input 1
-22 0 press start
-24 0 release start
-82 0 press start
-84 0 release start
+23 0 press start
+25 0 release start
+83 0 press start
+85 0 release start
 ")
 
 # Runs `frames` frames headless with the script's `moves` (lines

@@ -4,7 +4,7 @@
 # recording's, and the playbacks show the
 # recording's picture at the same fight frame.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-file(WRITE ${WORK}/record.txt "${title_presses}546 0 press right cross\n606 1 press left square\n846 0 release right\n1046 1 release left\n")
+file(WRITE ${WORK}/record.txt "${title_presses}547 0 press right cross\n607 1 press left square\n847 0 release right\n1047 1 release left\n")
 file(WRITE ${WORK}/idle.txt "${title_presses}")
 set(common --headless --test round-winner=0 --test fight-digest=744 --save-dir ${WORK}/save)
 
@@ -23,8 +23,8 @@ function(run_koval name)
   set(${name}_out "${out}" PARENT_SCOPE)
 endfunction()
 
-# The match is over and saved by frame 2232, before a second one could be.
-run_koval(recorded --frames 2232 --test mode-menu=versus --input ${WORK}/record.txt)
+# The match is over and saved by frame 2233, before a second one could be.
+run_koval(recorded --frames 2233 --test mode-menu=versus --input ${WORK}/record.txt)
 if(NOT recorded_out MATCHES "^replay saved\n" OR NOT EXISTS ${WORK}/save/card/replay.bin)
   message(FATAL_ERROR "the recording was not saved: [${recorded_out}]")
 endif()

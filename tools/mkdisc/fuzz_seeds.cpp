@@ -64,18 +64,18 @@ bool charsetSeeds(const disc::DiscImage& image, const std::filesystem::path& dir
 // refused unknown button.
 bool inputScriptSeeds(const std::filesystem::path& dir) {
     const std::string header = "koval-input 1\n";
-    const std::string start = header + "22 0 press start\n24 0 release start\n82 0 press start\n84 0 release start\n";
-    std::string fight = start + "546 0 press right\n";
+    const std::string start = header + "23 0 press start\n25 0 release start\n83 0 press start\n85 0 release start\n";
+    std::string fight = start + "547 0 press right\n";
     for (int i = 0; i <= 40; ++i) {
-        const int f = 586 + i * 70;
+        const int f = 587 + i * 70;
         fight += std::to_string(f) + " 0 press r1\n" + std::to_string(f + 3) + " 0 release r1\n";
     }
     const std::pair<const char*, std::string> scripts[] = {
         {"header", header},
         {"start", start},
         {"demo_fight", fight},
-        {"versus_record", start + "546 0 press right cross\n606 1 press left square\n846 0 release right\n"
-                                  "1046 1 release left\n"},
+        {"versus_record", start + "547 0 press right cross\n607 1 press left square\n847 0 release right\n"
+                                  "1047 1 release left\n"},
         {"freeze", header + "# freeze the game for a while\n40 1 press r3\n41 1 release r3\n50 0 press up cross\n"
                             "70 0 release up\n"},
         {"pads", header + "5 1 profile digital\n8 1 press cross l1\n12 1 release cross l1\n30 1 profile sticks\n"
