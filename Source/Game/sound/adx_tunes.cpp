@@ -22,7 +22,7 @@ constexpr u8 kTuneFileKind = 21;
 // is nothing to try again.
 void checkAdxFileLoaded() {
     if (adx_NowOnMemoryType == sys_w.bgm_type) return;
-    const u16 file = sys_w.bgm_type == 1 ? 90 : 89;
+    const u16 file = sys_w.bgm_type != 0 ? 90 : 89;
     void* adrs = nullptr;
     s16 key = 0;
     const u32 size = load_it_use_any_key2(file, &adrs, &key, kTuneFileKind, 0);

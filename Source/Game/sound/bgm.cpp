@@ -115,7 +115,7 @@ s32 bgmSkipCheck(s16 code) {
     return (bgm_table[bgm_set()][code].data & kBgmAbsent) != 0;
 }
 
-s32 bgm_set() { return sys_w.bgm_type == 1 ? 1 : 0; }
+s32 bgm_set() { return sys_w.bgm_type != 0; }
 
 void setupAlwaysSeamlessFlag(s16 flag) { bgm_seamless_always = flag; }
 

@@ -79,8 +79,8 @@ s32 adx_now_playing();
 s32 adx_now_playend();
 // 1 while a fade-out runs, else 2 while the player plays, else 0.
 s32 bgm_play_status();
-// The soundtrack set tune numbers refer to: 1 only when `sys_w`.`bgm_type`
-// is 1.
+// The soundtrack set tune numbers refer to: 1 for any `sys_w`.`bgm_type`
+// but 0.
 s32 bgm_set();
 // 1 when the chosen soundtrack set lacks tune `code`.
 s32 bgmSkipCheck(s16 code);
