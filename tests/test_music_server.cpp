@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Host/audio/audio.h"
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/sound/adx_tunes.h"
@@ -270,6 +271,29 @@ TEST_F(MusicServerTest, AChainedTunePlaysItsChainLoopingFromItsSecondFile) {
     EXPECT_TRUE(has(single, "music start file 1344"));
     EXPECT_EQ(bgm_exe.nowSeamless, 0);
     EXPECT_EQ(entries(frames(30)), std::vector<int>{});
+}
+
+// Heard: from the first mixed block on, every block of the chain sounds,
+// across its switches and the next tune's joining; the off is silent.
+TEST_F(MusicServerTest, AChainSoundsWithoutAGap) {
+    std::vector<int> peaks;
+    hostAudioSetBlockSink([&](const s16* lr, u32 frames) {
+        int peak = 0;
+        for (u32 i = 0; i < 2 * frames; ++i) peak = std::max(peak, std::abs(static_cast<int>(lr[i])));
+        peaks.push_back(peak);
+    });
+    setupAlwaysSeamlessFlag(1);
+    post(4, 0, 13);
+    frames(70);
+    post(4, 0, 14);
+    const Lines joined = frames(50);
+    ASSERT_TRUE(has(joined, "music switch 649"));
+    SsBgmOff();
+    frames(3);
+    hostAudioSetBlockSink(nullptr);
+    ASSERT_EQ(peaks.size(), 123u);
+    for (size_t b = 1; b < 121; ++b) EXPECT_GT(peaks[b], 2000) << "block " << b;
+    EXPECT_EQ(peaks.back(), 0);
 }
 
 TEST_F(MusicServerTest, ChainPlayIsOnInAFightStepOrWithDebugSwitch5) {
