@@ -12,6 +12,7 @@ alignas(64) u8 adx_stm_work[kAdxStmWorkBytes];
 ADXT adxt;
 
 void SsBgmOff() { bgm_req = BGM_REQ{1, 1, 0, -1}; }
+void Go_BGM() { bgm_req = BGM_REQ{1, 3, 0, -1}; }
 
 s32 adx_now_playing() {
     bgm_exe.state = static_cast<s16>(ADXT_GetStat(adxt));

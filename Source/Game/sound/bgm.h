@@ -45,6 +45,8 @@ extern ADXT adxt;
 
 // Posts the off command; it acts at the next music step.
 void SsBgmOff();
+// Posts the go command: the tune a standby prepared starts.
+void Go_BGM();
 // 1 while the player plays (status 3, or 4 still sounding); the status is
 // kept in `bgm_exe`.`state`.
 s32 adx_now_playing();

@@ -1,5 +1,6 @@
 #pragma once
 // Sound requests of the game flow.
+#include "Source/Game/sound/sound_code.h"
 #include "UlmSDK/common/types.h"
 
 // The music off (at the next music step) when it plays.
@@ -9,16 +10,23 @@ void sound_all_off();
 void SsAllNoteOff();
 // 1 halves the music's volume (pause), 0 restores it.
 void SsBgmHalfVolume(s32 flag);
-// Sound `code` at centre pan; a music code starts that tune.
-void SsRequest(u16 code);
-// Sound `code` at pan `start` on the 16..112 screen scale, 64 the centre.
-void SsRequestPan(u16 code, s16 start);
 // Prepares tune `code` without starting it.
 void Standby_BGM(u16 code);
+// A music code plays its tune.
 void BGM_Request(u16 code);
+// The same, unless that tune plays already.
+void BGM_Request_Code_Check(u16 code);
 // Fades the music out at `speed`.
 void SsBgmFadeOut(u16 speed);
-// The stage's tune for round `round`; stage 17 is Kv's.
+// First tune of each stage; the round steps on from it by the soundtrack
+// set's selector.
+constexpr s32 kBgmStages = 22;
+extern const u16 BGM_Stage_Data[kBgmStages];
+extern const u8* const bgm_selector[2];
+// The stage's tune for round `round`: character 17's when the computer
+// plays it in an arcade fight (no bonus game); the boss's staged entrance
+// on stage 0 only lets the tune it prepared go. A stage past the table
+// plays nothing (a log line).
 void Stage_BGM(u16 stage, u16 round);
 // Music volume offset; the player clamps `level` to -127..0.
 void SsBgmControl(s16 mode, s16 level);
