@@ -1,6 +1,6 @@
 // The game's side of the sound: the frame-sound handlers on fighters and
 // effects, the pan position, the car game's substitutes, the finishing
-// sound and the stage music.
+// sound, the stage music and the debug view of the last requests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,20 +11,25 @@
 
 #include "Host/kernel/host_trace.h"
 #include "Source/Game/anim/work.h"
+#include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/task.h"
 #include "Source/Game/sound/bgm.h"
 #include "Source/Game/sound/conclusion_sounds.h"
 #include "Source/Game/sound/se_request.h"
 #include "Source/Game/sound/sound.h"
 #include "Source/Game/sound/sound_code.h"
+#include "Source/Game/sound/sound_disp.h"
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/sound/sound_se.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/stages/bg_work.h"
+#include "UlmSDK/ps2/flps2debug.h"
+#include "loop_fixture.h"
 #include "started_console.h"
 
 namespace {
@@ -316,6 +321,74 @@ TEST_F(SoundEntry, TheMenusSounds) {
     EXPECT_EQ(sdeb[0].vx9code, 1078);
     EXPECT_EQ(sdeb[0].rmc.port, 3);
     EXPECT_EQ(sound_se_calls.code, 1078);
+}
+
+// The debug text a row holds, as runs of characters from their columns
+// (a later cell over an earlier one, as shown).
+std::vector<std::pair<int, std::string>> runs(s32 row, u32 col) {
+    const auto* cells = static_cast<const flDebugStrCell*>(flPS2GetSystemBuffAdrs(flDebugStrHan));
+    std::string line(100, ' ');
+    for (u32 i = 0; i < flDebugStrCtr; ++i)
+        if (cells[i].y == row * 8) {
+            EXPECT_EQ(cells[i].col, col) << "row " << row;
+            line[cells[i].x / 8] = static_cast<char>(cells[i].code);
+        }
+    std::vector<std::pair<int, std::string>> out;
+    for (size_t at = line.find_first_not_of(' '); at != std::string::npos; at = line.find_first_not_of(' ', at)) {
+        const size_t end = std::min(line.find(' ', at), line.size());
+        out.push_back({static_cast<int>(at), line.substr(at, end - at)});
+        at = end;
+    }
+    return out;
+}
+
+// Newest first from row 11, every second row; a negative port prints its
+// 32-bit form, which the code then partly covers.
+TEST_F(SoundEntry, TheDebugViewShowsTheHistoryUnderItsHeader) {
+    SsRequest(13);
+    SsRequest(140);
+    SsRequest(121);
+    SsRequestPan(1065, 64);
+    SsRequest(1120);
+    SsRequest(2656);
+    Store_Silent_Code(295);
+    SsRequest(352);
+    flPS2DebugStrClear();
+    Disp_Sound_Code();
+    EXPECT_EQ(flDebugStrCtr, 0u);  // "SOUND CODE DISP" off
+    Debug_w[4] = 1;
+    Disp_Sound_Code();
+    using Runs = std::vector<std::pair<int, std::string>>;
+    const Runs header = {{2, "CODE"}, {8, "KDCM"}, {13, "PORT"}, {18, "BKCD"}, {23, "PRIO"}, {28, "VOL"}, {33, "POS"},
+                         {38, "PICH"}, {43, "NEXT"}, {50, "PX"}, {53, "BK"}, {56, "PO"}, {59, "CODE"}};
+    EXPECT_EQ(runs(9, 0x807F7F47u), header);
+    const Runs rows[kSoundHistory] = {
+        {{2, "160"}, {51, "1"}, {54, "0"}, {57, "0"}, {61, "0"}},
+        {{2, "127"}, {51, "0"}, {54, "0"}, {57, "0"}, {61, "0"}},
+        {{2, "A60"}, {51, "1"}, {54, "0"}, {57, "3"}, {60, "20"}},
+        {{2, "460"}, {51, "2"}, {54, "1"}, {57, "3"}, {61, "0"}},
+        {{2, "429"}, {51, "0"}, {54, "0"}, {56, "FFFF12FD"}},
+        {{3, "79"}, {51, "0"}, {54, "0"}, {57, "0"}, {60, "83"}},
+        {{3, "8C"}, {51, "0"}, {54, "0"}, {57, "0"}, {60, "9C"}},
+        {{4, "D"}, {50, "7F"}, {54, "4"}, {57, "0"}, {61, "D"}},
+    };
+    for (s32 i = 0; i < kSoundHistory; ++i) EXPECT_EQ(runs(11 + 2 * i, 0x807F7F7Fu), rows[i]) << "entry " << i;
+    for (s32 row : {10, 12, 26, 27}) EXPECT_TRUE(runs(row, 0).empty()) << row;
+}
+
+// The game task's frame ends with the view.
+class SoundViewLoop : public LoopTest {};
+
+TEST_F(SoundViewLoop, TheGameTaskEndsWithTheView) {
+    SsRequest(140);
+    Debug_w[4] = 1;
+    flPS2DebugStrClear();
+    Game_Task(&task[5]);
+    const auto* cells = static_cast<const flDebugStrCell*>(flPS2GetSystemBuffAdrs(flDebugStrHan));
+    ASSERT_GT(flDebugStrCtr, 0u);
+    const flDebugStrCell& last = cells[flDebugStrCtr - 1];
+    EXPECT_EQ(last.y, 9 * 8);  // the header's last cell
+    EXPECT_EQ(last.code, static_cast<u32>('E'));
 }
 
 }  // namespace
