@@ -76,6 +76,7 @@
 #include "Source/Game/sound/conclusion_sounds.h"
 #include "Source/Game/sound/se_request.h"
 #include "Source/Game/sound/sound.h"
+#include "Source/Game/sound/sound_code.h"
 #include "Source/Game/sound/sound_se.h"
 #include "Source/Game/stages/bg_camera.h"
 #include "Source/Game/stages/bg_center.h"
@@ -286,6 +287,7 @@ inline void resetGameRecords() {
     bg_stop = 0;
     // The sound, ending and notice entry points.
     sound_request_calls = {};
+    std::memset(sdeb, 0, sizeof sdeb);
     Last_Called_SE = 0;
     gSeqStatus = 0;
     Disp_PERFECT = 0;

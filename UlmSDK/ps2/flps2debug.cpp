@@ -69,6 +69,8 @@ s32 flPrintL(s32 posi_x, s32 posi_y, const char* format, ...) {
     std::vsnprintf(text, sizeof text, format, ap);
     va_end(ap);
     flDebugStrCell* c = cells();
+    // Before the debug text is set up there is nowhere to queue it.
+    if (c == nullptr) return 0;
     for (s32 i = 0; text[i] != '\0' && flDebugStrCtr < kDebugStrCells; ++i) {
         u8 ch = static_cast<u8>(text[i]);
         if (ch < 16 || ch == ' ') continue;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "tools/disc/bonus_car_set.h"
 #include "tools/disc/demo_frames.h"
 #include "tools/disc/fighter_moves.h"
+#include "tools/disc/frame_sounds.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/projectile_set.h"
 #include "tools/disc/prop_moves.h"
@@ -752,10 +754,9 @@ std::string pushedDown(int entry, const std::string& name, Sprite hit) {
            damageFrame(nullptr, 1, 2, kLie) + downBranch() + damageFrame(nullptr, 0, 16, kLie) + ending(kLie) + downHeld();
 }
 
-// The stun's sound: each of its frames with one makes the pad shake.
-constexpr int kStunSound = 80;
-
-std::map<int, std::string> groundReactions() {
+// Character c's reactions. The stun's sound: each of its frames with one
+// makes the pad shake too.
+std::map<int, std::string> groundReactions(int c) {
     std::map<int, std::string> t;
     auto named = [](const char* what, int entry) { return text("%s_%d", what, entry); };
     t[0] = recoil(0, "guard_away", kUpright, kGuardHigh, kGuardHigh, 3);
@@ -788,7 +789,7 @@ std::map<int, std::string> groundReactions() {
     t[67] = damageHead(67, "lying", kUpright) + damageFrame(nullptr, 0, 1, kLie) + ending(kLie);
     t[68] = pushedDown(68, "pushed_down", kRecoil);
     t[69] = pushedDown(69, "pushed_down_body", kHurtBody);
-    const std::string se = text("se=%d", kStunSound);
+    const std::string se = text("se=%d", frameSound(c, kStunSound));
     // Its first step starts the stun mark (entry 5) once.
     t[70] = damageHead(70, "stun", kUpright) + damageFrame(nullptr, 0, 1, kDizzy, "effect=5") + "label loop\n" +
             damageFrame(nullptr, 0, 8, kDizzy, se.c_str()) +
@@ -886,6 +887,31 @@ void withJabSpark(int c, const FighterMoves& m, std::map<int, std::string>* t4) 
     if (f != std::string::npos) a.insert(a.find('\n', f), " effect=1 eftype=1");
 }
 
+// The first frames' sounds of the attacks: a normal by its button (the
+// first row naming an animation gives it), a command move, a super art
+// (groups 0 and 2), the taunt. The throws' catches take theirs with the
+// throws.
+void withMoveSounds(int c, const FighterMoves& m, std::map<int, std::string>* t4, std::map<int, std::string>* t5) {
+    std::set<int> sounded;
+    for (int p = 0; p < kPostures; ++p)
+        for (int b = 0; b < kButtons; ++b)
+            for (int v = 0; v < kVariants; ++v) {
+                const int entry = m.normal[p][b][v].char_ix;
+                if (t4->count(entry) && sounded.insert(entry).second)
+                    (*t4)[entry] = withFirstSound((*t4)[entry], frameSound(c, kFirstButtonSound + b));
+            }
+    sounded.clear();
+    for (int g = 0; g < kGroups; ++g)
+        for (size_t i = 0; i < m.command[g].size(); ++i) {
+            const int entry = m.command[g][i].char_ix;
+            const bool super = g == 0 || g == 2;
+            if (!usesSlot(c, kGroupBase[g] + static_cast<int>(i / 4))) continue;
+            if (t5->count(entry) && sounded.insert(entry).second)
+                (*t5)[entry] = withFirstSound((*t5)[entry], frameSound(c, super ? kSuperSound : kCommandSound));
+        }
+    if (t5->count(m.taunt.char_ix)) (*t5)[m.taunt.char_ix] = withFirstSound((*t5)[m.taunt.char_ix], frameSound(c, kTauntSound));
+}
+
 std::string fighterSet(int c) {
     const FighterMoves& m = fighterMoves(c);
     std::map<int, std::string> t4, t5;
@@ -934,6 +960,7 @@ std::string fighterSet(int c) {
     put(m.leap.data_ix, kLeapRow);
     // The extras hold the taunt row's animation, the personal action's.
     for (auto& [entry, anim] : specialExtras(c, &more, &motion)) t5[entry] = anim;
+    withMoveSounds(c, m, &t4, &t5);
     const std::map<int, std::string> t8 = specialTable8(c, &more);
     const std::map<int, std::string> t9 = poseTable(c, &more);
 
@@ -988,7 +1015,8 @@ std::string fighterSet(int c) {
     // The rows up to the last one named exist; the table ends there.
     if (!motion.count(lastRow)) mvxy += text("row %d 0 0 0 0 0 0\n", lastRow);
 
-    const Throws throws = throwsOf(c);
+    Throws throws = throwsOf(c);
+    for (auto& [entry, anim] : throws.catching) anim = withFirstSound(anim, frameSound(c, kCatchSound));
     std::string s = neutralSet();
     if (c == 13) {
         s = replaced(s, dash(4, "dash_f", kDash, kSlide), hopDash(4, "dash_f"));
@@ -999,7 +1027,7 @@ std::string fighterSet(int c) {
     if (!standingCue(c).empty()) s = replaced(s, standLast, standingCue(c) + "cmd comm_end 0 0 loop\n");
     s = withOverlayPart(c, s);
     s = replaced(s, "table 4\nanim punch 6\nframe ctr=2 cg=+0 hit=1\ncmd comm_end 0 0 1\n",
-                 animationTable(1, groundReactions()) + animationTable(6, airReactions()) +
+                 animationTable(1, groundReactions(c)) + animationTable(6, airReactions()) +
                      animationTable(2, throws.catching) + animationTable(3, throws.caught) + animationTable(4, t4) +
                      animationTable(5, t5));
     s = replaced(s, "table rict\nrow 0\n", throws.rict);

@@ -45,6 +45,7 @@
 #include "Source/Game/rules/hit.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/resources/sc_sub.h"
+#include "Source/Game/sound/sound_disp.h"
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_pos.h"
@@ -263,6 +264,7 @@ void Game_Task(_TASK*) {
         fight_log_fighters();
     }
     stepCommandsProbe();
+    Disp_Sound_Code();
 }
 
 // The boot sets the attract loop before this task first runs.

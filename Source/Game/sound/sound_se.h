@@ -2,8 +2,8 @@
 // Single sound effects requested by the game flow.
 #include "UlmSDK/common/types.h"
 
-// Plays effect `code`; silent until the effect table exists, it keeps the
-// count of its calls and the last code.
+// Plays sound `code` at centre pan, keeping the count of its calls and the
+// last code.
 struct SoundSeCalls {
     u32 count;
     s16 code;
