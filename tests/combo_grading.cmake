@@ -5,8 +5,11 @@
 # combo shows none; the chain's two hits (kinds 0 and 1, row 0 of the combo
 # score: 300 + 200 x 1) show a two-hit window of 500, paid when it is in
 # place. At the match end both players' stages are graded by grade_t_table.
+#
+# The moves are also played by fight_music.cmake, which includes this file
+# for them alone.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-run_versus_fight("547 0 press right
+set(combo_grading_moves "547 0 press right
 547 1 press left
 707 0 press square
 709 0 release square
@@ -14,7 +17,11 @@ run_versus_fight("547 0 press right
 759 0 release square
 761 0 press cross
 763 0 release cross
-" 2143 out --test round-winner=0 --test fight-log)
+")
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  return()
+endif()
+run_versus_fight("${combo_grading_moves}" 2143 out --test round-winner=0 --test fight-log)
 string(REGEX MATCHALL "fight-log [0-9]+ (combo|score|stage) [^\n]*" lines "${out}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 list(FILTER lines EXCLUDE REGEX "^stage")
