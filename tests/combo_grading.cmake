@@ -6,7 +6,7 @@
 # score: 300 + 200 x 1) show a two-hit window of 500, paid when it is in
 # place. At the match end both players' stages are graded by grade_t_table.
 #
-# The moves are also played by fight_music.cmake, which includes this file
+# The moves are also played by fight_sound.cmake, which includes this file
 # for them alone.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 set(combo_grading_moves "547 0 press right
