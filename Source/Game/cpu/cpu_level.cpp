@@ -25,3 +25,7 @@ s16 Setup_Lv10(s16 xx) {
     while (xx >= 0 && xx + i < 9 && Control_Time > Level_10_Data[xx + i]) ++i;
     return i;
 }
+
+// No levels yet: one middle value for both.
+s16 Setup_WT_Data(WORK*) { return 30; }
+s16 Setup_LP_Data(WORK*) { return 30; }

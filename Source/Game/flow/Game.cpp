@@ -6,6 +6,7 @@
 
 #include "Host/kernel/host_test_options.h"
 #include "Source/Common/PPGFile.h"
+#include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/resources/DC_Ghost.h"
 #include "Source/Game/resources/MMTMCNT.h"
 #include "Source/Game/resources/MTRANS.h"
@@ -175,6 +176,7 @@ void stepCommandsProbe() {
 // set-up (fight_log).
 void startFightDigest() {
     fight_frames_set_up();
+    cpu_test_options_fight_start();
     stage_trace_begin();
     startCommandsProbe();
     if (!g_fighters.done) {

@@ -12,6 +12,7 @@
 #include "Source/Game/resources/SYS_sub2.h"
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/cpu/cpu.h"
+#include "Source/Game/cpu/cpu_script.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_disp.h"
 #include "Source/Game/fighters/plw.h"
@@ -163,6 +164,7 @@ void njUserInit() {
     Setup_Directory_Record_Data();
     vseDataTableInstall();
     sndInitialLoad();
+    cpu_install_game_tables();
 
     cpInitTask();
     cpReadyTask(kBootSlot, Probe_Wanted() ? Probe_Task : Init_Task);

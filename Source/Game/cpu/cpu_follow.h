@@ -1,0 +1,8 @@
+#pragma once
+// The follow-up after an attack step.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// Pattern_Index[id] = the follow-up script.
+void Decide_Follow_Menu(WORK* wk);

@@ -1,0 +1,30 @@
+#pragma once
+// Distances to the opponent, the choice of the attack script and the two
+// branches of the pattern scripts.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// PL_Distance[id] = |opponent x - own x| (integer parts).
+void Ck_Distance(WORK* wk);
+// |opponent y - own y|.
+s16 Ck_Distance_Height(WORK* wk);
+// The distance class 0-3 against Separate_Area (the first threshold the
+// distance does not pass), and against Shell_Separate_Area.
+s16 Ck_Area(WORK* wk);
+s16 Ck_Area_Shell(WORK* wk);
+// The signed distance with the lever toward the opponent's side into
+// Lever_Buff (4 or 8), or into Lever_Pool as a jump (5 or 9).
+void Ck_Distance_Lv(WORK* wk);
+void Ck_Distance_LvJ(WORK* wk);
+// |x1 - x2| in 16 bits.
+s16 Ck_Distance_XX(s16 x1, s16 x2);
+
+// Pattern_Index[id] = the attack script the free mode starts.
+void Select_Active(WORK* wk);
+
+// Switches the side to script Next_Menu of mode Next_Action (1: free).
+void Next_Another_Menu(WORK* wk, s16 Next_Action, u16 Next_Menu);
+// Ends the running script at its next run unless the guard test takes
+// over; returns what the guard test returned.
+s32 Next_End(WORK* wk);

@@ -1,0 +1,101 @@
+#pragma once
+// The step primitives the pattern scripts are built from, each called every
+// frame while its step is current. Levers given as directions are
+// guard-relative: 0 toward the opponent, 1 away, anything else none.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// Control steps (cpu_control.cpp).
+void End_Pattern(WORK* wk);
+void Next_Be_Passive(WORK* wk);
+void Turn_Over_On(WORK* wk);
+void Pierce_On(WORK* wk);
+void Lever_On(WORK* wk, u16 LR_Lever, u16 UD_Lever);
+void Lever_Off(WORK* wk);
+void Only_Shot(WORK* wk, u16 Lever_Data);
+void Branch_Unit_Area(WORK* wk, s16 Next_Action, u16 Menu_00, u16 Menu_01, u16 Menu_02, u16 Menu_03);
+void Com_Random_Select(WORK* wk, s16 Next_Action, u16 Menu_00, u16 Menu_01, u16 Menu_02, u16 Menu_03,
+                       s16 Rnd_Type);
+void Branch_Wait_Area(WORK* wk, s16 Time_00, s16 Time_01, s16 Time_02, s16 Time_03);
+// The end of a step that ran frames of its own: the next step, in the next
+// frame, with the phase and scratch and the parry and limited flags
+// cleared, and the reaction flag too unless a reaction script runs.
+void Step_Finish(WORK* wk);
+// The button-word bit of a guard-relative direction by the fighter's facing.
+u16 Setup_Guard_Lever(WORK* wk, u16 Lever);
+// k for each of the 16 random values, by Rnd_Type.
+extern const u8 Com_Rnd_Select_Data[6][16];
+
+// Movement, waiting and guarding (cpu_move.cpp).
+void Approach_Walk(WORK* wk, s16 Target_Pos, s16 Option);
+void Keep_Away(WORK* wk, s16 Target_Pos, s16 Option);
+void Walk(WORK* wk, u16 Lever, s16 Time);
+void Search_Back_Term(WORK* wk, s16 Move_Value, s16 Next_Action, u16 Next_Menu);
+void Wait(WORK* wk, s16 Time);
+void Look(WORK* wk, s16 Time);
+void Keep_Status(WORK* wk, u16 Lever_Data, u16 Option_Data);
+void Wait_Get_Up(WORK* wk, u16 Lever_Data, s16 Option);
+void Wait_Attack_Complete(WORK* wk, u16 Lever_Data, s16 Option);
+void Wait_Lie(WORK* wk, u16 Lever_Data);
+void VS_Jump_Guard(WORK* wk);
+void Forced_Guard(WORK* wk, u16 Guard_Type);
+void Provoke(WORK* wk, u16 Lever);
+
+// Ground attacks (cpu_attack.cpp).
+void Normal_Attack(WORK* wk, s16 Reaction, u16 Lever_Data);
+void Adjust_Attack(WORK* wk, s16 Reaction, u16 Lever_Data);
+void Normal_Attack_SP(WORK* wk, s16 Reaction, u16 Lever_Data, s16 Time);
+void Lever_Attack(WORK* wk, s16 Reaction, u16 Lever, u16 Lever_Data);
+void Lever_Attack_SP(WORK* wk, s16 Reaction, u16 Lever, u16 Lever_Data, s16 Time);
+
+// Super arts and the charged special (cpu_super.cpp).
+void SA_Term(WORK* wk, u16 SA0, u16 SA1, u16 SA2, s16 Term_No);
+void Check_SA(WORK* wk, s16 Next_Action, u16 Next_Menu);
+void Check_EX(WORK* wk, s16 Next_Action, u16 Next_Menu);
+void Check_SA_Full(WORK* wk, s16 Next_Action, u16 Next_Menu);
+void Push_Shot(WORK* wk, u16 Power_Level);
+void Setup_TALVOR_LEVEL(WORK* wk);
+
+// Exit conditions (cpu_term.cpp).
+void EM_Term(WORK* wk, s16 Range_X, s16 Range_Y, s16 Exit_Number, s16 Next_Action, u16 Next_Menu);
+void SHELL_Term(WORK* wk, s16 Next_Command, s16 Exit_Number, s16 Next_Action, u16 Next_Menu);
+
+// Jumps and jump attacks (cpu_jump.cpp).
+void Short_Range_Attack(WORK* wk, s16 Reaction, u16 Lever_Data, s16 Next_Action, u16 Next_Menu);
+void Jump(WORK* wk, s16 Jump_Dir);
+void Hi_Jump(WORK* wk, s16 Pl_Number, s16 Jump_Dir);
+void Jump_Attack(WORK* wk, u16 Reaction, s16 Time_Data, u16 Lever_Data, s16 Jump_Dir);
+void Hi_Jump_Attack(WORK* wk, u16 Reaction, s16 Time_Data, u16 Lever_Data, s16 Jump_Dir);
+void Jump_Attack_Term(WORK* wk, s16 Range_X, s16 Range_Y, u16 Reaction, u16 Lever_Data, s16 Jump_Dir, s16 Range_JX,
+                      s16 Range_JY, u16 J_Lever_Data);
+void Hi_Jump_Attack_Term(WORK* wk, s16 Range_X, s16 Range_Y, u16 Reaction, u16 Lever_Data, s16 Jump_Dir,
+                         s16 Range_JX, s16 Range_JY, u16 J_Lever_Data);
+void UVO_JA_Term(WORK* wk, u16 Reaction, s16 Jump_Dir, s16 JY, s16 Jump_Dir2, s16 RX, s16 RY, u16 Lever_Data,
+                 s16 RJX, s16 RJY, u16 JLD);
+void UVO_HJA_Term(WORK* wk, u16 Reaction, s16 Jump_Dir, s16 JY, s16 Jump_Dir2, s16 RX, s16 RY, u16 Lever_Data,
+                  s16 RJX, s16 RJY, u16 JLD);
+
+// Command input (cpu_command.cpp).
+void Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u16 Ex_Shot);
+void Check_Store_Lever(WORK* wk, u16 Tech_Number, s16 Next_Action, u16 Next_Menu);
+
+// Jump, high-jump and rapid command attacks (cpu_jump_command.cpp).
+void J_Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u16 Ex_Shot);
+void Jump_Command_Attack_Term(WORK* wk, u16 Reaction, u16 Tech_Number, u16 Power_Level, u16 Ex_Shot, s16 RX, s16 RY,
+                              s16 Jump_Dir, s16 JRX, s16 JRY, u16 JLD);
+void Hi_Jump_Command_Attack_Term(WORK* wk, u16 Reaction, u16 Tech_Number, u16 Power_Level, u16 Ex_Shot, s16 RX,
+                                 s16 RY, s16 Jump_Dir, s16 JRX, s16 JRY, u16 JLD);
+void UVO_JCA_Term(WORK* wk, u16 Reaction, s16 Jump_Dir, s16 JY, s16 Jump_Dir2, s16 RX, s16 RY, u16 Tech_Number,
+                  u16 Power_Level, u16 Ex_Shot, s16 RJX, s16 RJY, u16 JLD);
+void UVO_HJCA_Term(WORK* wk, u16 Reaction, s16 Jump_Dir, s16 JY, s16 Jump_Dir2, s16 RX, s16 RY, u16 Tech_Number,
+                   u16 Power_Level, u16 Ex_Shot, s16 RJX, s16 RJY, u16 JLD);
+void Rapid_Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Shot, s16 Time);
+
+// Situational conditions (cpu_conditions.cpp).
+void ETC_Term(WORK* wk, s16 Exit_No, s16 Next_Action, u16 Next_Menu);
+void Check_BOSS(WORK* wk, s16 Next_Action, u16 Next_Menu);
+void Check_BOSS_EX(WORK* wk, s16 Next_Action, u16 Next_Menu);
+
+// The parry step (cpu_reaction.cpp).
+void Next_Be_Flip(WORK* wk, s16 xx);

@@ -1,0 +1,5 @@
+#include "Source/Game/cpu/cpu_steps.h"
+
+// The exit conditions are not built yet: a script reaching one ends.
+void EM_Term(WORK* wk, s16, s16, s16, s16, u16) { End_Pattern(wk); }
+void SHELL_Term(WORK* wk, s16, s16, s16, u16) { End_Pattern(wk); }
