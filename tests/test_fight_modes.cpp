@@ -128,6 +128,7 @@ TEST_F(FightModesTest, DemonstrationBetweenTwoComputersFightsOnScreen) {
 
 // The computer side stands idle: the human walks in, punching, and wins.
 TEST_F(FightModesTest, ArcadeHumanKnocksOutTheIdleComputerTwiceAndMeetsTheNextOpponent) {
+    hostSetTestOptions({{"cpu-idle", ""}});
     playToFight(&flowScenes);
     std::vector<u8> scenes = {G_No[1]};
     std::vector<std::pair<s8, s8>> decisions;  // type and winner
@@ -149,8 +150,10 @@ TEST_F(FightModesTest, ArcadeHumanKnocksOutTheIdleComputerTwiceAndMeetsTheNextOp
     EXPECT_EQ(PL_Wins[0], 0);  // the next fight starts afresh
 }
 
-// Neither side lands a hit: the clock runs out on equal vitality.
+// Neither side lands a hit (the computer held idle): the clock runs out
+// on equal vitality.
 TEST_F(FightModesTest, AnArcadeRoundLeftAloneEndsByTimeOverAndGoesToTheJudges) {
+    hostSetTestOptions({{"cpu-idle", ""}});
     playToFight(&flowScenes);
     ASSERT_TRUE(until(fighting, 600));
     ASSERT_TRUE(fastForwardUntil([] { return Conclusion_Flag != 0; }, 1500));

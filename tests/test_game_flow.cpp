@@ -126,8 +126,9 @@ TEST_F(GameFlowTest, AttractLoopRunsItsScenesInACircle) {
 
 TEST_F(GameFlowTest, StartLeadsThroughTitleMenuAndSelectIntoTheFight) {
     // The fight's frames below count from a start without the staged
-    // entrances, whose animations would change the frames' drawing.
-    hostSetTestOptions({{"no-entrances", ""}});
+    // entrances, whose animations would change the frames' drawing, and
+    // with the computer side idle, whose moves would too.
+    hostSetTestOptions({{"no-entrances", ""}, {"cpu-idle", ""}});
     std::vector<Scene> scenes;
     playToFight(&scenes);
     const std::vector<Scene> expected = {{1, 1}, {2, 0}, {2, 12}, {2, 1}, {2, 2}};
