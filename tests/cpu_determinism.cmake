@@ -1,0 +1,22 @@
+# run.cpu_fight's arcade fight twice with the computer's log, the fight
+# log, the words' digest and the frames' hash: both runs print the same.
+# Side 0 starting its walk 40 frames earlier gives the computer another
+# course.
+include(${CMAKE_CURRENT_LIST_DIR}/cpu_fight.cmake)
+set(logs --test select=11,2 --test cpu-log --test fight-log --test fight-digest=500 --hash)
+cpu_fight_moves(300 moves)
+run_fight_script("${moves}" 900 first ${logs})
+run_fight_script("${moves}" 900 second ${logs})
+if(NOT first MATCHES "fight-digest [0-9a-f]+ frames 500" OR NOT first MATCHES "\n[0-9a-f]+\n?$")
+  message(FATAL_ERROR "no digest or hash in:\n${first}")
+endif()
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "two runs differ:\n${first}\n----\n${second}")
+endif()
+cpu_fight_moves(260 moves)
+run_fight_script("${moves}" 900 earlier ${logs})
+string(REGEX MATCHALL "cpu [0-9]+ [^\n]*" cpu_first "${first}")
+string(REGEX MATCHALL "cpu [0-9]+ [^\n]*" cpu_earlier "${earlier}")
+if(cpu_first STREQUAL cpu_earlier)
+  message(FATAL_ERROR "an earlier walk left the computer's course unchanged:\n${first}")
+endif()
