@@ -14,6 +14,34 @@ s16 Setup_Lv10(s16 xx);
 // The computer opponent's difficulty values.
 extern u8 CC_Value[2];
 
+extern const u16 Level_04_Data[3];
+extern const u16 Level_08_Data[3][7];
+// How many thresholds Control_Time exceeds: 0-3 from Level_04_Data[xx],
+// 0-7 over row xx of Level_08_Data, 0-17 over row xx of Level_18_Data.
+s16 Setup_Lv04(s16 xx);
+s16 Setup_Lv08(s16 xx);
+s16 Setup_Lv18(s16 xx);
+// The level corrected for the difficulty option, within 0..max - 1.
+s32 emLevelRemake(s32 now, s32 max, s32 exd);
+// The parries in a row after which projectiles are no longer parried.
+s32 emGetMaxBlocking();
+
+// The side that plays weakly in the attract loop's demonstration fights.
+extern s8 Weak_PL;
+
+// Frames before an attack step presses, and of the reaction delay, by
+// character, level 0-19 and a draw 0-31.
+extern const s8 Combo_Speed_Unit_Data[20][20][32];
+extern const s8 Reflection_Speed_Unit_Data[20][20][32];
+extern const u8 VS_Catch_Data[8];
+extern const u8 LOOK_POSITION_Data[8][32];
+extern const u8 Wait_Time_Data[4][8];
+
+// The attack delay and the reaction delay in frames; the chance out of 32
+// to answer a throw attempt.
+s8 Select_Combo_Speed(WORK* wk);
+s8 Select_Reflection_Time(WORK* wk);
+u8 Setup_VS_Catch_Data(WORK* wk);
 // The level's wait and watch times, for a Wait or Look of time 0.
 s16 Setup_WT_Data(WORK* wk);
 s16 Setup_LP_Data(WORK* wk);

@@ -20,8 +20,26 @@ void Ck_Distance_LvJ(WORK* wk);
 // |x1 - x2| in 16 bits.
 s16 Ck_Distance_XX(s16 x1, s16 x2);
 
+// The level and the draw of the latest choice, one pair for both sides.
+extern s8 Lv;
+extern s8 Rnd;
+
 // Pattern_Index[id] = the attack script the free mode starts.
 void Select_Active(WORK* wk);
+// The super-art row (1-4) of a ready art, also stored through pl_id; 0
+// when none.
+s16 Check_SA_Active(WORK* wk, s16* pl_id);
+// Chooses the reaction to the situation in VS_Tech[id]: 1 when a reaction
+// starts (mode 5 or 6), -1 when the situation is not answered.
+s32 Select_Passive(WORK* wk);
+// The reaction's level: 8 levels for a split situation, else 4; sets Lv.
+s16 Devide_Level(s16 xx);
+// The reaction's draw; sets Rnd.
+s8 Setup_Random(WORK* wk);
+// Rnd with bit 3 set when an art is ready or either fighter is low.
+s8 Check_Dramatic(WORK* wk, s16 PL_id);
+// Combo_Speed[id]: 1 on a script's first step, else the attack delay.
+void Check_First_Menu(WORK* wk);
 
 // Switches the side to script Next_Menu of mode Next_Action (1: free).
 void Next_Another_Menu(WORK* wk, s16 Next_Action, u16 Next_Menu);

@@ -2,4 +2,4 @@
 
 // Nothing recognised yet: no threshold and no draw.
 s8 Setup_Next_Stand_Timer(WORK*) { return 0; }
-void Setup_Next_Squat_Timer() {}
+s8 Setup_Next_Squat_Timer() { return 0; }
