@@ -26,6 +26,34 @@ s16 Setup_Lv10(s16 xx) {
     return i;
 }
 
-// No levels yet: one middle value for both.
+const u16 Level_04_Data[3] = {631, 751, 871};
+const u16 Level_08_Data[3][7] = {
+    {541, 601, 661, 721, 781, 841, 901},
+    {571, 631, 691, 751, 811, 871, 931},
+    {571, 631, 691, 751, 811, 871, 931},
+};
+
+namespace {
+
+s16 count_over(const u16* thresholds, s16 n) {
+    s16 i = 0;
+    while (i < n && Control_Time > thresholds[i]) ++i;
+    return i;
+}
+
+}  // namespace
+
+s16 Setup_Lv04(s16 xx) { return xx >= 0 && xx < 3 ? count_over(&Level_04_Data[xx], static_cast<s16>(3 - xx)) : 0; }
+s16 Setup_Lv08(s16 xx) { return xx >= 0 && xx < 3 ? count_over(Level_08_Data[xx], 7) : 0; }
+s16 Setup_Lv18(s16 xx) { return xx >= 0 && xx < 9 ? count_over(Level_18_Data[xx], 17) : 0; }
+
+s8 Weak_PL;
+
+// Not built yet: neutral values.
+s32 emLevelRemake(s32 now, s32, s32) { return now; }
+s32 emGetMaxBlocking() { return 3; }
+s8 Select_Combo_Speed(WORK*) { return 1; }
+s8 Select_Reflection_Time(WORK*) { return 0; }
+u8 Setup_VS_Catch_Data(WORK*) { return 0; }
 s16 Setup_WT_Data(WORK*) { return 30; }
 s16 Setup_LP_Data(WORK*) { return 30; }

@@ -60,6 +60,17 @@ s16 Ck_Distance_XX(s16 x1, s16 x2) {
     return static_cast<s16>(d < 0 ? -d : d);
 }
 
+s8 Lv;
+s8 Rnd;
+
+// Not built yet: no super-art choice, no reaction.
+s16 Check_SA_Active(WORK*, s16*) { return 0; }
+s32 Select_Passive(WORK*) { return -1; }
+s16 Devide_Level(s16) { return Lv = 0; }
+s8 Setup_Random(WORK*) { return Rnd = 0; }
+s8 Check_Dramatic(WORK*, s16) { return Rnd; }
+void Check_First_Menu(WORK* wk) { Combo_Speed[wk->id & 1] = 1; }
+
 void Select_Active(WORK* wk) {
     const s16 id = wk->id & 1;
     const s16 area = Area_Number[id] >= 0 && Area_Number[id] < 3 ? Area_Number[id] : 3;
