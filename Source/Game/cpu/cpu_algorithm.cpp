@@ -55,6 +55,8 @@ void cpu_test_options_fight_start() {
     g_options.idle = hostTestOption("cpu-idle").has_value();
 }
 
+bool cpu_log_on() { return g_options.log; }
+
 u16 cpu_algorithm(WORK* wk) {
     // The runs made before the computer moved keep their idle opponent.
     if (g_options.idle) return 0;

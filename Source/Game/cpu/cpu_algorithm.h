@@ -28,3 +28,5 @@ void Shift_Resume_Lv(WORK* wk);
 
 // The cpu-log and cpu-idle test options, read again at each fight's set-up.
 void cpu_test_options_fight_start();
+// Whether cpu-log is on; the choices print their own lines through it.
+bool cpu_log_on();
