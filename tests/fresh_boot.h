@@ -161,6 +161,29 @@ inline void clearCommandInput() {
     std::memset(cmd_refused, 0, sizeof cmd_refused);
 }
 
+// Every record of the computer opponent's state, as (address, bytes): the
+// boot's state clears them all, and the CPU tests compare them.
+template <class F>
+void forEachCpuState(F&& f) {
+    auto a = [&f](auto& v) { f(static_cast<void*>(&v), sizeof v); };
+    a(CP_No), a(CP_Index), a(Pattern_Index), a(Last_Pattern_Index), a(Disposal_Again);
+    a(Return_CP_No), a(Return_CP_Index), a(Return_Pattern_Index);
+    a(Lever_Buff), a(Lever_LR), a(Lever_Pool), a(Free_Lever), a(Lever_Squat), a(Resume_Lever), a(Lever_Store);
+    a(PL_Distance), a(Area_Number), a(Separate_Area), a(Shell_Separate_Area), a(Com_Width_Data);
+    a(Attack_Flag), a(Attack_Counter), a(Last_Attack_Counter), a(Guard_Counter), a(Type_of_Attack);
+    a(Attack_Count_Buff), a(Attack_Count_Index), a(Attack_Count_No0), a(Reset_Timer), a(Lie_Flag), a(VS_Tech);
+    a(Standing_Timer), a(Standing_Master_Timer), a(Squat_Timer), a(Squat_Master_Timer), a(Jump_Pass_Timer);
+    a(Passive_Flag), a(Flip_Flag), a(Counter_Attack), a(Limited_Flag), a(Guard_Flag), a(Pierce_Menu);
+    a(Turn_Over), a(Before_Look), a(Before_Jump), a(Continue_Menu), a(Shell_Ignore_Timer), a(Last_Eftype);
+    a(Timer_00), a(Timer_01), a(Guard_Type), a(Receive_Flag), a(Combo_Speed), a(Stock_Hit_Flag);
+    a(Shell_Address), a(Tech_Address), a(Tech_Index), a(Rapid_Index), a(Rapid_No), a(TALVOR_No), a(TALVOR_Term);
+    a(Term_No), a(M_Lv), a(Flip_Counter), a(Bullet_Counter), a(Bullet_No), a(Turn_Over_Timer), a(Rolling_Flag);
+    a(Passive_Mode), a(PASSIVE_X), a(EM_Rank), a(CPU_Time_Lag), a(CPU_Rec), a(time_check), a(time_check_ix);
+}
+inline void clearCpuState() {
+    forEachCpuState([](void* p, size_t n) { std::memset(p, 0, n); });
+}
+
 // Game records that a run before left behind.
 inline void resetGameRecords() {
     Game_pause = Mode_Type = Play_Mode = Play_Type = 0;
@@ -245,7 +268,7 @@ inline void resetGameRecords() {
     }
     Torv_Appear_Flag = 0;
     init_slow_flag();
-    std::memset(CPU_Rec, 0, sizeof CPU_Rec);
+    clearCpuState();
     p1sw_buff = p2sw_buff = p3sw_buff = p4sw_buff = 0;
     p1sw_0 = p2sw_0 = p3sw_0 = p4sw_0 = 0;
     p1sw_1 = p2sw_1 = p3sw_1 = p4sw_1 = 0;

@@ -1,0 +1,118 @@
+#pragma once
+// The settle fixture's fighters with side 1 operated by the computer, the
+// opponent's fields set by hand and the round running. Each test installs
+// step tables of its own (every script of them by default one Only_Shot of
+// its number's marker word) and the game's tables come back after it.
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "Source/Game/cpu/cpu.h"
+#include "Source/Game/cpu/cpu_algorithm.h"
+#include "Source/Game/cpu/cpu_modes.h"
+#include "Source/Game/cpu/cpu_script.h"
+#include "Source/Game/cpu/cpu_select.h"
+#include "Source/Game/cpu/cpu_steps.h"
+#include "Source/Game/cpu_patterns/cpu_patterns.h"
+#include "Source/Game/fighters/random.h"
+#include "Source/Game/flow/replay.h"
+#include "fresh_boot.h"
+#include "settle_fixture.h"
+
+class CpuTest : public SettleTest {
+protected:
+    using P = CpuPrim;
+    using Script = std::vector<CPU_STEP>;
+
+    void SetUp() override {
+        SettleTest::SetUp();
+        cpu_test_options_fight_start();
+        w(1).operator_ = 0;
+        Allow_a_battle_f = 1;
+        pcon_dp_flag = 0;
+        opponentAt(150);
+        xy_set_pos(w(1).xyz[0], 200);
+        w(0).pat_status = 0;
+        w(0).kind_of_waza = 0;
+        plw[0].caution_flag = 0;
+        Com_Initialize(&w(1));  // as a fight's first frame sets it up
+        // The tables the bounds are checked against have their real sizes.
+        for (u8 k = 0; k < CPU_TABLE_KINDS; ++k)
+            for (s16 pl = 0; pl < 20; ++pl) markers(static_cast<CpuTableKind>(k), pl, 16);
+        markers(CPU_PASSIVE, 13, 164);
+        markers(CPU_ATTACK, 9, 102);
+        markers(CPU_ATTACK, 11, 90);
+        install();
+    }
+    void TearDown() override {
+        cpu_install_game_tables();
+        Allow_a_battle_f = 0;
+        SettleTest::TearDown();
+    }
+
+    // The word script n of the fixture's tables outputs.
+    static u16 marker(u16 n) { return static_cast<u16>((n + 1) << 4); }
+    static Script shot(u16 word) { return {cpu_step(P::Only_Shot, {word})}; }
+    void markers(CpuTableKind kind, s16 pl, u16 scripts) {
+        steps_[kind][pl].clear();
+        for (u16 n = 0; n < scripts; ++n) steps_[kind][pl].push_back(shot(marker(n)));
+    }
+    void setScript(CpuTableKind kind, s16 pl, u16 n, Script s) { steps_[kind][pl].at(n) = std::move(s); }
+    // Installs the fixture's tables; the scripts the check refused.
+    int install() {
+        const CPU_TABLE* table[CPU_TABLE_KINDS][20];
+        for (u8 k = 0; k < CPU_TABLE_KINDS; ++k) {
+            for (s16 pl = 0; pl < 20; ++pl) {
+                std::vector<CPU_SCRIPT>& views = views_[k][pl];
+                views.clear();
+                for (const Script& s : steps_[k][pl]) views.push_back({s.data(), static_cast<u16>(s.size())});
+                tables_[k][pl] = {views.data(), static_cast<u16>(views.size())};
+                table[k][pl] = &tables_[k][pl];
+            }
+        }
+        return cpu_install_tables(table[CPU_ATTACK], table[CPU_PASSIVE]);
+    }
+
+    // Side 1 starts script n of its character's table of that kind (mode 2
+    // or 6) at its first step.
+    static void enter(CpuTableKind kind, u16 n) {
+        CP_No[1][0] = kind == CPU_ATTACK ? 2 : 6;
+        CP_No[1][1] = CP_No[1][2] = CP_No[1][3] = 0;
+        Pattern_Index[1] = n;
+        std::memset(CP_Index[1], 0, sizeof CP_Index[1]);
+    }
+    // Side 1 runs `s` as attack script 0 from its first step.
+    void play(Script s) {
+        setScript(CPU_ATTACK, plw[1].player_number, 0, std::move(s));
+        install();
+        enter(CPU_ATTACK, 0);
+    }
+    // Side 1's word of a frame, and of `n` frames.
+    static u16 frame() { return cpu_algorithm(&w(1)); }
+    static std::vector<u16> frames(int n) {
+        std::vector<u16> words;
+        for (int f = 0; f < n; ++f) words.push_back(frame());
+        return words;
+    }
+    static void opponentAt(s16 x) { xy_set_pos(w(0).xyz[0], x); }
+    // Where every random stream stands.
+    static std::array<s16, 9> streams() {
+        return {Random_ix16,     Random_ix32,     Random_ix16_ex,     Random_ix32_ex, Random_ix16_bg,
+                Random_ix16_com, Random_ix32_com, Random_ix16_ex_com, Random_ix32_ex_com};
+    }
+    // The whole computer state, to see what a call left alone.
+    static std::vector<u8> cpuState() {
+        std::vector<u8> bytes;
+        forEachCpuState([&bytes](void* p, size_t n) {
+            const u8* b = static_cast<const u8*>(p);
+            bytes.insert(bytes.end(), b, b + n);
+        });
+        return bytes;
+    }
+
+private:
+    std::vector<Script> steps_[CPU_TABLE_KINDS][20];
+    std::vector<CPU_SCRIPT> views_[CPU_TABLE_KINDS][20];
+    CPU_TABLE tables_[CPU_TABLE_KINDS][20] = {};
+};
