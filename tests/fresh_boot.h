@@ -18,6 +18,7 @@
 #include "Host/sound_driver/sound_driver.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu.h"
+#include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/colour_controllers.h"
@@ -182,6 +183,9 @@ void forEachCpuState(F&& f) {
 }
 inline void clearCpuState() {
     forEachCpuState([](void* p, size_t n) { std::memset(p, 0, n); });
+    // cpu-log and cpu-idle as the test options now stand, not as an
+    // earlier test's fight left them.
+    cpu_test_options_fight_start();
 }
 
 // Game records that a run before left behind.
