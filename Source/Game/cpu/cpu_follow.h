@@ -6,3 +6,5 @@ struct WORK;
 
 // Pattern_Index[id] = the follow-up script.
 void Decide_Follow_Menu(WORK* wk);
+// Switches the side to follow-up script n after an attack step.
+void Setup_Follow(WORK* wk, u16 n);

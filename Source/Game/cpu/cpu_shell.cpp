@@ -1,5 +1,8 @@
+#include "Source/Game/cpu/cpu_shell.h"
+
 #include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/cpu/cpu_modes.h"
 
-// No projectile-reaction scripts yet.
+// No projectile answers yet.
+s32 Check_Shell(WORK*) { return 0; }
 void Com_VS_Shell(WORK* wk) { Next_Be_Free(wk); }

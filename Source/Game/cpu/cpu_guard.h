@@ -1,0 +1,15 @@
+#pragma once
+// The guard modes' decisions.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// The guard word into Lever_Buff[id]: back, with down when the kind and
+// the attack ask for it.
+void Check_Guard_Type(WORK* wk, WORK* em);
+// 1 while the guard is to be held; 1 while the attack goes on.
+s32 Ck_Exit_Guard(WORK* wk, WORK* em);
+s32 Ck_Exit_Guard_Sub(WORK* wk, WORK* em);
+// Nonzero after setting a situation that answers the guarded attack.
+s32 Check_Counter_Attack(WORK* wk);
+s32 Check_Hamari(WORK* wk);

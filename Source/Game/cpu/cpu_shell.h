@@ -1,0 +1,8 @@
+#pragma once
+// Answers to the opponent's projectiles.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// 1 when it has switched the side to a projectile answer.
+s32 Check_Shell(WORK* wk);
