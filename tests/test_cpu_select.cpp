@@ -1,4 +1,5 @@
-// The computer opponent's levels and its delay, chance and time tables.
+// The computer opponent's levels, its delay, chance and time tables, and
+// its choice of attack and reaction scripts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,7 +27,9 @@
 
 namespace {
 
-// Side 1 is the computer's, its character set by hand.
+// Side 1 is the computer's, its character and the opponent's vitality set
+// by hand; the choices read the fixture's selection tables, all 255 (no
+// answer) and 0 (stand) until a test writes a cell.
 class CpuChoice : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,8 +70,14 @@ protected:
         Separate_Area[1][0] = 50;
         Separate_Area[1][1] = 100;
         Separate_Area[1][2] = 200;
+        clearTables();
+        cpu_install_selection(&installed_);
     }
     void TearDown() override {
+        cpu_install_selection(nullptr);
+        hostSetTestOptions({});
+        cpu_test_options_fight_start();
+        hostTakeTestOutput();
         kept_.restore();
     }
 
@@ -112,6 +121,30 @@ protected:
     static void next32(s16 v) { nextDraw(Random_ix32, random_tbl_32, v); }
     static void next32ex(s16 v) { nextDraw(Random_ix32_ex, random_tbl_32_ex, v); }
 
+    void clearTables() {
+        std::memset(active_, 0, sizeof active_);
+        std::memset(super_, 0, sizeof super_);
+        std::memset(passive_, 255, sizeof passive_);
+        std::memset(passive_d_, 255, sizeof passive_d_);
+    }
+    // Every column of a reaction row's level.
+    void answer(s16 area, s16 pl, s16 row, s16 level, u8 v) {
+        for (s16 c = 0; c < 16; ++c) reaction(area, pl, row, level, c) = v;
+    }
+    u8& reaction(s16 area, s16 pl, s16 row, s16 level, s16 column) {
+        return area == 3 ? passive_d_[pl][row][level][column] : passive_[area][pl][row][level][column];
+    }
+
+    u8 active_[4][20][8][32];
+    u8 super_[4][4][4][32];
+    u8 passive_[3][20][32][4][16];
+    u8 passive_d_[20][16][4][16];
+    const CpuSelection installed_ = {
+        {&active_[0], &active_[1], &active_[2], &active_[3]},
+        {&super_[0], &super_[1], &super_[2], &super_[3]},
+        {&passive_[0], &passive_[1], &passive_[2]},
+        &passive_d_,
+    };
     KeptGlobals kept_;
 };
 
@@ -329,6 +362,327 @@ TEST_F(CpuLevels, WaitWatchAndCatchByLevel) {
         EXPECT_EQ(Setup_VS_Catch_Data(cpu()), c.chance) << c.clock << " " << int(c.difficulty);
         EXPECT_EQ(Lv, c.lv);
     }
+}
+
+using CpuSelect = CpuChoice;
+
+TEST_F(CpuSelect, AttackByClassLevelAndDraw) {
+    struct Case {
+        const char* what;
+        s16 area, pl, clock;
+        s8 break_in;
+        u8 demo, difficulty;
+        s16 draw;
+        s16 cls, level;
+    };
+    const Case cases[] = {
+        {"close, level 0", 0, 2, 0, 0, 1, 2, 3, 0, 0},
+        {"middle, level 1", 1, 11, 542, 0, 1, 2, 30, 1, 1},
+        {"far, level 3", 2, 19, 700, 0, 1, 2, 17, 2, 3},
+        {"farther, level 7", 3, 0, 1000, 0, 1, 2, 0, 3, 7},
+        {"a negative class as farther", -1, 4, 0, 0, 1, 2, 9, 3, 0},
+        {"a class past 3 as farther", 6, 4, 0, 0, 1, 2, 9, 3, 0},
+        {"challenger", 0, 5, 0, 2, 1, 2, 12, 0, 7},
+        {"challenger at difficulty 0", 0, 5, 0, 2, 1, 0, 12, 0, 5},
+        {"weak demo side", 1, 5, 1000, 0, 0, 2, 12, 1, 2},
+        {"difficulty 7", 2, 5, 700, 0, 1, 7, 12, 2, 7},
+        {"difficulty 0", 2, 5, 542, 0, 1, 0, 12, 2, 0},
+    };
+    for (const Case& c : cases) {
+        character(c.pl);
+        Area_Number[1] = c.area;
+        Control_Time = c.clock;
+        Break_Into_CPU = c.break_in;
+        Demo_Flag = c.demo;
+        save_w[0].Difficulty = c.difficulty;
+        clearTables();
+        active_[c.cls][c.pl][c.level][c.draw] = 77;
+        next32ex(c.draw);
+        Select_Active(cpu());
+        EXPECT_EQ(Pattern_Index[1], 77) << c.what;
+        EXPECT_EQ(Lv, c.level) << c.what;
+        EXPECT_EQ(Rnd, c.draw) << c.what;
+    }
+}
+
+TEST_F(CpuSelect, ReadySuperArtPicksItsRowOnTheFourLevelScale) {
+    struct Case {
+        u8 me;
+        s16 art;
+        s8 ok;
+        s16 n;
+    };
+    const Case cases[] = {
+        {9, 0, -1, 3}, {9, 1, -1, 2}, {9, 2, -1, 2}, {3, 2, -1, 1}, {10, 2, -1, 1}, {3, 0, -1, 0},
+        {10, 1, -1, 0}, {17, 2, -1, 4}, {17, 0, -1, 0}, {9, 0, 1, 0},  {9, 0, 0, 0},   {5, 2, -1, 0},
+    };
+    Control_Time = 700;  // level 1 of 4, 3 of 8
+    Area_Number[1] = 2;
+    for (const Case& c : cases) {
+        // The ordinary table reads the fighter's character.
+        plw[1].player_number = 6;
+        My_char[1] = c.me;
+        super_arts[1].kind_of_arts = c.art;
+        super_arts[1].ok = c.ok;
+        s16 stored = 99;
+        EXPECT_EQ(Check_SA_Active(cpu(), &stored), c.n) << int(c.me) << " art " << c.art << " ok " << int(c.ok);
+        EXPECT_EQ(stored, c.n ? c.n : 99);
+        clearTables();
+        active_[2][6][3][5] = 11;
+        if (c.n) super_[2][c.n - 1][1][5] = 88;
+        next32ex(5);
+        Select_Active(cpu());
+        EXPECT_EQ(Pattern_Index[1], c.n ? 88 : 11) << int(c.me) << " art " << c.art << " ok " << int(c.ok);
+        EXPECT_EQ(Lv, c.n ? 1 : 3);
+    }
+}
+
+TEST_F(CpuSelect, DebugSwitch54ForcesTheAttack) {
+    active_[0][5][0][3] = 6;
+    Area_Number[1] = 0;
+    next32ex(3);
+    Debug_w[54] = 5;
+    Select_Active(cpu());
+    EXPECT_EQ(Pattern_Index[1], 4);
+    Debug_w[54] = 0;
+    next32ex(3);
+    Select_Active(cpu());
+    EXPECT_EQ(Pattern_Index[1], 6);
+}
+
+TEST_F(CpuSelect, UnansweredSituationLeavesTheScriptRunning) {
+    Area_Number[1] = 2;
+    CP_No[1][0] = 2;
+    CP_No[1][1] = 3;
+    CP_Index[1][0] = 4;
+    CP_Index[1][1] = 1;
+    Pattern_Index[1] = 6;
+    Timer_00[1] = 17;
+    Passive_Flag[1] = Counter_Attack[1] = 1;
+    Jump_Pass_Timer[1][1] = 9;
+    Attack_Counter[1] = 12;
+    Standing_Timer[1] = 40;
+    VS_Tech[1] = 7;
+    EXPECT_EQ(Select_Passive(cpu()), -1);
+    EXPECT_EQ(Jump_Pass_Timer[1][2], 120);
+    EXPECT_EQ(Jump_Pass_Timer[1][1], 9);
+    EXPECT_EQ(Passive_Flag[1], 0);
+    EXPECT_EQ(Counter_Attack[1], 0);
+    EXPECT_EQ(CP_No[1][0], 2);
+    EXPECT_EQ(CP_No[1][1], 3);
+    EXPECT_EQ(CP_Index[1][0], 4);
+    EXPECT_EQ(CP_Index[1][1], 1);
+    EXPECT_EQ(Pattern_Index[1], 6);
+    EXPECT_EQ(Timer_00[1], 17);
+    // The opponent's attack counts as answered all the same.
+    EXPECT_EQ(Last_Attack_Counter[1], 12);
+    EXPECT_EQ(Standing_Timer[1], 0);
+}
+
+TEST_F(CpuSelect, ReactionRowLevelAndColumn) {
+    struct Case {
+        const char* what;
+        s16 code, area, clock;
+        s8 break_in;
+        u8 demo;
+        s16 draw;  // of random_16_com
+        s16 own_vital, other_vital;
+        s8 ok;
+        // The cell answered, or row -1 for none.
+        s16 row, level, column;
+        s8 lv;
+    };
+    const Case cases[] = {
+        {"split code at level 5", 4105, 0, 850, 0, 1, 3, 160, 160, 0, 10, 1, 3, 5},
+        {"split code at level 2", 4105, 0, 650, 0, 1, 3, 160, 160, 0, 9, 2, 3, 2},
+        {"the plain code on four levels", 9, 1, 850, 0, 1, 3, 160, 160, 0, 9, 2, 3, 2},
+        {"challenger, split", 4105, 2, 0, 2, 1, 3, 160, 160, 0, 10, 3, 3, 7},
+        {"challenger, plain", 9, 2, 0, 2, 1, 3, 160, 160, 0, 9, 3, 3, 3},
+        {"weak demo side", 4105, 0, 1000, 0, 0, 3, 160, 160, 0, 9, 1, 3, 1},
+        {"own vitality 48", 7, 0, 0, 0, 1, 3, 48, 160, 0, 7, 0, 11, 0},
+        {"own vitality 49", 7, 0, 0, 0, 1, 3, 49, 49, 0, 7, 0, 3, 0},
+        {"other's vitality 48", 7, 0, 0, 0, 1, 3, 160, 48, 0, 7, 0, 11, 0},
+        {"an art ready", 7, 0, 0, 0, 1, 3, 160, 160, 1, 7, 0, 11, 0},
+        {"an art in effect", 7, 0, 0, 0, 1, 3, 160, 160, -1, 7, 0, 11, 0},
+        {"repeated attack: row 28, ordinary half", 32, 1, 0, 0, 1, 13, 48, 48, 1, 28, 0, 5, 0},
+        {"class 3, row 15", 15, 3, 0, 0, 1, 3, 160, 160, 0, 15, 0, 3, 0},
+        {"class 3 has no row 28", 28, 3, 0, 0, 1, 3, 160, 160, 0, -1, 0, 0, 0},
+        {"class 3 has no row 16 for a split 15", 0x100F, 3, 1000, 0, 1, 3, 160, 160, 0, -1, 0, 0, 7},
+        {"class 3's split 14 at level 7", 0x100E, 3, 1000, 0, 1, 3, 160, 160, 0, 15, 3, 3, 7},
+        {"class 0 has no row 32 for a split 31", 0x101F, 0, 1000, 0, 1, 3, 160, 160, 0, -1, 0, 0, 7},
+    };
+    character(2);
+    for (const Case& c : cases) {
+        Area_Number[1] = c.area;
+        Control_Time = c.clock;
+        Break_Into_CPU = c.break_in;
+        Demo_Flag = c.demo;
+        plw[1].wu.vital_new = c.own_vital;
+        plw[0].wu.vital_new = c.other_vital;
+        super_arts[1].ok = c.ok;
+        clearTables();
+        // What a read past class 3's rows or into another character's would find.
+        for (s16 pl : {2, 3}) {
+            for (s16 row = 0; row < 16; ++row) {
+                for (s16 l = 0; l < 4; ++l) answer(3, pl, row, l, pl == 3 ? 9 : 255);
+            }
+        }
+        if (c.row >= 0) reaction(c.area, 2, c.row, c.level, c.column) = 40;
+        next16(c.draw);
+        VS_Tech[1] = c.code;
+        const s32 got = Select_Passive(cpu());
+        EXPECT_EQ(got, c.row >= 0 ? 1 : -1) << c.what;
+        if (c.row >= 0) {
+            EXPECT_EQ(Pattern_Index[1], 40) << c.what;
+        }
+        EXPECT_EQ(Lv, c.lv) << c.what;
+        EXPECT_EQ(VS_Tech[1], c.code == 32 ? 28 : c.code & 0x0FFF) << c.what;
+    }
+}
+
+TEST_F(CpuSelect, DevideLevelReturnsTheCountBeforeTheChallenger) {
+    Break_Into_CPU = 2;
+    Control_Time = 700;
+    EXPECT_EQ(Devide_Level(1), 3);
+    EXPECT_EQ(Lv, 7);
+    EXPECT_EQ(Devide_Level(0), 1);
+    EXPECT_EQ(Lv, 3);
+}
+
+TEST_F(CpuSelect, ReactionStartsAfterItsDelayOrAtOnce) {
+    struct Case {
+        s16 code;
+        s16 delay_draw;  // level 0: draws below 5 wait 0 frames, 31 waits 18
+        s8 debug55;
+        u8 mode;
+        s16 timer;
+        u16 pattern;
+    };
+    const Case cases[] = {
+        {7, 31, 0, 5, 18, 3}, {25, 31, 0, 6, 18, 3}, {19, 31, 0, 6, 18, 3}, {7, 0, 0, 6, 0, 3}, {7, 31, 3, 5, 18, 2},
+    };
+    for (const Case& c : cases) {
+        Area_Number[1] = 1;
+        CP_No[1][0] = 2;
+        CP_No[1][1] = CP_No[1][2] = CP_No[1][3] = 7;
+        std::memset(CP_Index[1], 5, sizeof CP_Index[1]);
+        Passive_Flag[1] = 0;
+        Jump_Pass_Timer[1][1] = 120;
+        Debug_w[55] = c.debug55;
+        answer(1, 5, c.code, 0, 3);
+        VS_Tech[1] = c.code;
+        next16(0);
+        next32(c.delay_draw);
+        EXPECT_EQ(Select_Passive(cpu()), 1) << c.code;
+        EXPECT_EQ(CP_No[1][0], c.mode) << c.code << " delay draw " << c.delay_draw;
+        EXPECT_EQ(CP_No[1][1] + CP_No[1][2] + CP_No[1][3], 0);
+        // Mode 5 clears the steps when its wait is over.
+        const u8 step = c.mode == 6 ? 0 : 5;
+        EXPECT_EQ(CP_Index[1][0], step);
+        EXPECT_EQ(CP_Index[1][3], step);
+        EXPECT_EQ(CP_Index[1][4], 5);
+        EXPECT_EQ(Timer_00[1], c.timer);
+        EXPECT_EQ(Pattern_Index[1], c.pattern);
+        EXPECT_EQ(Passive_Flag[1], 1);
+        EXPECT_EQ(Jump_Pass_Timer[1][1], 0);
+    }
+}
+
+TEST_F(CpuSelect, ProjectileCodeMeasuresWithTheProjectileClasses) {
+    Shell_Separate_Area[1][0] = 100;
+    Shell_Separate_Area[1][1] = 160;
+    Shell_Separate_Area[1][2] = 220;
+    PL_Distance[1] = 150;
+    for (s16 code : {11, 12}) {
+        Area_Number[1] = 2;  // as the frame measured it
+        answer(1, 5, code, 0, 60);
+        answer(2, 5, code, 0, 70);
+        VS_Tech[1] = code;
+        EXPECT_EQ(Select_Passive(cpu()), 1) << code;
+        EXPECT_EQ(Pattern_Index[1], code == 11 ? 60 : 70);
+        EXPECT_EQ(Area_Number[1], code == 11 ? 1 : 2);
+    }
+}
+
+TEST_F(CpuSelect, AttackDelayWaitsOneFrameOnTheFirstStep) {
+    Control_Time = 1000;
+    CP_Index[1][0] = 0;
+    const s16 before = Random_ix32;
+    Check_First_Menu(cpu());
+    EXPECT_EQ(Combo_Speed[1], 1);
+    EXPECT_EQ(Random_ix32, before);
+    CP_Index[1][0] = 2;
+    next32(29);
+    Check_First_Menu(cpu());
+    EXPECT_EQ(Lv, 17);
+    EXPECT_EQ(Combo_Speed[1], 2);
+}
+
+TEST_F(CpuSelect, LogLinesNameTheChoices) {
+    hostSetTestOptions({{"cpu-log", ""}});
+    cpu_test_options_fight_start();
+    hostTakeTestOutput();
+    Area_Number[1] = 1;
+    active_[1][5][0][4] = 3;
+    next32ex(4);
+    Select_Active(cpu());
+    answer(1, 5, 9, 0, 12);
+    VS_Tech[1] = 9;
+    Select_Passive(cpu());
+    VS_Tech[1] = 4107;
+    Select_Passive(cpu());
+    const std::string f = "cpu " + std::to_string(fight_frames()) + " side 1 ";
+    const std::vector<std::string> want = {
+        f + "attack 3 class 1 level 0",
+        f + "situation 9 class 1 level 0 pattern 12",
+        f + "situation 4107 class 1 level 0 pattern none",
+    };
+    EXPECT_EQ(hostTakeTestOutput(), want);
+}
+
+// The game's own tables, from the stand-in attack lists and reaction entries.
+TEST(CpuStandinSelection, TablesFollowTheStandinLists) {
+    const u8 (*active[4])[20][8][32] = {&Active_A_Unit_Data, &Active_B_Unit_Data, &Active_C_Unit_Data,
+                                        &Active_D_Unit_Data};
+    const u8 (*super[4])[4][4][32] = {&SA_Active_A_Unit_Data, &SA_Active_B_Unit_Data, &SA_Active_C_Unit_Data,
+                                      &SA_Active_D_Unit_Data};
+    for (s16 c = 0; c < 4; ++c) {
+        const auto list = Standin_Active_Data[c];
+        for (s16 pl = 0; pl < 20; ++pl) {
+            for (s16 l = 0; l < 8; ++l) {
+                for (s16 r = 0; r < 32; ++r) {
+                    const u8 want = r < 8 - l ? 0 : static_cast<u8>(list[r % list.size()]);
+                    ASSERT_EQ((*active[c])[pl][l][r], want) << c << " " << pl << " " << l << " " << r;
+                    if (pl < 4 && l < 4) {
+                        ASSERT_EQ((*super[c])[pl][l][r], want) << c << " " << pl << " " << l;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Active_A_Unit_Data[7][2][6], 2);  // class 0's list entry 2
+    EXPECT_EQ(Active_B_Unit_Data[7][2][5], 0);  // below column 8 - level
+
+    struct Cell {
+        s16 row, level, column;
+        u8 value;
+    };
+    const Cell cells[] = {
+        {0, 1, 0, 4},  {0, 0, 7, 255}, {0, 0, 8, 4},  {1, 3, 2, 5},  {3, 2, 15, 3}, {4, 1, 0, 3},   {13, 1, 0, 2},
+        {14, 0, 8, 2}, {28, 0, 9, 2},  {9, 0, 12, 6}, {10, 3, 15, 6}, {9, 2, 11, 255}, {2, 3, 15, 255}, {31, 3, 15, 255},
+    };
+    for (const Cell& c : cells) {
+        for (s16 pl : {0, 8, 19}) {
+            for (const auto* t : {&Passive_A_Unit_Data_04, &Passive_B_Unit_Data_04, &Passive_C_Unit_Data_04}) {
+                EXPECT_EQ((*t)[pl][c.row][c.level][c.column], c.value) << pl << " row " << c.row << " level " << c.level;
+            }
+            if (c.row < 16) {
+                EXPECT_EQ(Passive_D_Unit_Data_04[pl][c.row][c.level][c.column], c.value) << c.row;
+            }
+        }
+    }
+    // Every reaction the tables name is there to run.
+    for (s16 pl = 0; pl < 20; ++pl) EXPECT_EQ(Passive_Tbl[pl]->scripts, 7);
 }
 
 }  // namespace
