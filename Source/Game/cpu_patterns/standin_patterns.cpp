@@ -25,7 +25,11 @@ constexpr CPU_SCRIPT kAttack[] = {cpu_script(kStand),     cpu_script(kWalkIn), c
                                   cpu_script(kJumpIn)};
 
 constexpr CPU_STEP kSettle[] = {cpu_step(P::Lever_Off, {}), cpu_step(P::Wait, {10})};
-constexpr CPU_SCRIPT kPassive[] = {cpu_script(kSettle), cpu_script(kSettle)};
+// Entries 2 to 6 answer counters, jump-ins, a lying, a dash and idling
+// once the reaction tests come; until then they settle as entry 1 does.
+constexpr CPU_SCRIPT kPassive[] = {cpu_script(kSettle), cpu_script(kSettle), cpu_script(kSettle),
+                                   cpu_script(kSettle), cpu_script(kSettle), cpu_script(kSettle),
+                                   cpu_script(kSettle)};
 
 constexpr CPU_TABLE kAttackTable = cpu_table(kAttack);
 constexpr CPU_TABLE kPassiveTable = cpu_table(kPassive);
@@ -43,7 +47,3 @@ const CPU_TABLE* const Passive_Tbl[20] = {
     &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable,
     &kPassiveTable, &kPassiveTable,
 };
-
-// Close: jab, low kick or guard; middle: walk in, jab, jump in or crouch;
-// far and farther: mostly walk in.
-const u16 Standin_Active_Data[4][4] = {{4, 5, 2, 3}, {1, 4, 6, 2}, {1, 6, 1, 0}, {1, 1, 6, 0}};
