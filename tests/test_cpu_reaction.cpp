@@ -2,6 +2,9 @@
 // step's press, the link attack and its way back, and the guard mode's
 // decisions.
 #include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "Source/Game/cpu/cpu_guard.h"
 #include "Source/Game/cpu/cpu_level.h"
@@ -16,6 +19,9 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
 #include "cpu_fixture.h"
+#include "tests/cpu_selection_tables.h"
+#include "tests/kept_globals.h"
+#include "tests/next_draw.h"
 
 namespace {
 
@@ -23,6 +29,14 @@ class CpuReaction : public CpuTest {
 protected:
     void SetUp() override {
         CpuTest::SetUp();
+        kept_.keep(save_w);
+        kept_.keep(Control_Time);
+        kept_.keep(CC_Value);
+        kept_.keep(Break_Into_CPU);
+        kept_.keep(PL_Wins);
+        kept_.keep(Counter_hi);
+        kept_.keep(Weak_PL);
+        kept_.keep(My_char);
         // The level 0 of a mid difficulty, which the remake leaves as it is.
         setDifficulty(2);
         Control_Time = 0;
@@ -31,25 +45,22 @@ protected:
         PL_Wins[0] = PL_Wins[1] = 0;
         Counter_hi = 99;
         Weak_PL = 0;
+        My_char[1] = static_cast<u8>(plw[1].player_number);
         plw[1].sa = &super_arts[1];
+        // No idling is seen, and the reactions are the test's own.
+        Standing_Master_Timer[1] = 100;
+        tables_.install();
     }
     void TearDown() override {
-        setDifficulty(0);
-        Control_Time = 0;
-        Break_Into_CPU = 0;
-        Counter_hi = 0;
+        cpu_install_selection(nullptr);
+        hostSetTestOptions({});
+        cpu_test_options_fight_start();
+        hostTakeTestOutput();
+        kept_.restore();
         CpuTest::TearDown();
     }
     static void setDifficulty(u8 d) { save_w[Present_Mode].Difficulty = d; }
 
-    // The next draw of the computer's 16 or 32 stream (the base streams in
-    // normal play) is v.
-    template <size_t N>
-    static void nextDraw(s16& index, const std::array<s16, N>& table, s16 v) {
-        s16 at = 0;
-        while (table[at] != v) ++at;
-        index = static_cast<s16>(at - 1);  // the stream advances, then reads
-    }
     // The opponent attacks (a new attack for the side's count) at a
     // distance, with a reach of hit_range units and that kind.
     static void attack(s16 distance, u8 hit_range, u8 kind = 0) {
@@ -60,6 +71,65 @@ protected:
         w(0).kind_of_waza = kind;
         PL_Distance[1] = distance;
     }
+
+    // The opponent as the reaction test sees it.
+    static void blownAway() {
+        w(0).routine_no[1] = 1;
+        w(0).routine_no[2] = 14;
+        xy_set_pos(w(0).xyz[1], 40);
+    }
+    static void jumping() {
+        w(0).pat_status = 14;
+        xy_set_pos(w(0).xyz[1], 40);
+    }
+    static void dashing() {
+        w(0).routine_no[2] = 5;
+        w(0).routine_no[3] = 1;
+    }
+    // The opponent standing idle on the floor, side 1 at step 0 of attack
+    // script 0 in class 1 (50 away), the log on.
+    void standingBy() {
+        Com_Initialize(&w(1));
+        Standing_Master_Timer[1] = 100;
+        enter(CPU_ATTACK, 0);
+        for (s16& r : w(0).routine_no) r = 0;
+        w(0).pat_status = 0;
+        xy_set_pos(w(0).xyz[1], 0);
+        plw[0].caution_flag = 0;
+        Attack_Flag[1] = 0;
+        p1sw_0 = 0;
+        PL_Distance[1] = 50;
+        Area_Number[1] = 1;
+        tables_.clear();
+        logOn();
+    }
+    // Situation `row` answered by reaction script `pattern` in every class,
+    // level and column.
+    void answer(s16 row, u8 pattern) {
+        for (s16 area = 0; area < 4; ++area)
+            for (s16 level = 0; level < 4; ++level)
+                if (area < 3 || row < 16) tables_.answer(area, plw[1].player_number, row, level, pattern);
+    }
+    // The situations the choice was asked about since the last call, as
+    // "situation:pattern" (the cpu-log's lines).
+    static std::vector<std::string> asked() {
+        std::vector<std::string> out;
+        for (const std::string& line : hostTakeTestOutput()) {
+            const size_t at = line.find(" situation ");
+            if (at == std::string::npos) continue;
+            const std::string situation = line.substr(at + 11, line.find(' ', at + 11) - at - 11);
+            out.push_back(situation + ":" + line.substr(line.rfind(' ') + 1));
+        }
+        return out;
+    }
+    static void logOn() {
+        hostSetTestOptions({{"cpu-log", ""}});
+        cpu_test_options_fight_start();
+        hostTakeTestOutput();
+    }
+
+    CpuSelectionTables tables_;
+    KeptGlobals kept_;
 };
 
 // ---- the guard decision ----
@@ -102,7 +172,7 @@ TEST_F(CpuReaction, NoGuardIsTakenWithoutAnAttackOrForOneAlreadyDecided) {
 TEST_F(CpuReaction, ADrawOfNoGuardTakesTheAttackAndTheNextIsDrawnAnew) {
     // Level 0 of the shared block: draws 0 to 10 give no guard.
     attack(40, 5);
-    nextDraw(Random_ix16, random_tbl_16, 4);
+    next16(4);
     EXPECT_EQ(Check_Guard(&w(1)), 0);
     EXPECT_EQ(Guard_Counter[1], Attack_Counter[1]);
     EXPECT_EQ(CP_No[1][0], 1);
@@ -112,8 +182,8 @@ TEST_F(CpuReaction, ADrawOfNoGuardTakesTheAttackAndTheNextIsDrawnAnew) {
     // The next attack: draw 11 of level 0 is a standing guard, its kind
     // from the second draw (14: crouching).
     attack(40, 5);
-    nextDraw(Random_ix16, random_tbl_16, 11);
-    nextDraw(Random_ix16_ex, random_tbl_16_ex, 14);
+    next16(11);
+    next16ex(14);
     EXPECT_EQ(Check_Guard(&w(1)), 1);
     EXPECT_EQ(CP_No[1][0], 7);
     EXPECT_EQ(Guard_Type[1], 2);
@@ -149,7 +219,7 @@ TEST_F(CpuReaction, TheGuardLevelFollowsTheClockTheWeakSideAndTheChallenger) {
         Weak_PL = 1;
         Break_Into_CPU = c.break_into;
         attack(40, 5);
-        nextDraw(Random_ix16, random_tbl_16, 8);
+        next16(8);
         EXPECT_EQ(Check_Guard(&w(1)), c.guards ? 1 : 0);
     }
 }
@@ -207,7 +277,7 @@ TEST_F(CpuReaction, AParryDrawBelowTheThresholdAndItsBonusesParries) {
         super_arts[1].kind_of_arts = c.art;
         for (s16 r : {s16{0}, static_cast<s16>(c.first_parry_miss - 1), c.first_parry_miss, s16{31}}) {
             if (r < 0 || r > 31) continue;
-            nextDraw(Random_ix32, random_tbl_32, r);
+            next32(r);
             EXPECT_EQ(Check_Flip_Term(&w(1), nullptr), r < c.first_parry_miss ? 1 : 0) << "draw " << r;
         }
     }
@@ -216,7 +286,7 @@ TEST_F(CpuReaction, AParryDrawBelowTheThresholdAndItsBonusesParries) {
     w(1).vital_new = 160;
     PL_Wins[0] = PL_Wins[1] = 0;
     Counter_hi = 99;
-    nextDraw(Random_ix32, random_tbl_32, 2);
+    next32(2);
     EXPECT_EQ(Check_Flip_Term(&w(1), nullptr), 0);
 }
 
@@ -227,7 +297,7 @@ TEST_F(CpuReaction, AParryDecisionGuardsByTheAttackWithoutTheSecondDraw) {
     plw[1].player_number = 14;
     Break_Into_CPU = 2;  // guards every attack
     attack(40, 5, 0);
-    nextDraw(Random_ix32, random_tbl_32, 3);
+    next32(3);
     const s16 second = Random_ix16_ex;
     EXPECT_EQ(Check_Guard(&w(1)), 1);
     EXPECT_EQ(CP_No[1][0], 7);
@@ -237,7 +307,7 @@ TEST_F(CpuReaction, AParryDecisionGuardsByTheAttackWithoutTheSecondDraw) {
     setDifficulty(0);
     Com_Initialize(&w(1));
     attack(40, 5, 0);
-    nextDraw(Random_ix32, random_tbl_32, 3);
+    next32(3);
     const s16 draws32 = Random_ix32;
     EXPECT_EQ(Check_Guard(&w(1)), 1);
     EXPECT_EQ(Random_ix32, draws32);  // no parry draw
@@ -249,14 +319,14 @@ TEST_F(CpuReaction, TheCpuLogTellsEachGuardKindSet) {
     cpu_test_options_fight_start();
     hostTakeTestOutput();
     attack(40, 5);
-    nextDraw(Random_ix16, random_tbl_16, 11);
-    nextDraw(Random_ix16_ex, random_tbl_16_ex, 14);
+    next16(11);
+    next16ex(14);
     Check_Guard(&w(1));
     // The guard mode's redraw for a new attack, at level 0: no guard.
     Timer_00[1] = 1;
     w(0).routine_no[1] = 4;
     ++Attack_Counter[1];
-    nextDraw(Random_ix16, random_tbl_16, 0);
+    next16(0);
     Ck_Exit_Guard(&w(1), &w(0));
     const std::string f = std::to_string(fight_frames());
     EXPECT_EQ(hostTakeTestOutput(),
@@ -514,6 +584,245 @@ TEST_F(CpuReaction, TheJumpAttacksLeverReplacesOrAdds) {
     }
 }
 
+// ---- the reaction test ----
+
+TEST_F(CpuReaction, TheReactionTestTakesTheFirstReasonInItsOrder) {
+    constexpr int kReaction = 56;  // mode 5 or 6, by the delay drawn
+    auto inReach = [] {
+        Break_Into_CPU = 2;  // every attack guarded
+        attack(50, 5);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        s32 result;
+        int mode;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"a counter under way",
+         [] {
+             Counter_Attack[1] = 1;
+             blownAway();
+         },
+         0, 2, {}},
+        {"a pierce under way",
+         [] {
+             Pierce_Menu[1] = 1;
+             blownAway();
+         },
+         0, 2, {}},
+        {"the opponent blown away", [] { blownAway(); }, -1, 14, {}},
+        {"a throw attempt answered",
+         [this] {
+             answer(25, 7);
+             p1sw_0 = 0x8;  // toward side 1
+             next32(0);      // within the catch chance
+         },
+         1, 6, {"25:7"}},
+        {"a throw attempt not answered, then the dash",
+         [this] {
+             answer(1, 8);
+             p1sw_0 = 0x8;
+             next32(0);
+             dashing();
+         },
+         1, kReaction, {"25:none", "1:8"}},
+        {"a reaction under way: only the guard",
+         [this, inReach] {
+             Passive_Flag[1] = 1;
+             answer(0, 9);
+             w(0).pat_status = 38;
+             inReach();
+         },
+         1, 7, {}},
+        {"a parry under way, no attack",
+         [this] {
+             Flip_Flag[1] = 1;
+             answer(0, 9);
+             w(0).pat_status = 38;
+         },
+         0, 2, {}},
+        {"the opponent lying",
+         [this] {
+             answer(0, 9);
+             w(0).pat_status = 38;
+         },
+         1, kReaction, {"0:9"}},
+        {"the opponent damaged: no guard",
+         [inReach] {
+             w(0).routine_no[1] = 1;
+             inReach();
+         },
+         0, 2, {}},
+        {"a family past the table: no guard",
+         [inReach] {
+             w(0).routine_no[1] = 10;
+             inReach();
+         },
+         0, 2, {}},
+        {"a situation answered",
+         [this] {
+             answer(3, 10);
+             jumping();
+         },
+         1, kReaction, {"4099:10"}},
+        {"a situation not answered, then the guard",
+         [inReach] {
+             jumping();
+             inReach();
+         },
+         1, 7, {"4099:none"}},
+        {"the dash answered",
+         [this] {
+             answer(1, 8);
+             dashing();
+         },
+         1, kReaction, {"1:8"}},
+        {"the dash not answered", [] { dashing(); }, -1, 2, {"1:none"}},
+        {"nothing", [] {}, 0, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standingBy();
+        c.set();
+        EXPECT_EQ(Check_Passive(&w(1)), c.result);
+        if (c.mode == kReaction)
+            EXPECT_TRUE(CP_No[1][0] == 5 || CP_No[1][0] == 6) << int{CP_No[1][0]};
+        else
+            EXPECT_EQ(CP_No[1][0], c.mode);
+        EXPECT_EQ(asked(), c.asked);
+        Break_Into_CPU = 0;
+    }
+}
+
+TEST_F(CpuReaction, ABlownAwayOpponentIsWaitedForThenTheDamageExitTestsAgain) {
+    struct Case {
+        const char* what;
+        u8 landing_status;
+        std::vector<std::string> asked;
+        int mode;
+    };
+    const Case cases[] = {{"landed", 0, {}, 1}, {"landed lying", 38, {"0:9"}, 56}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        standingBy();
+        answer(0, 9);
+        play({cpu_step(P::Look, {100})});
+        blownAway();
+        EXPECT_EQ(frame(), 0);
+        EXPECT_EQ(CP_No[1][0], 14);
+        frames(5);
+        EXPECT_EQ(CP_No[1][0], 14);  // still in the air
+        Passive_Flag[1] = Limited_Flag[1] = 1;
+        xy_set_pos(w(0).xyz[1], 0);
+        w(0).pat_status = c.landing_status;
+        frame();
+        EXPECT_EQ(asked(), c.asked);
+        if (c.mode == 1) {
+            EXPECT_EQ(CP_No[1][0], 1);
+            EXPECT_EQ(Passive_Flag[1], 0);
+            EXPECT_EQ(Limited_Flag[1], 0);
+        } else {
+            EXPECT_TRUE(CP_No[1][0] == 5 || CP_No[1][0] == 6) << int{CP_No[1][0]};
+        }
+    }
+}
+
+// ---- the guard mode ----
+
+TEST_F(CpuReaction, TheGuardModeOutputsTheGuardAndALaunchFloats) {
+    standingBy();
+    plw[0].caution_flag = 1;
+    w(0).routine_no[1] = 4;
+    w(0).pat_status = 32;
+    w(0).att.guard = 0x08;  // to be guarded low
+    Next_Be_Guard(&w(1), &w(0), 0);
+    EXPECT_EQ(frames(3), (std::vector<u16>{0xA, 0xA, 0xA}));  // down-back, facing -x
+    EXPECT_EQ(CP_No[1][0], 7);
+    w(1).routine_no[1] = 1;
+    w(1).routine_no[2] = 8;  // launched
+    frame();
+    EXPECT_EQ(CP_No[1][0], 1);  // floating is not followed yet
+}
+
+TEST_F(CpuReaction, AGuardedClassEightAttackIsCounteredInTheNearClassesOnly) {
+    struct Case {
+        s16 distance;  // classes 0 to 3 of character 3: 47, 119, 183
+        bool countered;
+    };
+    for (const Case c : {Case{30, true}, Case{100, true}, Case{150, true}, Case{250, false}}) {
+        SCOPED_TRACE(testing::Message() << "at " << c.distance);
+        standingBy();
+        answer(28, 12);
+        xy_set_pos(w(1).xyz[0], 300);
+        opponentAt(static_cast<s16>(300 - c.distance));
+        w(0).kind_of_waza = 0x0A;
+        plw[0].caution_flag = 1;
+        w(0).routine_no[1] = 4;
+        Next_Be_Guard(&w(1), &w(0), 0);
+        frames(2);
+        plw[0].caution_flag = 0;
+        w(0).routine_no[1] = 0;
+        int held = 0;
+        while (CP_No[1][0] == 7 && held < 20) frame(), ++held;
+        EXPECT_EQ(held, 8);  // ten frames in all
+        EXPECT_EQ(asked(), c.countered ? std::vector<std::string>{"28:12"} : std::vector<std::string>{});
+        if (c.countered)
+            EXPECT_TRUE(CP_No[1][0] == 5 || CP_No[1][0] == 6) << int{CP_No[1][0]};
+        else
+            EXPECT_EQ(CP_No[1][0], 1);
+    }
+}
+
+TEST_F(CpuReaction, TheSameKindFourTimesInARowIsAnsweredAfterTheGuard) {
+    struct Case {
+        std::array<u8, 4> kinds;
+        bool answered;
+    };
+    for (const Case c : {Case{{0, 0, 0, 0}, true}, Case{{0, 1, 0, 0}, false}}) {
+        SCOPED_TRACE(testing::Message() << "second kind " << int{c.kinds[1]});
+        standingBy();
+        answer(28, 13);  // 32 reads its row
+        opponentAt(170);
+        Next_Be_Guard(&w(1), &w(0), 0);
+        for (u8 kind : c.kinds) {
+            w(0).kind_of_waza = kind;
+            plw[0].caution_flag = 1;
+            w(0).routine_no[1] = 4;
+            frame();
+            plw[0].caution_flag = 0;
+            w(0).routine_no[1] = 0;
+            frame();
+        }
+        ASSERT_EQ(CP_No[1][0], 7);
+        while (CP_No[1][0] == 7) frame();
+        EXPECT_EQ(asked(), c.answered ? std::vector<std::string>{"32:13"} : std::vector<std::string>{});
+        EXPECT_EQ(CP_No[1][0] == 1, !c.answered);
+    }
+}
+
+TEST_F(CpuReaction, ASituationAfterTheGuardIsACounterAndOneNotAnsweredHoldsAFrame) {
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered" : "not answered");
+        standingBy();
+        if (answered) answer(3, 11);
+        Next_Be_Guard(&w(1), &w(0), 0);
+        frames(9);
+        jumping();
+        frame();
+        EXPECT_EQ(asked(), (std::vector<std::string>{answered ? "4099:11" : "4099:none"}));
+        EXPECT_EQ(Counter_Attack[1] & 2, 2);
+        if (answered) {
+            EXPECT_TRUE(CP_No[1][0] == 5 || CP_No[1][0] == 6) << int{CP_No[1][0]};
+            continue;
+        }
+        EXPECT_EQ(CP_No[1][0], 7);
+        frame();  // the declined class skips its jump tests: free
+        EXPECT_EQ(CP_No[1][0], 1);
+    }
+}
+
 // ---- the guard mode's decisions ----
 
 TEST_F(CpuReaction, TheGuardCrouchesForKindTwoOrALowAttackOfKindZero) {
@@ -605,7 +914,7 @@ TEST_F(CpuReaction, TheKindOfANewAttackInTheGuardIsDrawnByLevel) {
             Attack_Flag[1] = 1;
             w(0).routine_no[1] = 4;
             Guard_Counter[1] = static_cast<s16>(Attack_Counter[1] - 1);
-            nextDraw(Random_ix16, random_tbl_16, r);
+            next16(r);
             Ck_Exit_Guard(&w(1), &w(0));
             ++counts.at(Guard_Type[1]);
         }
@@ -646,7 +955,7 @@ TEST_F(CpuReaction, AGuardedAttacksClassAndRepeatsGiveTheCounterSituation) {
         std::copy(c.ring.begin(), c.ring.end(), Attack_Count_Buff[1]);
         plw[0].player_number = c.opponent;
         VS_Tech[1] = -1;
-        nextDraw(Random_ix32, random_tbl_32, c.draw);
+        next32(c.draw);
         EXPECT_EQ(Check_Counter_Attack(&w(1)), c.result);
         EXPECT_EQ(VS_Tech[1], c.tech);
     }

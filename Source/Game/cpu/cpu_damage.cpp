@@ -11,7 +11,10 @@ void Exit_Damage_Sub(WORK* wk) {
     if (Check_Passive(wk) == 0) Next_Be_Free(wk);
 }
 
-void Com_Wait_Lie(WORK* wk) { Next_Be_Free(wk); }
+void Com_Wait_Lie(WORK* wk) {
+    if (Check_Blow_Off(wk, wk->target_adrs, 0)) return;
+    Exit_Damage_Sub(wk);
+}
 
 // Hits, falls and knock-downs are not followed yet: nothing switches, and
 // the modes go back to free.

@@ -15,9 +15,7 @@
 #include "Source/Game/cpu/cpu_steps.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/random.h"
-#include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/fight_log.h"
-#include "Source/Game/flow/game_globals.h"
 
 void cpu_set_guard_type(WORK* wk, u16 kind) {
     const s16 id = wk->id & 1;
@@ -45,10 +43,7 @@ s32 Ck_Exit_Guard(WORK* wk, WORK* em) {
     if (Guard_Counter[id] == Attack_Counter[id]) return 1;
     // A new attack: its guard kind is drawn anew.
     Guard_Counter[id] = Attack_Counter[id];
-    s32 level = Setup_Lv10(0);
-    if (Break_Into_CPU == 2) level = 10;
-    if (Demo_Flag == 0 && Weak_PL == id) level = 2;
-    level = emLevelRemake(level + CC_Value[0], 11, 1);
+    const s32 level = emLevelRemake(cpu_adjusted_level(wk, Setup_Lv10(0), 10, 2) + CC_Value[0], 11, 1);
     cpu_set_guard_type(wk, static_cast<u16>(cpu_guard_kind(wk, level, random_16_com())));
     return 1;
 }
@@ -85,8 +80,31 @@ s32 Check_Hamari(WORK* wk) {
     return 32;
 }
 
-// The guard mode is not built yet.
-void Com_Guard(WORK* wk) { Next_Be_Free(wk); }
+void Com_Guard(WORK* wk) {
+    const s16 id = wk->id & 1;
+    WORK* em = wk->target_adrs;
+    if (Check_Damage(wk) || Check_Caught(wk) || Check_Flip(wk)) return;
+    const s16 state = wk->routine_no[2];
+    if (wk->routine_no[1] == 1 && state >= 0 && state < 27 && PL_Blow_Off_Data[state] == 2) {
+        Next_Be_Float(wk);
+        return;
+    }
+    if (Ck_Exit_Guard(wk, em)) {
+        Check_Guard_Type(wk, em);
+        return;
+    }
+    Passive_Flag[id] = 0;
+    Passive_Mode = 4;
+    if (Ck_Passive_Term(wk)) {
+        // Declined, the guard mode asks again next frame.
+        Select_Passive(wk);
+        Counter_Attack[id] |= 2;
+    } else if (Check_Counter_Attack(wk)) {
+        if (Select_Passive(wk) == -1) Next_Be_Free(wk);
+    } else {
+        Next_Be_Free(wk);
+    }
+}
 
 // Answers to a projectile come later.
 void Com_Guard_VS_Shell(WORK* wk) { Next_Be_Free(wk); }

@@ -9,6 +9,7 @@
 #include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/cpu/cpu_select.h"
 #include "Source/Game/cpu/cpu_shell.h"
+#include "Source/Game/cpu/cpu_situation.h"
 #include "Source/Game/cpu/cpu_steps.h"
 #include "Source/Game/fighters/attack_check.h"
 #include "Source/Game/fighters/plw.h"
@@ -72,7 +73,7 @@ constexpr GuardTable kGuardData = make_guard_data();
 s16 side(const WORK* wk) { return wk->id & 1; }
 PLW& fighter(WORK* wk) { return *reinterpret_cast<PLW*>(wk); }
 
-// Every table row the guard, parry and projectile decisions read.
+// The side's row of the guard, parry and projectile tables.
 s16 rank_row(WORK* wk) {
     const s16 row = Setup_EM_Rank_Index(wk);
     return row >= 0 && row < 20 ? row : 0;
@@ -80,8 +81,10 @@ s16 rank_row(WORK* wk) {
 
 s32 clamp_level(s32 lv, s32 levels) { return lv < 0 ? 0 : lv >= levels ? levels - 1 : lv; }
 
-
-bool weak_demo_side(const WORK* wk) { return Demo_Flag == 0 && Weak_PL == side(wk); }
+s8 opponent_status(const WORK* em) {
+    const s16 family = em->routine_no[1];
+    return family >= 0 && family < 10 ? PL_Status[family] : 0;
+}
 
 // The link attack's return; a saved mode that runs no script ends it.
 void link_return(WORK* wk) {
@@ -113,8 +116,29 @@ const u8 Flip_Data[20][8] = {
     {0, 0, 0, 1, 2, 3, 3, 4}, {2, 2, 2, 2, 3, 4, 5, 7}, {0, 0, 0, 1, 2, 3, 3, 4}, {0, 0, 0, 1, 2, 3, 3, 4},
 };
 
-// The situation tests are not built yet: no reaction is taken.
-s32 Check_Passive(WORK*) { return 0; }
+s32 Check_Passive(WORK* wk) {
+    const s16 id = side(wk);
+    WORK* em = wk->target_adrs;
+    if (Counter_Attack[id] || Pierce_Menu[id]) return 0;
+    if (Check_Blow_Off(wk, em, 0)) {
+        CP_No[id][0] = 14;
+        CP_No[id][1] = CP_No[id][2] = CP_No[id][3] = 0;
+        return -1;
+    }
+    if (Check_Thrown(wk, em) && Select_Passive(wk) != -1) return 1;
+    if (Check_Shell(wk)) return 1;
+    if (Passive_Flag[id] || Flip_Flag[id]) return Check_Guard(wk);
+    if (Check_Lie(wk) == 1) return 1;
+    // Damaged, throwing or thrown: only the projectile test, once more.
+    if (opponent_status(em) == 0) return Check_Shell(wk);
+    Passive_Mode = 4;
+    if (Ck_Passive_Term(wk) && Select_Passive(wk) != -1) return 1;
+    if (Check_Guard(wk)) return 1;
+    if (Passive_Flag[id] || Flip_Flag[id]) return 0;
+    Passive_Mode = 0;
+    if (Ck_Passive_Term(wk)) return Select_Passive(wk);
+    return 0;
+}
 
 s32 Check_Guard(WORK* wk) {
     const s16 id = side(wk);
@@ -123,8 +147,9 @@ s32 Check_Guard(WORK* wk) {
     // Ranges past the table reach as far as its last entry.
     const s16 reach = static_cast<s16>(Hit_Range_Data[em->hit_range < 34 ? em->hit_range : 33] + Com_Width_Data[id]);
     if (reach < PL_Distance[id]) return 0;
+    // The weak side's level comes first here, the challenger's last.
     s32 level = Setup_Lv10(0);
-    if (weak_demo_side(wk)) level = 2;
+    if (cpu_weak_side(wk)) level = 2;
     level += CC_Value[0];
     if (Break_Into_CPU == 2) level = 10;
     Rnd = static_cast<s8>(random_16_com());
@@ -143,9 +168,7 @@ s32 Check_Guard(WORK* wk) {
 
 s32 Check_Flip_Term(WORK* wk, WORK* tmw) {
     if (!Check_Flip_Tech(tmw ? tmw : wk->target_adrs)) return 0;
-    s32 level = Setup_Lv08(0);
-    if (Break_Into_CPU == 2) level = 7;
-    if (weak_demo_side(wk)) level = 2;
+    const s32 level = cpu_adjusted_level(wk, Setup_Lv08(0), 7, 2);
     Lv = static_cast<s8>(level);
     Rnd = static_cast<s8>(random_32_com() - Flip_Term_Correct(wk));
     return Rnd < Flip_Data[rank_row(wk)][clamp_level(emLevelRemake(level, 8, 0), 8)] ? 1 : 0;
@@ -163,7 +186,8 @@ s32 Flip_Term_Correct(WORK* wk) {
 }
 
 s32 Check_Flip_Tech(WORK* em) {
-    const u8 d = save_w[Present_Mode].Difficulty;
+    // A difficulty past the options reads as the top one.
+    const u8 d = save_w[Present_Mode].Difficulty > 7 ? 7 : save_w[Present_Mode].Difficulty;
     const u8 k = em->kind_of_waza;
     if (d == 7) return 1;
     if (d == 0) return 0;
