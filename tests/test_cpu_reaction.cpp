@@ -666,13 +666,13 @@ TEST_F(CpuReaction, TheReactionTestTakesTheFirstReasonInItsOrder) {
              answer(3, 10);
              jumping();
          },
-         1, kReaction, {"4099:10"}},
+         1, kReaction, {"3:10"}},
         {"a situation not answered, then the guard",
          [inReach] {
              jumping();
              inReach();
          },
-         1, 7, {"4099:none"}},
+         1, 7, {"3:none"}},
         {"the dash answered",
          [this] {
              answer(1, 8);
@@ -811,7 +811,7 @@ TEST_F(CpuReaction, ASituationAfterTheGuardIsACounterAndOneNotAnsweredHoldsAFram
         frames(9);
         jumping();
         frame();
-        EXPECT_EQ(asked(), (std::vector<std::string>{answered ? "4099:11" : "4099:none"}));
+        EXPECT_EQ(asked(), (std::vector<std::string>{answered ? "3:11" : "3:none"}));
         EXPECT_EQ(Counter_Attack[1] & 2, 2);
         if (answered) {
             EXPECT_TRUE(CP_No[1][0] == 5 || CP_No[1][0] == 6) << int{CP_No[1][0]};

@@ -598,7 +598,7 @@ TEST_F(CpuSelect, LogLinesNameTheChoices) {
     const std::vector<std::string> want = {
         f + "attack 3 class 1 level 0",
         f + "situation 9 class 1 level 0 pattern 12",
-        f + "situation 4107 class 1 level 0 pattern none",
+        f + "situation 11 class 1 level 0 pattern none",
     };
     EXPECT_EQ(hostTakeTestOutput(), want);
 }
