@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "Source/Game/anim/work.h"
+#include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/cpu/cpu_select.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/random.h"
@@ -55,11 +56,6 @@ s16 count_over(const u16* thresholds, s16 n) {
 s32 difficulty() {
     const u8 d = save_w[Present_Mode].Difficulty;
     return d > 7 ? 7 : d;
-}
-
-s16 character_of(WORK* wk) {
-    const s16 pl = reinterpret_cast<PLW*>(wk)->player_number;
-    return pl >= 0 && pl < 20 ? pl : 0;
 }
 
 // Where the given rows of a block are, with levels between two of them
@@ -243,7 +239,7 @@ s8 Select_Combo_Speed(WORK* wk) {
     const s16 r = random_32_com();
     Lv = static_cast<s8>(cpu_adjusted_level(wk, Setup_Lv18(8) + CC_Value[0], 19, 2));
     Lv = static_cast<s8>(emLevelRemake(Lv, 20, 2));
-    const s16 pl = Break_Into_CPU == 1 || Break_Into_CPU == 2 ? 17 : character_of(wk);
+    const s16 pl = Break_Into_CPU == 1 || Break_Into_CPU == 2 ? 17 : cpu_character(wk);
     return Combo_Speed_Unit_Data[pl][Lv][r];
 }
 

@@ -43,11 +43,6 @@ const CpuMode Com_Jmp_Tbl[16] = {
 
 namespace {
 
-s16 character_of(WORK* wk) {
-    const s16 pl = reinterpret_cast<PLW*>(wk)->player_number;
-    return pl >= 0 && pl < 20 ? pl : 0;
-}
-
 void run_mode(WORK* wk) {
     const s16 id = wk->id & 1;
     // Every writer keeps the mode within the table; a stray value frees.
@@ -59,6 +54,11 @@ void run_mode(WORK* wk) {
 }
 
 }  // namespace
+
+s16 cpu_character(WORK* wk) {
+    const s16 pl = reinterpret_cast<PLW*>(wk)->player_number;
+    return pl >= 0 && pl < 20 ? pl : 0;
+}
 
 void Main_Program(WORK* wk) {
     const s16 id = wk->id & 1;
@@ -102,7 +102,7 @@ u16 Pattern_Bound(s16 pl, s16 kind) {
 
 void Pattern_Insurance(WORK* wk, s16 Kind_Of_Insurance, s16 Forced_Number) {
     const s16 id = wk->id & 1;
-    if (Pattern_Index[id] > Pattern_Bound(character_of(wk), Kind_Of_Insurance)) {
+    if (Pattern_Index[id] > Pattern_Bound(cpu_character(wk), Kind_Of_Insurance)) {
         Pattern_Index[id] = static_cast<u16>(Forced_Number);
     }
 }
@@ -113,7 +113,7 @@ void Setup_Bullet_Counter(WORK* wk) {
 
 void Com_Initialize(WORK* wk) {
     const s16 id = wk->id & 1;
-    const s16 pl = character_of(wk);
+    const s16 pl = cpu_character(wk);
     CP_No[id][0] = 1;
     CP_No[id][1] = CP_No[id][2] = CP_No[id][3] = 0;
     Lever_Squat[id] = 0;
@@ -160,13 +160,13 @@ void Com_Free(WORK* wk) {
 void Com_Active(WORK* wk) {
     if (Check_Damage(wk) || Check_Caught(wk) || Check_Flip(wk)) return;
     Pattern_Insurance(wk, 0, 0);
-    Char_Jmp_Tbl[character_of(wk)](wk);
+    Char_Jmp_Tbl[cpu_character(wk)](wk);
 }
 
 void Com_Passive(WORK* wk) {
     if (Check_Damage(wk) || Check_Caught(wk) || Check_Flip(wk)) return;
     Pattern_Insurance(wk, 1, 1);
-    Passive_Jmp_Tbl[character_of(wk)](wk);
+    Passive_Jmp_Tbl[cpu_character(wk)](wk);
 }
 
 void Com_Before_Follow(WORK* wk) {

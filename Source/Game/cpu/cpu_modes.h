@@ -43,6 +43,9 @@ s32 Check_Damage(WORK* wk);
 s32 Check_Caught(WORK* wk);
 s32 Check_Flip(WORK* wk);
 
+// The side's character, 0-19 (0 for a value outside the tables).
+s16 cpu_character(WORK* wk);
+
 // Per character.
 extern const s16 Area_Unit_Data[20][3];
 extern const s16 Shell_Area_Unit_Data[20][3];

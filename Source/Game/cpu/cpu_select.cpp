@@ -5,6 +5,7 @@
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/anim/work.h"
 #include "Source/Game/cpu/cpu.h"
+#include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/cpu/cpu_reaction.h"
@@ -90,11 +91,6 @@ const CpuSelection& selection() {
 
 PLW_SUPER_ARTS* arts_of(WORK* wk) { return reinterpret_cast<PLW*>(wk)->sa; }
 
-s16 character_of(WORK* wk) {
-    const s16 pl = reinterpret_cast<PLW*>(wk)->player_number;
-    return pl >= 0 && pl < 20 ? pl : 0;
-}
-
 void log_attack(s16 id, s16 area) {
     if (!cpu_log_on()) return;
     char line[96];
@@ -155,7 +151,7 @@ void Select_Active(WORK* wk) {
         Lv = static_cast<s8>(emLevelRemake(cpu_adjusted_level(wk, Setup_Lv04(0), 3, 2), 4, 0));
         Pattern_Index[id] = (*selection().super_art[area])[n - 1][Lv][Rnd];
     } else {
-        Pattern_Index[id] = (*selection().active[area])[character_of(wk)][Lv][Rnd];
+        Pattern_Index[id] = (*selection().active[area])[cpu_character(wk)][Lv][Rnd];
     }
     // A forced script; the bound catches one past the table when it runs.
     if (Debug_w[54]) Pattern_Index[id] = static_cast<u16>(Debug_w[54] - 1);
@@ -205,7 +201,7 @@ s32 Select_Passive(WORK* wk) {
     VS_Tech[id] = static_cast<s16>(VS_Tech[id] & 0x0FFF);
     Setup_Random(wk);
     const s16 area = cpu_area_class(id);
-    const u8 v = reaction_entry(area, character_of(wk), VS_Tech[id], Lv, Rnd & 15);
+    const u8 v = reaction_entry(area, cpu_character(wk), VS_Tech[id], Lv, Rnd & 15);
     if (v == 255) {
         Counter_Attack[id] = 0;
         Passive_Flag[id] = 0;
