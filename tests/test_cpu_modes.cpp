@@ -79,6 +79,7 @@ TEST_F(CpuModes, TheFightsSetUpStartsTheSideAfresh) {
     Random_ix32 = 127;  // the next draw is 27: an odd one
     std::array<s16, 9> drawn = streams();
     drawn[1] = 0;
+    drawn[0] = static_cast<s16>((drawn[0] + 2) & 63);  // the idle and crouch thresholds
     Com_Initialize(&w(1));
     for (s16 t : time_check) EXPECT_EQ(t, -1);
     EXPECT_EQ(time_check_ix, 0);
@@ -113,7 +114,7 @@ TEST_F(CpuModes, TheFightsSetUpStartsTheSideAfresh) {
     EXPECT_EQ((std::array<u8, 4>{Attack_Count_Buff[1][0], Attack_Count_Buff[1][1], Attack_Count_Buff[1][2],
                                  Attack_Count_Buff[1][3]}),
               (std::array<u8, 4>{255, 255, 255, 0x55}));
-    // Only the projectile budget draws: the timers' set-ups draw nothing yet.
+    // The projectile budget draws once, each threshold once: nothing else.
     EXPECT_EQ(streams(), drawn);
     // The other side is not set up.
     EXPECT_EQ(CP_No[0][0], 0x55);
