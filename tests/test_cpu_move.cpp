@@ -243,6 +243,28 @@ TEST_F(CpuMove, TheWaitsOnTheOpponentEndWhenItIsDown) {
     const std::vector<Run> runs = {{4, 0}, {1, kShot}};
     EXPECT_EQ(played(runs, down), expected(runs));
     EXPECT_EQ(Passive_Flag[1], 0);
+    // Blown off, until it lies or is down: crouching away, Free_Lever, not
+    // the held lever.
+    struct Down {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Down downs[] = {{"on the floor", [] { xy_set_pos(w(0).xyz[1], 0); }},
+                          {"lying", [] { w(0).pat_status = 38; }}};
+    for (const Down& d : downs) {
+        SCOPED_TRACE(d.what);
+        w(0).routine_no[1] = 1;
+        w(0).routine_no[2] = 8;
+        w(0).pat_status = 0;
+        xy_set_pos(w(0).xyz[1], 60);
+        Lever_LR[1] = 0;
+        react({cpu_step(P::Wait_Lie, {0x2}), cpu_step(P::Only_Shot, {kShot})});
+        const std::vector<Run> lie = {{3, 0xA}, {1, kShot}};
+        EXPECT_EQ(played(lie, {{3, d.act}}), expected(lie));
+        EXPECT_EQ(Lever_LR[1], 0);
+    }
+    w(0).routine_no[1] = w(0).routine_no[2] = 0;
+    w(0).pat_status = 0;
     // Guarding crouched until the attack is over: then the guard flag goes,
     // and the reaction flag too for Option 0 only.
     for (const s16 option : {0, 1}) {

@@ -4,6 +4,7 @@
 #include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/cpu/cpu_reaction.h"
 #include "Source/Game/cpu/cpu_select.h"
+#include "Source/Game/cpu/cpu_situation.h"
 #include "Source/Game/cpu/cpu_steps.h"
 #include "Source/Game/cpu/cpu_term.h"
 #include "Source/Game/fighters/plw.h"
@@ -227,9 +228,18 @@ void VS_Jump_Guard(WORK* wk) {
     }
 }
 
-// Waits on the blow-off test, which is not built yet: a script reaching it
-// ends.
-void Wait_Lie(WORK* wk, u16) { End_Pattern(wk); }
+void Wait_Lie(WORK* wk, u16 Lever_Data) {
+    const s16 id = wk->id & 1;
+    if (CP_Index[id][1] == 0) {
+        start_phase(wk);
+        Rolling_Flag[id] = 0;
+        Free_Lever[id] = away_lever(wk, Lever_Data);
+    }
+    Lever_Buff[id] = Free_Lever[id];
+    // The opponent still flying; once down, the next step.
+    if (Check_Blow_Off(wk, wk->target_adrs, 0) && !Lie_Flag[id]) return;
+    wait_over(id);
+}
 
 s32 Check_Wait_Term(WORK* wk, s16 Option) {
     const s16 id = wk->id & 1;
