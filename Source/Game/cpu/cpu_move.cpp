@@ -40,6 +40,18 @@ void wait_over(s16 id) {
 // bit is set; nothing for no data.
 u16 away_lever(WORK* wk, u16 Lever_Data) { return Lever_Data ? Setup_Guard_Lever(wk, 1) | (Lever_Data & 2) : 0; }
 
+// The word a wait on the downed opponent holds: set on its first frame,
+// with the opponent's roll forgotten, and output on every frame.
+void hold_down_wait(WORK* wk, u16& held, u16 Lever_Data) {
+    const s16 id = wk->id & 1;
+    if (CP_Index[id][1] == 0) {
+        start_phase(wk);
+        Rolling_Flag[id] = 0;
+        held = away_lever(wk, Lever_Data);
+    }
+    Lever_Buff[id] = held;
+}
+
 // Room of `room` pixels behind the fighter before the stage's limit.
 bool room_behind(WORK* wk, s16 room) {
     const s32 x = xy_pos(wk->xyz[0]);
@@ -230,12 +242,7 @@ void VS_Jump_Guard(WORK* wk) {
 
 void Wait_Lie(WORK* wk, u16 Lever_Data) {
     const s16 id = wk->id & 1;
-    if (CP_Index[id][1] == 0) {
-        start_phase(wk);
-        Rolling_Flag[id] = 0;
-        Free_Lever[id] = away_lever(wk, Lever_Data);
-    }
-    Lever_Buff[id] = Free_Lever[id];
+    hold_down_wait(wk, Free_Lever[id], Lever_Data);
     // The opponent still flying; once down, the next step.
     if (Check_Blow_Off(wk, wk->target_adrs, 0) && !Lie_Flag[id]) return;
     wait_over(id);
@@ -253,12 +260,8 @@ s32 Check_Wait_Term(WORK* wk, s16 Option) {
 
 void Wait_Get_Up(WORK* wk, u16 Lever_Data, s16 Option) {
     const s16 id = wk->id & 1;
-    if (CP_Index[id][1] == 0) {
-        start_phase(wk);
-        Rolling_Flag[id] = 0;
-        Lever_LR[id] = away_lever(wk, Lever_Data);
-    }
-    Lever_Buff[id] = Lever_LR[id];
+    // The held lever: it stays held after the script.
+    hold_down_wait(wk, Lever_LR[id], Lever_Data);
     if (!Check_Wait_Term(wk, Option)) return;
     wait_over(id);
     // The next step acts at once, with no reaction taken first.
