@@ -1,6 +1,6 @@
 # run.cpu_fight's arcade fight twice with the computer's log, the fight
 # log, the words' digest and the frames' hash: both runs print the same.
-# Side 0 starting its walk 40 frames earlier gives the computer another
+# Side 0 starting its walk 100 frames earlier gives the computer another
 # course.
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fight.cmake)
 set(logs --test select=11,2 --test cpu-log --test fight-log --test fight-digest=500 --hash)
@@ -13,7 +13,7 @@ endif()
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "two runs differ:\n${first}\n----\n${second}")
 endif()
-cpu_fight_moves(260 moves)
+cpu_fight_moves(200 moves)
 run_fight_script("${moves}" 900 earlier ${logs})
 string(REGEX MATCHALL "cpu [0-9]+ [^\n]*" cpu_first "${first}")
 string(REGEX MATCHALL "cpu [0-9]+ [^\n]*" cpu_earlier "${earlier}")

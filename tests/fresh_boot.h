@@ -19,6 +19,8 @@
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
+#include "Source/Game/cpu/cpu_level.h"
+#include "Source/Game/cpu/cpu_select.h"
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/after_images.h"
 #include "Source/Game/effects/colour_controllers.h"
@@ -179,10 +181,12 @@ void forEachCpuState(F&& f) {
     a(Timer_00), a(Timer_01), a(Guard_Type), a(Receive_Flag), a(Combo_Speed), a(Stock_Hit_Flag);
     a(Shell_Address), a(Tech_Address), a(Tech_Index), a(Rapid_Index), a(Rapid_No), a(TALVOR_No), a(TALVOR_Term);
     a(Term_No), a(M_Lv), a(Flip_Counter), a(Bullet_Counter), a(Bullet_No), a(Turn_Over_Timer), a(Rolling_Flag);
-    a(Passive_Mode), a(PASSIVE_X), a(EM_Rank), a(CPU_Time_Lag), a(CPU_Rec), a(time_check), a(time_check_ix);
+    a(Passive_Mode), a(PASSIVE_X), a(EM_Rank), a(CPU_Time_Lag), a(CPU_Rec);
 }
 inline void clearCpuState() {
     forEachCpuState([](void* p, size_t n) { std::memset(p, 0, n); });
+    Lv = Rnd = 0;
+    Weak_PL = 0;
     // cpu-log and cpu-idle as the test options now stand, not as an
     // earlier test's fight left them.
     cpu_test_options_fight_start();

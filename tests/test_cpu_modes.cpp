@@ -81,8 +81,6 @@ TEST_F(CpuModes, TheFightsSetUpStartsTheSideAfresh) {
     drawn[1] = 0;
     drawn[0] = static_cast<s16>((drawn[0] + 2) & 63);  // the idle and crouch thresholds
     Com_Initialize(&w(1));
-    for (s16 t : time_check) EXPECT_EQ(t, -1);
-    EXPECT_EQ(time_check_ix, 0);
     EXPECT_EQ((std::array<u8, 4>{CP_No[1][0], CP_No[1][1], CP_No[1][2], CP_No[1][3]}),
               (std::array<u8, 4>{1, 0, 0, 0}));
     EXPECT_EQ(Lever_Squat[1], 0);

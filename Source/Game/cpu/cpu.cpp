@@ -78,6 +78,3 @@ s8 EM_Rank;
 
 u8 CPU_Time_Lag[2];
 u8 CPU_Rec[2];
-
-s16 time_check[4];
-s16 time_check_ix;

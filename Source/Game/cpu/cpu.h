@@ -91,7 +91,3 @@ extern s8 EM_Rank;
 extern u8 CPU_Time_Lag[2];
 // Set when the computer side wrote its pad word this frame.
 extern u8 CPU_Rec[2];
-
-// Debug timing slots, set up by the fight's initialisation.
-extern s16 time_check[4];
-extern s16 time_check_ix;

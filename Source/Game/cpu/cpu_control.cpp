@@ -13,9 +13,6 @@ const u8 Com_Rnd_Select_Data[6][16] = {
 
 namespace {
 
-// The class a per-class argument is read by: 0 to 2, any other value 3.
-s16 area_class(s16 id) { return Area_Number[id] >= 0 && Area_Number[id] < 3 ? Area_Number[id] : 3; }
-
 // An instant step: the next one runs in this frame's second run.
 void instant_advance(s16 id) {
     ++CP_Index[id][0];
@@ -82,7 +79,7 @@ void Branch_Unit_Area(WORK* wk, s16 Next_Action, u16 Menu_00, u16 Menu_01, u16 M
     CP_No[id][0] = static_cast<u8>(Next_Action);
     Lever_Buff[id] = Lever_LR[id];
     Disposal_Again[id] = 1;
-    Next_Another_Menu(wk, Next_Action, menu[area_class(id)]);
+    Next_Another_Menu(wk, Next_Action, menu[cpu_area_class(id)]);
 }
 
 void Com_Random_Select(WORK* wk, s16 Next_Action, u16 Menu_00, u16 Menu_01, u16 Menu_02, u16 Menu_03,
@@ -105,7 +102,7 @@ void Branch_Wait_Area(WORK* wk, s16 Time_00, s16 Time_01, s16 Time_02, s16 Time_
     if (CP_Index[id][1] == 0) {
         const s16 time[4] = {Time_00, Time_01, Time_02, Time_03};
         CP_Index[id][1] = 1;
-        Timer_00[id] = time[area_class(id)];
+        Timer_00[id] = time[cpu_area_class(id)];
         return;
     }
     if (--Timer_00[id] != 0) return;

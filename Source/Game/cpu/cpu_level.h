@@ -26,15 +26,21 @@ s32 emLevelRemake(s32 now, s32 max, s32 exd);
 // The parries in a row after which projectiles are no longer parried.
 s32 emGetMaxBlocking();
 
-// The side that plays weakly in the attract loop's demonstration fights.
+// The side that plays weakly in the attract loop's demonstration fights;
+// it counts only while Demo_Flag is 0.
 extern s8 Weak_PL;
+bool cpu_weak_side(WORK* wk);
+// The level of a choice after the special challenger's top value and the
+// weak side's low one, before the difficulty's remake.
+s32 cpu_adjusted_level(WORK* wk, s32 level, s32 top, s32 weak);
 
 // Frames before an attack step presses, and of the reaction delay, by
-// character, level 0-19 and a draw 0-31.
-extern const s8 Combo_Speed_Unit_Data[20][20][32];
-extern const s8 Reflection_Speed_Unit_Data[20][20][32];
+// character, level 0-19 and a draw 0-31; built from their given levels
+// when compiled.
+extern const s8 (&Combo_Speed_Unit_Data)[20][20][32];
+extern const s8 (&Reflection_Speed_Unit_Data)[20][20][32];
 extern const u8 VS_Catch_Data[8];
-extern const u8 LOOK_POSITION_Data[8][32];
+extern const u8 (&LOOK_POSITION_Data)[8][32];
 extern const u8 Wait_Time_Data[4][8];
 
 // The attack delay and the reaction delay in frames; the chance out of 32

@@ -114,8 +114,6 @@ void Setup_Bullet_Counter(WORK* wk) {
 void Com_Initialize(WORK* wk) {
     const s16 id = wk->id & 1;
     const s16 pl = character_of(wk);
-    for (s16& t : time_check) t = -1;
-    time_check_ix = 0;
     CP_No[id][0] = 1;
     CP_No[id][1] = CP_No[id][2] = CP_No[id][3] = 0;
     Lever_Squat[id] = 0;

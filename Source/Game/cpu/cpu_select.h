@@ -19,10 +19,24 @@ void Ck_Distance_Lv(WORK* wk);
 void Ck_Distance_LvJ(WORK* wk);
 // |x1 - x2| in 16 bits.
 s16 Ck_Distance_XX(s16 x1, s16 x2);
+// The class a per-class argument or table is read by: Area_Number[id] 0
+// to 2, any other value 3.
+s16 cpu_area_class(s16 id);
 
 // The level and the draw of the latest choice, one pair for both sides.
 extern s8 Lv;
 extern s8 Rnd;
+
+// The selection tables the choices read, by distance class A to D.
+struct CpuSelection {
+    const u8 (*active[4])[20][8][32];
+    const u8 (*super_art[4])[4][4][32];
+    const u8 (*passive[3])[20][32][4][16];
+    const u8 (*passive_d)[20][16][4][16];
+};
+// Makes `tables` the ones the choices read (a test's own); nullptr brings
+// back the game's, which serve from the start.
+void cpu_install_selection(const CpuSelection* tables);
 
 // Pattern_Index[id] = the attack script the free mode starts.
 void Select_Active(WORK* wk);

@@ -56,7 +56,3 @@ const CPU_TABLE* const Passive_Tbl[20] = {
     &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable,
     &kPassiveTable, &kPassiveTable,
 };
-
-// Close: jab, low kick or guard; middle: walk in, jab, jump in or crouch;
-// far and farther: mostly walk in.
-const u16 Standin_Active_Data[4][4] = {{4, 5, 2, 3}, {1, 4, 6, 2}, {1, 6, 1, 0}, {1, 1, 6, 0}};
