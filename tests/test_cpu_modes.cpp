@@ -124,7 +124,8 @@ TEST_F(CpuModes, TheFreeModeKeepsTheStandingTimeAfterAWatchOnly) {
         CpuPrim last;
         s8 standing;
     };
-    for (const Case c : {Case{P::Look, 7}, Case{P::Wait, 0}}) {
+    // The watch's two frames count the opponent standing idle.
+    for (const Case c : {Case{P::Look, 9}, Case{P::Wait, 0}}) {
         SCOPED_TRACE(cpu_prim_name(c.last));
         play({cpu_step(c.last, {1})});
         Standing_Timer[1] = 7;

@@ -23,7 +23,9 @@
 #include "Source/Game/flow/fight_log.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
+#include "tests/cpu_selection_tables.h"
 #include "tests/kept_globals.h"
+#include "tests/next_draw.h"
 
 namespace {
 
@@ -70,8 +72,7 @@ protected:
         Separate_Area[1][0] = 50;
         Separate_Area[1][1] = 100;
         Separate_Area[1][2] = 200;
-        clearTables();
-        cpu_install_selection(&installed_);
+        tables_.install();
     }
     void TearDown() override {
         cpu_install_selection(nullptr);
@@ -106,45 +107,7 @@ protected:
         My_char[1] = static_cast<u8>(pl);
     }
 
-    // The next draw of the stream gives `value`.
-    template <size_t N>
-    static void nextDraw(s16& ix, const std::array<s16, N>& table, s16 value) {
-        for (size_t k = 0; k < N; ++k) {
-            if (table[k] == value) {
-                ix = static_cast<s16>((k + N - 1) % N);
-                return;
-            }
-        }
-        FAIL() << "no " << value << " in the table";
-    }
-    static void next16(s16 v) { nextDraw(Random_ix16, random_tbl_16, v); }
-    static void next32(s16 v) { nextDraw(Random_ix32, random_tbl_32, v); }
-    static void next32ex(s16 v) { nextDraw(Random_ix32_ex, random_tbl_32_ex, v); }
-
-    void clearTables() {
-        std::memset(active_, 0, sizeof active_);
-        std::memset(super_, 0, sizeof super_);
-        std::memset(passive_, 255, sizeof passive_);
-        std::memset(passive_d_, 255, sizeof passive_d_);
-    }
-    // Every column of a reaction row's level.
-    void answer(s16 area, s16 pl, s16 row, s16 level, u8 v) {
-        for (s16 c = 0; c < 16; ++c) reaction(area, pl, row, level, c) = v;
-    }
-    u8& reaction(s16 area, s16 pl, s16 row, s16 level, s16 column) {
-        return area == 3 ? passive_d_[pl][row][level][column] : passive_[area][pl][row][level][column];
-    }
-
-    u8 active_[4][20][8][32];
-    u8 super_[4][4][4][32];
-    u8 passive_[3][20][32][4][16];
-    u8 passive_d_[20][16][4][16];
-    const CpuSelection installed_ = {
-        {&active_[0], &active_[1], &active_[2], &active_[3]},
-        {&super_[0], &super_[1], &super_[2], &super_[3]},
-        {&passive_[0], &passive_[1], &passive_[2]},
-        &passive_d_,
-    };
+    CpuSelectionTables tables_;
     KeptGlobals kept_;
 };
 
@@ -395,8 +358,8 @@ TEST_F(CpuSelect, AttackByClassLevelAndDraw) {
         Break_Into_CPU = c.break_in;
         Demo_Flag = c.demo;
         save_w[0].Difficulty = c.difficulty;
-        clearTables();
-        active_[c.cls][c.pl][c.level][c.draw] = 77;
+        tables_.clear();
+        tables_.active[c.cls][c.pl][c.level][c.draw] = 77;
         next32ex(c.draw);
         Select_Active(cpu());
         EXPECT_EQ(Pattern_Index[1], 77) << c.what;
@@ -427,9 +390,9 @@ TEST_F(CpuSelect, ReadySuperArtPicksItsRowOnTheFourLevelScale) {
         s16 stored = 99;
         EXPECT_EQ(Check_SA_Active(cpu(), &stored), c.n) << int(c.me) << " art " << c.art << " ok " << int(c.ok);
         EXPECT_EQ(stored, c.n ? c.n : 99);
-        clearTables();
-        active_[2][6][3][5] = 11;
-        if (c.n) super_[2][c.n - 1][1][5] = 88;
+        tables_.clear();
+        tables_.active[2][6][3][5] = 11;
+        if (c.n) tables_.super_art[2][c.n - 1][1][5] = 88;
         next32ex(5);
         Select_Active(cpu());
         EXPECT_EQ(Pattern_Index[1], c.n ? 88 : 11) << int(c.me) << " art " << c.art << " ok " << int(c.ok);
@@ -438,7 +401,7 @@ TEST_F(CpuSelect, ReadySuperArtPicksItsRowOnTheFourLevelScale) {
 }
 
 TEST_F(CpuSelect, DebugSwitch54ForcesTheAttack) {
-    active_[0][5][0][3] = 6;
+    tables_.active[0][5][0][3] = 6;
     Area_Number[1] = 0;
     next32ex(3);
     Debug_w[54] = 5;
@@ -520,14 +483,14 @@ TEST_F(CpuSelect, ReactionRowLevelAndColumn) {
         plw[1].wu.vital_new = c.own_vital;
         plw[0].wu.vital_new = c.other_vital;
         super_arts[1].ok = c.ok;
-        clearTables();
+        tables_.clear();
         // What a read past class 3's rows or into another character's would find.
         for (s16 pl : {2, 3}) {
             for (s16 row = 0; row < 16; ++row) {
-                for (s16 l = 0; l < 4; ++l) answer(3, pl, row, l, pl == 3 ? 9 : 255);
+                for (s16 l = 0; l < 4; ++l) tables_.answer(3, pl, row, l, pl == 3 ? 9 : 255);
             }
         }
-        if (c.row >= 0) reaction(c.area, 2, c.row, c.level, c.column) = 40;
+        if (c.row >= 0) tables_.reaction(c.area, 2, c.row, c.level, c.column) = 40;
         next16(c.draw);
         VS_Tech[1] = c.code;
         const s32 got = Select_Passive(cpu());
@@ -569,7 +532,7 @@ TEST_F(CpuSelect, ReactionStartsAfterItsDelayOrAtOnce) {
         Passive_Flag[1] = 0;
         Jump_Pass_Timer[1][1] = 120;
         Debug_w[55] = c.debug55;
-        answer(1, 5, c.code, 0, 3);
+        tables_.answer(1, 5, c.code, 0, 3);
         VS_Tech[1] = c.code;
         next16(0);
         next32(c.delay_draw);
@@ -595,8 +558,8 @@ TEST_F(CpuSelect, ProjectileCodeMeasuresWithTheProjectileClasses) {
     PL_Distance[1] = 150;
     for (s16 code : {11, 12}) {
         Area_Number[1] = 2;  // as the frame measured it
-        answer(1, 5, code, 0, 60);
-        answer(2, 5, code, 0, 70);
+        tables_.answer(1, 5, code, 0, 60);
+        tables_.answer(2, 5, code, 0, 70);
         VS_Tech[1] = code;
         EXPECT_EQ(Select_Passive(cpu()), 1) << code;
         EXPECT_EQ(Pattern_Index[1], code == 11 ? 60 : 70);
@@ -623,10 +586,10 @@ TEST_F(CpuSelect, LogLinesNameTheChoices) {
     cpu_test_options_fight_start();
     hostTakeTestOutput();
     Area_Number[1] = 1;
-    active_[1][5][0][4] = 3;
+    tables_.active[1][5][0][4] = 3;
     next32ex(4);
     Select_Active(cpu());
-    answer(1, 5, 9, 0, 12);
+    tables_.answer(1, 5, 9, 0, 12);
     VS_Tech[1] = 9;
     Select_Passive(cpu());
     VS_Tech[1] = 4107;
@@ -635,7 +598,7 @@ TEST_F(CpuSelect, LogLinesNameTheChoices) {
     const std::vector<std::string> want = {
         f + "attack 3 class 1 level 0",
         f + "situation 9 class 1 level 0 pattern 12",
-        f + "situation 4107 class 1 level 0 pattern none",
+        f + "situation 11 class 1 level 0 pattern none",
     };
     EXPECT_EQ(hostTakeTestOutput(), want);
 }

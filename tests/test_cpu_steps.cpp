@@ -20,7 +20,9 @@ TEST_F(CpuSteps, ControlStepsOutputTheirWordsForTheirFrames) {
         Script script;
         std::vector<Run> runs;
     };
-    // Side 1 faces left: back is right (8).
+    // Side 1 faces left: back is right (8). The watches see the opponent
+    // idle, never long enough to answer it.
+    Standing_Master_Timer[1] = 120;
     const Case cases[] = {
         {"Lever_On(1, 2) holds down-back through the wait; Lever_Off runs the next step in its frame", 0,
          {cpu_step(P::Lever_On, {1, 2}), cpu_step(P::Wait, {3}), cpu_step(P::Lever_Off, {}),

@@ -66,9 +66,9 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
         {"cpu-log", "  print \"cpu F side S mode M.A.B.C pattern P step K phase H word 0xWWWW\" for each computer\n"
                     "                   side on a fight's first frame and whenever its mode (CP_No), pattern, step or\n"
                     "                   phase or its word changed, \"cpu F side S attack P class A level L\" at each\n"
-                    "                   choice of an attack script and \"cpu F side S situation T class A level L\n"
-                    "                   pattern P\" (P none when not answered) at each choice of a reaction, F counted\n"
-                    "                   as fight-digest counts"},
+                    "                   choice of an attack script, \"cpu F side S situation T class A level L\n"
+                    "                   pattern P\" (P none when not answered) at each choice of a reaction and \"cpu F\n"
+                    "                   side S guard G\" whenever its guard kind is set, F counted as fight-digest counts"},
         {"cpu-idle", "  computer-operated sides press nothing, as before the computer opponent moved"},
         {"debug-switch", "=N[:V],...  once the debug task has started, debug switch N (0-71) is set to V (-128 to\n"
                          "                   127, 1 when left out), for each switch named"},

@@ -4,6 +4,8 @@
 
 struct WORK;
 
+// Guard_Type[id] = kind, with a cpu-log line when the log is on.
+void cpu_set_guard_type(WORK* wk, u16 kind);
 // The guard word into Lever_Buff[id]: back, with down when the kind and
 // the attack ask for it.
 void Check_Guard_Type(WORK* wk, WORK* em);

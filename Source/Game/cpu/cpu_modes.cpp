@@ -125,6 +125,8 @@ void Com_Initialize(WORK* wk) {
     Turn_Over_Timer[id] = 1;
     Attack_Count_Index[id] = 0;
     Flip_Counter[id] = 0;
+    // A link return with nothing saved in this fight ends its script.
+    Return_CP_No[id] = Return_CP_Index[id] = Return_Pattern_Index[id] = 0;
     Lever_LR[0] = Lever_LR[1] = 0;
     for (int k = 0; k < 3; ++k) {
         Separate_Area[id][k] = Area_Unit_Data[pl][k];

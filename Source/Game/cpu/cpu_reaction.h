@@ -5,6 +5,18 @@
 
 struct WORK;
 
+// By the opponent's family: 1 where the full situation test is made.
+extern const s8 PL_Status[10];
+// An attack's reach in pixels by its hit_range: 8 a unit.
+extern const s16 Hit_Range_Data[34];
+// The guard kind by row (Setup_EM_Rank_Index), level 0-10 and a draw
+// 0-15: 0 by the attack, 1 standing, 2 crouching, 3 none.
+extern const char (&Guard_Data)[20][11][16];
+// The parry threshold against a draw 0-31, by row and level 0-7.
+extern const u8 Flip_Data[20][8];
+// Guard_Data of the side's row; levels outside 0-10 read the nearest.
+char cpu_guard_kind(WORK* wk, s32 level, s16 draw);
+
 // 1 when it has switched the side to a reaction, guard, parry or
 // projectile mode, -1 when the side now waits for a blown-away opponent
 // (mode 14), 0 when the step goes on.

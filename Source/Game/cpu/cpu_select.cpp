@@ -193,7 +193,8 @@ s8 Setup_Random(WORK* wk) {
 
 s32 Select_Passive(WORK* wk) {
     const s16 id = wk->id & 1;
-    const s16 situation = VS_Tech[id];
+    // Logged as the code proper: the split bits only choose the levels.
+    const s16 situation = static_cast<s16>(VS_Tech[id] & 0x0FFF);
     // A projectile is measured against the projectile classes, until the
     // next frame measures again.
     if (VS_Tech[id] == 11) Area_Number[id] = Ck_Area_Shell(wk);
