@@ -103,12 +103,6 @@ protected:
         return words;
     }
     static void opponentAt(s16 x) { xy_set_pos(w(0).xyz[0], x); }
-    // The next random_16_com() of normal play gives v.
-    static void nextDraw16(s16 v) {
-        s16 at = 0;
-        while (random_tbl_16[at] != v) ++at;
-        Random_ix16 = static_cast<s16>(at - 1);  // the stream advances, then reads
-    }
     // The stage limits the room behind a fighter is measured against.
     static void stageLimits(s16 left, s16 right, s16 offset) {
         bg_w.bgw[1].l_limit2 = left;

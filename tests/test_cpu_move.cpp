@@ -3,11 +3,17 @@
 #include <functional>
 
 #include "cpu_fixture.h"
+#include "next_draw.h"
 
 namespace {
 
 class CpuMove : public CpuTest {
 protected:
+    void SetUp() override {
+        CpuTest::SetUp();
+        // No idling is seen in the steps' frames.
+        Standing_Master_Timer[1] = 100;
+    }
     struct Run {
         int frames;
         u16 word;
@@ -75,6 +81,19 @@ TEST_F(CpuMove, ApproachWalkWalksUntilItArrivesOrGivesUp) {
     }
 }
 
+TEST_F(CpuMove, WalkingIsNoStandingStillForTheIdleCount) {
+    // The reaction test counts the opponent's idling; a walk in puts the
+    // count back, a timed walk does not.
+    for (const bool approach : {true, false}) {
+        SCOPED_TRACE(approach ? "Approach_Walk" : "Walk");
+        play({approach ? cpu_step(P::Approach_Walk, {20, 2}) : cpu_step(P::Walk, {0, 40})});
+        Standing_Timer[1] = 3;
+        frames(5);
+        EXPECT_EQ(CP_No[1][0], 2);
+        EXPECT_EQ(Standing_Timer[1], approach ? 3 : 8);
+    }
+}
+
 TEST_F(CpuMove, WalkHoldsItsLeverTimeLessOneFramesAndEndsAtACrossOver) {
     struct Case {
         const char* what;
@@ -102,7 +121,9 @@ TEST_F(CpuMove, WalkHoldsItsLeverTimeLessOneFramesAndEndsAtACrossOver) {
 }
 
 TEST_F(CpuMove, LookOfTheLevelsTimeWatchesFiftyFramesLongerCrouched) {
-    // The same draws for both.
+    // Nothing taken over while it watches (the reaction test skipped), and
+    // the same draws for both.
+    Pierce_Menu[1] = 1;
     const std::array<s16, 9> at = streams();
     const int standing = framesUntilShot(cpu_step(P::Look, {0}));
     s16* const index[9] = {&Random_ix16,     &Random_ix32,     &Random_ix16_ex,     &Random_ix32_ex, &Random_ix16_bg,
@@ -173,7 +194,7 @@ TEST_F(CpuMove, WaitGetUpEndsOnTheGetUpFrameOrOnceTheOpponentStands) {
 TEST_F(CpuMove, KeepAwayJumpsInFourDrawsOfSixteenAndWalksAwayInTheRest) {
     int jumps = 0;
     for (s16 v = 0; v < 16; ++v) {
-        nextDraw16(v);
+        next16(v);
         play({cpu_step(P::Keep_Away, {191, 0}), cpu_step(P::Only_Shot, {kShot})});
         const u16 word = frame();
         if (CP_Index[1][3] == 4) {
@@ -276,6 +297,37 @@ TEST_F(CpuMove, TheWaitsOnTheOpponentEndWhenItIsDown) {
         EXPECT_EQ(Guard_Flag[1], 0);
         EXPECT_EQ(Passive_Flag[1], option == 0 ? 0 : 1);
     }
+}
+
+// The guard mode's hold and the guard decision.
+TEST_F(CpuMove, ForcedGuardHoldsTheGuardTenFramesWithoutAnAttack) {
+    for (const u16 squat : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "Lever_Squat " << squat);
+        react({cpu_step(P::Forced_Guard, {0})});
+        Lever_Squat[1] = squat;
+        std::vector<u16> words;
+        std::vector<u8> modes;
+        for (int f = 0; f < 11; ++f) {
+            words.push_back(frame());
+            modes.push_back(CP_No[1][0]);
+        }
+        // Standing back, crouched too on the step's own frame when asked.
+        std::vector<u16> guard = expected({{1, static_cast<u16>(0x8 | squat)}, {9, 0x8}, {1, 0}});
+        EXPECT_EQ(words, guard);
+        EXPECT_EQ(modes, (std::vector<u8>{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 1}));
+    }
+}
+
+TEST_F(CpuMove, VSJumpGuardGuardsAnAttackWithinReach) {
+    xy_set_pos(w(0).xyz[1], 60);
+    w(0).hit_range = 2;  // 16 and the body's 36 reach past 50
+    react({cpu_step(P::VS_Jump_Guard, {}), cpu_step(P::Only_Shot, {kShot})});
+    EXPECT_EQ(frames(2), (std::vector<u16>{0, 0}));
+    // Entry 15 of every guard row is a guard, not a let-through.
+    next16(15);
+    plw[0].caution_flag = 1;
+    frame();
+    EXPECT_EQ(CP_No[1][0], 7);
 }
 
 }  // namespace
