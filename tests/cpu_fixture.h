@@ -17,6 +17,7 @@
 #include "Source/Game/cpu_patterns/cpu_patterns.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/replay.h"
+#include "Source/Game/stages/bg_work.h"
 #include "fresh_boot.h"
 #include "settle_fixture.h"
 
@@ -88,6 +89,12 @@ protected:
         install();
         enter(CPU_ATTACK, 0);
     }
+    // Side 1 runs `s` as reaction script 0 from its first step.
+    void react(Script s) {
+        setScript(CPU_PASSIVE, plw[1].player_number, 0, std::move(s));
+        install();
+        enter(CPU_PASSIVE, 0);
+    }
     // Side 1's word of a frame, and of `n` frames.
     static u16 frame() { return cpu_algorithm(&w(1)); }
     static std::vector<u16> frames(int n) {
@@ -96,6 +103,12 @@ protected:
         return words;
     }
     static void opponentAt(s16 x) { xy_set_pos(w(0).xyz[0], x); }
+    // The stage limits the room behind a fighter is measured against.
+    static void stageLimits(s16 left, s16 right, s16 offset) {
+        bg_w.bgw[1].l_limit2 = left;
+        bg_w.bgw[1].r_limit2 = right;
+        bg_w.pos_offset = offset;
+    }
     // Where every random stream stands.
     static std::array<s16, 9> streams() {
         return {Random_ix16,     Random_ix32,     Random_ix16_ex,     Random_ix32_ex, Random_ix16_bg,

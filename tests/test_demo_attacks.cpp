@@ -333,7 +333,16 @@ TEST_F(DemoAttackSets, FramesCarryTheBoxesAndRowsTheJudgementReads) {
     int marked = 0;
     playAll([&](WORK* on, u32 table, const PLW_ATTACK_SELECT& r, const Case& k) {
         const bool normal = k.from == kStanding || k.from == kCrouching || k.from == kAir;
-        auto each = [&](const WORK* wk) { EXPECT_EQ(missingBoxes(wk), "") << "frame " << wk->cg_ix; };
+        // The header's reach covers the farthest attack box's front edge
+        // in 8-pixel units, rounded up.
+        int reach = 0, range = -1;
+        auto each = [&](const WORK* wk) {
+            EXPECT_EQ(missingBoxes(wk), "") << "frame " << wk->cg_ix;
+            if (range < 0) range = wk->hit_range;
+            if (!wk->cg_ja.atix) return;
+            const s16* box = wk->h_att[0][0];
+            reach = std::max({reach, -box[0], -(box[0] + box[1])});
+        };
         auto started = [&](const WORK* wk) {
             if (wk->cg_ja.caix) {
                 EXPECT_NE(wk->h_cat[0][1], 0);
@@ -358,6 +367,7 @@ TEST_F(DemoAttackSets, FramesCarryTheBoxesAndRowsTheJudgementReads) {
             EXPECT_TRUE(spot[0] != 0 || spot[1] != 0) << "row " << int{wk->att.mkh_ix};
         };
         play(on, table, r, k, each, started);
+        EXPECT_EQ(range, (reach + 7) / 8);
     });
     EXPECT_EQ(tradeClasses, (std::set<int>{1, 2, 3}));
     EXPECT_GT(marked, 0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <map>
 #include <set>
@@ -912,6 +913,43 @@ void withMoveSounds(int c, const FighterMoves& m, std::map<int, std::string>* t4
     if (t5->count(m.taunt.char_ix)) (*t5)[m.taunt.char_ix] = withFirstSound((*t5)[m.taunt.char_ix], frameSound(c, kTauntSound));
 }
 
+// How far in front of the fighter's origin the attack box of box-set row
+// `row` reaches, in pixels; 0 for rows without one (catch boxes too).
+int attackReach(int row) {
+    if (row < kBoxRows || row >= kAttackBoxRows) return 0;
+    const AttackBox& a = kAttackBoxes[row - kBoxRows];
+    if (a.catches) return 0;
+    // x is negative in front; box 1 lies behind box 0.
+    return std::max({0, -a.box[0], -(a.box[0] + a.box[1])});
+}
+
+// Each animation header of `set` with the reach of its farthest attack box
+// in 8-pixel units, rounded up (`range`), which the computer's guard
+// decision reads; animations without an attack box keep none.
+std::string withReach(const std::string& set) {
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < set.size();) {
+        const size_t end = std::min(set.find('\n', at), set.size());
+        lines.push_back(set.substr(at, end - at));
+        at = end + 1;
+    }
+    std::string out;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        if (line.rfind("anim ", 0) == 0) {
+            int reach = 0;
+            for (size_t j = i + 1; j < lines.size() && lines[j].rfind("anim ", 0) != 0; ++j) {
+                const size_t hit = lines[j].find(" hit=");
+                if (lines[j].rfind("frame ", 0) == 0 && hit != std::string::npos)
+                    reach = std::max(reach, attackReach(std::atoi(lines[j].c_str() + hit + 5)));
+            }
+            if (reach > 0) line += text(" range=%d", (reach + 7) / 8);
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
 std::string fighterSet(int c) {
     const FighterMoves& m = fighterMoves(c);
     std::map<int, std::string> t4, t5;
@@ -1043,7 +1081,7 @@ std::string fighterSet(int c) {
     s = replaced(s, "table prot\nrow 0\n", knockBackRows());
     s = replaced(s, "anim idle 2 entries=0-36\nframe ctr=1 cg=+0\ncmd comm_end 0 0 1\n", table8(t8));
     if (!t9.empty()) s = replaced(s, "table stxy\n", animationTable(9, t9) + "table stxy\n");
-    return pictures + s;
+    return pictures + withReach(s);
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ void Wait_Lie(WORK* wk, u16 Lever_Data);
 void VS_Jump_Guard(WORK* wk);
 void Forced_Guard(WORK* wk, u16 Guard_Type);
 void Provoke(WORK* wk, u16 Lever);
+// 1 when the walk is there: for Option 3 (away) at Target_Pos or more, or
+// at the stage's edge; else at Target_Pos or less, or pushing.
+s32 Check_Arrival(WORK* wk, s16 Target_Pos, s16 Option);
+// Keep_Away's way, into CP_Index[id][3]: 2 a back jump where it fits,
+// else 1 a forward one; 4 a walk away.
+void Setup_KA_Jump(WORK* wk);
+void Setup_KA_Walk(WORK* wk);
+// 1 when the opponent's get-up wait is over.
+s32 Check_Wait_Term(WORK* wk, s16 Option);
+// The room a back jump needs, by character.
+extern const s16 Back_Jump_Data[20];
 
 // Ground attacks (cpu_attack.cpp).
 void Normal_Attack(WORK* wk, s16 Reaction, u16 Lever_Data);
