@@ -1,17 +1,17 @@
 # Arcade on the demo disc, side 0 (character 11) played from an input
 # script against the computer's character 2 on side 1, run by the stand-in
 # pattern set: side 0 stands idle for 300 fight frames, walks in for 40 and
-# jabs every 40 frames from frame 320. The computer walks in, guards and
-# strikes: its scripts' words, its hits and its pictures.
+# jabs every 40 frames from frame 320. The computer walks in, watches,
+# guards and strikes: its scripts' words, its hits and its pictures.
 #
 # cpu_determinism.cmake includes this file for the moves alone.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-# The moves with side 0's walk starting at fight frame `walk`, in frame
-# order as a script wants them.
-function(cpu_fight_moves walk out_var)
+# The moves with side 0's walk starting at fight frame `walk` and lasting
+# `length` frames, in frame order as a script wants them.
+function(cpu_fight_moves walk length out_var)
   math(EXPR start "${script_offset} + ${walk}")
-  math(EXPR stop "${start} + 40")
+  math(EXPR stop "${start} + ${length}")
   set(lines "${start} 0 press right" "${stop} 0 release right")
   foreach(k RANGE 0 14)
     math(EXPR press "${script_offset} + 320 + 40 * ${k}")
@@ -27,49 +27,55 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 
 # The pictures: before the computer moves (fight frame 170), walking in
-# (215), crouched under side 0's jab (850), and standing as it chooses a
-# jab (1024) and striking with it (1028).
-set(shown 170 215 850 1024 1028)
+# (280), crouched under side 0's jab (770), and standing as it chooses a
+# jab (1382) and striking with it (1386).
+set(shown 170 280 770 1382 1386)
 set(dumps)
 foreach(f ${shown})
   math(EXPR d "${f} + ${dump_offset}")
   list(APPEND dumps ${d})
 endforeach()
 list(JOIN dumps "," dump_list)
-cpu_fight_moves(300 moves)
-run_fight_script("${moves}" 1380 out --test select=11,2 --test cpu-log --test fight-log
+cpu_fight_moves(300 40 moves)
+run_fight_script("${moves}" 1740 out --test select=11,2 --test cpu-log --test fight-log
   --dump-frames ${dump_list} --dump-dir ${WORK})
 
-# Every script's words: the walk toward or away, the guards away (and
-# down), the jab, the low kick, the jump and its kick.
+# The words of every script that ran: watching presses nothing; the walk
+# toward or away, the guards away (and down), the jab, the low kick, the
+# jump and its kick. A walk toward, a guard away and a button were seen.
+set(allowed_0 0x0000)
 set(allowed_1 0x0000 0x0004 0x0008)
 set(allowed_2 0x0000 0x0006 0x000a)
 set(allowed_3 0x0000 0x0004 0x0008)
 set(allowed_4 0x0000 0x0010)
 set(allowed_5 0x0000 0x0202)
 set(allowed_6 0x0000 0x0005 0x0009 0x0400)
-foreach(p 1 2 3 4 5 6)
+set(seen_1 FALSE)
+set(seen_2 FALSE)
+set(seen_3 FALSE)
+foreach(p 0 1 2 3 4 5 6)
   string(REGEX MATCHALL "cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern ${p} [^\n]*" lines "${out}")
-  if(NOT lines)
-    message(FATAL_ERROR "the computer never ran script ${p}:\n${out}")
-  endif()
-  set(pressed FALSE)
   foreach(line ${lines})
     string(REGEX MATCH "word (0x[0-9a-f]+)$" _ "${line}")
-    list(FIND allowed_${p} "${CMAKE_MATCH_1}" known)
+    set(word ${CMAKE_MATCH_1})
+    list(FIND allowed_${p} "${word}" known)
     if(known EQUAL -1)
-      message(FATAL_ERROR "script ${p} pressed ${CMAKE_MATCH_1}: [${line}]")
+      message(FATAL_ERROR "script ${p} pressed ${word}: [${line}]")
     endif()
-    if(NOT CMAKE_MATCH_1 STREQUAL "0x0000")
-      set(pressed TRUE)
+    if(p EQUAL 1 AND word STREQUAL "0x0004")
+      set(seen_1 TRUE)
+    elseif((p EQUAL 2 OR p EQUAL 3) AND NOT word STREQUAL "0x0000")
+      set(seen_2 TRUE)
+    elseif(p GREATER 3 AND NOT word STREQUAL "0x0000")
+      set(seen_3 TRUE)
     endif()
   endforeach()
-  if(NOT pressed)
-    message(FATAL_ERROR "script ${p} pressed nothing: [${lines}]")
-  endif()
 endforeach()
+if(NOT seen_1 OR NOT seen_2 OR NOT seen_3)
+  message(FATAL_ERROR "a walk toward ${seen_1}, a guard away ${seen_2}, a button ${seen_3}:\n${out}")
+endif()
 # Side 1 starts on the right: its first walk is to the left. Under the
-# jab of fight frame 840 it holds down and away from side 0, whichever
+# jab of fight frame 760 it holds down and away from side 0, whichever
 # side that is then.
 string(REGEX MATCH "pattern 1 [^\n]* word 0x000[48]" first_walk "${out}")
 if(NOT first_walk MATCHES "0x0004$")
@@ -79,14 +85,14 @@ set(guard_word)
 string(REGEX MATCHALL "cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern 2 step 1 [^\n]*" guards "${out}")
 foreach(line ${guards})
   string(REGEX MATCH "^cpu ([0-9]+) .* (0x[0-9a-f]+)$" _ "${line}")
-  if(CMAKE_MATCH_1 LESS 840)
+  if(CMAKE_MATCH_1 LESS 760)
     set(guard_word ${CMAKE_MATCH_2})
   endif()
 endforeach()
 string(REGEX MATCHALL "fight-log [0-9]+ state [01] [^\n]* x [0-9]+" states "${out}")
 foreach(line ${states})
   string(REGEX MATCH "fight-log ([0-9]+) state ([01]) .* x ([0-9]+)$" _ "${line}")
-  if(CMAKE_MATCH_1 LESS 841)
+  if(CMAKE_MATCH_1 LESS 761)
     set(x_${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
   endif()
 endforeach()
@@ -151,21 +157,31 @@ row_runs(${file_${d2}} 330 low)
 if(NOT low)
   message(FATAL_ERROR "crouched under the jab, nothing of the body shows at row 330")
 endif()
-# Side 1 stands right of side 0 from the kick that lands at fight frame
-# 944 on. The jab leans the head down to row 242.
-if(NOT out MATCHES "cpu 1024 side 1 attack 4 ")
-  message(FATAL_ERROR "no jab chosen at fight frame 1024:\n${out}")
+# By the jab chosen at fight frame 1382 the sides have crossed: side 1
+# stands left of side 0 and strikes rightward. The jab leans the head
+# down to row 242.
+if(NOT out MATCHES "cpu 1382 side 1 attack 4 ")
+  message(FATAL_ERROR "no jab chosen at fight frame 1382:\n${out}")
+endif()
+foreach(line ${states})
+  string(REGEX MATCH "fight-log ([0-9]+) state ([01]) .* x ([0-9]+)$" _ "${line}")
+  if(CMAKE_MATCH_1 LESS 1383)
+    set(x_${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
+  endif()
+endforeach()
+if(NOT x_1 LESS x_0)
+  message(FATAL_ERROR "at the jab side 1 stands at x ${x_1}, not left of side 0 at ${x_0}")
 endif()
 row_runs(${file_${d3}} 274 ready)
 row_runs(${file_${d4}} 242 head)
 row_runs(${file_${d4}} 274 chest)
-string(REGEX MATCH "^[0-9]+" ready_x "${ready}")
-string(REGEX MATCH "^[0-9]+" head_x "${head}")
-string(REGEX MATCH "^[0-9]+" reach_x "${chest}")
+string(REGEX MATCH "[0-9]+$" ready_x "${ready}")
+string(REGEX MATCH "[0-9]+$" head_x "${head}")
+string(REGEX MATCH "[0-9]+$" reach_x "${chest}")
 if(ready_x)
-  math(EXPR limit "${ready_x} - 15")
+  math(EXPR limit "${ready_x} + 15")
 endif()
-if(NOT reach_x OR NOT head_x OR NOT ready_x OR NOT reach_x LESS head_x OR NOT reach_x LESS limit)
-  message(FATAL_ERROR "striking, the arm [${chest}] reaches no further left than the head [${head}] "
+if(NOT reach_x OR NOT head_x OR NOT ready_x OR NOT reach_x GREATER head_x OR NOT reach_x GREATER limit)
+  message(FATAL_ERROR "striking, the arm [${chest}] reaches no further right than the head [${head}] "
     "or not 15 pixels beyond the arm before the jab [${ready}]")
 endif()

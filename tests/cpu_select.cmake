@@ -1,10 +1,11 @@
 # The computer's choices of attack script in run.cpu_fight's fight, side 0
 # first stepping back (fight frames 165 to 235) so that side 1 starts its
-# walk in from the farthest distance class: each choice's line, the
-# scripts by class and level, a low kick landing as the choice said, and
-# debug switch 54 forcing one script.
+# walk in from the farthest distance class, then walking in from frame
+# 350 for 80 frames: each choice's line, the scripts by class and level, a
+# class-0 jab landing as the choice said, and debug switch 54 forcing one
+# script.
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fight.cmake)
-cpu_fight_moves(300 moves)
+cpu_fight_moves(350 80 moves)
 math(EXPR back "${script_offset} + 165")
 math(EXPR stop "${script_offset} + 235")
 set(moves "${back} 0 press left\n${stop} 0 release left\n${moves}")
@@ -15,11 +16,12 @@ set(list_1 1 4 6 2)
 set(list_2 1 6 1 0)
 set(list_3 1 1 6 0)
 
-# The class-0 low kick chosen at fight frame 925 lands at 929.
-set(kick 925)
-set(landing 929)
+# The class-0 jab chosen at fight frame 1060 lands at 1063.
+set(jab 1060)
+set(landing 1063)
+math(EXPR before "${jab} + ${dump_offset}")
 math(EXPR dump "${landing} + ${dump_offset}")
-run_fight_script("${moves}" 1280 out --test select=11,2 --test cpu-log --test fight-log --dump-frames ${dump}
+run_fight_script("${moves}" 1410 out --test select=11,2 --test cpu-log --test fight-log --dump-frames ${before},${dump}
   --dump-dir ${WORK})
 
 string(REGEX MATCHALL "cpu [0-9]+ side [01] attack [^\n]*" attacks "${out}")
@@ -41,7 +43,8 @@ foreach(line ${attacks})
 endforeach()
 
 # Walking in, the classes fall from 3 to 0: from the last class-3 choice
-# before the first class-0 one they never rise, and pass 2 and 1.
+# before the first class-0 one they never rise. (A walk in runs on into
+# its watch, so a class may pass between two choices.)
 list(FIND classes 0 close)
 set(far -1)
 set(k 0)
@@ -66,45 +69,36 @@ foreach(c ${walk_in})
   endif()
   set(seen ${c})
 endforeach()
-foreach(c 2 1)
-  list(FIND walk_in ${c} found)
-  if(found EQUAL -1)
-    message(FATAL_ERROR "walking in from class 3 no choice was made in class ${c}: [${walk_in}]")
-  endif()
-endforeach()
-
-# The kick's choice, the kick pressed, and its hit.
-if(NOT out MATCHES "cpu ${kick} side 1 attack 5 class 0 level 0")
-  message(FATAL_ERROR "no class-0 low kick chosen at fight frame ${kick}:\n${out}")
+# The jab's choice, the jab pressed, and its hit.
+if(NOT out MATCHES "cpu ${jab} side 1 attack 4 class 0 level 0")
+  message(FATAL_ERROR "no class-0 jab chosen at fight frame ${jab}:\n${out}")
 endif()
-if(NOT out MATCHES "cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern 5 [^\n]* word 0x0202")
-  message(FATAL_ERROR "the low kick was never pressed:\n${out}")
+if(NOT out MATCHES "cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern 4 [^\n]* word 0x0010")
+  message(FATAL_ERROR "the jab was never pressed:\n${out}")
 endif()
 if(NOT out MATCHES "fight-log ${landing} hit 1 0 ")
-  message(FATAL_ERROR "the low kick chosen at ${kick} did not land at ${landing}:\n${out}")
+  message(FATAL_ERROR "the jab chosen at ${jab} did not land at ${landing}:\n${out}")
 endif()
-# Side 1 (408020), right of side 0 (802820), crouched: at the floor its
-# leg reaches 20 pixels left of its body, whose nearest dot at row 300
-# stands within 60 pixels of side 0's.
+# Side 1 (408020), by then left of side 0 (802820): at the chest row its
+# body leans at least 8 pixels further right than as it chose the jab,
+# to within 60 pixels of side 0's nearest dot.
+padded(${before} n)
+probe_frame(${WORK}/frame-${n}.png ready --find-row 274 408020)
 padded(${dump} n)
 set(picture ${WORK}/frame-${n}.png)
-probe_frame(${picture} body --find-row 330 408020)
-probe_frame(${picture} leg --find-row 385 408020)
-probe_frame(${picture} own --find-row 300 408020)
-probe_frame(${picture} other --find-row 300 802820)
-string(REGEX MATCH "^[0-9]+" body_x "${body}")
-string(REGEX MATCH "^[0-9]+" leg_x "${leg}")
-string(REGEX MATCH "^[0-9]+" own_x "${own}")
-string(REGEX MATCH "[0-9]+$" other_x "${other}")
-if(NOT body_x OR NOT leg_x OR NOT own_x OR NOT other_x)
-  message(FATAL_ERROR "the kick's picture lacks a fighter: body [${body}] leg [${leg}] side 1 [${own}] "
-    "side 0 [${other}]")
+probe_frame(${picture} chest --find-row 274 408020)
+probe_frame(${picture} other --find-row 274 802820)
+string(REGEX MATCH "[0-9]+$" ready_x "${ready}")
+string(REGEX MATCH "[0-9]+$" reach_x "${chest}")
+string(REGEX MATCH "^[0-9]+" other_x "${other}")
+if(NOT ready_x OR NOT reach_x OR NOT other_x)
+  message(FATAL_ERROR "the jab's pictures lack a fighter: side 1 [${ready}] then [${chest}], side 0 [${other}]")
 endif()
-math(EXPR reach "${body_x} - ${leg_x}")
-math(EXPR gap "${own_x} - ${other_x}")
-if(reach LESS 20 OR gap LESS 0 OR gap GREATER 60)
-  message(FATAL_ERROR "kicking, the leg [${leg}] reaches ${reach} pixels beyond the body [${body}], "
-    "${gap} pixels from side 0 [${other}] to side 1 [${own}]")
+math(EXPR lean "${reach_x} - ${ready_x}")
+math(EXPR gap "${other_x} - ${reach_x}")
+if(lean LESS 8 OR gap LESS 0 OR gap GREATER 60)
+  message(FATAL_ERROR "jabbing, side 1 [${chest}] leans ${lean} pixels beyond [${ready}] and stands "
+    "${gap} pixels from side 0 [${other}]")
 endif()
 
 # Debug switch 54 at 5 forces script 4 on every choice.
