@@ -6,6 +6,7 @@
 # the reaction delay (mode 5) unless the delay drawn is 0, and shows its
 # guard picture facing side 0.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/cpu_run.cmake)
 cmake_policy(SET CMP0054 NEW)
 
 set(lines)
@@ -30,10 +31,8 @@ endforeach()
 list(SORT lines COMPARE NATURAL)
 list(JOIN lines "\n" moves)
 
-# The guard under the jab of fight frame 290, five frames in.
-math(EXPR guard_dump "295 + ${dump_offset}")
-run_fight_script("${moves}\n" 1243 out --test select=11,2 --test cpu-log --test fight-log
-  --dump-frames ${guard_dump} --dump-dir ${WORK})
+set(logs --test select=11,2 --test cpu-log --test fight-log)
+run_fight_script("${moves}\n" 1243 out ${logs})
 string(REGEX MATCHALL "cpu [0-9]+ side 1 [^\n]*" cpu "${out}")
 
 # Guards during the jabs.
@@ -85,17 +84,32 @@ foreach(situation 3 1)
   endif()
 endforeach()
 
-# The guard picture: side 0 stands left, and the computer's body dots
-# (408020) reach out left of its head, its arms raised toward side 0.
-padded(${guard_dump} n)
-set(file ${WORK}/frame-${n}.png)
-probe_frame(${file} head --find-row 238 408020)
-probe_frame(${file} arms --find-row 274 408020)
-string(REGEX MATCH "^[0-9]+" head_x "${head}")
-string(REGEX MATCH "^[0-9]+" arms_x "${arms}")
-if(head_x)
-  math(EXPR limit "${head_x} - 15")
+# The guard picture, five frames after the first guard kind drawn: the
+# computer's body dots (408020) reach out beyond its head toward side 0,
+# its arms raised.
+logged_frames("${out}" "^cpu [0-9]+ side 1 guard [0-9]+$" drawn)
+list(GET drawn 0 guard)
+math(EXPR shown "${guard} + 5")
+message(STATUS "guard kind drawn at ${guard}")
+dump_fight_frames("${moves}\n" "${shown}" files ${logs})
+side_x("${out}" 0 ${guard} x_0)
+side_x("${out}" 1 ${guard} x_1)
+if(x_1 GREATER x_0)
+  set(end "^[0-9]+")
+  set(toward -1)
+else()
+  set(end "[0-9]+$")
+  set(toward 1)
 endif()
-if(NOT head_x OR NOT arms_x OR NOT arms_x LESS limit)
-  message(FATAL_ERROR "guarding, the arms [${arms}] do not reach 15 pixels left of the head [${head}]")
+probe_frame(${files} head --find-row 238 408020)
+probe_frame(${files} arms --find-row 274 408020)
+string(REGEX MATCH "${end}" head_x "${head}")
+string(REGEX MATCH "${end}" arms_x "${arms}")
+if(NOT head_x OR NOT arms_x)
+  message(FATAL_ERROR "guarding at fight frame ${shown}, no head [${head}] or arms [${arms}]")
+endif()
+math(EXPR reach "(${arms_x} - ${head_x}) * ${toward}")
+if(reach LESS 15)
+  message(FATAL_ERROR "guarding at fight frame ${shown}, the arms [${arms}] reach ${reach} pixels "
+    "beyond the head [${head}] toward side 0, not 15")
 endif()

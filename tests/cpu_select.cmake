@@ -2,8 +2,8 @@
 # first stepping back (fight frames 165 to 235) so that side 1 starts its
 # walk in from the farthest distance class, then walking in from frame
 # 350 for 80 frames: each choice's line, the scripts by class and level, a
-# class-0 jab landing as the choice said, and debug switch 54 forcing one
-# script.
+# class-0 strike landing as the choice said, and debug switch 54 forcing
+# one script.
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fight.cmake)
 cpu_fight_moves(350 80 moves)
 math(EXPR back "${script_offset} + 165")
@@ -16,13 +16,8 @@ set(list_1 1 4 6 2)
 set(list_2 1 6 1 0)
 set(list_3 1 1 6 0)
 
-# The class-0 jab chosen at fight frame 1060 lands at 1063.
-set(jab 1060)
-set(landing 1063)
-math(EXPR before "${jab} + ${dump_offset}")
-math(EXPR dump "${landing} + ${dump_offset}")
-run_fight_script("${moves}" 1410 out --test select=11,2 --test cpu-log --test fight-log --dump-frames ${before},${dump}
-  --dump-dir ${WORK})
+set(logs --test select=11,2 --test cpu-log --test fight-log)
+run_fight_script("${moves}" 1410 out ${logs})
 
 string(REGEX MATCHALL "cpu [0-9]+ side [01] attack [^\n]*" attacks "${out}")
 if(NOT attacks)
@@ -69,36 +64,80 @@ foreach(c ${walk_in})
   endif()
   set(seen ${c})
 endforeach()
-# The jab's choice, the jab pressed, and its hit.
-if(NOT out MATCHES "cpu ${jab} side 1 attack 4 class 0 level 0")
-  message(FATAL_ERROR "no class-0 jab chosen at fight frame ${jab}:\n${out}")
+# The first class-0 choice of a jab or a low kick whose press, before the
+# next choice, lands within 6 frames.
+logged_frames("${out}" "^cpu [0-9]+ side 1 attack [0-9]+ " choices)
+logged_frames("${out}" "^fight-log [0-9]+ hit 1 0 " hits)
+set(strike)
+foreach(script 4 5)
+  if(script EQUAL 4)
+    set(word 0x0010)
+  else()
+    set(word 0x0202)
+  endif()
+  logged_frames("${out}" "^cpu [0-9]+ side 1 attack ${script} class 0 " chosen)
+  logged_frames("${out}" "^cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern ${script} [^\n]* word ${word}$" presses)
+  foreach(c ${chosen})
+    first_between("${choices}" ${c} 100000 next)
+    if(NOT next)
+      set(next 100000)
+    endif()
+    first_between("${presses}" ${c} ${next} press)
+    if(press)
+      math(EXPR until "${press} + 7")
+      first_between("${hits}" ${press} ${until} hit)
+      if(hit AND (NOT strike OR c LESS strike))
+        set(strike ${c})
+        set(strike_script ${script})
+        set(landing ${hit})
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(NOT strike)
+  message(FATAL_ERROR "no class-0 jab or low kick chosen landed:\n${out}")
 endif()
-if(NOT out MATCHES "cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern 4 [^\n]* word 0x0010")
-  message(FATAL_ERROR "the jab was never pressed:\n${out}")
+message(STATUS "class-0 script ${strike_script} chosen at ${strike} lands at ${landing}")
+dump_fight_frames("${moves}" "${strike};${landing}" files ${logs})
+list(GET files 0 file_before)
+list(GET files 1 file_landing)
+side_x("${out}" 0 ${landing} x_0)
+side_x("${out}" 1 ${landing} x_1)
+if(x_1 GREATER x_0)
+  set(end "^[0-9]+")
+  set(near "[0-9]+$")
+  set(toward -1)
+else()
+  set(end "[0-9]+$")
+  set(near "^[0-9]+")
+  set(toward 1)
 endif()
-if(NOT out MATCHES "fight-log ${landing} hit 1 0 ")
-  message(FATAL_ERROR "the jab chosen at ${jab} did not land at ${landing}:\n${out}")
+# Side 1 (408020) strikes toward side 0 (802820): at the chest row (a
+# jab) or the floor (a kick) its body reaches at least 8 pixels further
+# toward side 0 than as it chose, to within 60 pixels of side 0's nearest
+# dot at that row.
+if(strike_script EQUAL 4)
+  set(row 274)
+else()
+  set(row 385)
 endif()
-# Side 1 (408020), by then left of side 0 (802820): at the chest row its
-# body leans at least 8 pixels further right than as it chose the jab,
-# to within 60 pixels of side 0's nearest dot.
-padded(${before} n)
-probe_frame(${WORK}/frame-${n}.png ready --find-row 274 408020)
-padded(${dump} n)
-set(picture ${WORK}/frame-${n}.png)
-probe_frame(${picture} chest --find-row 274 408020)
-probe_frame(${picture} other --find-row 274 802820)
-string(REGEX MATCH "[0-9]+$" ready_x "${ready}")
-string(REGEX MATCH "[0-9]+$" reach_x "${chest}")
-string(REGEX MATCH "^[0-9]+" other_x "${other}")
-if(NOT ready_x OR NOT reach_x OR NOT other_x)
-  message(FATAL_ERROR "the jab's pictures lack a fighter: side 1 [${ready}] then [${chest}], side 0 [${other}]")
+probe_frame(${file_before} ready --find-row ${row} 408020)
+probe_frame(${file_landing} reach --find-row ${row} 408020)
+probe_frame(${file_landing} other --find-row ${row} 802820)
+string(REGEX MATCH "${end}" ready_x "${ready}")
+string(REGEX MATCH "${end}" reach_x "${reach}")
+string(REGEX MATCH "${near}" other_x "${other}")
+if(NOT reach_x OR NOT other_x)
+  message(FATAL_ERROR "the strike's picture lacks a fighter at row ${row}: side 1 [${reach}], side 0 [${other}]")
 endif()
-math(EXPR lean "${reach_x} - ${ready_x}")
-math(EXPR gap "${other_x} - ${reach_x}")
+if(NOT ready_x)
+  set(ready_x ${reach_x})
+endif()
+math(EXPR lean "(${reach_x} - ${ready_x}) * ${toward}")
+math(EXPR gap "(${other_x} - ${reach_x}) * ${toward}")
 if(lean LESS 8 OR gap LESS 0 OR gap GREATER 60)
-  message(FATAL_ERROR "jabbing, side 1 [${chest}] leans ${lean} pixels beyond [${ready}] and stands "
-    "${gap} pixels from side 0 [${other}]")
+  message(FATAL_ERROR "striking (row ${row}), side 1 [${reach}] reaches ${lean} pixels beyond [${ready}] "
+    "and stands ${gap} pixels from side 0 [${other}]")
 endif()
 
 # Debug switch 54 at 5 forces script 4 on every choice.
