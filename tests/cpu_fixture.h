@@ -5,6 +5,7 @@
 // its number's marker word) and the game's tables come back after it.
 #include <array>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -102,7 +103,41 @@ protected:
         for (int f = 0; f < n; ++f) words.push_back(frame());
         return words;
     }
+    // Frames that output the same word, and something done to the fighters
+    // before frame `at` (from 1).
+    struct Run {
+        int frames;
+        u16 word;
+    };
+    struct Event {
+        int at;
+        std::function<void()> act;
+    };
+    static std::vector<u16> expected(const std::vector<Run>& runs) {
+        std::vector<u16> words;
+        for (const Run& r : runs) words.insert(words.end(), r.frames, r.word);
+        return words;
+    }
+    // The words of as many frames as `runs` spans, with the events.
+    static std::vector<u16> played(const std::vector<Run>& runs, const std::vector<Event>& events) {
+        std::vector<u16> words;
+        const int n = static_cast<int>(expected(runs).size());
+        for (int f = 1; f <= n; ++f) {
+            for (const Event& e : events)
+                if (e.at == f) e.act();
+            words.push_back(frame());
+        }
+        return words;
+    }
     static void opponentAt(s16 x) { xy_set_pos(w(0).xyz[0], x); }
+    // Side 1's frame as the attack steps read it: its family, the frame's
+    // type and cancel bits, and the attacks it lets start now.
+    static void ownFrame(s16 family, u8 type = 0, u8 cancel = 0, u16 koa = 0) {
+        w(1).routine_no[1] = family;
+        w(1).cg_type = type;
+        w(1).cg_cancel = cancel;
+        plw[1].permited_koa = koa;
+    }
     // The stage limits the room behind a fighter is measured against.
     static void stageLimits(s16 left, s16 right, s16 offset) {
         bg_w.bgw[1].l_limit2 = left;

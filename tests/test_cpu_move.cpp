@@ -1,7 +1,5 @@
 // The computer opponent's movement, waiting and guarding steps frame by
 // frame, against an opponent set by hand and stage limits by hand.
-#include <functional>
-
 #include "cpu_fixture.h"
 #include "next_draw.h"
 
@@ -13,31 +11,6 @@ protected:
         CpuTest::SetUp();
         // No idling is seen in the steps' frames.
         Standing_Master_Timer[1] = 100;
-    }
-    struct Run {
-        int frames;
-        u16 word;
-    };
-    // Something done to the fighters before frame `at` (from 1).
-    struct Event {
-        int at;
-        std::function<void()> act;
-    };
-    static std::vector<u16> expected(const std::vector<Run>& runs) {
-        std::vector<u16> words;
-        for (const Run& r : runs) words.insert(words.end(), r.frames, r.word);
-        return words;
-    }
-    // The words of as many frames as `runs` spans, with the events.
-    static std::vector<u16> played(const std::vector<Run>& runs, const std::vector<Event>& events) {
-        std::vector<u16> words;
-        const int n = static_cast<int>(expected(runs).size());
-        for (int f = 1; f <= n; ++f) {
-            for (const Event& e : events)
-                if (e.at == f) e.act();
-            words.push_back(frame());
-        }
-        return words;
     }
     // Frames until the step after `step` runs (its marker shot out).
     int framesUntilShot(CPU_STEP step) {

@@ -153,6 +153,7 @@ TEST_F(CpuSteps, TheStartUpCheckEmptiesABadScriptAndSaysWhere) {
         {"random row 6", CPU_ATTACK, cpu_step(P::Com_Random_Select, {2, 0, 0, 0, 0, 6})},
         {"exit rule 9", CPU_PASSIVE, cpu_step(P::EM_Term, {0, 0, 9, 2, 0})},
         {"ETC_Term rule 10", CPU_PASSIVE, cpu_step(P::ETC_Term, {10, 2, 0})},
+        {"a held attack of 1 frame", CPU_ATTACK, cpu_step(P::Normal_Attack_SP, {8, 0x10, 1})},
         {"M_Lv on Only_Shot", CPU_ATTACK, cpu_step(P::Only_Shot, {0x10}, 0x1)},
         {"M_Lv on Normal_Attack's reaction", CPU_PASSIVE, cpu_step(P::Normal_Attack, {0, 0x10}, 0x1)},
     };
@@ -179,6 +180,7 @@ TEST_F(CpuSteps, TheStartUpCheckEmptiesABadScriptAndSaysWhere) {
     char why[96];
     for (const CPU_STEP& s : {cpu_step(P::Next_Another_Menu, {8, 0}), cpu_step(P::Com_Random_Select, {2, 0, 0, 0, 0, 5}),
                               cpu_step(P::EM_Term, {0, 0, 8, 1, 0}), cpu_step(P::ETC_Term, {9, 6, 0}),
+                              cpu_step(P::Lever_Attack_SP, {8, 0, 0x10, 2}),
                               cpu_step(P::Normal_Attack, {0, 0x10}, 0x2), cpu_step(P::Lever_On, {1, -1})})
         EXPECT_TRUE(cpu_check_step(s, why, sizeof why)) << cpu_prim_name(s.prim) << ": " << why;
     // The stand-in set passes whole.

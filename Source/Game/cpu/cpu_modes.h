@@ -42,6 +42,8 @@ void Setup_Bullet_Counter(WORK* wk);
 s32 Check_Damage(WORK* wk);
 s32 Check_Caught(WORK* wk);
 s32 Check_Flip(WORK* wk);
+// The press became a throw: the holding mode (15) from its start.
+void Be_Catch(WORK* wk);
 
 // The side's character, 0-19 (0 for a value outside the tables).
 s16 cpu_character(WORK* wk);

@@ -13,8 +13,9 @@
 namespace {
 
 // What an argument may hold: anything, a branch's mode, a random row, an
-// exit rule of the range steps, an exit rule of ETC_Term.
-enum ArgKind : char { A_ANY = '.', A_ACTION = 'n', A_RND = 'r', A_EXIT = 'x', A_ETC = 'e' };
+// exit rule of the range steps, an exit rule of ETC_Term, a held attack's
+// frames (below 2 the hold would run out only when its count wraps).
+enum ArgKind : char { A_ANY = '.', A_ACTION = 'n', A_RND = 'r', A_EXIT = 'x', A_ETC = 'e', A_HOLD = 'h' };
 
 struct PrimInfo {
     const char* name;
@@ -48,9 +49,9 @@ constexpr PrimInfo kPrims[] = {
     {"Provoke", "."},
     {"Normal_Attack", ".."},
     {"Adjust_Attack", ".."},
-    {"Normal_Attack_SP", "..."},
+    {"Normal_Attack_SP", "..h"},
     {"Lever_Attack", "..."},
-    {"Lever_Attack_SP", "...."},
+    {"Lever_Attack_SP", "...h"},
     {"SA_Term", "...."},
     {"Check_SA", "n."},
     {"Check_EX", "n."},
@@ -95,6 +96,7 @@ bool arg_in_range(char kind, u16 v) {
     case A_RND: return v <= 5;
     case A_EXIT: return v <= 8;
     case A_ETC: return v <= 9;
+    case A_HOLD: return static_cast<s16>(v) >= 2;
     default: return true;
     }
 }
@@ -104,6 +106,7 @@ const char* kind_name(char kind) {
     case A_ACTION: return "a branch's mode 1, 2, 4, 6 or 8";
     case A_RND: return "a random row 0-5";
     case A_EXIT: return "an exit rule 0-8";
+    case A_HOLD: return "a hold of 2 frames or more";
     default: return "an exit rule 0-9";
     }
 }

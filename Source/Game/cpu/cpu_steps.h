@@ -59,6 +59,14 @@ void Adjust_Attack(WORK* wk, s16 Reaction, u16 Lever_Data);
 void Normal_Attack_SP(WORK* wk, s16 Reaction, u16 Lever_Data, s16 Time);
 void Lever_Attack(WORK* wk, s16 Reaction, u16 Lever, u16 Lever_Data);
 void Lever_Attack_SP(WORK* wk, s16 Reaction, u16 Lever, u16 Lever_Data, s16 Time);
+// 1 while the fighter may not start an attack yet (still in one that
+// allows no cancel), else 0.
+s32 Check_Start_Normal_Attack(WORK* wk, s16 Reaction);
+s32 Check_Start_Lever_Attack(WORK* wk);
+// The crouch bit 2, or 0 against an opponent in posture 32.
+u16 Check_Squat(WORK* wk);
+// The away lever while the last held attack was crouched, else 0.
+u16 Small_Jump_Measure(WORK* wk);
 
 // Super arts and the charged special (cpu_super.cpp).
 void SA_Term(WORK* wk, u16 SA0, u16 SA1, u16 SA2, s16 Term_No);

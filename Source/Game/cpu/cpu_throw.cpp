@@ -1,5 +1,13 @@
+#include "Source/Game/anim/work.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/cpu/cpu_modes.h"
+
+void Be_Catch(WORK* wk) {
+    const s16 id = wk->id & 1;
+    CP_No[id][0] = 15;
+    CP_No[id][1] = CP_No[id][2] = CP_No[id][3] = 0;
+    Clear_Com_Flag(wk);
+}
 
 // Parries and throws are not followed yet: nothing switches, and the modes
 // go back to free.
