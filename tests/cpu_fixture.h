@@ -1,8 +1,9 @@
 #pragma once
 // The settle fixture's fighters with side 1 operated by the computer, the
-// opponent's fields set by hand and the round running. Each test installs
-// step tables of its own (every script of them by default one Only_Shot of
-// its number's marker word) and the game's tables come back after it.
+// opponent's fields and side 1's super-art record set by hand and the
+// round running. Each test installs step tables of its own (every script
+// of them by default one Only_Shot of its number's marker word) and the
+// game's tables come back after it.
 #include <array>
 #include <cstring>
 #include <functional>
@@ -16,7 +17,9 @@
 #include "Source/Game/cpu/cpu_select.h"
 #include "Source/Game/cpu/cpu_steps.h"
 #include "Source/Game/cpu_patterns/cpu_patterns.h"
+#include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/fighters/random.h"
+#include "Source/Game/fighters/vital_records.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/stages/bg_work.h"
 #include "fresh_boot.h"
@@ -38,6 +41,7 @@ protected:
         w(0).pat_status = 0;
         w(0).kind_of_waza = 0;
         plw[0].caution_flag = 0;
+        Max_vitality = 160;  // as the boot sets it
         Com_Initialize(&w(1));  // as a fight's first frame sets it up
         // The tables the bounds are checked against have their real sizes.
         for (u8 k = 0; k < CPU_TABLE_KINDS; ++k)
@@ -137,6 +141,27 @@ protected:
         w(1).cg_type = type;
         w(1).cg_cancel = cancel;
         plw[1].permited_koa = koa;
+    }
+    // The opponent at x, at `was` the frame before.
+    static void opponentMoved(s16 was, s16 x) {
+        w(0).old_pos[0] = was;
+        opponentAt(x);
+    }
+    // The opponent `height` above the floor with that vertical speed (up
+    // above 0).
+    static void opponentAir(s16 height, s16 speed) {
+        xy_set_pos(w(0).xyz[1], height);
+        w(0).mvxy.a[1].set_h(speed);
+    }
+    // Side 1's super-art record: the art it has equipped and its gauge.
+    static PLW_SUPER_ARTS& superArt(s16 art, s8 ok, s8 mp = 0, s8 ex = 0) {
+        PLW_SUPER_ARTS& sa = super_arts[1];
+        plw[1].sa = &sa;
+        sa.kind_of_arts = art;
+        sa.ok = ok;
+        sa.mp = mp;
+        sa.ex = ex;
+        return sa;
     }
     // The stage limits the room behind a fighter is measured against.
     static void stageLimits(s16 left, s16 right, s16 offset) {

@@ -21,8 +21,6 @@ s16 family(const WORK* em) { return em->routine_no[1]; }
 s16 state(const WORK* em) { return em->routine_no[2]; }
 bool on_floor(const WORK* em) { return height_of(em) <= 0; }
 s16 vertical_speed(const WORK* em) { return em->mvxy.a[1].h(); }
-// A work with no animation yet has no frame: 0, as the other readers.
-s16 frame_number(const WORK* em) { return em->cgd_type ? static_cast<s16>(em->cg_ix / em->cgd_type) : 0; }
 bool answered(s16 id) { return Last_Attack_Counter[id] == Attack_Counter[id]; }
 void mark_answered(s16 id) { Last_Attack_Counter[id] = Attack_Counter[id]; }
 s16 area_class(s16 id) { return Area_Number[id] >= 0 && Area_Number[id] < 3 ? Area_Number[id] : 3; }
@@ -335,6 +333,9 @@ s32 Check_Special_Technique(WORK* wk, WORK* em, s16 VS_Technique, s16 Kind_of_Te
     return fire(id, VS_Technique);
 }
 
+// A work with no animation yet has no frame: 0, as the other readers.
+s16 cpu_frame_number(const WORK* wk) { return wk->cgd_type ? static_cast<s16>(wk->cg_ix / wk->cgd_type) : 0; }
+
 s32 Check_Attack_Direction(WORK* wk, WORK* em) {
     const s16 x = xy_pos(em->xyz[0]);
     if (x > xy_pos(wk->xyz[0])) return x > em->old_pos[0];
@@ -351,7 +352,7 @@ s32 Check_Limited_Attack(WORK* wk, WORK* em, s16 VS_Technique, s16 PL_Status, s1
         if (pl == 17 || pl == 10) limit += 1;
         if (pl == 3) limit += 2;
     }
-    if (frame_number(em) > limit) return 0;
+    if (cpu_frame_number(em) > limit) return 0;
     Limited_Flag[id] = 1;
     Counter_Attack[id] = 1;
     return fire(id, VS_Technique);

@@ -80,6 +80,9 @@ s32 Check_Lie(WORK* wk);
 s32 Check_Faint(WORK* wk, WORK* em, s16 code);
 s32 Check_Limited_Jump_Attack(WORK* em, s16 PL_Status, s16 Status_00);
 
+// The frame a work's animation shows, cg_ix / cgd_type (0 before any).
+s16 cpu_frame_number(const WORK* wk);
+
 // The thresholds of the opponent's idling and crouching.
 s8 Setup_Next_Stand_Timer(WORK* wk);
 s8 Setup_Next_Squat_Timer();

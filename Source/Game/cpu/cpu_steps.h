@@ -75,6 +75,19 @@ void Check_EX(WORK* wk, s16 Next_Action, u16 Next_Menu);
 void Check_SA_Full(WORK* wk, s16 Next_Action, u16 Next_Menu);
 void Push_Shot(WORK* wk, u16 Power_Level);
 void Setup_TALVOR_LEVEL(WORK* wk);
+// With art SA_No equipped, 1 and the step skipped when the distance is
+// outside Range: with 0x8000, below its low 15 bits, else above it.
+s32 SA_Range_Check(WORK* wk, s16 SA_No, u16 Range);
+// 1 when they replaced the art's script in *xx: character 2's art 2 by
+// the charged special (55), character 9's art 1 by Term_No or a draw.
+s32 TALVOR_Check(WORK* wk, u16 SA2, u16* xx, s16 Term_No);
+s32 MORTEK_Check(WORK* wk, u16* xx, s16 Term_No);
+// 1 when the charge is to be let go, by TALVOR_Term[id].
+s32 Check_Exit_TALVOR(WORK* wk);
+// The charge scripts (56-60) by distance class and a draw; character
+// 9's art-1 scripts, less 100, by a draw.
+extern const u8 Talvor_Data[4][16];
+extern const u8 MORTEK_Data[16];
 
 // Exit conditions (cpu_term.cpp).
 void EM_Term(WORK* wk, s16 Range_X, s16 Range_Y, s16 Exit_Number, s16 Next_Action, u16 Next_Menu);
