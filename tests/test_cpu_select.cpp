@@ -623,7 +623,7 @@ TEST(CpuStandinSelection, TablesFollowTheStandinLists) {
             }
         }
     }
-    EXPECT_EQ(Active_A_Unit_Data[7][2][6], 2);  // class 0's list entry 2
+    EXPECT_EQ(Active_A_Unit_Data[7][2][6], 9);  // class 0's list entry 6
     EXPECT_EQ(Active_B_Unit_Data[7][2][5], 0);  // below column 8 - level
 
     struct Cell {
@@ -644,8 +644,12 @@ TEST(CpuStandinSelection, TablesFollowTheStandinLists) {
             }
         }
     }
-    // Every reaction the tables name is there to run.
-    for (s16 pl = 0; pl < 20; ++pl) EXPECT_EQ(Passive_Tbl[pl]->scripts, 7);
+    // Every script the tables name is there to run.
+    for (s16 pl = 0; pl < 20; ++pl) {
+        EXPECT_EQ(Passive_Tbl[pl]->scripts, 7);
+        for (const auto& list : Standin_Active_Data)
+            for (u16 p : list) EXPECT_LT(p, Pattern_Tbl[pl]->scripts) << pl;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A small set of scripts every character shares until its own tables
 // come: watch, walk in and watch, guard crouching or standing, jab, low
-// kick, jump-in kick; and reactions that watch, guard and answer, hold a
-// crouching guard and answer, wait for a get-up, guard at once, or walk in.
+// kick, jump-in kick, two jabs in a row, a low kick once within reach, a
+// throw attempt; and reactions: the link attack, watch, guard and answer,
+// hold a crouching guard and answer, wait for a get-up, guard at once, or
+// walk in.
 #include "Source/Game/cpu_patterns/cpu_patterns.h"
 
 namespace {
@@ -15,28 +17,36 @@ constexpr CPU_STEP kCrouchGuard[] = {cpu_step(P::Lever_On, {1, 2}), cpu_step(P::
                                      cpu_step(P::Lever_Off, {})};
 constexpr CPU_STEP kStandGuard[] = {cpu_step(P::Lever_On, {1, -1}), cpu_step(P::Wait, {20}),
                                     cpu_step(P::Lever_Off, {})};
-constexpr CPU_STEP kJab[] = {cpu_step(P::Lever_Off, {}), cpu_step(P::Only_Shot, {0x10}), cpu_step(P::Wait, {16})};
-constexpr CPU_STEP kLowKick[] = {cpu_step(P::Lever_Off, {}), cpu_step(P::Only_Shot, {0x202}),
+constexpr CPU_STEP kJab[] = {cpu_step(P::Lever_Off, {}), cpu_step(P::Normal_Attack, {8, 0x10}), cpu_step(P::Wait, {16})};
+constexpr CPU_STEP kLowKick[] = {cpu_step(P::Lever_Off, {}), cpu_step(P::Normal_Attack, {8, 0x202}),
                                  cpu_step(P::Wait, {24})};
 constexpr CPU_STEP kJumpIn[] = {cpu_step(P::Lever_On, {0, 1}), cpu_step(P::Wait, {4}),   cpu_step(P::Lever_Off, {}),
-                                cpu_step(P::Wait, {14}),       cpu_step(P::Only_Shot, {0x400}),
+                                cpu_step(P::Wait, {14}),       cpu_step(P::Normal_Attack, {8, 0x400}),
                                 cpu_step(P::Wait, {30})};
+// The second jab waits for the first to allow it, then for the combo delay.
+constexpr CPU_STEP kTwoJabs[] = {cpu_step(P::Normal_Attack, {11, 0x10}), cpu_step(P::Normal_Attack, {8, 0x10})};
+// Holding the lever until within 80; after 30 frames the side is free.
+constexpr CPU_STEP kKickInReach[] = {cpu_step(P::EM_Term, {0x8050, -1, 0, 1, -1}),
+                                     cpu_step(P::Normal_Attack, {8, 0x202})};
+// Forward with light punch and light kick: the fighters' throw when close.
+constexpr CPU_STEP kThrow[] = {cpu_step(P::Lever_Attack, {8, 0, 0x110})};
 
-constexpr CPU_SCRIPT kAttack[] = {cpu_script(kWatch),     cpu_script(kWalkIn), cpu_script(kCrouchGuard),
-                                  cpu_script(kStandGuard), cpu_script(kJab),    cpu_script(kLowKick),
-                                  cpu_script(kJumpIn)};
+constexpr CPU_SCRIPT kAttack[] = {cpu_script(kWatch),     cpu_script(kWalkIn),  cpu_script(kCrouchGuard),
+                                  cpu_script(kStandGuard), cpu_script(kJab),     cpu_script(kLowKick),
+                                  cpu_script(kJumpIn),     cpu_script(kTwoJabs), cpu_script(kKickInReach),
+                                  cpu_script(kThrow)};
 
-// Entry 0 is the link attack's; a placeholder until the attack steps come.
-constexpr CPU_STEP kSettle[] = {cpu_step(P::Lever_Off, {}), cpu_step(P::Wait, {10})};
+// Entry 0 is the link attack's: its button word is the link's, M_Lv.
+constexpr CPU_STEP kLink[] = {cpu_step(P::Normal_Attack, {13, 0}, 0x2)};
 // Guard crouching until the attack is over, then a low kick.
-constexpr CPU_STEP kGuardAnswer[] = {cpu_step(P::Wait_Attack_Complete, {2, 0}), cpu_step(P::Only_Shot, {0x202}),
+constexpr CPU_STEP kGuardAnswer[] = {cpu_step(P::Wait_Attack_Complete, {2, 0}), cpu_step(P::Normal_Attack, {8, 0x202}),
                                      cpu_step(P::Wait, {20})};
 // Crouch away while the attack lasts, then a heavy punch.
-constexpr CPU_STEP kCrouchAnswer[] = {cpu_step(P::Keep_Status, {0x2, 1}), cpu_step(P::Only_Shot, {0x40}),
+constexpr CPU_STEP kCrouchAnswer[] = {cpu_step(P::Keep_Status, {0x2, 1}), cpu_step(P::Normal_Attack, {8, 0x40}),
                                       cpu_step(P::Wait, {20})};
 constexpr CPU_STEP kAwaitGetUp[] = {cpu_step(P::Wait_Get_Up, {0, 1}), cpu_step(P::Approach_Walk, {60, 2})};
 constexpr CPU_STEP kGuardNow[] = {cpu_step(P::Forced_Guard, {0})};
-constexpr CPU_SCRIPT kPassive[] = {cpu_script(kSettle),      cpu_script(kWatch),       cpu_script(kGuardAnswer),
+constexpr CPU_SCRIPT kPassive[] = {cpu_script(kLink),      cpu_script(kWatch),       cpu_script(kGuardAnswer),
                                    cpu_script(kCrouchAnswer), cpu_script(kAwaitGetUp), cpu_script(kGuardNow),
                                    cpu_script(kWalkIn)};
 
