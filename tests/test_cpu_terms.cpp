@@ -116,4 +116,199 @@ TEST_F(CpuTerms, RangeCodesAndTheirSpeedAndReachConditions) {
     }
 }
 
+// Side 1 at 200, the opponent at 150: distance 50.
+TEST_F(CpuTerms, EMTermPassesItsWindowInItsFirstFrameOrWaitsWithTheHeldLever) {
+    struct Case {
+        const char* what;
+        s16 range_x, range_y, exit;
+        s16 own_y, em_y, em_vy;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"within 80", s16(0x8050), -1, 0, 0, 0, 0, true},
+        {"beyond 80", 80, -1, 0, 0, 0, 0, false},
+        {"beyond 32767 never", 0x7FFF, -1, 0, 0, 0, 0, false},
+        {"exit 8: its own height 40", -1, 40, 8, 40, 0, 0, true},
+        {"exit 8: its own 39, the opponent's 40", -1, 40, 8, 39, 40, 0, false},
+        {"exit 0: the opponent's height 40", -1, 40, 0, 0, 40, 0, true},
+        {"exit 0: its own 40, the opponent's 0", -1, 40, 0, 40, 0, 0, false},
+        {"within 64 of the floor: the opponent still rising", -1, s16(0x8040), 0, 0, 40, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        heightOf(1, c.own_y);
+        heightOf(0, c.em_y, c.em_vy);
+        Lever_LR[1] = 0x2;
+        playStep(waitFor(c.exit, c.range_x, c.range_y));
+        EXPECT_EQ(frame(), c.passes ? kShot : 0x2);
+        // Past it and its shot, or still on it.
+        EXPECT_EQ(CP_Index[1][0], c.passes ? 2 : 0);
+    }
+}
+
+TEST_F(CpuTerms, TimedExitsBranchAfterTheirFramesUnlessCharacter11sArtIsReady) {
+    struct Case {
+        const char* what;
+        s16 exit;
+        u8 opponent;
+        s8 ok;
+        s16 art;
+        s16 own_y;
+        int frame;  // of the branch, 0 for none in 300
+    };
+    const Case cases[] = {
+        {"exit 0: the start frame and 30 more", 0, kAttacker, 0, 0, 0, 31},
+        {"exit 0 against character 11's ready art 1 too", 0, 11, -1, 1, 0, 31},
+        {"exit 3: 10", 3, kAttacker, 0, 0, 0, 11},
+        {"exit 4: 1", 4, kAttacker, 0, 0, 0, 2},
+        {"exit 5: 5", 5, kAttacker, 0, 0, 0, 6},
+        {"exit 6: 60", 6, kAttacker, 0, 0, 0, 61},
+        {"exit 4 against character 11's ready art 1: never", 4, 11, -1, 1, 0, 0},
+        {"exit 6 against it: never", 6, 11, -1, 1, 0, 0},
+        {"exit 4: art 1 only charging (ok 1)", 4, 11, 1, 1, 0, 2},
+        {"exit 4: art 2 ready", 4, 11, -1, 2, 0, 2},
+        {"exit 4: art 1 ready for another character", 4, 10, -1, 1, 0, 2},
+        {"exit 7, nothing falling: counted from the start frame", 7, kAttacker, 0, 0, 0, 30},
+        {"exit 8 in the air: 180", 8, kAttacker, 0, 0, 60, 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        names(c.opponent, kAttacker);
+        art(0, c.ok, c.art);
+        heightOf(1, c.own_y);
+        // Left over from an earlier step: the step's first frame starts afresh.
+        Term_No[1] = 1;
+        Timer_00[1] = 1;
+        playStep(waitFor(c.exit));
+        const Left left = leave(300);
+        EXPECT_EQ(left.frame, c.frame);
+        if (c.frame == 0) {
+            // The timer runs on below 0.
+            EXPECT_LT(Timer_00[1], 0);
+        } else {
+            EXPECT_EQ(left.word, branchWord());
+        }
+    }
+}
+
+TEST_F(CpuTerms, Exit8BranchesOnceTheSideStandsOnTheFloorOutsideItsAttack) {
+    struct Case {
+        const char* what;
+        s16 own_y;
+        std::vector<Event> events;
+        int frame;
+    };
+    const auto land = [] { xy_set_pos(w(1).xyz[1], 0); };
+    const auto settle = [] { w(1).old_pos[1] = 0; };
+    const Case cases[] = {
+        {"already standing", 0, {}, 1},
+        {"landing on frame 5: down on frame 6", 60, {{5, land}, {6, settle}}, 6},
+        {"landed in its attack, back to normal on frame 9", 60,
+         {{3, [] { w(1).routine_no[1] = 4; }}, {5, land}, {6, settle}, {9, [] { w(1).routine_no[1] = 0; }}}, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w(1).routine_no[1] = 0;
+        heightOf(1, c.own_y);
+        playStep(waitFor(8));
+        EXPECT_EQ(leave(200, c.events).frame, c.frame);
+    }
+}
+
+TEST_F(CpuTerms, Exit7AnswersAFallingOpponentNearAndBranchesInClass3) {
+    // Situation 26 answered by reaction script 4 in class 2.
+    for (s16 level = 0; level < 4; ++level) tables_.answer(2, kAttacker, 26, level, 4);
+    struct Case {
+        const char* what;
+        s16 far;  // the last class threshold; the distance is 50
+        s16 em_y, em_vy;
+        bool reaction;
+        int frame;  // of the branch, 0 for none
+    };
+    const Case cases[] = {
+        {"class 2: falling below 40", 100, 39, -1, true, 0},
+        {"class 3: falling below 40", 30, 39, -1, false, 1},
+        {"class 2: falling at 40", 100, 40, -1, false, 30},
+        {"class 2: rising below 40", 100, 20, 1, false, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Separate_Area[1][0] = 10;
+        Separate_Area[1][1] = 20;
+        Separate_Area[1][2] = c.far;
+        heightOf(0, c.em_y, c.em_vy);
+        VS_Tech[1] = 0;
+        Counter_Attack[1] = 0;
+        Passive_Flag[1] = 0;
+        playStep(waitFor(7));
+        if (c.reaction) {
+            frame();
+            EXPECT_EQ(VS_Tech[1], 26);
+            EXPECT_EQ(Counter_Attack[1], 1);
+            EXPECT_EQ(Passive_Flag[1], 1);
+            EXPECT_EQ(Pattern_Index[1], 4);
+        } else {
+            const Left left = leave(40);
+            EXPECT_EQ(left.frame, c.frame);
+            EXPECT_EQ(left.word, branchWord());
+        }
+    }
+}
+
+TEST_F(CpuTerms, AJumpingInOpponentIsAnsweredBeforeTheExitWhileItAttacks) {
+    struct Case {
+        const char* what;
+        u8 opponent;
+        u8 pat, kind, sp;
+        bool attacking;
+        s32 code;  // exit 1 gives 1
+        s16 tech;
+    };
+    const Case cases[] = {
+        {"character 8's jump attack 5", 8, 20, 5, 0, true, 3, 15},
+        {"character 8's, not attacking", 8, 20, 5, 0, false, 1, 0},
+        {"character 8's jump attack 4", 8, 20, 4, 0, true, 1, 0},
+        {"character 5's move 42", 5, 0, 0, 42, true, 2, 0},
+        {"character 5's jump attack 4", 5, 20, 4, 0, true, 3, 15},
+        {"character 3's move 43", 3, 0, 0, 43, true, 2, 0},
+        {"character 1's cross chop", 1, 22, 4, 0, true, 3, 15},
+        {"character 0's cross chop", 0, 22, 4, 0, true, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        names(c.opponent, kAttacker);
+        w(0).pat_status = c.pat;
+        w(0).kind_of_waza = c.kind;
+        w(0).sp_tech_id = c.sp;
+        w(0).old_pos[0] = xy_pos(w(0).xyz[0]);  // not moving in
+        Attack_Flag[1] = c.attacking;
+        Attack_Counter[1] = 1;
+        Last_Attack_Counter[1] = 0;
+        VS_Tech[1] = 0;
+        s16 stored = 0;
+        EXPECT_EQ(VS_Jump_Term(&w(1), &w(0), &stored), c.code == 1 ? 0 : c.code);
+        EXPECT_EQ(stored, c.code == 1 ? 0 : c.code);
+        EXPECT_EQ(Check_Exit_Term(&w(1), &w(0), 1), c.code);
+        EXPECT_EQ(VS_Tech[1], c.tech);
+    }
+    // A projectile never jumps in.
+    WORK shell{};
+    shell.work_id = 16;
+    shell.id = 13;
+    EXPECT_EQ(Check_Exit_Term(&w(1), &shell, 2), 0);
+    shell.routine_no[1] = 2;
+    EXPECT_EQ(Check_Exit_Term(&w(1), &shell, 2), 1);
+}
+
+TEST_F(CpuTerms, AConditionNumberPastItsTableEndsTheScript) {
+    // The start-up check refuses such steps; called anyway, nothing past
+    // the tables is read.
+    for (const auto& call : std::vector<std::function<void()>>{
+             [] { EM_Term(&w(1), -1, -1, 9, 2, kBranchMenu); }, [] { EM_Term(&w(1), -1, -1, -1, 2, kBranchMenu); }}) {
+        enter(CPU_ATTACK, 0);
+        call();
+        EXPECT_EQ(CP_No[1][0], 1);
+    }
+}
+
 }  // namespace

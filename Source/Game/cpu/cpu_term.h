@@ -21,3 +21,17 @@ extern const s16 Correct_VS_Air_Data[20];
 // Nonzero while a guard must still be held.
 s32 Check_Exit_Guard(WORK* wk, s16 Option);
 
+// The exit code of a waiting step (cpu_exit.cpp): 0 none, 1 branch, 2 keep
+// waiting, 3 a reaction, any other a counter and a reaction. em is the
+// opponent, or the projectile answered; Exit_No 0-8.
+s32 Check_Exit_Term(WORK* wk, WORK* em, s16 Exit_No);
+// An opponent's jump-in: 0, or 2 or 3, also stored through xx.
+s32 VS_Jump_Term(WORK* wk, WORK* em, s16* xx);
+// Exit_Term_0000 .. Exit_Term_0008 by number.
+using CpuCondition = s32 (*)(WORK* wk, WORK* em);
+extern const CpuCondition Exit_Term_Tbl[9];
+// 1 when em falls below height Y.
+s32 Check_Drop_Term(WORK* em, s16 Y);
+// 1 when the opponent is character 11 with its art 1 ready.
+s32 Check_SHINTAZ(WORK* wk);
+
