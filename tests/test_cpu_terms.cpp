@@ -300,11 +300,120 @@ TEST_F(CpuTerms, AJumpingInOpponentIsAnsweredBeforeTheExitWhileItAttacks) {
     EXPECT_EQ(Check_Exit_Term(&w(1), &shell, 2), 1);
 }
 
+TEST_F(CpuTerms, ETCTermAdvancesOrBranchesInTheFrameByItsCondition) {
+    struct Case {
+        const char* what;
+        s16 number;
+        std::function<void()> set;
+        bool advances;
+    };
+    const auto vitality = [](s16 own, s16 opponent) {
+        return [own, opponent] {
+            w(1).vital_new = own;
+            w(0).vital_new = opponent;
+        };
+    };
+    const auto crouching = [](s8 count) {
+        return [count] {
+            w(0).pat_status = 32;
+            Squat_Master_Timer[1] = 3;
+            Squat_Timer[1] = count;
+        };
+    };
+    const Case cases[] = {
+        {"0: the opponent crouched its third frame", 0, crouching(2), true},
+        {"0: its second", 0, crouching(1), false},
+        {"1: character 9 with art 0 ready", 1, [] {
+             names(kAttacker, 9);
+             art(1, -1, 0);
+         }, false},
+        {"1: its art 0 charging", 1, [] {
+             names(kAttacker, 9);
+             art(1, 1, 0);
+         }, true},
+        {"1: another character's ready art 0", 1, [] { art(1, -1, 0); }, true},
+        {"2: own vitality 48", 2, vitality(48, 160), true},
+        {"2: 49", 2, vitality(49, 160), false},
+        {"3: the opponent standing", 3, [] { w(0).pat_status = 0; }, true},
+        {"3: crouching", 3, [] { w(0).pat_status = 33; }, false},
+        {"4: the opponent at 79, own 120", 4, vitality(120, 79), true},
+        {"4: the opponent at 80", 4, vitality(120, 80), false},
+        {"4: own 119", 4, vitality(119, 79), false},
+        {"5: the opponent lower", 5, vitality(120, 119), true},
+        {"5: as high", 5, vitality(120, 120), false},
+        {"7: art 2", 7, [] { art(1, 0, 2); }, true},
+        {"7: art 1", 7, [] { art(1, 0, 1); }, false},
+        {"8: art 1", 8, [] { art(1, 0, 1); }, true},
+        {"9: art 0", 9, [] { art(1, 0, 0); }, true},
+        {"9: art 1", 9, [] { art(1, 0, 1); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        names(kAttacker, kAttacker);
+        art(1, 0, 0);
+        w(0).pat_status = 0;
+        c.set();
+        playStep(cpu_step(P::ETC_Term, {c.number, 2, kBranchMenu}));
+        EXPECT_EQ(frame(), c.advances ? kShot : branchWord());
+    }
+    // Condition 0's count starts again once the opponent stands.
+    crouching(2)();
+    w(0).pat_status = 0;
+    playStep(cpu_step(P::ETC_Term, {0, 2, kBranchMenu}));
+    frame();
+    EXPECT_EQ(Squat_Timer[1], 0);
+}
+
+TEST_F(CpuTerms, ETCTerm6HoldsThePunchUntilTheOpponentComesWithin112) {
+    struct Case {
+        const char* what;
+        std::vector<Event> events;
+        int held;  // frames of the punch before the next step's
+    };
+    const Case cases[] = {
+        {"far for 120 frames", {}, 119},
+        {"within 111 on frame 10", {{10, [] { opponentAt(89); }}}, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opponentAt(88);  // 112 away
+        playStep(cpu_step(P::ETC_Term, {6, 2, kBranchMenu}));
+        std::vector<u16> words;
+        for (int f = 1; f <= c.held + 1; ++f) {
+            for (const Event& e : c.events)
+                if (e.at == f) e.act();
+            words.push_back(frame());
+        }
+        std::vector<u16> expected(c.held, 0x40);
+        expected.push_back(kShot);
+        EXPECT_EQ(words, expected);
+    }
+}
+
+TEST_F(CpuTerms, TheBossStepsBranchOnTheFinalBossFight) {
+    struct Case {
+        CpuPrim prim;
+        s8 break_into;
+        bool advances;
+    };
+    const Case cases[] = {
+        {P::Check_BOSS, 1, true},     {P::Check_BOSS, 0, false},     {P::Check_BOSS, 2, false},
+        {P::Check_BOSS_EX, 1, false}, {P::Check_BOSS_EX, 0, true}, {P::Check_BOSS_EX, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(cpu_prim_name(c.prim)) + " with Break_Into_CPU " + std::to_string(c.break_into));
+        Break_Into_CPU = c.break_into;
+        playStep(cpu_step(c.prim, {2, kBranchMenu}));
+        EXPECT_EQ(frame(), c.advances ? kShot : branchWord());
+    }
+}
+
 TEST_F(CpuTerms, AConditionNumberPastItsTableEndsTheScript) {
     // The start-up check refuses such steps; called anyway, nothing past
     // the tables is read.
     for (const auto& call : std::vector<std::function<void()>>{
-             [] { EM_Term(&w(1), -1, -1, 9, 2, kBranchMenu); }, [] { EM_Term(&w(1), -1, -1, -1, 2, kBranchMenu); }}) {
+             [] { EM_Term(&w(1), -1, -1, 9, 2, kBranchMenu); }, [] { ETC_Term(&w(1), 10, 2, kBranchMenu); },
+             [] { ETC_Term(&w(1), -1, 2, kBranchMenu); }}) {
         enter(CPU_ATTACK, 0);
         call();
         EXPECT_EQ(CP_No[1][0], 1);

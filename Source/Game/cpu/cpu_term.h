@@ -35,3 +35,6 @@ s32 Check_Drop_Term(WORK* em, s16 Y);
 // 1 when the opponent is character 11 with its art 1 ready.
 s32 Check_SHINTAZ(WORK* wk);
 
+// The situational conditions ETC_Term_0000 .. ETC_Term_0009 of ETC_Term
+// (cpu_conditions.cpp): -1 keep waiting, 0 branch, any other advance.
+extern const CpuCondition ETC_Term_Tbl[10];
