@@ -20,9 +20,11 @@
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/fighters/vital_records.h"
+#include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/stages/bg_work.h"
 #include "fresh_boot.h"
+#include "kept_globals.h"
 #include "settle_fixture.h"
 
 class CpuTest : public SettleTest {
@@ -42,6 +44,8 @@ protected:
         w(0).kind_of_waza = 0;
         plw[0].caution_flag = 0;
         Max_vitality = 160;  // as the boot sets it
+        names_kept_.keep(My_char);
+        names_kept_.keep(Player_id);
         Com_Initialize(&w(1));  // as a fight's first frame sets it up
         // The tables the bounds are checked against have their real sizes.
         for (u8 k = 0; k < CPU_TABLE_KINDS; ++k)
@@ -52,6 +56,7 @@ protected:
         install();
     }
     void TearDown() override {
+        names_kept_.restore();
         cpu_install_game_tables();
         Allow_a_battle_f = 0;
         SettleTest::TearDown();
@@ -163,6 +168,20 @@ protected:
         sa.ex = ex;
         return sa;
     }
+    // A side's height above the floor, the previous frame's the same, and
+    // its vertical speed (whole pixels, upward positive).
+    static void heightOf(s16 side, s16 y, s16 vy = 0) {
+        xy_set_pos(w(side).xyz[1], y);
+        w(side).old_pos[1] = y;
+        w(side).mvxy.a[1].set_h(vy);
+    }
+    // The characters the game flow names the sides by (My_char) and the
+    // side Player_id names as the human one; put back after the test.
+    static void names(u8 side0, u8 side1, s8 human = 0) {
+        My_char[0] = side0;
+        My_char[1] = side1;
+        Player_id = human;
+    }
     // The stage limits the room behind a fighter is measured against.
     static void stageLimits(s16 left, s16 right, s16 offset) {
         bg_w.bgw[1].l_limit2 = left;
@@ -185,6 +204,7 @@ protected:
     }
 
 private:
+    KeptGlobals names_kept_;
     std::vector<Script> steps_[CPU_TABLE_KINDS][20];
     std::vector<CPU_SCRIPT> views_[CPU_TABLE_KINDS][20];
     CPU_TABLE tables_[CPU_TABLE_KINDS][20] = {};

@@ -27,12 +27,17 @@ u16 Setup_Guard_Lever(WORK* wk, u16 Lever) {
     return 0;
 }
 
-void Step_Finish(WORK* wk) {
+void Step_Advance(WORK* wk) {
     const s16 id = wk->id & 1;
     ++CP_Index[id][0];
     CP_Index[id][1] = CP_Index[id][2] = CP_Index[id][3] = 0;
     Flip_Flag[id] = 0;
     Limited_Flag[id] = 0;
+}
+
+void Step_Finish(WORK* wk) {
+    Step_Advance(wk);
+    const s16 id = wk->id & 1;
     if (CP_No[id][0] != 6) Passive_Flag[id] = 0;
 }
 

@@ -27,15 +27,6 @@ void start_phase(WORK* wk) {
     dash_flag_clear(id);
 }
 
-// Past a waiting step: the next one runs in the next frame; the reaction
-// flag is each caller's.
-void wait_over(s16 id) {
-    ++CP_Index[id][0];
-    CP_Index[id][1] = CP_Index[id][2] = CP_Index[id][3] = 0;
-    Flip_Flag[id] = 0;
-    Limited_Flag[id] = 0;
-}
-
 // The guard lever away from the opponent, crouched when the data's down
 // bit is set; nothing for no data.
 u16 away_lever(WORK* wk, u16 Lever_Data) { return Lever_Data ? Setup_Guard_Lever(wk, 1) | (Lever_Data & 2) : 0; }
@@ -204,7 +195,7 @@ void Look(WORK* wk, s16 Time) {
         return;
     }
     if (--Timer_00[id] != 0) return;
-    wait_over(id);
+    Step_Advance(wk);
     // The free mode keeps the opponent's standing time after a watch.
     Before_Look[id] = 1;
 }
@@ -235,7 +226,7 @@ void VS_Jump_Guard(WORK* wk) {
     }
     // The opponent about to land: the full reaction test again.
     if (xy_pos(wk->target_adrs->xyz[1]) < 25) {
-        wait_over(id);
+        Step_Advance(wk);
         Passive_Flag[id] = 0;
     }
 }
@@ -245,7 +236,7 @@ void Wait_Lie(WORK* wk, u16 Lever_Data) {
     hold_down_wait(wk, Free_Lever[id], Lever_Data);
     // The opponent still flying; once down, the next step.
     if (Check_Blow_Off(wk, wk->target_adrs, 0) && !Lie_Flag[id]) return;
-    wait_over(id);
+    Step_Advance(wk);
 }
 
 s32 Check_Wait_Term(WORK* wk, s16 Option) {
@@ -263,7 +254,7 @@ void Wait_Get_Up(WORK* wk, u16 Lever_Data, s16 Option) {
     // The held lever: it stays held after the script.
     hold_down_wait(wk, Lever_LR[id], Lever_Data);
     if (!Check_Wait_Term(wk, Option)) return;
-    wait_over(id);
+    Step_Advance(wk);
     // The next step acts at once, with no reaction taken first.
     Disposal_Again[id] = 1;
     Passive_Flag[id] = 1;
@@ -279,7 +270,7 @@ void Wait_Attack_Complete(WORK* wk, u16 Lever_Data, s16 Option) {
     }
     Lever_Buff[id] = Lever_LR[id];
     if (Check_Exit_Guard(wk, Option)) return;
-    wait_over(id);
+    Step_Advance(wk);
     Guard_Flag[id] = 0;
     if (Option == 0) Passive_Flag[id] = 0;
 }

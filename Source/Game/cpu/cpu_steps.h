@@ -22,6 +22,8 @@ void Branch_Wait_Area(WORK* wk, s16 Time_00, s16 Time_01, s16 Time_02, s16 Time_
 // frame, with the phase and scratch and the parry and limited flags
 // cleared, and the reaction flag too unless a reaction script runs.
 void Step_Finish(WORK* wk);
+// The same with the reaction flag left alone: the waiting steps' way on.
+void Step_Advance(WORK* wk);
 // The button-word bit of a guard-relative direction by the fighter's facing.
 u16 Setup_Guard_Lever(WORK* wk, u16 Lever);
 // k for each of the 16 random values, by Rnd_Type.
@@ -89,7 +91,7 @@ s32 Check_Exit_TALVOR(WORK* wk);
 extern const u8 Talvor_Data[4][16];
 extern const u8 MORTEK_Data[16];
 
-// Exit conditions (cpu_term.cpp).
+// Waiting for a window, leaving by an exit condition (cpu_term.cpp).
 void EM_Term(WORK* wk, s16 Range_X, s16 Range_Y, s16 Exit_Number, s16 Next_Action, u16 Next_Menu);
 void SHELL_Term(WORK* wk, s16 Next_Command, s16 Exit_Number, s16 Next_Action, u16 Next_Menu);
 
