@@ -1,6 +1,6 @@
 # Arcade on the demo disc, side 0 (character 11) played from an input
 # script against the computer's character 2 on side 1, run by the stand-in
-# pattern set: side 0 stands idle for 300 fight frames, walks in for 40 and
+# pattern set: side 0 stands idle for 300 fight frames, walks in for 165 and
 # jabs every 40 frames from frame 320. The computer walks in, watches,
 # guards and strikes: its scripts' words, its hits and its pictures.
 #
@@ -27,9 +27,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   return()
 endif()
 
-cpu_fight_moves(300 40 moves)
+cpu_fight_moves(300 165 moves)
 set(logs --test select=11,2 --test cpu-log --test fight-log)
-run_fight_script("${moves}" 1740 out ${logs})
+run_fight_script("${moves}" 900 out ${logs})
 
 # The words of every script that ran: watching presses nothing; the walk
 # toward or away, the guards away (and down), the jab, the low kick, the
@@ -40,10 +40,10 @@ set(allowed_1 0x0000 0x0004 0x0008)
 set(allowed_2 0x0000 0x0006 0x000a)
 set(allowed_3 0x0000 0x0004 0x0008)
 set(allowed_4 0x0000 0x0010)
-set(allowed_5 0x0000 0x0202)
+set(allowed_5 0x0000 0x0006 0x000a 0x0202 0x0206 0x020a)
 set(allowed_6 0x0000 0x0005 0x0009 0x0400)
 set(allowed_7 0x0000 0x0010)
-set(allowed_8 0x0000 0x0202 0x0206 0x020a)
+set(allowed_8 0x0000 0x0006 0x000a 0x0202 0x0206 0x020a)
 set(allowed_9 0x0000 0x0114 0x0118)
 set(seen_1 FALSE)
 set(seen_2 FALSE)
@@ -89,21 +89,42 @@ if(nearest GREATER 500)
   message(FATAL_ERROR "side 1 came no nearer than x ${nearest} to side 0 (x 424) from its mark at 600")
 endif()
 
-# A crouching guard (script 2) held over a jab of side 0: down and away
-# from side 0, whichever side that is then.
-logged_frames("${out}" "^cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern 2 step 1 [^\n]* word 0x000[6a]$" guards)
+# A crouching guard (script 2's or the guard mode's) held over a jab of
+# side 0 from at most 3 frames after it starts until 10 frames in: down
+# and away from side 0, whichever side that is then.
+string(REGEX MATCHALL "cpu [0-9]+ side 1 mode [^\n]* word 0x[0-9a-f]+" words "${out}")
 logged_frames("${out}" "^fight-log [0-9]+ state 0 4\\.0 " jabs)
 set(under)
-foreach(g ${guards})
-  math(EXPR held "${g} + 25")
-  first_between("${jabs}" ${g} ${held} under)
-  if(under)
-    set(guard ${g})
-    break()
+set(held_from)
+foreach(line ${words})
+  string(REGEX MATCH "^cpu ([0-9]+) side 1 mode ([0-9]+)\\.[^\n]* pattern ([0-9]+) [^\n]* word (0x[0-9a-f]+)$" _ "${line}")
+  set(f ${CMAKE_MATCH_1})
+  set(mode ${CMAKE_MATCH_2})
+  set(script ${CMAKE_MATCH_3})
+  set(word ${CMAKE_MATCH_4})
+  if(held_from)
+    # The hold lasts until this line's frame.
+    foreach(j ${jabs})
+      math(EXPR late "${j} + 3")
+      math(EXPR shown "${j} + 10")
+      if(NOT held_from GREATER late AND f GREATER shown)
+        set(under ${j})
+        break()
+      endif()
+    endforeach()
+    if(under)
+      break()
+    endif()
+    set(held_from)
+  endif()
+  if(word MATCHES "^0x000[6a]$" AND (mode EQUAL 7 OR (mode EQUAL 2 AND script EQUAL 2)))
+    set(held_from ${f})
+    set(guard ${f})
+    set(guard_word ${word})
   endif()
 endforeach()
 if(NOT under)
-  message(FATAL_ERROR "no crouching guard [${guards}] held over one of side 0's jabs [${jabs}]:\n${out}")
+  message(FATAL_ERROR "no crouching guard held over one of side 0's jabs [${jabs}]:\n${out}")
 endif()
 side_x("${out}" 0 ${under} x_0)
 side_x("${out}" 1 ${under} x_1)
@@ -112,15 +133,13 @@ if(x_1 GREATER x_0)
 else()
   set(away 0x0006)
 endif()
-if(NOT out MATCHES "cpu ${guard} side 1 [^\n]* word ${away}\n")
+if(NOT guard_word STREQUAL away)
   message(FATAL_ERROR "under the jab of fight frame ${under} (sides at x ${x_0} and ${x_1}) "
-    "the crouching guard of ${guard} did not hold ${away}:\n${out}")
+    "the crouching guard of ${guard} held ${guard_word}, not ${away}:\n${out}")
 endif()
 
 # The computer's first jab that lands.
 landed_press("${out}" "4|7" 0x0010 strike)
-side_x("${out}" 0 ${strike} sx_0)
-side_x("${out}" 1 ${strike} sx_1)
 
 # The pictures: before the computer moves (fight frame 170), 20 frames
 # into its walk, 10 frames after the jab it guards crouching, and the
@@ -169,22 +188,16 @@ endif()
 row_runs(${file_ready} 274 before)
 row_runs(${file_striking} 242 head)
 row_runs(${file_striking} 274 chest)
-if(sx_1 GREATER sx_0)
-  set(end "^[0-9]+")
-  set(toward -1)
-else()
-  set(end "[0-9]+$")
-  set(toward 1)
-endif()
-string(REGEX MATCH "${end}" before_x "${before}")
-string(REGEX MATCH "${end}" head_x "${head}")
-string(REGEX MATCH "${end}" reach_x "${chest}")
+sides_facing("${out}" ${strike})
+string(REGEX MATCH "${side1_near}" before_x "${before}")
+string(REGEX MATCH "${side1_near}" head_x "${head}")
+string(REGEX MATCH "${side1_near}" reach_x "${chest}")
 if(NOT reach_x OR NOT head_x OR NOT before_x)
   message(FATAL_ERROR "the jab's pictures lack the body: before [${before}], head [${head}], chest [${chest}]")
 endif()
 math(EXPR beyond_head "(${reach_x} - ${head_x}) * ${toward}")
 math(EXPR lean "(${reach_x} - ${before_x}) * ${toward}")
 if(beyond_head LESS 1 OR lean LESS 15)
-  message(FATAL_ERROR "striking toward side 0 (x ${sx_0}, side 1 at ${sx_1}), the chest [${chest}] reaches "
+  message(FATAL_ERROR "striking toward side 0 (at ${toward}), the chest [${chest}] reaches "
     "${beyond_head} pixels beyond the head [${head}] and ${lean} beyond the chest before the jab [${before}]")
 endif()

@@ -61,7 +61,8 @@ function(landed_press text scripts word out_var)
 endfunction()
 
 # The dumped pictures of fight frames `frames` in the list `out_var`, from a
-# run of `moves` long enough to show the last.
+# run of `moves` long enough to show the last; the run's output in
+# `out_var`_log.
 function(dump_fight_frames moves frames out_var)
   set(dumps)
   set(last 0)
@@ -74,11 +75,50 @@ function(dump_fight_frames moves frames out_var)
   endforeach()
   list(JOIN dumps "," dump_list)
   math(EXPR length "${last} + 1")
-  run_fight_script("${moves}" ${length} _ ${ARGN} --dump-frames ${dump_list} --dump-dir ${WORK})
+  run_fight_script("${moves}" ${length} run_out ${ARGN} --dump-frames ${dump_list} --dump-dir ${WORK})
+  set(${out_var}_log "${run_out}" PARENT_SCOPE)
   set(files)
   foreach(d ${dumps})
     padded(${d} n)
     list(APPEND files ${WORK}/frame-${n}.png)
   endforeach()
   set(${out_var} "${files}" PARENT_SCOPE)
+endfunction()
+
+# Which way side 1 faces side 0 at fight frame `frame`: `toward` -1 when
+# side 0 stands left of it, else 1, and the regexes of the run nearest the
+# other side in a probed row: `side1_near` for side 1's runs, `side0_near`
+# for side 0's.
+function(sides_facing text frame)
+  side_x("${text}" 0 ${frame} x_0)
+  side_x("${text}" 1 ${frame} x_1)
+  if(x_1 GREATER x_0)
+    set(toward -1 PARENT_SCOPE)
+    set(side1_near "^[0-9]+" PARENT_SCOPE)
+    set(side0_near "[0-9]+$" PARENT_SCOPE)
+  else()
+    set(toward 1 PARENT_SCOPE)
+    set(side1_near "[0-9]+$" PARENT_SCOPE)
+    set(side0_near "^[0-9]+" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# A run with debug switch 54 forcing attack script `script` on every
+# choice: each choice line names it; the output in `out_var`, the count of
+# choices in `out_var`_choices.
+function(forced_run moves frames script out_var)
+  math(EXPR switch "${script} + 1")
+  run_fight_script("${moves}" ${frames} out ${ARGN} --test debug-switch=54:${switch})
+  string(REGEX MATCHALL "cpu [0-9]+ side 1 attack [^\n]*" choices "${out}")
+  if(NOT choices)
+    message(FATAL_ERROR "forced to script ${script}, no choice:\n${out}")
+  endif()
+  foreach(line ${choices})
+    if(NOT line MATCHES " attack ${script} class [0-3] level [0-7]$")
+      message(FATAL_ERROR "forced to script ${script}, yet [${line}]")
+    endif()
+  endforeach()
+  list(LENGTH choices count)
+  set(${out_var} "${out}" PARENT_SCOPE)
+  set(${out_var}_choices ${count} PARENT_SCOPE)
 endfunction()
