@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Host/kernel/host_test_options.h"
 #include "Source/Game/anim/cal_math.h"
+#include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/fighter_effects.h"
 #include "Source/Game/fighters/mv_physics.h"
@@ -345,6 +347,10 @@ TEST_F(FighterFrame, TheGaugeStartsEmptyFullOrAsItWasByTheRuleMask) {
 }
 
 TEST_F(FighterFrame, EntrancesPlaceTheFightersAndCountTheirEnds) {
+    // The computer sides stand still: the stand pictures have no attack
+    // for them to play once the round begins.
+    hostSetTestOptions({{"cpu-idle", ""}});
+    cpu_test_options_fight_start();
     struct Case {
         s16 type;
         s16 after_second_step;  // routine_no[0] once the entrance began
@@ -381,6 +387,8 @@ TEST_F(FighterFrame, EntrancesPlaceTheFightersAndCountTheirEnds) {
         bg_w.area = 0;
     }
     EXPECT_EQ(log().find("error"), std::string::npos) << log();
+    hostSetTestOptions({});
+    cpu_test_options_fight_start();
 }
 
 TEST_F(FighterFrame, TheFightWaitsForAllowABattle) {
