@@ -110,9 +110,42 @@ void UVO_JA_Term(WORK* wk, u16 Reaction, s16 Jump_Dir, s16 JY, s16 Jump_Dir2, s1
 void UVO_HJA_Term(WORK* wk, u16 Reaction, s16 Jump_Dir, s16 JY, s16 Jump_Dir2, s16 RX, s16 RY, u16 Lever_Data,
                   s16 RJX, s16 RJY, u16 JLD);
 
-// Command input (cpu_command.cpp).
+// Command input (cpu_command.cpp). Tech_Number: the low byte the command
+// slot, 0x8000 a super art, 0x0700 the mash kind; Power_Level: the low four
+// bits the strength 8-11, 0x4000 the punch held while the move runs.
 void Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u16 Ex_Shot);
 void Check_Store_Lever(WORK* wk, u16 Tech_Number, s16 Next_Action, u16 Next_Menu);
+// One element of Tech_Address[id] at Tech_Index[id] into the word: 1 more
+// follow, 0 the last with its button, -1 the last of a buttonless command.
+s32 Command_Type_00(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot);
+// A charge element held: 1 when it was the command's last element.
+s32 Command_Type_01(WORK* wk);
+// A stick circle: 1 on the frame it ends with the button.
+s32 Command_Type_06(WORK* wk, u16 Power_Level, u16 Tech_Number);
+// The charge count starts from the frames the lever is already held.
+void Setup_Command_01(WORK* wk);
+// 1 when the charge counter of descriptor lever 2, 4 or 8 is at `time`.
+s32 Check_Store_Direction(WORK* wk, s16 lever, s16 time);
+// Nonzero while the character's projectile motion is to be held back.
+s32 Zempa_Check(WORK* wk, u16 Tech_Number);
+// 1 when the toward lever is among the 9 newest output words.
+s32 Check_Resume_Lever(WORK* wk);
+// 1 while the fighter's frame lets no command start.
+s32 Check_Start_Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number);
+// 1 when dash 0 (forward) or 1 (back) would run into an opponent projectile.
+s32 Check_Dash_Hit(WORK* wk, u16 Tech_Number);
+// 1 when an object at xx = wk's x - its x is behind the fighter.
+s32 Setup_Front_or_Back(WORK* wk, s16 xx);
+// 1 when projectile tmw lies within the dash's reach.
+s32 Check_Hit_Shell(WORK* wk, WORK* tmw, u16 Tech_Number);
+// The punch held by strength; the dash hold by character and dash; the
+// stick circles (0xFFFF ends a row); {has a projectile motion, its slot}
+// and the dash reach (forward, back) by character.
+extern const u16 Power_Lv_Data[4];
+extern const u8 Dash_Time_Data[20][2];
+extern const u16 Rolling_Lv_Data[2][9];
+extern const s32 Zempa_Check_Data[20][2];
+extern const s16 Dash_Distance_Data[20][2];
 
 // Jump, high-jump and rapid command attacks (cpu_jump_command.cpp).
 void J_Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u16 Ex_Shot);
