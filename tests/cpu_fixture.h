@@ -12,6 +12,7 @@
 
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
+#include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/cpu/cpu_script.h"
 #include "Source/Game/cpu/cpu_select.h"
@@ -20,8 +21,11 @@
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/fighters/vital_records.h"
+#include "Source/Game/flow/Manage.h"
+#include "Source/Game/flow/control_time.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/replay.h"
+#include "Source/Game/flow/settings.h"
 #include "Source/Game/stages/bg_work.h"
 #include "fresh_boot.h"
 #include "kept_globals.h"
@@ -56,10 +60,27 @@ protected:
         install();
     }
     void TearDown() override {
+        level_kept_.restore();
         names_kept_.restore();
         cpu_install_game_tables();
         Allow_a_battle_f = 0;
         SettleTest::TearDown();
+    }
+
+    // The level 0 of a mid difficulty, which the remake leaves as it is:
+    // clock 0, no region value, no challenger, side 0 the weak one; put
+    // back after the test.
+    void levelZero() {
+        level_kept_.keep(save_w);
+        level_kept_.keep(Control_Time);
+        level_kept_.keep(CC_Value);
+        level_kept_.keep(Break_Into_CPU);
+        level_kept_.keep(Weak_PL);
+        save_w[Present_Mode].Difficulty = 2;
+        Control_Time = 0;
+        CC_Value[0] = CC_Value[1] = 0;
+        Break_Into_CPU = 0;
+        Weak_PL = 0;
     }
 
     // The word script n of the fixture's tables outputs.
@@ -205,6 +226,7 @@ protected:
 
 private:
     KeptGlobals names_kept_;
+    KeptGlobals level_kept_;
     std::vector<Script> steps_[CPU_TABLE_KINDS][20];
     std::vector<CPU_SCRIPT> views_[CPU_TABLE_KINDS][20];
     CPU_TABLE tables_[CPU_TABLE_KINDS][20] = {};

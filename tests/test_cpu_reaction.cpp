@@ -29,22 +29,12 @@ class CpuReaction : public CpuTest {
 protected:
     void SetUp() override {
         CpuTest::SetUp();
-        kept_.keep(save_w);
-        kept_.keep(Control_Time);
-        kept_.keep(CC_Value);
-        kept_.keep(Break_Into_CPU);
+        levelZero();
         kept_.keep(PL_Wins);
         kept_.keep(Counter_hi);
-        kept_.keep(Weak_PL);
         kept_.keep(My_char);
-        // The level 0 of a mid difficulty, which the remake leaves as it is.
-        setDifficulty(2);
-        Control_Time = 0;
-        CC_Value[0] = CC_Value[1] = 0;
-        Break_Into_CPU = 0;
         PL_Wins[0] = PL_Wins[1] = 0;
         Counter_hi = 99;
-        Weak_PL = 0;
         My_char[1] = static_cast<u8>(plw[1].player_number);
         plw[1].sa = &super_arts[1];
         // No idling is seen, and the reactions are the test's own.
@@ -372,7 +362,7 @@ TEST_F(CpuReaction, TheGuardTableRowsHoldTheirNoGuardsFirstThenTheKindsInOrder) 
 
 class CpuReactionSub : public CpuReaction {
 protected:
-    enum Outcome { Exit, Wait, End };
+    enum Outcome { Exit, Wait, End, Follow };
     // What the attack did, as Reaction_Sub sees it.
     // Busy: still in the attack's family on a frame that is not its last.
     enum State { Blocked, Hit, HitOver, Busy, Over, Missed, Engaged, Holding, States };
@@ -404,6 +394,7 @@ protected:
         Reaction_Sub(&w(1), 13, 8);
     }
     static Outcome outcome() {
+        if (CP_No[1][0] == 3) return Follow;
         if (CP_Index[1][0] == 4 && CP_Index[1][1] == 0) return Exit;
         if (CP_Index[1][0] == 255 && CP_Index[1][1] == 0) return End;
         EXPECT_EQ(CP_Index[1][0], 3);
@@ -413,8 +404,7 @@ protected:
 };
 
 TEST_F(CpuReactionSub, EachCodeDecidesByWhatTheAttackDid) {
-    // Follow acts as Exit until the follow-ups come.
-    const Outcome F = Exit, X = Exit, W = Wait, E = End;
+    const Outcome F = Follow, X = Exit, W = Wait, E = End;
     struct Case {
         u16 reaction;
         std::array<Outcome, States> by;  // Blocked, Hit, HitOver, Busy, Over, Missed, Engaged, Holding
@@ -432,7 +422,7 @@ TEST_F(CpuReactionSub, EachCodeDecidesByWhatTheAttackDid) {
             setState(static_cast<State>(s));
             Reaction_Sub(&w(1), c.reaction, 8);
             EXPECT_EQ(outcome(), c.by[s]);
-            EXPECT_EQ(CP_No[1][0], 2);
+            EXPECT_EQ(CP_No[1][0], c.by[s] == Follow ? 3 : 2);
             const bool counter = (c.reaction & 0x7F) == 12 || (c.reaction & 0x7F) == 14;
             EXPECT_EQ(Counter_Attack[1], counter ? 1 : 0);
             if (outcome() == Exit) {
