@@ -122,3 +122,18 @@ function(forced_run moves frames script out_var)
   set(${out_var} "${out}" PARENT_SCOPE)
   set(${out_var}_choices ${count} PARENT_SCOPE)
 endfunction()
+
+# How far side 1's `colour` reaches toward side 0 along row `y_to` of
+# `file_to` beyond row `y_from` of `file_from`, each read at its run
+# nearest side 0 (after sides_facing); a row without the colour fails.
+function(reach_toward file_from y_from file_to y_to colour out_var)
+  probe_frame(${file_from} from --find-row ${y_from} ${colour})
+  probe_frame(${file_to} to --find-row ${y_to} ${colour})
+  string(REGEX MATCH "${side1_near}" a "${from}")
+  string(REGEX MATCH "${side1_near}" b "${to}")
+  if(NOT a OR NOT b)
+    message(FATAL_ERROR "no ${colour} at row ${y_from} of ${file_from} [${from}] or row ${y_to} of ${file_to} [${to}]")
+  endif()
+  math(EXPR gain "(${b} - ${a}) * ${toward}")
+  set(${out_var} ${gain} PARENT_SCOPE)
+endfunction()

@@ -26,6 +26,7 @@
 #include "tests/cpu_selection_tables.h"
 #include "tests/kept_globals.h"
 #include "tests/next_draw.h"
+#include "tools/disc/special_moves.h"
 
 namespace {
 
@@ -653,3 +654,19 @@ TEST(CpuStandinSelection, TablesFollowTheStandinLists) {
 }
 
 }  // namespace
+
+// The stand-in special move of each character is one the demo disc gives
+// it: its projectile's slot where it throws one, else its first ground
+// special.
+TEST(CpuStandinSelection, SpecialSlotsAreTheDiscs) {
+    const int projectile[20] = {0, 0, 29, 0, 31, 0, 32, 33, 0, 0, 31, 29, 0, 0, 31, 0, 30, 0, 0, 0};
+    for (int c = 0; c < 20; ++c) {
+        int first = 0;
+        for (int slot = 28; slot < 38 && !first; ++slot)
+            for (int k = 0; k < 4; ++k)
+                if (disc::commandState(c, slot, k)) first = slot;
+        const int want = projectile[c] ? projectile[c] : first;
+        EXPECT_EQ(Standin_Special_Slot[c], want) << c;
+        EXPECT_NE(disc::commandState(c, want, 1), 0) << c;  // medium strength
+    }
+}

@@ -11,6 +11,9 @@ extern const CPU_TABLE* const Passive_Tbl[20];
 // The stand-in set's attack scripts by distance class, which the stand-in
 // selection tables draw from.
 extern const std::span<const u16> Standin_Active_Data[4];
+// The command slot of each character's stand-in special move (attack
+// script 10): its projectile's, else its first special's on the demo disc.
+extern const u16 Standin_Special_Slot[20];
 
 // The selection tables by distance class A to D (0 to 3), entries script
 // numbers: attack scripts by character, level 0-7 and draw 0-31; those of

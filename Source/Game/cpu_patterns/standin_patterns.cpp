@@ -1,7 +1,7 @@
 // A small set of scripts every character shares until its own tables
 // come: watch, walk in and watch, guard crouching or standing, jab, low
 // kick, jump-in kick, two jabs in a row, a low kick once within reach, a
-// throw attempt; and reactions: the link attack, watch, guard and answer,
+// throw attempt, a special move, a forward dash; and reactions: the link attack, watch, guard and answer,
 // hold a crouching guard and answer, wait for a get-up, guard at once, or
 // walk in.
 #include "Source/Game/cpu_patterns/cpu_patterns.h"
@@ -31,10 +31,20 @@ constexpr CPU_STEP kKickInReach[] = {cpu_step(P::EM_Term, {0x8050, -1, 0, 1, -1}
 // Forward with light punch and light kick: the fighters' throw when close.
 constexpr CPU_STEP kThrow[] = {cpu_step(P::Lever_Attack, {8, 0, 0x110})};
 
-constexpr CPU_SCRIPT kAttack[] = {cpu_script(kWatch),     cpu_script(kWalkIn),  cpu_script(kCrouchGuard),
-                                  cpu_script(kStandGuard), cpu_script(kJab),     cpu_script(kLowKick),
-                                  cpu_script(kJumpIn),     cpu_script(kTwoJabs), cpu_script(kKickInReach),
-                                  cpu_script(kThrow)};
+// The character's special move of `Slot` at medium strength: its
+// projectile where it has one, else its first special on the demo disc.
+template <u16 Slot>
+constexpr CPU_STEP kSpecial[] = {cpu_step(P::Command_Attack, {8, Slot, 9, -1})};
+// The forward dash, with its timed hold.
+constexpr CPU_STEP kDash[] = {cpu_step(P::Command_Attack, {12, 0, -1, -1})};
+
+template <u16 Slot>
+constexpr CPU_SCRIPT kAttack[] = {cpu_script(kWatch),       cpu_script(kWalkIn),  cpu_script(kCrouchGuard),
+                                  cpu_script(kStandGuard),   cpu_script(kJab),     cpu_script(kLowKick),
+                                  cpu_script(kJumpIn),       cpu_script(kTwoJabs), cpu_script(kKickInReach),
+                                  cpu_script(kThrow),        cpu_script(kSpecial<Slot>), cpu_script(kDash)};
+template <u16 Slot>
+constexpr CPU_TABLE kAttackTable = cpu_table(kAttack<Slot>);
 
 // Entry 0 is the link attack's: its button word is the link's, M_Lv.
 constexpr CPU_STEP kLink[] = {cpu_step(P::Normal_Attack, {13, 0}, 0x2)};
@@ -50,15 +60,17 @@ constexpr CPU_SCRIPT kPassive[] = {cpu_script(kLink),      cpu_script(kWatch),  
                                    cpu_script(kCrouchAnswer), cpu_script(kAwaitGetUp), cpu_script(kGuardNow),
                                    cpu_script(kWalkIn)};
 
-constexpr CPU_TABLE kAttackTable = cpu_table(kAttack);
 constexpr CPU_TABLE kPassiveTable = cpu_table(kPassive);
 
 }  // namespace
 
+const u16 Standin_Special_Slot[20] = {28, 28, 29, 28, 31, 28, 32, 33, 28, 28, 31, 29, 28, 28, 31, 28, 30, 28, 28, 28};
+
 const CPU_TABLE* const Pattern_Tbl[20] = {
-    &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable,
-    &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable,
-    &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable, &kAttackTable,
+    &kAttackTable<28>, &kAttackTable<28>, &kAttackTable<29>, &kAttackTable<28>, &kAttackTable<31>,
+    &kAttackTable<28>, &kAttackTable<32>, &kAttackTable<33>, &kAttackTable<28>, &kAttackTable<28>,
+    &kAttackTable<31>, &kAttackTable<29>, &kAttackTable<28>, &kAttackTable<28>, &kAttackTable<31>,
+    &kAttackTable<28>, &kAttackTable<30>, &kAttackTable<28>, &kAttackTable<28>, &kAttackTable<28>,
 };
 const CPU_TABLE* const Passive_Tbl[20] = {
     &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable, &kPassiveTable,
