@@ -103,6 +103,11 @@ TEST_F(CpuFollow, CharacterTwosMissInClassOneWaitsThenPunchesIntoItsSpecial) {
     EXPECT_FALSE(contains(words, marker(7)));
     EXPECT_EQ(CP_No[1][0], 4);
     EXPECT_EQ(CP_Index[1][0], 1);
+    // The special move's command step enters its command.
+    std::vector<u16> command;
+    while (CP_No[1][0] == 4 && CP_Index[1][1] < 2 && command.size() < 30) command.push_back(frame());
+    EXPECT_EQ(CP_No[1][0], 4);
+    EXPECT_GE(CP_Index[1][1], 2);
 }
 
 TEST_F(CpuFollow, CharactersFiveAndNineFollowWithThreeNormalsThenAreFree) {
