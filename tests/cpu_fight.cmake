@@ -156,7 +156,7 @@ list(GET files 2 file_crouched)
 list(GET files 3 file_ready)
 list(GET files 4 file_striking)
 
-# The right-hand fighter's body dots (408020), per picture: the rows of
+# Side 1's body dots (408020), per picture: the rows of
 # its head (238) and chest (274).
 function(row_runs file y out_var)
   probe_frame(${file} runs --find-row ${y} 408020)

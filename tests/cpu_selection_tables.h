@@ -4,6 +4,8 @@
 // cell; install() makes them the ones the choices read.
 #include <cstring>
 
+#include "Host/kernel/host_test_options.h"
+#include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/cpu/cpu_select.h"
 
 struct CpuSelectionTables {
@@ -37,3 +39,12 @@ struct CpuSelectionTables {
         &passive_d,
     };
 };
+
+// After a test: the game's selection tables back, no test options, and the
+// output the test left unread dropped.
+inline void cpu_selection_test_done() {
+    cpu_install_selection(nullptr);
+    hostSetTestOptions({});
+    cpu_test_options_fight_start();
+    hostTakeTestOutput();
+}

@@ -42,10 +42,7 @@ protected:
         tables_.install();
     }
     void TearDown() override {
-        cpu_install_selection(nullptr);
-        hostSetTestOptions({});
-        cpu_test_options_fight_start();
-        hostTakeTestOutput();
+        cpu_selection_test_done();
         kept_.restore();
         CpuTest::TearDown();
     }
