@@ -109,6 +109,15 @@ void UVO_JA_Term(WORK* wk, u16 Reaction, s16 Jump_Dir, s16 JY, s16 Jump_Dir2, s1
                  s16 RJX, s16 RJY, u16 JLD);
 void UVO_HJA_Term(WORK* wk, u16 Reaction, s16 Jump_Dir, s16 JY, s16 Jump_Dir2, s16 RX, s16 RY, u16 Lever_Data,
                   s16 RJX, s16 RJY, u16 JLD);
+// Shared by the jump steps and the jump command steps: the jump lever, the
+// high jump's wait, the air guard, the down-toward air attack, the air-to-air
+// answer (1 pressed, -1 command loaded) and the landing (1 handled).
+void Jump_Init(WORK* wk, s16 Jump_Dir);
+s32 Check_Start_Hi_Jump(WORK* wk);
+void Check_Air_Guard(WORK* wk);
+u16 Check_SP_Jump_Attack(WORK* wk, u16 Lever_Data);
+s32 Check_VS_Air_Attack(WORK* wk, s16 Range_JX, s16 Range_JY, u16 J_Lever_Data);
+s32 Check_Landed(WORK* wk, u16 Reaction);
 
 // Command input (cpu_command.cpp). Tech_Number: the low byte the command
 // slot, 0x8000 a super art, 0x0700 the mash kind; Power_Level: the low four
