@@ -207,6 +207,59 @@ TEST_F(CpuJump, TheAirGuardHoldsDownAwayWithinReachAndDecidesEachAttackOnce) {
     EXPECT_EQ(frame(), 8 | 2);
 }
 
+TEST_F(CpuJump, AHighJumpAttackPressesInTheAirThenLinksUnlessTold) {
+    facing(false);
+    for (const u16 reaction : {u16{8}, u16{8 | 0x80}}) {
+        SCOPED_TRACE(reaction);
+        step(cpu_step(P::Hi_Jump_Attack, {reaction, 3, 0x400, 0}));
+        // The high jump's down, then up-toward; airborne from frame 6; the
+        // kick hit and its frame lets the link attack follow.
+        const bool links = !(reaction & 0x80);
+        const std::vector<Run> runs = {{2, 0}, {1, 2}, {2, 5}, {3, 0}, {1, 0x400}, {1, links ? 0x42 : 0}};
+        const std::vector<Event> events = {{6, [] { flight(1, 0, 30, 8); }}, {10, [] {
+                                                w(1).hf.b.player = 1;
+                                                w(1).cg_cancel = 0x8;
+                                                w(1).cg_meoshi = 0x42;
+                                            }}};
+        EXPECT_EQ(played(runs, events), expected(runs));
+        EXPECT_EQ(CP_Index[1][1], 7);
+        flight(1, 0, 0);
+        ownFrame(0);
+    }
+}
+
+TEST_F(CpuJump, CharacterNinesSecondJumpWaitsForItsHeightThenAttacksOrLands) {
+    plw[1].player_number = 9;
+    names(0, 9);
+    facing(false);
+    plw[1].air_jump_ok_time = 3;
+    // No air attack: the second jump, away, as soon as the fighter may, at 48
+    // or higher; then the landing.
+    step(cpu_step(P::UVO_JA_Term, {8, 0, -1, 1, -1, -1, 0xFFFF, -1, -1, 0xFFFF}));
+    std::vector<Run> runs = {{2, 5}, {3, 0}, {1, 9}, {2, 0}, {1, kShot}};
+    EXPECT_EQ(played(runs, {{3, [] { flight(1, 0, 30, 8); }},
+                            {5, [] { flight(1, 30, 50, 4); }},
+                            {6, [] { plw[1].air_jump_ok_time = 0; }},
+                            {8, [] { flight(1, 50, 0, -8); }}}),
+              expected(runs));
+
+    // With one: the second jump once falling at 80 or lower, the press on the
+    // next frame, whatever the window (none here).
+    flight(1, 0, 0);
+    step(cpu_step(P::UVO_JA_Term, {8, 0, static_cast<s16>(0x8050), 1, -1, -1, 0x400, -1, -1, 0xFFFF}));
+    runs = {{2, 5}, {2, 0}, {1, 9}, {1, 0x400}};
+    EXPECT_EQ(played(runs, {{3, [] { flight(1, 0, 60, 4); }}, {5, [] { flight(1, 60, 60, -4); }}}), expected(runs));
+}
+
+TEST_F(CpuJump, TheHighSecondJumpEntersDownThenUpByHand) {
+    plw[1].player_number = 9;
+    names(0, 9);
+    facing(false);
+    step(cpu_step(P::UVO_HJA_Term, {8, 0, -1, 1, -1, -1, 0xFFFF, -1, -1, 0xFFFF}));
+    EXPECT_EQ(frames(5), (std::vector<u16>{0, 0, 2, 5, 5}));
+    EXPECT_EQ(CP_Index[1][1], 3);
+}
+
 TEST_F(CpuJump, AShortRangeAttackBranchesWhenTheOpponentIsPastTheMovesReach) {
     const s16 reach = get_nearing_range(plw[1].player_number, 0x20);
     ASSERT_GT(reach, 0);
