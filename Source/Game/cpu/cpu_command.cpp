@@ -67,9 +67,13 @@ u16 strength_button(s16 id, u16 Power_Level) {
     return renbanshot_conpaneshot(reinterpret_cast<const u16*>(Tech_Address[id]), strength_word(Power_Level));
 }
 
-// Points Tech_Address at the slot's descriptor; a slot past the lists or a
-// missing descriptor frees the side instead.
-bool load_command(WORK* wk, u16 Tech_Number) {
+bool move_over(const WORK* wk) { return wk->cg_type == 0x40 || wk->routine_no[1] == 0; }
+
+bool is_dash(u16 T) { return T == 0 || T == 1; }
+
+}  // namespace
+
+bool cpu_load_command(WORK* wk, u16 Tech_Number) {
     const s16 id = side(wk);
     const s16 slot = Tech_Number & 0xFF;
     const s16* const* list = command_list(id);
@@ -84,12 +88,6 @@ bool load_command(WORK* wk, u16 Tech_Number) {
     return true;
 }
 
-bool move_over(const WORK* wk) { return wk->cg_type == 0x40 || wk->routine_no[1] == 0; }
-
-bool is_dash(u16 T) { return T == 0 || T == 1; }
-
-}  // namespace
-
 void Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u16 Ex_Shot) {
     const s16 id = side(wk);
     const u16 T = Tech_Number & 0x80FF;
@@ -99,7 +97,7 @@ void Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u1
         // Old lever history must not complete a dash the step did not enter.
         dash_flag_clear(id);
         Lever_Buff[id] = Lever_LR[id];
-        if (!load_command(wk, Tech_Number)) return;
+        if (!cpu_load_command(wk, Tech_Number)) return;
         Tech_Index[id] = 12;
         if (Check_Start_Command_Attack(wk, Reaction, T)) return;
         if (Check_Dash_Hit(wk, T)) {
@@ -246,7 +244,7 @@ s32 Check_Store_Direction(WORK* wk, s16 lever, s16 time) {
 void Check_Store_Lever(WORK* wk, u16 Tech_Number, s16 Next_Action, u16 Next_Menu) {
     const s16 id = side(wk);
     Lever_Buff[id] = Lever_LR[id];
-    if (!load_command(wk, Tech_Number)) return;
+    if (!cpu_load_command(wk, Tech_Number)) return;
     const s16* first = Tech_Address[id] + 12;
     if (Check_Store_Direction(wk, first[3], static_cast<s16>(first[1] + 2))) ++CP_Index[id][0];
     else Next_Another_Menu(wk, Next_Action, Next_Menu);

@@ -6,3 +6,5 @@ struct WORK;
 
 // 1 when it has switched the side to a projectile answer.
 s32 Check_Shell(WORK* wk);
+// 1 when a projectile comes down at the fighter: its jump is given up.
+s32 Check_Diagonal_Shell(WORK* wk);

@@ -124,6 +124,9 @@ s32 Check_Landed(WORK* wk, u16 Reaction);
 // bits the strength 8-11, 0x4000 the punch held while the move runs.
 void Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u16 Ex_Shot);
 void Check_Store_Lever(WORK* wk, u16 Tech_Number, s16 Next_Action, u16 Next_Menu);
+// Tech_Address[id] = the descriptor of slot Tech_Number & 0xFF of the
+// side's list; false, with the side freed, when there is none.
+bool cpu_load_command(WORK* wk, u16 Tech_Number);
 // One element of Tech_Address[id] at Tech_Index[id] into the word: 1 more
 // follow, 0 the last with its button, -1 the last of a buttonless command.
 s32 Command_Type_00(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot);
