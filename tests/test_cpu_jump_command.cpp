@@ -153,6 +153,38 @@ TEST_F(CpuJumpCommand, JumpCommandAttackTermEntersTheCommandInItsHeightWindow) {
     }
 }
 
+TEST_F(CpuJumpCommand, TheAirToAirAnswerPressesOrEntersItsOwnCommandAndTheLandingEndsTheScript) {
+    struct Case {
+        const char* what;
+        u16 jld;
+        std::vector<u16> answer;  // from the frame the reaction time runs out
+    };
+    const Case cases[] = {
+        {"a button, as it stands", 0x8400, {0x8400, 0, 0}},
+        // The step's own command is slot 28; the answer's is entered.
+        {"a command", 0x4000 | 29, words({{0}, kMotion})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        as(2);
+        heightOf(1, 0);
+        opponentAir(40, 1);
+        // The height window wants a fall: it stays shut while rising.
+        run(cpu_step(P::Jump_Command_Attack_Term,
+                     {8, 28, 9, 0xFFFF, -1, static_cast<s16>(0x8058), 0, static_cast<s16>(0x8080), -1, c.jld}));
+        flight(joined(floor(3), {{20, 1}}));
+        // The opponent seen in the window: the reaction time starts.
+        EXPECT_EQ(flight({{30, 1}}), zeros(1));
+        const int wait = Timer_01[1];
+        ASSERT_GT(wait, 0);
+        EXPECT_EQ(flight(std::vector<At>(static_cast<size_t>(wait - 1), At{30, 1})), zeros(wait - 1));
+        EXPECT_EQ(flight(std::vector<At>(c.answer.size(), At{30, 1})), c.answer);
+        EXPECT_EQ(Continue_Menu[1], 1);
+        flight({{0, 0}});
+        EXPECT_EQ(CP_Index[1][0], 255);
+    }
+}
+
 TEST_F(CpuJumpCommand, HiJumpCommandAttackTermPressesDownOneFrameAndNeverMashes) {
     // Any mash set up now would press: the challenger's level always mashes,
     // and end kind 8 never ends.
