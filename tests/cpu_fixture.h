@@ -179,6 +179,20 @@ protected:
         xy_set_pos(w(0).xyz[1], height);
         w(0).mvxy.a[1].set_h(speed);
     }
+    // A side in the air or on the floor: its height now (also its drawn
+    // position), on the previous frame, and its vertical speed.
+    static void flight(s16 side, s16 was, s16 y, s16 vy = 0) {
+        xy_set_pos(w(side).xyz[1], y);
+        w(side).position_y = y;
+        w(side).old_pos[1] = was;
+        w(side).mvxy.a[1].set_h(vy);
+    }
+    // The opponent attacking with that reach class (Hit_Range_Data's
+    // entry), or not attacking for -1.
+    static void opponentAttacks(s16 range) {
+        plw[0].caution_flag = range >= 0;
+        if (range >= 0) w(0).hit_range = static_cast<u8>(range);
+    }
     // Side 1's super-art record: the art it has equipped and its gauge.
     static PLW_SUPER_ARTS& superArt(s16 art, s8 ok, s8 mp = 0, s8 ex = 0) {
         PLW_SUPER_ARTS& sa = super_arts[1];
@@ -230,4 +244,15 @@ private:
     std::vector<Script> steps_[CPU_TABLE_KINDS][20];
     std::vector<CPU_SCRIPT> views_[CPU_TABLE_KINDS][20];
     CPU_TABLE tables_[CPU_TABLE_KINDS][20] = {};
+};
+
+// The step tests' start: no idling seen in the steps' frames, side 1's own
+// frame free of any attack.
+class CpuStepTest : public CpuTest {
+protected:
+    void SetUp() override {
+        CpuTest::SetUp();
+        Standing_Master_Timer[1] = 100;
+        ownFrame(0);
+    }
 };

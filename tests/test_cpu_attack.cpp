@@ -5,14 +5,8 @@
 
 namespace {
 
-class CpuAttack : public CpuTest {
+class CpuAttack : public CpuStepTest {
 protected:
-    void SetUp() override {
-        CpuTest::SetUp();
-        // No idling is seen in the steps' frames.
-        Standing_Master_Timer[1] = 100;
-        ownFrame(0);
-    }
     // Side 1 at the start of phase 1 with `delay` frames left before the
     // press (and an 18-frame hold for the held attacks).
     static Event delayed(s8 delay) {
