@@ -58,6 +58,9 @@ protected:
 // Character 2's slot 29 facing right: down, down-toward, toward with the
 // medium punch.
 const std::vector<u16> kMotion = {0x2, 0xA, 0x8 | 0x20};
+// Character 9's slot 29 facing right: toward, down, away with the medium
+// punch.
+const std::vector<u16> kMotion9 = {0x8, 0x2, 0x4 | 0x20};
 
 std::vector<u16> words(std::initializer_list<std::vector<u16>> parts) {
     std::vector<u16> all;
@@ -207,26 +210,35 @@ TEST_F(CpuJumpCommand, HiJumpCommandAttackTermPressesDownOneFrameAndNeverMashes)
     EXPECT_NE(std::find(after.begin(), after.end(), 0xFF0), after.end());
 }
 
-TEST_F(CpuJumpCommand, UvoJcaTermJumpsAgainOnTheFirstTwoFramesAtHeight64) {
+TEST_F(CpuJumpCommand, CharacterNinesFormsJumpAgainOnTheFirstTwoFramesAtHeight64) {
     struct Case {
         const char* what;
-        s16 dir2;
+        P prim;
+        s16 dir2, ry;
+        std::vector<u16> opening;  // on the floor
         std::vector<At> path;
         std::vector<u16> air;
+        u8 phase;  // at the end
     };
+    const s16 never = 0x7FFF;  // a height window that never opens
     const Case cases[] = {
-        {"rising, away", 1, {{20, 1}, {40, 1}, {64, 1}, {70, 1}, {80, 1}}, {0, 0, 0x5, 0x5, 0}},
-        {"over the top, toward", 0, {{20, 1}, {60, 1}, {66, 0}, {64, -1}, {70, 1}}, {0, 0, 0x9, 0x9, 0}},
+        {"rising, away", P::UVO_JCA_Term, 1, never, {0, 0x9, 0x9},
+         {{20, 1}, {40, 1}, {64, 1}, {70, 1}, {80, 1}}, {0, 0, 0x5, 0x5, 0}, 4},
+        {"over the top, toward", P::UVO_JCA_Term, 0, never, {0, 0x9, 0x9},
+         {{20, 1}, {60, 1}, {66, 0}, {64, -1}, {70, 1}}, {0, 0, 0x9, 0x9, 0}, 4},
+        // The high jump by hand, and the command once falling within 88.
+        {"high jump, then the command", P::UVO_HJCA_Term, 1, static_cast<s16>(0x8058), {0, 0, 0x2, 0x9},
+         {{20, 1}, {40, 1}, {64, 1}, {70, 1}, {80, 0}, {60, -1}, {50, -1}, {40, -1}, {30, -1}},
+         words({{0, 0, 0x5, 0x5, 0, 0}, kMotion9}), 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         as(9);
         heightOf(1, 0);
-        // The window never opens: within 32 only.
-        run(cpu_step(P::UVO_JCA_Term, {8, 0, 64, c.dir2, 0x8020, -1, 29, 9, 0xFFFF, -1, -1, 0xFFFF}));
-        EXPECT_EQ(flight(floor(3)), (std::vector<u16>{0, 0x9, 0x9}));
+        run(cpu_step(c.prim, {8, 0, 64, c.dir2, -1, c.ry, 29, 9, 0xFFFF, -1, -1, 0xFFFF}));
+        EXPECT_EQ(flight(floor(static_cast<int>(c.opening.size()))), c.opening);
         EXPECT_EQ(flight(c.path), c.air);
-        EXPECT_EQ(CP_Index[1][1], 4);
+        EXPECT_EQ(CP_Index[1][1], c.phase);
     }
 }
 
