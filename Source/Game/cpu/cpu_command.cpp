@@ -99,11 +99,7 @@ void Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u1
         Lever_Buff[id] = Lever_LR[id];
         if (!cpu_load_command(wk, Tech_Number)) return;
         Tech_Index[id] = 12;
-        if (Check_Start_Command_Attack(wk, Reaction, T)) return;
-        if (Check_Dash_Hit(wk, T)) {
-            Next_Be_Free(wk);
-            return;
-        }
+        if (!cpu_command_may_start(wk, Reaction, T)) return;
         phase = 1;
         Check_First_Menu(wk);
         const u16 s = Power_Level & 15;
@@ -278,6 +274,13 @@ s32 Check_Start_Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number) {
     if (cancel & 0x20) return 0;
     if ((cancel & 0x8) && Reaction == 14) return 0;
     return 1;
+}
+
+bool cpu_command_may_start(WORK* wk, s16 Reaction, u16 T) {
+    if (Check_Start_Command_Attack(wk, Reaction, T)) return false;
+    if (!Check_Dash_Hit(wk, T)) return true;
+    Next_Be_Free(wk);
+    return false;
 }
 
 s32 Setup_Front_or_Back(WORK* wk, s16 xx) {

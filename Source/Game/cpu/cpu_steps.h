@@ -144,6 +144,10 @@ s32 Zempa_Check(WORK* wk, u16 Tech_Number);
 s32 Check_Resume_Lever(WORK* wk);
 // 1 while the fighter's frame lets no command start.
 s32 Check_Start_Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number);
+// Both start tests of a command step (T = Tech_Number & 0x80FF): false
+// while it must wait, or when a dash would run into a projectile, which
+// frees the side.
+bool cpu_command_may_start(WORK* wk, s16 Reaction, u16 T);
 // 1 when dash 0 (forward) or 1 (back) would run into an opponent projectile.
 s32 Check_Dash_Hit(WORK* wk, u16 Tech_Number);
 // 1 when an object at xx = wk's x - its x is behind the fighter.
