@@ -6,11 +6,8 @@
 # the fighter starts its state (16) and the projectile is spawned and
 # flies toward side 0. Its forward dash (script 11) raises slot 0.
 #
-# The motion's last element and its button come in one frame, so slot
-# 29's flag rises and is taken within the frame, unseen by the commands
-# probe, which reads the flags at the frame's end; the special's state
-# shows the recogniser found it. The step's phase 1 (the delay) passes
-# within the frame too: a script's first step has a delay of 1.
+# The step's phase 1 (the delay) passes within a frame: a script's first
+# step has a delay of 1.
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fight.cmake)
 cpu_fight_moves(250 200 moves)
 set(logs --test select=2,11 --test cpu-log --test fight-log --test commands=1 --test effect-log)
@@ -29,6 +26,21 @@ logged_frames("${special}" "^fight-log [0-9]+ state 1 4\\.16 " started)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn 13 list 3 " spawns "${special}")
 if(NOT started OR NOT spawns)
   message(FATAL_ERROR "no special's state [${started}] or projectile [${spawns}]:\n${special}")
+endif()
+# The recogniser found slot 29's move on the frame its last element came.
+set(last_element 0)
+foreach(frame ${motion})
+  if(frame LESS entered)
+    set(last_element ${frame})
+  endif()
+endforeach()
+if(NOT special MATCHES "commands ([0-9]+) side 1 slot 29 ")
+  message(FATAL_ERROR "slot 29 never rose for side 1:\n${special}")
+endif()
+set(found ${CMAKE_MATCH_1})
+list(GET started 0 state_frame)
+if(found LESS last_element OR found GREATER state_frame)
+  message(FATAL_ERROR "slot 29 rose at ${found}, the motion's last element at ${last_element}, the state at ${state_frame}")
 endif()
 string(REGEX MATCH "^effect-log ([0-9]+)" _ "${spawns}")
 set(spawn ${CMAKE_MATCH_1})

@@ -1,8 +1,10 @@
 # Arcade on the demo disc, side 0 (character 11) played from an input
 # script against the computer's character 2 on side 1, run by the stand-in
-# pattern set: side 0 stands idle for 300 fight frames, walks in for 165 and
+# pattern set: side 0 stands idle for 300 fight frames, walks in for 60 and
 # jabs every 40 frames from frame 320. The computer walks in, watches,
-# guards and strikes: its scripts' words, its hits and its pictures.
+# guards and strikes: its scripts' words, its hits and its pictures. The
+# walk's pictures come from a run with every choice forced to the walk in
+# (debug switch 54), whose walk from the mark is sure to last.
 #
 # cpu_determinism.cmake includes this file for the moves alone.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
@@ -27,9 +29,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   return()
 endif()
 
-cpu_fight_moves(300 165 moves)
+cpu_fight_moves(300 60 moves)
 set(logs --test select=11,2 --test cpu-log --test fight-log)
-run_fight_script("${moves}" 900 out ${logs})
+run_fight_script("${moves}" 1700 out ${logs})
 
 # The words of every script that ran: watching presses nothing; the walk
 # toward or away, the guards away (and down), the jab, the low kick, the
@@ -49,7 +51,9 @@ set(seen_1 FALSE)
 set(seen_2 FALSE)
 set(seen_3 FALSE)
 foreach(p RANGE 0 9)
-  string(REGEX MATCHALL "cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern ${p} [^\n]*" lines "${out}")
+  # A script's first step runs on the frame after the choice: the choice
+  # frame's line still shows the word held before.
+  string(REGEX MATCHALL "cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern ${p} step [1-9][^\n]*|cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern ${p} step 0 phase [1-9][^\n]*" lines "${out}")
   foreach(line ${lines})
     string(REGEX MATCH "word (0x[0-9a-f]+)$" _ "${line}")
     set(word ${CMAKE_MATCH_1})
@@ -70,14 +74,20 @@ if(NOT seen_1 OR NOT seen_2 OR NOT seen_3)
   message(FATAL_ERROR "a walk toward ${seen_1}, a guard away ${seen_2}, a button ${seen_3}:\n${out}")
 endif()
 
-# Side 1 starts on the right: its first walk is to the left, while side 0
-# stands idle, and brings it from its mark at 600 nearer than 500.
+# Side 1 starts on the right: its first walk is to the left.
 logged_frames("${out}" "^cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern 1 [^\n]* word 0x000[48]$" walks)
-list(GET walks 0 walk)
-if(NOT out MATCHES "cpu ${walk} side 1 [^\n]* word 0x0004\n")
-  message(FATAL_ERROR "the first walk, at fight frame ${walk}, is not to the left:\n${out}")
+list(GET walks 0 first_walk)
+if(NOT out MATCHES "cpu ${first_walk} side 1 [^\n]* word 0x0004\n")
+  message(FATAL_ERROR "the first walk, at fight frame ${first_walk}, is not to the left:\n${out}")
 endif()
-string(REGEX MATCHALL "fight-log [0-9]+ state 1 [^\n]* x [0-9]+" states "${out}")
+# Forced to walk in, while side 0 stands idle, it comes from its mark at
+# 600 nearer than 500; that walk gives the pictures.
+forced_run("${moves}" 700 1 walking_in ${logs})
+first_held("${walking_in}" " pattern 1 [^\n]* word 0x0004$" 20 walk)
+if(NOT walk)
+  message(FATAL_ERROR "the forced walk in never lasted 20 frames:\n${walking_in}")
+endif()
+string(REGEX MATCHALL "fight-log [0-9]+ state 1 [^\n]* x [0-9]+" states "${walking_in}")
 set(nearest 10000)
 foreach(line ${states})
   string(REGEX MATCH "fight-log ([0-9]+) .* x ([0-9]+)$" _ "${line}")
@@ -141,20 +151,21 @@ endif()
 # The computer's first jab that lands.
 landed_press("${out}" "4|7" 0x0010 strike)
 
-# The pictures: before the computer moves (fight frame 170), 20 frames
-# into its walk, 10 frames after the jab it guards crouching, and the
-# frame before its jab and 3 frames into it.
+# The pictures: 10 frames after the jab it guards crouching, the frame
+# before its jab and 3 frames into it; in the forced run, as its walk
+# starts and 20 frames on.
 math(EXPR walking "${walk} + 20")
 math(EXPR crouched "${under} + 10")
 math(EXPR ready "${strike} - 1")
 math(EXPR striking "${strike} + 3")
 message(STATUS "walk ${walk}, guard ${guard} under the jab of ${under}, jab ${strike}")
-dump_fight_frames("${moves}" "170;${walking};${crouched};${ready};${striking}" files ${logs})
+dump_fight_frames("${moves}" "${crouched};${ready};${striking}" files ${logs})
+list(GET files 0 file_crouched)
+list(GET files 1 file_ready)
+list(GET files 2 file_striking)
+dump_fight_frames("${moves}" "${walk};${walking}" files ${logs} --test debug-switch=54:2)
 list(GET files 0 file_mark)
 list(GET files 1 file_walking)
-list(GET files 2 file_crouched)
-list(GET files 3 file_ready)
-list(GET files 4 file_striking)
 
 # Side 1's body dots (408020), per picture: the rows of
 # its head (238) and chest (274).
@@ -162,15 +173,17 @@ function(row_runs file y out_var)
   probe_frame(${file} runs --find-row ${y} 408020)
   set(${out_var} "${runs}" PARENT_SCOPE)
 endfunction()
+# 20 frames of walking bring the head 40 pixels or more toward side 0.
 row_runs(${file_mark} 238 mark)
 row_runs(${file_walking} 238 walking)
-string(REGEX MATCH "^[0-9]+" mark_x "${mark}")
-string(REGEX MATCH "^[0-9]+" walk_x "${walking}")
-if(mark_x)
-  math(EXPR limit "${mark_x} - 40")
+sides_facing("${walking_in}" ${walk})
+string(REGEX MATCH "${side1_near}" mark_x "${mark}")
+string(REGEX MATCH "${side1_near}" walk_x "${walking}")
+if(mark_x AND walk_x)
+  math(EXPR walked "(${walk_x} - ${mark_x}) * ${toward}")
 endif()
-if(NOT mark_x OR NOT walk_x OR NOT walk_x LESS limit)
-  message(FATAL_ERROR "walking in, the head is at [${walking}], not 40 pixels left of its mark's [${mark}]")
+if(NOT mark_x OR NOT walk_x OR walked LESS 40)
+  message(FATAL_ERROR "walking in, the head is at [${walking}], not 40 pixels toward side 0 from [${mark}]")
 endif()
 foreach(y 238 262 286)
   row_runs(${file_crouched} ${y} high)

@@ -28,6 +28,30 @@ function(first_between frames after before out_var)
   set(${out_var} "${found}" PARENT_SCOPE)
 endfunction()
 
+# The first fight frame F of a line "cpu F side 1 mode ..." matching
+# `regex` whose word side 1 then holds for `count` frames or more (the
+# computer's log writes a line only when something changes), or empty.
+function(first_held text regex count out_var)
+  string(REGEX MATCHALL "cpu [0-9]+ side 1 mode [^\n]*" lines "${text}")
+  set(start)
+  foreach(line ${lines})
+    string(REGEX MATCH "^cpu ([0-9]+) " _ "${line}")
+    set(f ${CMAKE_MATCH_1})
+    if(start)
+      math(EXPR held "${f} - ${start}")
+      if(NOT held LESS count)
+        set(${out_var} ${start} PARENT_SCOPE)
+        return()
+      endif()
+      set(start)
+    endif()
+    if(line MATCHES "${regex}")
+      set(start ${f})
+    endif()
+  endforeach()
+  set(${out_var} "" PARENT_SCOPE)
+endfunction()
+
 # Side `side`'s x as its last fight-log state line up to fight frame
 # `frame` gave it.
 function(side_x text side frame out_var)

@@ -1,23 +1,23 @@
 # The computer's choices of attack script in run.cpu_fight's fight, side 0
 # first stepping back (fight frames 165 to 235) so that side 1 starts its
 # walk in from the farthest distance class, then walking in from frame
-# 250 for 160 frames: each choice's line, the scripts by class and level,
+# 270 for 400 frames: each choice's line, the scripts by class and level,
 # and debug switch 54 forcing one script, the jab, which lands once close,
 # as a class-0 choice.
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fight.cmake)
-cpu_fight_moves(250 160 moves)
+cpu_fight_moves(270 400 moves)
 math(EXPR back "${script_offset} + 165")
 math(EXPR stop "${script_offset} + 235")
 set(moves "${back} 0 press left\n${stop} 0 release left\n${moves}")
 
 # The stand-in attack scripts by class (close to farther).
 set(list_0 4 5 2 3 7 8 9)
-set(list_1 1 4 6 2 7 8 9)
-set(list_2 1 6 1 0)
-set(list_3 1 1 6 0)
+set(list_1 1 4 6 2 7 8 9 10)
+set(list_2 1 6 1 0 10)
+set(list_3 1 1 6 0 11)
 
 set(logs --test select=11,2 --test cpu-log --test fight-log)
-run_fight_script("${moves}" 740 out ${logs})
+run_fight_script("${moves}" 1000 out ${logs})
 
 string(REGEX MATCHALL "cpu [0-9]+ side [01] attack [^\n]*" attacks "${out}")
 if(NOT attacks)

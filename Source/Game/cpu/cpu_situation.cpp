@@ -23,7 +23,6 @@ bool on_floor(const WORK* em) { return height_of(em) <= 0; }
 s16 vertical_speed(const WORK* em) { return em->mvxy.a[1].h(); }
 bool answered(s16 id) { return Last_Attack_Counter[id] == Attack_Counter[id]; }
 void mark_answered(s16 id) { Last_Attack_Counter[id] = Attack_Counter[id]; }
-s16 area_class(s16 id) { return Area_Number[id] >= 0 && Area_Number[id] < 3 ? Area_Number[id] : 3; }
 
 s32 fire(s16 id, s16 code) {
     VS_Tech[id] = code;
@@ -380,7 +379,7 @@ s32 Check_VS_Jump(WORK* wk, WORK* em, s16 Height) {
     const s16 id = side(wk);
     if (family(em) == 1 || em->sp_tech_id == 33) return 0;
     // A class whose situation was declined skips its jump tests for a while.
-    s8& pass = Jump_Pass_Timer[id][area_class(id)];
+    s8& pass = Jump_Pass_Timer[id][cpu_area_class(id)];
     if (pass) {
         --pass;
         return 0;
@@ -530,7 +529,7 @@ s8 Setup_Next_Stand_Timer(WORK* wk) {
     const s16 id = side(wk);
     const s16 pl = EM_Rank ? 17 : character(wk);
     const s16 r = random_16_com() & 7;
-    return static_cast<s8>(Standing_Time_Data[pl >= 0 && pl < 20 ? pl : 0][area_class(id)][r]);
+    return static_cast<s8>(Standing_Time_Data[pl >= 0 && pl < 20 ? pl : 0][cpu_area_class(id)][r]);
 }
 
 s8 Setup_Next_Squat_Timer() { return static_cast<s8>(Squat_Time_Data[Setup_Lv08(0)][random_16_com() & 7]); }

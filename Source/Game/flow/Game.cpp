@@ -39,6 +39,7 @@
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/op_sub.h"
+#include "Source/Game/rules/cmd_input.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/rules/gauges.h"
 #include "Source/Game/rules/cmd_work.h"
@@ -140,12 +141,16 @@ struct FightersProbe {
 } g_fighters;
 
 // The commands test option: each frame on which a command slot of one
-// side rises, from the run's first fight on.
+// side rises, from the run's first fight on. Read after the side's
+// recognition pass, where a move found and taken in one frame still shows,
+// and at the frame's end for flags raised elsewhere.
 struct CommandsProbe {
     bool on = false;
     s16 side = 0;
     s16 flags[kCommandSlots] = {};
 } g_commands;
+
+void stepCommandsProbe();
 
 void startCommandsProbe() {
     if (g_commands.on) return;
@@ -155,6 +160,9 @@ void startCommandsProbe() {
     g_commands.on = true;
     g_commands.side = static_cast<s16>(std::strtol(side->c_str(), nullptr, 10) & 1);
     std::memcpy(g_commands.flags, wcp[g_commands.side].waza_flag, sizeof g_commands.flags);
+    set_waza_check_observer([](s16 side) {
+        if (side == g_commands.side) stepCommandsProbe();
+    });
 }
 
 // After the frame's logic steps.

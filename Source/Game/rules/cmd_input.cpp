@@ -108,9 +108,16 @@ void cmd_init(WORK* wk) {
     waza_compel_all_init(wk);
 }
 
+namespace {
+void (*g_waza_check_observer)(s16) = nullptr;
+}
+
+void set_waza_check_observer(void (*observer)(s16 side)) { g_waza_check_observer = observer; }
+
 void waza_check(WORK* wk) {
     sw_pick_up(wk->id & 1);
     cmd_move(wk->id & 1);
+    if (g_waza_check_observer) g_waza_check_observer(static_cast<s16>(wk->id & 1));
 }
 
 void key_thru(WORK* wk) { sw_pick_up(wk->id & 1); }

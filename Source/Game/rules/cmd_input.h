@@ -10,6 +10,9 @@ struct WORK;
 void cmd_init(WORK* wk);
 // This frame's lever bookkeeping, then the command slots advance.
 void waza_check(WORK* wk);
+// A test observer called after each side's recognition pass, before the
+// fighter takes a found move (which may clear its flag within the frame).
+void set_waza_check_observer(void (*observer)(s16 side));
 // The bookkeeping alone (the super-art freeze): the slots stand still.
 void key_thru(WORK* wk);
 // The side's word cut to its 12 bits.
