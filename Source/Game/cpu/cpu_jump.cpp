@@ -5,16 +5,21 @@
 #include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/cpu/cpu_reaction.h"
 #include "Source/Game/cpu/cpu_select.h"
+#include "Source/Game/cpu/cpu_shell.h"
 #include "Source/Game/cpu/cpu_steps.h"
 #include "Source/Game/cpu/cpu_term.h"
+#include "Source/Game/fighters/attack_select.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/SysDir.h"
-#include "Source/Game/flow/game_globals.h"
-#include "Source/Game/fighters/attack_select.h"
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/waza_init.h"
-#include "Source/Game/cpu/cpu_shell.h"
+
+// The jump steps hold the jump lever (or enter the high-jump command) until
+// the fighter leaves the floor, hold the air lever while it flies and press
+// the air attack; the fighters' own jump code does the jumping. Each landing
+// hands the step to the follow-up decision, or ends the script after an
+// air-to-air answer.
 
 namespace {
 
@@ -135,10 +140,10 @@ void clear_attack_result(WORK* wk) {
     wk->hf.b.player = 0;
 }
 
-// The delay before the take-off, the stick released: true on the frame it
-// runs out (the reaction test first unless `tested`).
-bool delay_over(WORK* wk, bool tested = false) {
-    if (!tested && Check_Passive(wk)) return false;
+// The delay before the take-off, the stick released, after the reaction
+// test: true on the frame it runs out.
+bool delay_over(WORK* wk) {
+    if (Check_Passive(wk)) return false;
     return --Combo_Speed[side(wk)] == 0;
 }
 
