@@ -1,10 +1,11 @@
 # Arcade on the demo disc, side 0 (character 11) played from an input
 # script against the computer's character 2 on side 1, run by the stand-in
-# pattern set: side 0 stands idle for 300 fight frames, walks in for 60 and
+# pattern set: side 0 stands idle for 250 fight frames, walks in for 165 and
 # jabs every 40 frames from frame 320. The computer walks in, watches,
 # guards and strikes: its scripts' words, its hits and its pictures. The
-# walk's pictures come from a run with every choice forced to the walk in
-# (debug switch 54), whose walk from the mark is sure to last.
+# walk and the crouching guard are seen in runs with every choice forced
+# to them (debug switch 54): a walk from the mark, sure to last, and a
+# guard sure to meet a jab.
 #
 # cpu_determinism.cmake includes this file for the moves alone.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
@@ -29,28 +30,34 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   return()
 endif()
 
-cpu_fight_moves(300 60 moves)
+cpu_fight_moves(250 165 moves)
 set(logs --test select=11,2 --test cpu-log --test fight-log)
 run_fight_script("${moves}" 1700 out ${logs})
 
 # The words of every script that ran: watching presses nothing; the walk
 # toward or away, the guards away (and down), the jab, the low kick, the
-# jump and its kick, two jabs, the kick within reach, the throw. A walk
-# toward, a guard away and a button were seen.
+# jump and its kick (the air guard down and away held with it), two jabs,
+# the kick within reach, the throw, the special move's motion and button,
+# the dash, the high jump (down, then up) and its kick. A walk toward, a
+# guard away and a button were seen.
+set(air_guard 0x0006 0x000a)
 set(allowed_0 0x0000)
 set(allowed_1 0x0000 0x0004 0x0008)
 set(allowed_2 0x0000 0x0006 0x000a)
 set(allowed_3 0x0000 0x0004 0x0008)
 set(allowed_4 0x0000 0x0010)
 set(allowed_5 0x0000 0x0006 0x000a 0x0202 0x0206 0x020a)
-set(allowed_6 0x0000 0x0005 0x0009 0x0400)
+set(allowed_6 0x0000 0x0005 0x0009 0x0400 ${air_guard} 0x0406 0x040a)
 set(allowed_7 0x0000 0x0010)
 set(allowed_8 0x0000 0x0006 0x000a 0x0202 0x0206 0x020a)
 set(allowed_9 0x0000 0x0114 0x0118)
+set(allowed_10 0x0000 0x0002 0x0004 0x0006 0x0008 0x000a 0x0024 0x0028)
+set(allowed_11 0x0000 0x0004 0x0008)
+set(allowed_12 0x0000 0x0002 0x0005 0x0009 0x0200 ${air_guard} 0x0206 0x020a)
 set(seen_1 FALSE)
 set(seen_2 FALSE)
 set(seen_3 FALSE)
-foreach(p RANGE 0 9)
+foreach(p RANGE 0 12)
   # A script's first step runs on the frame after the choice: the choice
   # frame's line still shows the word held before.
   string(REGEX MATCHALL "cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern ${p} step [1-9][^\n]*|cpu [0-9]+ side 1 mode 2\\.0\\.0\\.0 pattern ${p} step 0 phase [1-9][^\n]*" lines "${out}")
@@ -65,7 +72,7 @@ foreach(p RANGE 0 9)
       set(seen_1 TRUE)
     elseif((p EQUAL 2 OR p EQUAL 3) AND NOT word STREQUAL "0x0000")
       set(seen_2 TRUE)
-    elseif(p GREATER 3 AND NOT word STREQUAL "0x0000")
+    elseif(p GREATER 3 AND word MATCHES "^0x0([1-9a-f].|.[1-9a-f]).$")
       set(seen_3 TRUE)
     endif()
   endforeach()
@@ -91,7 +98,7 @@ string(REGEX MATCHALL "fight-log [0-9]+ state 1 [^\n]* x [0-9]+" states "${walki
 set(nearest 10000)
 foreach(line ${states})
   string(REGEX MATCH "fight-log ([0-9]+) .* x ([0-9]+)$" _ "${line}")
-  if(CMAKE_MATCH_1 GREATER 3 AND CMAKE_MATCH_1 LESS 300 AND CMAKE_MATCH_2 LESS nearest)
+  if(CMAKE_MATCH_1 GREATER 3 AND CMAKE_MATCH_1 LESS 250 AND CMAKE_MATCH_2 LESS nearest)
     set(nearest ${CMAKE_MATCH_2})
   endif()
 endforeach()
@@ -99,11 +106,13 @@ if(nearest GREATER 500)
   message(FATAL_ERROR "side 1 came no nearer than x ${nearest} to side 0 (x 424) from its mark at 600")
 endif()
 
-# A crouching guard (script 2's or the guard mode's) held over a jab of
-# side 0 from at most 3 frames after it starts until 10 frames in: down
-# and away from side 0, whichever side that is then.
-string(REGEX MATCHALL "cpu [0-9]+ side 1 mode [^\n]* word 0x[0-9a-f]+" words "${out}")
-logged_frames("${out}" "^fight-log [0-9]+ state 0 4\\.0 " jabs)
+# A crouching guard (script 2's, forced on every choice, or the guard
+# mode's) held over a jab of side 0 from at most 3 frames after it starts
+# until 10 frames in: down and away from side 0, whichever side that is
+# then.
+forced_run("${moves}" 1000 2 guarding ${logs})
+string(REGEX MATCHALL "cpu [0-9]+ side 1 mode [^\n]* word 0x[0-9a-f]+" words "${guarding}")
+logged_frames("${guarding}" "^fight-log [0-9]+ state 0 4\\.0 " jabs)
 set(under)
 set(held_from)
 foreach(line ${words})
@@ -134,10 +143,10 @@ foreach(line ${words})
   endif()
 endforeach()
 if(NOT under)
-  message(FATAL_ERROR "no crouching guard held over one of side 0's jabs [${jabs}]:\n${out}")
+  message(FATAL_ERROR "no crouching guard held over one of side 0's jabs [${jabs}]:\n${guarding}")
 endif()
-side_x("${out}" 0 ${under} x_0)
-side_x("${out}" 1 ${under} x_1)
+side_x("${guarding}" 0 ${under} x_0)
+side_x("${guarding}" 1 ${under} x_1)
 if(x_1 GREATER x_0)
   set(away 0x000a)
 else()
@@ -145,24 +154,24 @@ else()
 endif()
 if(NOT guard_word STREQUAL away)
   message(FATAL_ERROR "under the jab of fight frame ${under} (sides at x ${x_0} and ${x_1}) "
-    "the crouching guard of ${guard} held ${guard_word}, not ${away}:\n${out}")
+    "the crouching guard of ${guard} held ${guard_word}, not ${away}:\n${guarding}")
 endif()
 
 # The computer's first jab that lands.
 landed_press("${out}" "4|7" 0x0010 strike)
 
-# The pictures: 10 frames after the jab it guards crouching, the frame
-# before its jab and 3 frames into it; in the forced run, as its walk
-# starts and 20 frames on.
+# The pictures: the frame before its jab and 3 frames into it; in the
+# forced runs, as its walk starts and 20 frames on, and 10 frames after
+# the jab it guards crouching.
 math(EXPR walking "${walk} + 20")
 math(EXPR crouched "${under} + 10")
 math(EXPR ready "${strike} - 1")
 math(EXPR striking "${strike} + 3")
 message(STATUS "walk ${walk}, guard ${guard} under the jab of ${under}, jab ${strike}")
-dump_fight_frames("${moves}" "${crouched};${ready};${striking}" files ${logs})
-list(GET files 0 file_crouched)
-list(GET files 1 file_ready)
-list(GET files 2 file_striking)
+dump_fight_frames("${moves}" "${ready};${striking}" files ${logs})
+list(GET files 0 file_ready)
+list(GET files 1 file_striking)
+dump_fight_frames("${moves}" "${crouched}" file_crouched ${logs} --test debug-switch=54:3)
 dump_fight_frames("${moves}" "${walk};${walking}" files ${logs} --test debug-switch=54:2)
 list(GET files 0 file_mark)
 list(GET files 1 file_walking)

@@ -15,18 +15,18 @@ foreach(k RANGE 0 26)
   math(EXPR release "${press} + 2")
   list(APPEND lines "${press} 0 press square" "${release} 0 release square")
 endforeach()
-math(EXPR jump "${script_offset} + 650")
+math(EXPR jump "${script_offset} + 740")
 math(EXPR jump_up "${jump} + 3")
 math(EXPR jump_end "${jump} + 40")
 list(APPEND lines "${jump} 0 press up" "${jump} 0 press right" "${jump_up} 0 release up" "${jump_end} 0 release right")
-# Side 0 lands right of the computer: its dashes go left, toward it.
+# Side 0 lands left of the computer: its dashes go right, toward it.
 foreach(at 800 880)
   math(EXPR tap "${script_offset} + ${at}")
   math(EXPR tap_end "${tap} + 2")
   math(EXPR again "${tap} + 5")
   math(EXPR again_end "${tap} + 7")
-  list(APPEND lines "${tap} 0 press left" "${tap_end} 0 release left" "${again} 0 press left"
-    "${again_end} 0 release left")
+  list(APPEND lines "${tap} 0 press right" "${tap_end} 0 release right" "${again} 0 press right"
+    "${again_end} 0 release right")
 endforeach()
 list(SORT lines COMPARE NATURAL)
 list(JOIN lines "\n" moves)

@@ -1,3 +1,6 @@
+#include <cstdio>
+
+#include "Host/kernel/host_test_options.h"
 #include "Source/Game/anim/work.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
@@ -12,6 +15,7 @@
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/SysDir.h"
+#include "Source/Game/flow/fight_log.h"
 #include "Source/Game/rules/cmd_tables.h"
 #include "Source/Game/rules/waza_init.h"
 
@@ -26,6 +30,15 @@ namespace {
 s16 side(const WORK* wk) { return wk->id & 1; }
 
 bool attacking(const WORK* wk) { return wk->routine_no[1] == 4 && wk->cg_type != 0x40; }
+
+// cpu-log: the opponent entered the air-to-air window; the answer comes in
+// `frames` frames.
+void log_air_answer(s16 id, s16 frames) {
+    if (!cpu_log_on()) return;
+    char line[64];
+    std::snprintf(line, sizeof line, "cpu %u side %d air answer in %d", fight_frames(), id, frames);
+    hostTestOutput(line);
+}
 
 }  // namespace
 
@@ -82,6 +95,7 @@ s32 Check_VS_Air_Attack(WORK* wk, s16 Range_JX, s16 Range_JY, u16 J_Lever_Data) 
     if (CP_Index[id][2] == 0) {
         CP_Index[id][2] = 1;
         Timer_01[id] = static_cast<s16>(Select_Reflection_Time(wk) + 1);
+        log_air_answer(id, Timer_01[id]);
         return 0;
     }
     if (--Timer_01[id] != 0) return 0;

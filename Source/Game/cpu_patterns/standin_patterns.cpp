@@ -1,9 +1,9 @@
 // A small set of scripts every character shares until its own tables
 // come: watch, walk in and watch, guard crouching or standing, jab, low
 // kick, jump-in kick, two jabs in a row, a low kick once within reach, a
-// throw attempt, a special move, a forward dash; and reactions: the link attack, watch, guard and answer,
-// hold a crouching guard and answer, wait for a get-up, guard at once, or
-// walk in.
+// throw attempt, a special move, a forward dash, a high jump's kick; and
+// reactions: the link attack, watch, guard and answer, jump up against a
+// jump, wait for a get-up, guard at once, or walk in.
 #include "Source/Game/cpu_patterns/cpu_patterns.h"
 
 namespace {
@@ -20,9 +20,12 @@ constexpr CPU_STEP kStandGuard[] = {cpu_step(P::Lever_On, {1, -1}), cpu_step(P::
 constexpr CPU_STEP kJab[] = {cpu_step(P::Lever_Off, {}), cpu_step(P::Normal_Attack, {8, 0x10}), cpu_step(P::Wait, {16})};
 constexpr CPU_STEP kLowKick[] = {cpu_step(P::Lever_Off, {}), cpu_step(P::Normal_Attack, {8, 0x202}),
                                  cpu_step(P::Wait, {24})};
-constexpr CPU_STEP kJumpIn[] = {cpu_step(P::Lever_On, {0, 1}), cpu_step(P::Wait, {4}),   cpu_step(P::Lever_Off, {}),
-                                cpu_step(P::Wait, {14}),       cpu_step(P::Normal_Attack, {8, 0x400}),
-                                cpu_step(P::Wait, {30})};
+// Jump in; kick while falling, within 88 of the opponent and 64 of the
+// floor; no air-to-air answer.
+constexpr CPU_STEP kJumpIn[] = {
+    cpu_step(P::Jump_Attack_Term, {0x8058, 0x8040, 8, 0x400, 0, -1, -1, 0xFFFF})};
+// High jump in and kick 10 frames after the take-off.
+constexpr CPU_STEP kHighJumpKick[] = {cpu_step(P::Hi_Jump_Attack, {8, 10, 0x200, 0})};
 // The second jab waits for the first to allow it, then for the combo delay.
 constexpr CPU_STEP kTwoJabs[] = {cpu_step(P::Normal_Attack, {11, 0x10}), cpu_step(P::Normal_Attack, {8, 0x10})};
 // Holding the lever until within 80; after 30 frames the side is free.
@@ -42,7 +45,8 @@ template <u16 Slot>
 constexpr CPU_SCRIPT kAttack[] = {cpu_script(kWatch),       cpu_script(kWalkIn),  cpu_script(kCrouchGuard),
                                   cpu_script(kStandGuard),   cpu_script(kJab),     cpu_script(kLowKick),
                                   cpu_script(kJumpIn),       cpu_script(kTwoJabs), cpu_script(kKickInReach),
-                                  cpu_script(kThrow),        cpu_script(kSpecial<Slot>), cpu_script(kDash)};
+                                  cpu_script(kThrow),        cpu_script(kSpecial<Slot>), cpu_script(kDash),
+                                  cpu_script(kHighJumpKick)};
 template <u16 Slot>
 constexpr CPU_TABLE kAttackTable = cpu_table(kAttack<Slot>);
 
@@ -51,13 +55,14 @@ constexpr CPU_STEP kLink[] = {cpu_step(P::Normal_Attack, {13, 0}, 0x2)};
 // Guard crouching until the attack is over, then a low kick.
 constexpr CPU_STEP kGuardAnswer[] = {cpu_step(P::Wait_Attack_Complete, {2, 0}), cpu_step(P::Normal_Attack, {8, 0x202}),
                                      cpu_step(P::Wait, {20})};
-// Crouch away while the attack lasts, then a heavy punch.
-constexpr CPU_STEP kCrouchAnswer[] = {cpu_step(P::Keep_Status, {0x2, 1}), cpu_step(P::Normal_Attack, {8, 0x40}),
-                                      cpu_step(P::Wait, {20})};
+// Against a jump: jump straight up and answer in the air with the
+// medium punch once the jumper is within 96 (the ground window never
+// opens).
+constexpr CPU_STEP kAntiAir[] = {cpu_step(P::Jump_Attack_Term, {0x7FFF, 48, 8, 0x40, 2, 0x8060, -1, 0x20})};
 constexpr CPU_STEP kAwaitGetUp[] = {cpu_step(P::Wait_Get_Up, {0, 1}), cpu_step(P::Approach_Walk, {60, 2})};
 constexpr CPU_STEP kGuardNow[] = {cpu_step(P::Forced_Guard, {0})};
 constexpr CPU_SCRIPT kPassive[] = {cpu_script(kLink),      cpu_script(kWatch),       cpu_script(kGuardAnswer),
-                                   cpu_script(kCrouchAnswer), cpu_script(kAwaitGetUp), cpu_script(kGuardNow),
+                                   cpu_script(kAntiAir), cpu_script(kAwaitGetUp), cpu_script(kGuardNow),
                                    cpu_script(kWalkIn)};
 
 constexpr CPU_TABLE kPassiveTable = cpu_table(kPassive);

@@ -9,11 +9,12 @@ namespace {
 
 // Close: jab, low kick or guard; middle: walk in, jab, jump in or crouch;
 // both also two jabs, a kick within reach or a throw; far and farther:
-// mostly walk in; middle and far also the special move, farther the dash.
+// mostly walk in; middle and far also the special move, farther the dash,
+// far and farther the high jump's kick.
 constexpr u16 kClose[] = {4, 5, 2, 3, 7, 8, 9};
 constexpr u16 kMiddle[] = {1, 4, 6, 2, 7, 8, 9, 10};
-constexpr u16 kFar[] = {1, 6, 1, 0, 10};
-constexpr u16 kFarther[] = {1, 1, 6, 0, 11};
+constexpr u16 kFar[] = {1, 6, 1, 0, 10, 12};
+constexpr u16 kFarther[] = {1, 1, 6, 0, 11, 12};
 constexpr std::span<const u16> kLists[4] = {kClose, kMiddle, kFar, kFarther};
 
 // The stand-in reaction scripts.
