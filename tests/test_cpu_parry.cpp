@@ -498,6 +498,7 @@ TEST_F(CpuParry, TheThrownModeEndsByTheFamilyItIsLeftFor) {
     frame();
     EXPECT_NE(CP_No[1][0], 1);
     CP_No[1][0] = 13;
+    CP_No[1][1] = 1;
     ownState(0, 0);
     EXPECT_EQ(frame(), 0);
     EXPECT_EQ(CP_No[1][0], 1);
