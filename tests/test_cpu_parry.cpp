@@ -1,4 +1,5 @@
-// The computer opponent's parry mode (the tap, what follows a parry of an
+// The computer opponent's parry mode (the tap, which the fighter's own
+// recogniser and defence take as its parry, and what follows a parry of an
 // attack or a projectile) and its throw modes (thrown, holding a throw).
 #include <functional>
 #include <string>
@@ -7,6 +8,10 @@
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/cpu/cpu_parry.h"
 #include "Source/Game/cpu/cpu_reaction.h"
+#include "Source/Game/flow/SysDir.h"
+#include "Source/Game/rules/cmd_input.h"
+#include "Source/Game/rules/cmd_work.h"
+#include "Source/Game/rules/defense.h"
 #include "cpu_fixture.h"
 #include "tests/cpu_selection_tables.h"
 #include "tests/kept_globals.h"
@@ -167,6 +172,48 @@ TEST_F(CpuParry, TheTapWaitsForTheHitIsDownAgainstACrouchingOpponentAndWaitsNine
         EXPECT_EQ(CP_No[1][0], 12);
         frame();
         EXPECT_EQ(CP_No[1][0], 1);
+    }
+}
+
+TEST_F(CpuParry, TheTapIsTheFightersParryOfTheAttacksHeightAndTheParryIsFollowed) {
+    struct Case {
+        u8 posture;
+        s16 slot;  // the recogniser's parry: 3 high, 4 low
+        bool low;
+    };
+    for (const Case& c : {Case{0, 3, false}, Case{32, 4, true}}) {
+        SCOPED_TRACE(testing::Message() << "posture " << int(c.posture));
+        clearCommandInput();
+        cmd_sel[1] = 0;
+        My_char[1] = static_cast<u8>(plw[1].player_number);
+        cmd_init(&w(1));
+        ownState(0, 0);
+        plw[1].spmv_ng_flag |= 0x80;  // a parry wants its tap
+        w(0).att.guard = 0x3;          // may be parried high and low
+        Com_Initialize(&w(1));
+        attacking(c.posture);
+        Next_Be_Flip(&w(1), 0);
+        // The fighter takes each word as a human's.
+        const auto fed = [] {
+            const u16 word = frame();
+            wcp[1].sw_lvbt = word;
+            waza_check(&w(1));
+            return word;
+        };
+        fed();
+        w(0).att_hit_ok = 1;
+        EXPECT_EQ(fed(), c.low ? kDown : kToward);
+        EXPECT_GT(wcp[1].waza_flag[c.slot], 0);
+        EXPECT_EQ(wcp[1].waza_flag[c.low ? 3 : 4], 0);
+        // The hit arrives in the window: parried, and the parry followed.
+        EXPECT_EQ(defense_ground(&w(0), &w(1), 0), 0);
+        if (c.low)
+            EXPECT_EQ(w(1).routine_no[2], 33);
+        else
+            EXPECT_TRUE(w(1).routine_no[2] == 31 || w(1).routine_no[2] == 32) << w(1).routine_no[2];
+        fed();
+        EXPECT_EQ(CP_No[1][0], 12);
+        EXPECT_EQ(CP_No[1][1], 2);
     }
 }
 
