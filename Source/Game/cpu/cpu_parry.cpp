@@ -43,7 +43,7 @@ constexpr Sub Flip_Jmp_Tbl[5] = {Flip_Zero, Flip_1st, Flip_2nd, Flip_3rd, Flip_4
 
 s16 side(const WORK* wk) { return wk->id & 1; }
 
-// A live projectile work: the parry's target, or one gone.
+// A projectile still in play; anything else counts as gone.
 bool projectile(const WORK* w) { return w && w->be_flag && w->id == 13; }
 
 // Down against a crouching opponent, else toward it.
