@@ -23,6 +23,7 @@
 #include "Source/Game/fighters/vital_records.h"
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/control_time.h"
+#include "Source/Game/flow/count.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/settings.h"
@@ -222,6 +223,25 @@ protected:
         bg_w.bgw[1].l_limit2 = left;
         bg_w.bgw[1].r_limit2 = right;
         bg_w.pos_offset = offset;
+    }
+    // No bonus on the parry draws from the wins or the clock; put back
+    // after the test.
+    void noParryBonus() {
+        level_kept_.keep(PL_Wins);
+        level_kept_.keep(Counter_hi);
+        PL_Wins[0] = PL_Wins[1] = 0;
+        Counter_hi = 99;
+    }
+    // A projectile work set by hand, live (id 13): the guard byte of its
+    // attack and its vital_new (below 256 on its last hit).
+    static WORK& projectile(u8 guard, s16 vital = 0x100) {
+        static WORK shell;
+        shell = WORK{};
+        shell.be_flag = 1;
+        shell.id = 13;
+        shell.att.guard = guard;
+        shell.vital_new = vital;
+        return shell;
     }
     // Where every random stream stands.
     static std::array<s16, 9> streams() {

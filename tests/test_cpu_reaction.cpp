@@ -30,11 +30,8 @@ protected:
     void SetUp() override {
         CpuTest::SetUp();
         levelZero();
-        kept_.keep(PL_Wins);
-        kept_.keep(Counter_hi);
+        noParryBonus();
         kept_.keep(My_char);
-        PL_Wins[0] = PL_Wins[1] = 0;
-        Counter_hi = 99;
         My_char[1] = static_cast<u8>(plw[1].player_number);
         plw[1].sa = &super_arts[1];
         // No idling is seen, and the reactions are the test's own.
@@ -277,7 +274,7 @@ TEST_F(CpuReaction, AParryDrawBelowTheThresholdAndItsBonusesParries) {
     EXPECT_EQ(Check_Flip_Term(&w(1), nullptr), 0);
 }
 
-TEST_F(CpuReaction, AParryDecisionGuardsByTheAttackWithoutTheSecondDraw) {
+TEST_F(CpuReaction, AParryDecisionEntersTheParryWithoutTheSecondDraw) {
     // Difficulty 7 parries kind 0; the challenger's level 7 in character
     // 14's row has a threshold of 10.
     setDifficulty(7);
@@ -287,8 +284,7 @@ TEST_F(CpuReaction, AParryDecisionGuardsByTheAttackWithoutTheSecondDraw) {
     next32(3);
     const s16 second = Random_ix16_ex;
     EXPECT_EQ(Check_Guard(&w(1)), 1);
-    EXPECT_EQ(CP_No[1][0], 7);
-    EXPECT_EQ(Guard_Type[1], 0);
+    EXPECT_EQ(CP_No[1][0], 12);
     EXPECT_EQ(Random_ix16_ex, second);
     // At difficulty 0 the same draw guards, by the second draw.
     setDifficulty(0);

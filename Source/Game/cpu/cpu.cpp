@@ -58,7 +58,7 @@ u16 Guard_Type[2];
 s8 Receive_Flag[2];
 s8 Combo_Speed[2];
 u8 Stock_Hit_Flag[2];
-u32* Shell_Address[2];
+WORK* Shell_Address[2];
 s16* Tech_Address[2];
 s16 Tech_Index[2];
 s16 Rapid_Index[2];

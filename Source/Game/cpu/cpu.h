@@ -4,6 +4,8 @@
 // fight (mode 0) and per pattern.
 #include "UlmSDK/common/types.h"
 
+struct WORK;
+
 // Mode and pattern registers.
 extern u8 CP_No[2][4];  // [0] the mode 0-15, [1] to [3] its sub-steps
 extern u8 CP_Index[2][8];  // [0] the step, [1] its phase, [2] to [7] scratch
@@ -67,7 +69,7 @@ extern u16 Guard_Type[2];
 extern s8 Receive_Flag[2];
 extern s8 Combo_Speed[2];
 extern u8 Stock_Hit_Flag[2];
-extern u32* Shell_Address[2];
+extern WORK* Shell_Address[2];  // the projectile answered
 extern s16* Tech_Address[2];
 extern s16 Tech_Index[2];
 extern s16 Rapid_Index[2];

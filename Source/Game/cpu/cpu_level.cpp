@@ -52,12 +52,6 @@ s16 count_over(const u16* thresholds, s16 n) {
     return i;
 }
 
-// A difficulty outside 0..7 would select no row: the nearest one serves.
-s32 difficulty() {
-    const u8 d = save_w[Present_Mode].Difficulty;
-    return d > 7 ? 7 : d;
-}
-
 // Where the given rows of a block are, with levels between two of them
 // drawn on the straight line between, entry by entry, rounded down.
 template <typename T>
@@ -202,6 +196,11 @@ constexpr s32 RapidBlockingTimes[8] = {2, 2, 3, 3, 3, 4, 6, 10};
 
 }  // namespace
 
+s32 cpu_difficulty() {
+    const u8 d = save_w[Present_Mode].Difficulty;
+    return d > 7 ? 7 : d;
+}
+
 s16 Setup_Lv04(s16 xx) { return xx >= 0 && xx < 3 ? count_over(&Level_04_Data[xx], static_cast<s16>(3 - xx)) : 0; }
 s16 Setup_Lv08(s16 xx) { return xx >= 0 && xx < 3 ? count_over(Level_08_Data[xx], 7) : 0; }
 s16 Setup_Lv18(s16 xx) { return xx >= 0 && xx < 9 ? count_over(Level_18_Data[xx], 17) : 0; }
@@ -217,12 +216,12 @@ s32 cpu_adjusted_level(WORK* wk, s32 level, s32 top, s32 weak) {
 }
 
 s32 emLevelRemake(s32 now, s32 max, s32 exd) {
-    now += (max - exd) * RemakeLevelForDifficulty[difficulty()] / 100;
+    now += (max - exd) * RemakeLevelForDifficulty[cpu_difficulty()] / 100;
     if (now < 0) return 0;
     return now >= max ? max - 1 : now;
 }
 
-s32 emGetMaxBlocking() { return RapidBlockingTimes[difficulty()]; }
+s32 emGetMaxBlocking() { return RapidBlockingTimes[cpu_difficulty()]; }
 
 const s8 (&Combo_Speed_Unit_Data)[20][20][32] = kCombo.v;
 const s8 (&Reflection_Speed_Unit_Data)[20][20][32] = kReflection.v;
@@ -246,7 +245,7 @@ s8 Select_Combo_Speed(WORK* wk) {
 s8 Select_Reflection_Time(WORK* wk) {
     const s16 r = random_32_com();
     // Its level is its own: Lv stays as it was.
-    s32 level = cpu_adjusted_level(wk, Setup_Lv18(static_cast<s16>(difficulty())) + CC_Value[0], 19, 2);
+    s32 level = cpu_adjusted_level(wk, Setup_Lv18(static_cast<s16>(cpu_difficulty())) + CC_Value[0], 19, 2);
     level = emLevelRemake(level, 20, 2);
     const u8 own = My_char[wk->id & 1];
     const s16 pl = Break_Into_CPU == 1 || Break_Into_CPU == 2 ? 17 : own < 20 ? own : 0;

@@ -23,6 +23,9 @@ s16 Setup_Lv08(s16 xx);
 s16 Setup_Lv18(s16 xx);
 // The level corrected for the difficulty option, within 0..max - 1.
 s32 emLevelRemake(s32 now, s32 max, s32 exd);
+// The active settings' difficulty; one outside 0-7, which would select no
+// row, reads as the nearest.
+s32 cpu_difficulty();
 // The parries in a row after which projectiles are no longer parried.
 s32 emGetMaxBlocking();
 

@@ -73,12 +73,6 @@ constexpr GuardTable kGuardData = make_guard_data();
 s16 side(const WORK* wk) { return wk->id & 1; }
 PLW& fighter(WORK* wk) { return *reinterpret_cast<PLW*>(wk); }
 
-// The side's row of the guard, parry and projectile tables.
-s16 rank_row(WORK* wk) {
-    const s16 row = Setup_EM_Rank_Index(wk);
-    return row >= 0 && row < 20 ? row : 0;
-}
-
 s32 clamp_level(s32 lv, s32 levels) { return lv < 0 ? 0 : lv >= levels ? levels - 1 : lv; }
 
 s8 opponent_status(const WORK* em) {
@@ -105,7 +99,7 @@ void link_return(WORK* wk) {
 const char (&Guard_Data)[20][11][16] = kGuardData.v;
 
 char cpu_guard_kind(WORK* wk, s32 level, s16 draw) {
-    return Guard_Data[rank_row(wk)][clamp_level(level, 11)][draw & 15];
+    return Guard_Data[cpu_rank_row(wk)][clamp_level(level, 11)][draw & 15];
 }
 
 const u8 Flip_Data[20][8] = {
@@ -171,7 +165,7 @@ s32 Check_Flip_Term(WORK* wk, WORK* tmw) {
     const s32 level = cpu_adjusted_level(wk, Setup_Lv08(0), 7, 2);
     Lv = static_cast<s8>(level);
     Rnd = static_cast<s8>(random_32_com() - Flip_Term_Correct(wk));
-    return Rnd < Flip_Data[rank_row(wk)][clamp_level(emLevelRemake(level, 8, 0), 8)] ? 1 : 0;
+    return Rnd < Flip_Data[cpu_rank_row(wk)][clamp_level(emLevelRemake(level, 8, 0), 8)] ? 1 : 0;
 }
 
 s32 Flip_Term_Correct(WORK* wk) {
@@ -210,10 +204,12 @@ void Next_Be_Guard(WORK* wk, WORK* em, u16 Type_Of_Guard) {
     Check_Guard_Type(wk, em);
 }
 
-// The parry mode is not built yet: a parry decision guards, by the attack.
-void Next_Be_Flip(WORK* wk, s16) { Next_Be_Guard(wk, wk->target_adrs, 0); }
-
 s16 Setup_EM_Rank_Index(WORK* wk) { return EM_Rank ? 17 : fighter(wk).player_number; }
+
+s16 cpu_rank_row(WORK* wk) {
+    const s16 row = Setup_EM_Rank_Index(wk);
+    return row >= 0 && row < 20 ? row : 0;
+}
 
 void Reaction_Sub(WORK* wk, u16 Reaction, u16) {
     const s16 id = side(wk);

@@ -33,6 +33,8 @@ s32 Check_TEMISA(WORK* wk);
 void Next_Be_Guard(WORK* wk, WORK* em, u16 Type_Of_Guard);
 // The row of the guard, parry and projectile tables: 17 while EM_Rank.
 s16 Setup_EM_Rank_Index(WORK* wk);
+// That row, 0 for a character outside the tables.
+s16 cpu_rank_row(WORK* wk);
 // What follows an attack step's press, by the step's code.
 void Reaction_Sub(WORK* wk, u16 Reaction, u16 Power_Level);
 // Past the current step, in the next frame.

@@ -180,5 +180,5 @@ void ETC_Term(WORK* wk, s16 Exit_No, s16 Next_Action, u16 Next_Menu);
 void Check_BOSS(WORK* wk, s16 Next_Action, u16 Next_Menu);
 void Check_BOSS_EX(WORK* wk, s16 Next_Action, u16 Next_Menu);
 
-// The parry step (cpu_reaction.cpp).
+// The parry step (cpu_parry.cpp).
 void Next_Be_Flip(WORK* wk, s16 xx);
