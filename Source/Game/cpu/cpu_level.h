@@ -25,6 +25,8 @@ s16 Setup_Lv18(s16 xx);
 s32 emLevelRemake(s32 now, s32 max, s32 exd);
 // The parries in a row after which projectiles are no longer parried.
 s32 emGetMaxBlocking();
+// The active settings' difficulty, 0-7 (a value past 7 reads as 7).
+s32 cpu_difficulty();
 
 // The side that plays weakly in the attract loop's demonstration fights;
 // it counts only while Demo_Flag is 0.
