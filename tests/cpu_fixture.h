@@ -18,6 +18,9 @@
 #include "Source/Game/cpu/cpu_select.h"
 #include "Source/Game/cpu/cpu_steps.h"
 #include "Source/Game/cpu_patterns/cpu_patterns.h"
+#include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/eff_work.h"
+#include "Source/Game/effects/shell_list.h"
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/fighters/random.h"
 #include "Source/Game/fighters/vital_records.h"
@@ -193,6 +196,42 @@ protected:
     static void opponentAttacks(s16 range) {
         plw[0].caution_flag = range >= 0;
         if (range >= 0) w(0).hit_range = static_cast<u8>(range);
+    }
+    // A projectile of side 0's made by hand, flying (routine_no[0] 1) at x
+    // in direction rl (1 right) with a 16.16 speed, of kind `type` and
+    // behaviour type `charset_id`, its guard byte and hits left; listed in
+    // side 0's list, or with `turned` in side 1's own (turned back, now
+    // side 0's). Call effect_work_init() and clear the lists first.
+    struct Shell {
+        s16 x;
+        s8 rl;
+        s32 speed = 0x40000;
+        u8 type = 0;
+        u8 charset_id = 0;
+        bool turned = false;
+        u8 guard = 0;
+        s16 vital = 256;
+    };
+    static WORK* projectile(const Shell& p) {
+        const s16 slot = pull_effect_work(3);
+        EFF_WORK* e = reinterpret_cast<EFF_WORK*>(effect_work(slot));
+        WORK& s = e->wu;
+        s.be_flag = 1;
+        s.id = 13;
+        s.type = p.type;
+        s.charset_id = p.charset_id;
+        s.routine_no[0] = 1;
+        s.routine_no[1] = 0;
+        s.rl_flag = p.rl;
+        xy_set_pos(s.xyz[0], p.x);
+        s.mvxy.a[0].sp = p.speed;
+        s.att.guard = p.guard;
+        s.vital_new = p.vital;
+        WORK* owner = p.turned ? &w(1) : &w(0);
+        e->my_master = owner;
+        e->master_id = 0;
+        write_my_shell_ix(owner, slot);
+        return &s;
     }
     // Side 1's super-art record: the art it has equipped and its gauge.
     static PLW_SUPER_ARTS& superArt(s16 art, s8 ok, s8 mp = 0, s8 ex = 0) {

@@ -11,6 +11,7 @@
 #include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/cpu/cpu_reaction.h"
 #include "Source/Game/cpu/cpu_select.h"
+#include "Source/Game/cpu/cpu_shell.h"
 #include "Source/Game/cpu/cpu_situation.h"
 #include "Source/Game/cpu/cpu_steps.h"
 #include "Source/Game/fighters/plw.h"
@@ -106,5 +107,32 @@ void Com_Guard(WORK* wk) {
     }
 }
 
-// Answers to a projectile come later.
-void Com_Guard_VS_Shell(WORK* wk) { Next_Be_Free(wk); }
+s32 Check_QUARDO_Shell_Guard(WORK* wk, WORK* sh) {
+    const s16 x = xy_pos(wk->xyz[0]);
+    const s16 sx = xy_pos(sh->xyz[0]);
+    return (wk->rl_flag ? sx < x - 48 : sx > x + 48) ? 1 : 0;
+}
+
+void Com_Guard_VS_Shell(WORK* wk) {
+    const s16 id = wk->id & 1;
+    WORK* sh = cpu_shell_work(id);
+    if (Check_Caught(wk) || Check_Flip(wk)) return;
+    if (sh == nullptr) {
+        // Nothing to guard against: the guard is over.
+        Exit_Damage_Sub(wk);
+        Timer_00[id] = 1;
+        return;
+    }
+    Check_Guard_Type(wk, sh);
+    if (Timer_00[id] != 0) {
+        --Timer_00[id];
+        return;
+    }
+    // Each exit that holds leaves once more; the last one's choice stands.
+    const bool passed = cpu_character(wk) == 18 ? Check_QUARDO_Shell_Guard(wk, sh) : wk->routine_no[1] != 1;
+    if (passed) Exit_Damage_Sub(wk);
+    if (sh->routine_no[0] == 2) Exit_Damage_Sub(wk);
+    if (sh->id != 13) Exit_Damage_Sub(wk);
+    // Whatever mode an exit entered, its counter is now 1.
+    Timer_00[id] = 1;
+}

@@ -15,3 +15,5 @@ s32 Ck_Exit_Guard_Sub(WORK* wk, WORK* em);
 // Nonzero after setting a situation that answers the guarded attack.
 s32 Check_Counter_Attack(WORK* wk);
 s32 Check_Hamari(WORK* wk);
+// 1 when the projectile sh has passed 48 pixels behind the fighter.
+s32 Check_QUARDO_Shell_Guard(WORK* wk, WORK* sh);

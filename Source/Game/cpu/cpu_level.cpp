@@ -223,6 +223,7 @@ s32 emLevelRemake(s32 now, s32 max, s32 exd) {
 
 s32 emGetMaxBlocking() { return RapidBlockingTimes[cpu_difficulty()]; }
 
+
 const s8 (&Combo_Speed_Unit_Data)[20][20][32] = kCombo.v;
 const s8 (&Reflection_Speed_Unit_Data)[20][20][32] = kReflection.v;
 const u8 VS_Catch_Data[8] = {2, 4, 6, 10, 16, 24, 26, 29};

@@ -2,8 +2,10 @@
 
 #include "Source/Game/anim/work.h"
 #include "Source/Game/cpu/cpu.h"
+#include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/cpu/cpu_reaction.h"
 #include "Source/Game/cpu/cpu_select.h"
+#include "Source/Game/cpu/cpu_shell.h"
 #include "Source/Game/cpu/cpu_steps.h"
 #include "Source/Game/flow/game_globals.h"
 
@@ -20,6 +22,25 @@ s32 in_range(s16 value, s16 Range, bool within_also, s16 widen) {
     if (!(Range & 0x8000)) return value >= Range ? 1 : 0;
     const s16 limit = static_cast<s16>((Range + widen) & 0x7FFF);
     return value <= limit && within_also ? 1 : 0;
+}
+
+// A waiting step's frame up to its own tests: the lever held, the first
+// frame's set-up, the reaction test. False when the frame is over (an
+// argument past the tables ends the script).
+bool wait_goes_on(WORK* wk, bool known) {
+    const s16 id = wk->id & 1;
+    Lever_Buff[id] = Lever_LR[id];
+    if (!known) {
+        End_Pattern(wk);
+        return false;
+    }
+    if (CP_Index[id][1] == 0) {
+        CP_Index[id][1] = 1;
+        Term_No[id] = 0;
+    } else if (CP_Index[id][1] > 1) {
+        return false;
+    }
+    return Check_Passive(wk) == 0;
 }
 
 }  // namespace
@@ -45,19 +66,7 @@ s16 Correct_Unit_PL() {
 void EM_Term(WORK* wk, s16 Range_X, s16 Range_Y, s16 Exit_Number, s16 Next_Action, u16 Next_Menu) {
     const s16 id = wk->id & 1;
     WORK* em = wk->target_adrs;
-    // The lever stays held while it waits.
-    Lever_Buff[id] = Lever_LR[id];
-    if (Exit_Number < 0 || Exit_Number > 8) {
-        End_Pattern(wk);
-        return;
-    }
-    if (CP_Index[id][1] == 0) {
-        CP_Index[id][1] = 1;
-        Term_No[id] = 0;
-    } else if (CP_Index[id][1] > 1) {
-        return;
-    }
-    if (Check_Passive(wk)) return;
+    if (!wait_goes_on(wk, Exit_Number >= 0 && Exit_Number <= 8)) return;
     switch (Check_Exit_Term(wk, em, Exit_Number)) {
     case 0: break;
     case 1:
@@ -79,8 +88,20 @@ void EM_Term(WORK* wk, s16 Range_X, s16 Range_Y, s16 Exit_Number, s16 Next_Actio
     Step_Advance(wk);
 }
 
-// The projectile answers are not built yet: a script reaching one ends.
-void SHELL_Term(WORK* wk, s16, s16, s16, u16) { End_Pattern(wk); }
+void SHELL_Term(WORK* wk, s16 Next_Command, s16 Exit_Number, s16 Next_Action, u16 Next_Menu) {
+    const s16 id = wk->id & 1;
+    WORK* tmw = cpu_shell_work(id);
+    const bool known = Exit_Number >= 0 && Exit_Number <= 8 && Next_Command >= 0 && Next_Command <= 3;
+    if (!wait_goes_on(wk, known)) return;
+    // No projectile answered (a script entered otherwise) is one gone.
+    if (tmw == nullptr || Check_Exit_Term(wk, tmw, Exit_Number) == 1) {
+        Next_Another_Menu(wk, Next_Action, Next_Menu);
+        return;
+    }
+    if (Compute_Hit_Time(wk, tmw) >= Shell_Dodge_Data[Next_Command][cpu_character(wk)]) return;
+    Disposal_Again[id] = 1;
+    Step_Advance(wk);
+}
 
 s32 Check_Exit_Guard(WORK* wk, s16 Option) {
     if (wk->routine_no[1] == 1) return 1;
