@@ -148,21 +148,27 @@ if(NOT guard_word STREQUAL away)
     "the crouching guard of ${guard} held ${guard_word}, not ${away}:\n${out}")
 endif()
 
-# The computer's first jab that lands.
-landed_press("${out}" "4|7" 0x0010 strike)
+# The computer's first jab that lands, in a run forced to jab (script 4)
+# with side 0 walking in from frame 250: in the natural course the first
+# to land comes with the sides so close that side 0's picture and the hit
+# mark hide side 1's lean.
+cpu_fight_moves(250 60 jab_moves)
+forced_run("${jab_moves}" 1700 4 jabbing ${logs})
+landed_press("${jabbing}" "4" 0x0010 strike)
 
-# The pictures: 10 frames after the jab it guards crouching, the frame
-# before its jab and 3 frames into it; in the forced run, as its walk
+# The pictures: 10 frames after the jab it guards crouching; in the
+# forced runs, the frame before its jab and 3 frames into it, as its walk
 # starts and 20 frames on.
 math(EXPR walking "${walk} + 20")
 math(EXPR crouched "${under} + 10")
 math(EXPR ready "${strike} - 1")
 math(EXPR striking "${strike} + 3")
 message(STATUS "walk ${walk}, guard ${guard} under the jab of ${under}, jab ${strike}")
-dump_fight_frames("${moves}" "${crouched};${ready};${striking}" files ${logs})
+dump_fight_frames("${moves}" "${crouched}" files ${logs})
 list(GET files 0 file_crouched)
-list(GET files 1 file_ready)
-list(GET files 2 file_striking)
+dump_fight_frames("${jab_moves}" "${ready};${striking}" files ${logs} --test debug-switch=54:5)
+list(GET files 0 file_ready)
+list(GET files 1 file_striking)
 dump_fight_frames("${moves}" "${walk};${walking}" files ${logs} --test debug-switch=54:2)
 list(GET files 0 file_mark)
 list(GET files 1 file_walking)
@@ -201,7 +207,7 @@ endif()
 row_runs(${file_ready} 274 before)
 row_runs(${file_striking} 242 head)
 row_runs(${file_striking} 274 chest)
-sides_facing("${out}" ${strike})
+sides_facing("${jabbing}" ${strike})
 string(REGEX MATCH "${side1_near}" before_x "${before}")
 string(REGEX MATCH "${side1_near}" head_x "${head}")
 string(REGEX MATCH "${side1_near}" reach_x "${chest}")
