@@ -1,4 +1,4 @@
-# Arcade on the demo disc: side 0 (character 11) stands idle for 250 fight
+# Arcade on the demo disc: side 0 (character 11) stands idle for 200 fight
 # frames, then walks in for 200, jabbing every 40 frames from frame 320 (a
 # side that only walks is answered as idle, by reaction scripts), against
 # the computer's character 2, its choice of attack forced by debug switch
@@ -9,7 +9,7 @@
 # (script 9) throws side 0 once close. The picture of the second jab's hit
 # shows side 1 striking side 0 and side 0 knocked back.
 include(${CMAKE_CURRENT_LIST_DIR}/cpu_fight.cmake)
-cpu_fight_moves(250 200 moves)
+cpu_fight_moves(200 200 moves)
 set(logs --test select=11,2 --test cpu-log --test fight-log)
 
 # Script 7: the second jab's step waits in its combo delay (phase 1) a

@@ -2,10 +2,11 @@
 # script against the computer's character 2 on side 1, run by the stand-in
 # pattern set: side 0 stands idle for 250 fight frames, walks in for 165 and
 # jabs every 40 frames from frame 320. The computer walks in, watches,
-# guards and strikes: its scripts' words, its hits and its pictures. The
-# walk and the crouching guard are seen in runs with every choice forced
-# to them (debug switch 54): a walk from the mark, sure to last, and a
-# guard sure to meet a jab.
+# guards and strikes: its scripts' words and what it was seen to do. The
+# walk, the crouching guard and the strike are also seen in runs with
+# every choice forced to them (debug switch 54): a walk from the mark, sure
+# to last, a guard sure to meet a jab, and a jab that lands from a
+# distance that shows its lean.
 #
 # cpu_determinism.cmake includes this file for the moves alone.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
@@ -157,18 +158,23 @@ if(NOT guard_word STREQUAL away)
     "the crouching guard of ${guard} held ${guard_word}, not ${away}:\n${guarding}")
 endif()
 
-# The computer's first jab that lands.
-landed_press("${out}" "4|7" 0x0010 strike)
+# The computer's first jab that lands, in a run forced to jab (script 4)
+# with side 0 walking in from frame 250: in the natural course the first
+# to land comes with the sides so close that side 0's picture and the hit
+# mark hide side 1's lean.
+cpu_fight_moves(250 60 jab_moves)
+forced_run("${jab_moves}" 1700 4 jabbing ${logs})
+landed_press("${jabbing}" "4" 0x0010 strike)
 
-# The pictures: the frame before its jab and 3 frames into it; in the
-# forced runs, as its walk starts and 20 frames on, and 10 frames after
-# the jab it guards crouching.
+# The pictures, in the forced runs: the frame before its jab and 3 frames
+# into it, as its walk starts and 20 frames on, and 10 frames after the
+# jab it guards crouching.
 math(EXPR walking "${walk} + 20")
 math(EXPR crouched "${under} + 10")
 math(EXPR ready "${strike} - 1")
 math(EXPR striking "${strike} + 3")
 message(STATUS "walk ${walk}, guard ${guard} under the jab of ${under}, jab ${strike}")
-dump_fight_frames("${moves}" "${ready};${striking}" files ${logs})
+dump_fight_frames("${jab_moves}" "${ready};${striking}" files ${logs} --test debug-switch=54:5)
 list(GET files 0 file_ready)
 list(GET files 1 file_striking)
 dump_fight_frames("${moves}" "${crouched}" file_crouched ${logs} --test debug-switch=54:3)
@@ -210,7 +216,7 @@ endif()
 row_runs(${file_ready} 274 before)
 row_runs(${file_striking} 242 head)
 row_runs(${file_striking} 274 chest)
-sides_facing("${out}" ${strike})
+sides_facing("${jabbing}" ${strike})
 string(REGEX MATCH "${side1_near}" before_x "${before}")
 string(REGEX MATCH "${side1_near}" head_x "${head}")
 string(REGEX MATCH "${side1_near}" reach_x "${chest}")

@@ -726,7 +726,7 @@ TEST_F(CpuReaction, TheGuardModeOutputsTheGuardAndALaunchFloats) {
     w(1).routine_no[1] = 1;
     w(1).routine_no[2] = 8;  // launched
     frame();
-    EXPECT_EQ(CP_No[1][0], 1);  // floating is not followed yet
+    EXPECT_EQ(CP_No[1][0], 11);  // the float mode
 }
 
 TEST_F(CpuReaction, AGuardedClassEightAttackIsCounteredInTheNearClassesOnly) {

@@ -20,6 +20,8 @@
 namespace {
 
 constexpr s16 kStandIn[] = {11, 2};
+// The posture of a fighter lying on the floor.
+constexpr u8 kLying = 38;
 
 // How the state plays it: from its start; held (the jump to the marked
 // step when the pause starts, 33 frames, the jump when it ends); held and
@@ -55,9 +57,10 @@ const Case kCases[] = {
     // Knock-downs along the floor and in place: down on a type 5, sliding.
     {1, 36, 43, 0, kPlain, "5 1 1 1 255"},
     {1, 52, 63, 0, kPlain, "5 1 1 1 255"},
-    // Getting up and the quick stands.
-    {1, 64, 64, 0, kUpFrom1, "1 1 L 64 255"},
-    {1, 71, 72, 0, kUpFrom1, "1 1 L 64 255"},
+    // Getting up (from lying, posture 38) and the quick stands: the first
+    // rising frame 11, the frames a wake-up attack may be entered in 12.
+    {1, 64, 64, 38, kUpFrom1, "11 1 12 1 L 64 255"},
+    {1, 71, 72, 0, kUpFrom1, "11 1 12 1 L 64 255"},
     {1, 67, 67, 0, kPlain, "255"},
     {1, 68, 69, 0, kPlain, "1 255"},
     {1, 70, 70, 0, kPlain, ""},
@@ -66,7 +69,7 @@ const Case kCases[] = {
     // lie until the state gets them up (odd ones bounce first).
     {6, 0, 0, 20, kHeldAir, "L 64 255"},
     {6, 35, 35, 20, kHeldAir, "L 64 255"},
-    {6, 1, 1, 20, kHeldAir, "L 5 1 64 255"},
+    {6, 1, 1, 20, kHeldAir, "L 5 1 11 12 64 255"},
     {6, 2, 2, 20, kHeldAir, "L 5 1 1 1 255"},
     {6, 3, 3, 20, kHeldAir, "L 2 1 5 1 1 1 255"},
     {6, 18, 18, 20, kHeldAir, "L 5 1 1 1 255"},
@@ -161,7 +164,9 @@ TEST_F(DemoDamageSet, EachReactionGivesTheSignalsItsStateReads) {
                 // Free again on the floor, crouching when it was hit crouching.
                 if (p.signals.find("64") != std::string::npos) {
                     EXPECT_FALSE(p.end_posture >= 14 && p.end_posture < 32) << int{p.end_posture};
-                    EXPECT_EQ(p.end_posture >= 32, k.posture >= 32);
+                    EXPECT_EQ(p.end_posture >= 32, k.posture >= 32 && k.posture != kLying);
+                } else if (p.signals.find("5 1") != std::string::npos) {
+                    EXPECT_EQ(p.end_posture, kLying);  // down, lying
                 }
             }
         // The stun's loop shakes the pad on every other frame.

@@ -723,10 +723,18 @@ std::string airHeld(int entry, const std::string& name, Sprite hit) {
            damageFrame("recover", 0, 20, kGuardMid) + "label recover\n" + damageFrame(nullptr, 0, 2, kGuardMid) +
            damageFrame(nullptr, kFree, 4, kStand) + ending(kStand);
 }
+// Lying on the floor is posture 38, which down attacks and the computer
+// read; rising, the fighter is upright again. The get-ups' first rising
+// frame is type 11, their frames where a wake-up attack may be entered
+// type 12.
+const char* const kLyingPosture = "cmd comm_sps 0 0 38\n";
+const std::string kRisingPosture = text("cmd comm_sps 0 0 %d\n", kUpright);
+constexpr int kRising = 11, kWakeUpEntry = 12;
 // On the floor: type 5 where it lands (a quick stand may start), type 1
 // sliding on, then lying until the end; `bounce` lands first on a type 2.
 std::string lying(bool bounce, int still) {
-    std::string s = bounce ? damageFrame(nullptr, 2, 2, kLie) + damageFrame(nullptr, 1, 1, kLie) : "";
+    std::string s = kLyingPosture;
+    if (bounce) s += damageFrame(nullptr, 2, 2, kLie) + damageFrame(nullptr, 1, 1, kLie);
     s += damageFrame(nullptr, 5, 2, kLie);
     for (int i = 0; i < 3; ++i) s += damageFrame(nullptr, 1, 1, kLie);
     return s + downBranch() + damageFrame(nullptr, 0, still, kLie) + ending(kLie) + downHeld();
@@ -742,9 +750,11 @@ std::string knockdown(int entry, const std::string& name, Sprite first, int leve
 // Getting up: moves on its first type 1, takes off on its second, lands
 // by the register and is free again.
 std::string getUp(int entry, const std::string& name, Sprite start) {
+    const bool lies = start == kLie;
     return damageHead(entry, name, kUpright) + text("cmd comm_rja 1 %s land\n", name.c_str()) +
-           damageFrame(nullptr, 0, 4, start) + damageFrame(nullptr, 0, 6, kPropped) + damageFrame(nullptr, 1, 1, kKneel) +
-           damageFrame(nullptr, 0, 4, kKneel) + text("cmd comm_sps 0 0 %d\n", kAirborne) +
+           (lies ? kLyingPosture : "") + damageFrame(nullptr, 0, 4, start) + (lies ? kRisingPosture : "") +
+           damageFrame(nullptr, kRising, 6, kPropped) + damageFrame(nullptr, 1, 1, kKneel) +
+           damageFrame(nullptr, kWakeUpEntry, 4, kKneel) + text("cmd comm_sps 0 0 %d\n", kAirborne) +
            damageFrame(nullptr, 1, 1, kHalfCrouch) + "label up\n" + frame(0, 255, kHalfCrouch) + "cmd comm_end 0 0 up\n" +
            landing() + damageFrame(nullptr, kFree, 4, kStand) + ending(kStand);
 }
@@ -816,8 +826,9 @@ std::string airborne(int entry, Sprite first, Sprite flying, Landing l) {
                     "label fly\n" + frame(0, 255, flying) + "cmd comm_end 0 0 fly\nlabel land\ncmd comm_sps 0 0 0\n";
     if (l == kFreed) return s + damageFrame(nullptr, 0, 3, kHalfCrouch) + damageFrame(nullptr, kFree, 4, kStand) + ending(kStand);
     if (l != kUpAgain) return s + lying(l == kBounce, 14);
-    return s + damageFrame(nullptr, 5, 2, kLie) + damageFrame(nullptr, 1, 1, kLie) + downBranch() +
-           damageFrame(nullptr, 0, 10, kLie) + damageFrame(nullptr, 0, 6, kPropped) + damageFrame(nullptr, 0, 6, kKneel) +
+    return s + kLyingPosture + damageFrame(nullptr, 5, 2, kLie) + damageFrame(nullptr, 1, 1, kLie) + downBranch() +
+           damageFrame(nullptr, 0, 10, kLie) + kRisingPosture + damageFrame(nullptr, kRising, 6, kPropped) +
+           damageFrame(nullptr, kWakeUpEntry, 6, kKneel) +
            damageFrame(nullptr, kFree, 4, kHalfCrouch) + ending(kStand) + downHeld();
 }
 
