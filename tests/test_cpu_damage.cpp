@@ -406,7 +406,7 @@ TEST_F(CpuDamage, TheAirRecoveryPressesLightPunchThenFollowsTheFighter) {
     EXPECT_EQ(frame(), kDown);  // still hurt: the damage mode entered
     EXPECT_EQ(CP_No[1][0], 10);
     inMode(11, 1, 1);
-    w(1).routine_no[1] = 3;  // neither hurt nor free: nothing
+    w(1).routine_no[1] = 2;  // neither hurt nor free (nor thrown): nothing
     frame();
     EXPECT_EQ(CP_No[1][0], 11);
     w(1).routine_no[1] = 0;

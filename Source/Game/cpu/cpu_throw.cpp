@@ -1,6 +1,7 @@
 #include "Source/Game/anim/work.h"
 #include "Source/Game/cpu/cpu.h"
 #include "Source/Game/cpu/cpu_algorithm.h"
+#include "Source/Game/cpu/cpu_damage.h"
 #include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/cpu/cpu_parry.h"
@@ -30,19 +31,8 @@ void enter_mode(WORK* wk, u8 mode) {
 }
 
 // Every button with the stick right and left in turn, every Timer_01
-// frames once Timer_00 runs out.
-constexpr u16 kEveryButton = 0xFF0;
-constexpr u16 kMashLever[2] = {8, 4};
-
-u16 mash(WORK* wk) {
-    const s16 id = side(wk);
-    if (--Timer_00[id] != 0) return 0;
-    Timer_00[id] = Timer_01[id];
-    u8& turn = CP_No[id][2];
-    const u16 word = kMashLever[turn & 1] | kEveryButton;
-    turn ^= 1;
-    return word;
-}
+// frames once Timer_00 runs out: the stun mash's presses.
+u16 mash(WORK* wk) { return Com_Rapid_Sub(wk, 0xFF0, &CP_No[side(wk)][2]); }
 
 // The mash's set-up frame; the next one presses or waits.
 bool setting_up(WORK* wk) {
