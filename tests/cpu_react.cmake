@@ -20,7 +20,7 @@ math(EXPR jump_up "${jump} + 3")
 math(EXPR jump_end "${jump} + 40")
 list(APPEND lines "${jump} 0 press up" "${jump} 0 press right" "${jump_up} 0 release up" "${jump_end} 0 release right")
 # Side 0 lands left of the computer: its dashes go right, toward it.
-foreach(at 800 880)
+foreach(at 840 920)
   math(EXPR tap "${script_offset} + ${at}")
   math(EXPR tap_end "${tap} + 2")
   math(EXPR again "${tap} + 5")
@@ -32,7 +32,7 @@ list(SORT lines COMPARE NATURAL)
 list(JOIN lines "\n" moves)
 
 set(logs --test select=11,2 --test cpu-log --test fight-log)
-run_fight_script("${moves}\n" 1243 out ${logs})
+run_fight_script("${moves}\n" 1300 out ${logs})
 string(REGEX MATCHALL "cpu [0-9]+ side 1 [^\n]*" cpu "${out}")
 
 # Guards during the jabs.
