@@ -21,6 +21,8 @@
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
 #include "Host/pad/libpad2.h"
+#include "Source/Game/cpu/cpu.h"
+#include "Source/Game/cpu/cpu_algorithm.h"
 #include "Source/Game/effects/eff_move.h"
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw_records.h"
@@ -48,10 +50,38 @@ u16 buttons(s32 port, u64 n) {
     return b;
 }
 
-void step(u64 frame) {
+// Against the computer (arcade, side 1 computer-run): start through the
+// title, then side 0 in turns of 240 frames throws its projectile from
+// afar (down, down-toward, toward with light punch) twice, walks in
+// jabbing and sweeps (down with heavy kick): the computer guards, answers
+// the projectile and is hit and knocked down.
+u16 cpuFightButtons(s32 port, u64 n) {
+    if (port != 0) return 0;
+    u16 b = 0;
+    if ((n >= 20 && n < 22) || (n >= 80 && n < 82)) b |= kStart;
+    if (n < 523) return b;
+    const u64 t = (n - 523) % 240;
+    if (t < 120) {
+        const u64 k = t % 60;
+        if (k < 6) b |= kHostPadDown;
+        if (k >= 3 && k < 10) b |= kRight;
+        if (k >= 7 && k < 9) b |= kHostPadSquare;
+    } else if (t < 170) {
+        b |= kRight;
+        if (t % 15 < 2) b |= kHostPadSquare;
+    } else if (t < 200) {
+        b |= kHostPadDown;
+        if (t >= 172 && t < 175) b |= kHostPadR2;
+    }
+    return b;
+}
+
+using Buttons = u16 (*)(s32, u64);
+
+void step(u64 frame, Buttons pads = buttons) {
     for (s32 port = 0; port < 2; ++port) {
         HostPadInput in;
-        in.buttons = buttons(port, frame);
+        in.buttons = pads(port, frame);
         hostPadSetInput(port, in);
     }
     UlmFrame();
@@ -61,9 +91,10 @@ std::filesystem::path saveFolder() {
     return std::filesystem::temp_directory_path() / ("koval-bench-fight-" + std::to_string(::getpid()));
 }
 
-// Boots, passes the title and the mode menu and plays up to the exchange;
-// false (the benchmark skipped) when the fight is not the expected one.
-bool startExchange(benchmark::State& state, u64* frame) {
+// Boots, passes the title and the mode menu (versus, or with `arcade` the
+// computer's arcade) and plays up to the exchange; false (the benchmark
+// skipped) when the fight is not the expected one.
+bool startExchange(benchmark::State& state, u64* frame, bool arcade = false) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Headless);
     resetGameRecords();
@@ -71,10 +102,11 @@ bool startExchange(benchmark::State& state, u64* frame) {
     std::filesystem::remove_all(saveFolder());
     std::filesystem::create_directories(saveFolder());
     hostSetSaveDir(saveFolder().string());
-    hostSetTestOptions({{"mode-menu", "versus"}});
+    if (arcade) hostSetTestOptions({});
+    else hostSetTestOptions({{"mode-menu", "versus"}});
     hostPadSetSource(nullptr);
     UlmStartUp();
-    while (*frame < kExchange) step((*frame)++);
+    while (*frame < kExchange) step((*frame)++, arcade ? cpuFightButtons : buttons);
     hostSetTestOptions({});  // read at the mode menu, already passed
     if (plw[0].player_number != 11 || plw[1].player_number != 2) {
         state.SkipWithError("the fight is not between characters 11 and 2");
@@ -142,5 +174,36 @@ void BM_BoxGlides(benchmark::State& state) {
     std::filesystem::remove_all(saveFolder());
 }
 BENCHMARK(BM_BoxGlides)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond)->Iterations(3000);
+
+// The computer's word of one frame, `cpu_algorithm` for side 1, in an
+// arcade fight against side 0's scripted projectiles, jabs and sweeps (the
+// game's own frames between, not timed; so the computer's scripts step
+// twice a frame). The timer's own pause and resume cost is in it:
+// BM_BoxGlides/0 measures that. The counters are the shares of the timed
+// steps the computer spent in its guard modes (7, 9), its projectile
+// answers (8, 9) and its damage modes (10, 11).
+void BM_CpuFight(benchmark::State& state) {
+    u64 frame = 0;
+    if (!startExchange(state, &frame, true)) return;
+    const Kept kept;
+    s64 steps = 0, guard = 0, shell = 0, damage = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        step(frame++, cpuFightButtons);
+        kept.restore();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(cpu_algorithm(&plw[1].wu));
+        ++steps;
+        const u8 mode = CP_No[1][0];
+        guard += mode == 7 || mode == 9;
+        shell += mode == 8 || mode == 9;
+        damage += mode == 10 || mode == 11;
+    }
+    state.counters["guard"] = static_cast<double>(guard) / static_cast<double>(steps);
+    state.counters["shell"] = static_cast<double>(shell) / static_cast<double>(steps);
+    state.counters["damage"] = static_cast<double>(damage) / static_cast<double>(steps);
+    std::filesystem::remove_all(saveFolder());
+}
+BENCHMARK(BM_CpuFight)->Unit(benchmark::kNanosecond)->Iterations(3000);
 
 }  // namespace

@@ -52,18 +52,26 @@ function(first_held text regex count out_var)
   set(${out_var} "" PARENT_SCOPE)
 endfunction()
 
-# Side `side`'s x as its last fight-log state line up to fight frame
-# `frame` gave it.
-function(side_x text side frame out_var)
-  string(REGEX MATCHALL "fight-log [0-9]+ state ${side} [^\n]* x [0-9]+" states "${text}")
-  set(x)
-  foreach(line ${states})
-    string(REGEX MATCH "^fight-log ([0-9]+) .* x ([0-9]+)$" _ "${line}")
+# The value (the second group of `pattern`, whose first is the fight
+# frame) of the last line matching `pattern` up to fight frame `frame`, or
+# empty.
+function(last_up_to text pattern frame out_var)
+  string(REGEX MATCHALL "${pattern}" lines "${text}")
+  set(value)
+  foreach(line ${lines})
+    string(REGEX MATCH "${pattern}" _ "${line}")
     if(CMAKE_MATCH_1 GREATER frame)
       break()
     endif()
-    set(x ${CMAKE_MATCH_2})
+    set(value ${CMAKE_MATCH_2})
   endforeach()
+  set(${out_var} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Side `side`'s x as its last fight-log state line up to fight frame
+# `frame` gave it.
+function(side_x text side frame out_var)
+  last_up_to("${text}" "fight-log ([0-9]+) state ${side} [^\n]* x ([0-9]+)" ${frame} x)
   set(${out_var} "${x}" PARENT_SCOPE)
 endfunction()
 
