@@ -271,9 +271,9 @@ protected:
         PL_Wins[0] = PL_Wins[1] = 0;
         Counter_hi = 99;
     }
-    // A projectile work set by hand, live (id 13): the guard byte of its
-    // attack and its vital_new (below 256 on its last hit).
-    static WORK& projectile(u8 guard, s16 vital = 0x100) {
+    // A projectile work set by hand, live (id 13) but in no list: the guard
+    // byte of its attack and its vital_new (below 256 on its last hit).
+    static WORK& loneProjectile(u8 guard, s16 vital = 0x100) {
         static WORK shell;
         shell = WORK{};
         shell.be_flag = 1;

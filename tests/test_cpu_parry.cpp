@@ -263,7 +263,7 @@ TEST_F(CpuParry, AParryForAProjectileOrAfterAWaitTapsAsItStarts) {
         SCOPED_TRACE(c.what);
         Com_Initialize(&w(1));
         attacking(c.posture);
-        Shell_Address[1] = &projectile(c.guard);
+        Shell_Address[1] = &loneProjectile(c.guard);
         Flip_Counter[1] = 255;
         play({cpu_step(P::Next_Be_Flip, {static_cast<u16>(c.xx)})});
         EXPECT_EQ(frame(), c.lever);
@@ -401,7 +401,7 @@ TEST_F(CpuParry, AParriedProjectileIsParriedAgainGuardedOrLeft) {
         SCOPED_TRACE(c.what);
         Com_Initialize(&w(1));
         levels(c.clock, 0, c.weak);
-        WORK& p = projectile(c.guard, c.vital);
+        WORK& p = loneProjectile(c.guard, c.vital);
         p.be_flag = c.be_flag;
         parriedProjectile(p);
         Flip_Counter[1] = c.counter;
@@ -423,7 +423,7 @@ TEST_F(CpuParry, TheNextHitIsTappedFifteenFramesOnByTheProjectilesGuardByte) {
     for (const Case& c : {Case{0x2, kToward}, Case{0x3, kToward}, Case{0x1, kDown}, Case{0x0, 0}}) {
         SCOPED_TRACE(testing::Message() << "guard byte " << int(c.guard));
         Com_Initialize(&w(1));
-        parriedProjectile(projectile(c.guard));
+        parriedProjectile(loneProjectile(c.guard));
         next32(0);
         frame();
         ASSERT_EQ(CP_No[1][1], 4);
@@ -446,7 +446,7 @@ TEST_F(CpuParry, TheNextHitIsTappedFifteenFramesOnByTheProjectilesGuardByte) {
 TEST_F(CpuParry, AnAttacksParryIsNoProjectilesButIsCounted) {
     Timer_01[1] = 0;
     Flip_Counter[1] = 1;
-    w(1).dmg_adrs = &projectile(0x2);
+    w(1).dmg_adrs = &loneProjectile(0x2);
     const s16 draws = Random_ix32;
     EXPECT_EQ(Check_Shell_Flip(&w(1)), 0);
     EXPECT_EQ(Flip_Counter[1], 2);
