@@ -24,6 +24,7 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/menu.h"
+#include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/ldreq.h"
@@ -160,7 +161,7 @@ void Game03() {
             Request_E_No = 0;
             Start_Menu(kMenuModes);
             task[kMenuSlot].r_no[1] = kMenuVersusResult;
-            Cursor_Y_Pos[0] = Cursor_Y_Pos[4] = 0;
+            Cursor_Y_Pos[0][0] = Cursor_Y_Pos[1][0] = 0;
             G_Timer = 4;
             break;
         case 2:

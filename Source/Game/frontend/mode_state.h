@@ -7,10 +7,9 @@ extern s8 Decide_ID;
 // The computer opponent's character (0 is the final boss).
 extern s8 EM_id;
 // The front end's screens' step vectors: game over, the screens between
-// fights; the menus' cursor rows; each side's row in the shown ranking
-// group (5 or more none); the next demonstration's index.
+// fights; each side's row in the shown ranking group (5 or more none); the
+// next demonstration's index.
 extern u8 GO_No[4];
 extern u8 SC_No[4];
-extern s16 Cursor_Y_Pos[8];
 extern u8 Present_Rank[2];
 extern u8 Get_Demo_Index;

@@ -1,0 +1,48 @@
+#pragma once
+// The state and the routines every menu page shares: the menu pad words,
+// the cursor mover with its input repeat, the page exit and the choice of
+// the human side.
+#include "Source/Game/flow/task.h"
+#include "UlmSDK/common/types.h"
+
+// Menu pad words of this and the previous frame, per side.
+extern u16 plsw_00[2];
+extern u16 plsw_01[2];
+// The input the page acts on this frame: 0 none, 1 up, 2 down, else one
+// button bit.
+extern u16 IO_Result;
+extern s8 Menu_Cursor_Y[2];
+extern s8 Menu_Cursor_X[2];
+// Labels still sliding in; each decrements it when its slide ends, so a
+// refused label can leave it below 0.
+extern s8 Menu_Cursor_Move;
+// Remembered cursor row per side and menu level.
+extern char Cursor_Y_Pos[2][4];
+extern s8 Deley_Shot_No[2];
+extern s8 Deley_Shot_Timer[2];
+extern const u8 Menu_Deley_Time[6];
+// 1 while both ports hold a controller.
+extern u8 Connect_Status;
+extern u8 r_no_plus;
+
+// Copies the menu pad words from PLsw.
+void Setup_Pad_or_Stick();
+// The new button presses of `side`, or a new or repeated direction, or 0.
+u16 Check_Menu_Lever(u8 side, s16 raw);
+// Moves Menu_Cursor_Y[cursor] by one word of input over rows 0..max,
+// passing `skip` while one controller is connected; the result also goes
+// to IO_Result.
+u16 MC_Move_Sub(u16 sw, u8 cursor, s16 max, s16 skip);
+// The page exit's fade; 1 in the frame it opens `page`, storing both sides'
+// rows at level `slot`.
+s32 Exit_Sub(_TASK* task, s16 slot, s16 page);
+void Menu_Common_Init();
+// Step 0 of a page reached from the mode menu: black, the repeat reset, the
+// cursor back on the level-1 row, the mode menu's widgets sent away.
+void Menu_in_Sub(_TASK* task);
+// Back from an option sub-page to the option menu, without a fade.
+void Return_Option_Mode_Sub(_TASK* task);
+// Returns 1 in the frame a page's black hold ends.
+s32 Menu_Sub_case1(_TASK* task);
+// Makes `side` the human and the other side the computer.
+void Decide_PL(s16 side);
