@@ -18,6 +18,7 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/screens.h"
 #include "UlmSDK/ps2/ps2Quad.h"
+#include "Source/Game/frontend/menu_shared.h"
 #include "demo_disc.h"
 #include "loop_fixture.h"
 
@@ -29,6 +30,8 @@ inline constexpr u16 kPadSelect = 0x4000;
 inline constexpr u16 kPadR3 = 0x2000;
 inline constexpr u16 kPadL1 = 0x800;
 inline constexpr u16 kPadL2 = 0x80;
+// The menus' decide button.
+inline constexpr u16 kPadCross = 0x10;
 
 inline u32 drawnQuads = 0;
 inline void countQuad(const seqsQuad&, u32, u32, bool) { ++drawnQuads; }
@@ -94,6 +97,11 @@ protected:
     // From boot through the title and the mode menu into the fight's first
     // fight step, started on `pad`.
     void playToFight(std::vector<Scene>* scenes, const std::function<void()>& afterBoot = {}, int pad = 0) {
+        // The mode menu waits for the pads: arcade, decided by the test
+        // option for the first pad and with the decide button on the
+        // second, unless the test chose a mode.
+        const bool decideByPad = !hostTestOption("mode-menu") && pad == 1;
+        if (!hostTestOption("mode-menu") && pad == 0) hostAddTestOption("mode-menu", "arcade");
         boot();
         if (afterBoot) afterBoot();
         auto note = [&] {
@@ -107,7 +115,11 @@ protected:
         // The title after start shows, then waits for the player to confirm.
         ASSERT_TRUE(until([] { return G_No[2] == 1; }, kTitleAtADashSteps + 5));
         pressStart(pad);
-        for (int i = 0; i < 400 && !(G_No[1] == 2 && G_No[2] == 1); ++i) {
+        if (decideByPad) {
+            ASSERT_TRUE(until([] { return task[3].r_no[1] == 1 && task[3].r_no[2] == 3 && Menu_Cursor_Move <= 0; }, 200));
+            frame(0, kPadCross);
+        }
+        for (int i = 0; i < 600 && !(G_No[1] == 2 && G_No[2] == 1); ++i) {
             frame();
             note();
         }

@@ -217,6 +217,7 @@ TEST_F(FightModesTest, ADemonstrationEndsNinetyStepsAfterADecision) {
 }
 
 TEST_F(FightModesTest, StartInADemonstrationLeadsToTheTitleAndAnArcadeFight) {
+    hostAddTestOption("mode-menu", "arcade");
     playToDemonstrationFight();
     pressStart(0);
     ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashSteps + 60));

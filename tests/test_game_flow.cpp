@@ -362,8 +362,8 @@ TEST_F(GameFlowTest, AfterAReplayedMatchTheFlowGoesBackToTheModeMenu) {
     ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 12; }, 600));
     EXPECT_EQ(G_No[0], 2);
     EXPECT_EQ(task[3].r_no[0], 0);  // the mode menu, which starts the entry task again
-    frame();
-    frame();
+    // The menus' first step, the mode menu's set-up, then the entry task runs.
+    for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(task[1].condition, TASK_RUNNING);
     EXPECT_EQ(E_No[0], 1);
 }

@@ -29,8 +29,13 @@ function(run_fight_script moves frames out_var)
   if(STAGED_ENTRANCES)
     set(entrances)
   endif()
+  # The mode menu waits for the pads: arcade unless the caller chose.
+  set(mode --test mode-menu=arcade)
+  if("${ARGN}" MATCHES "mode-menu=")
+    set(mode)
+  endif()
   file(WRITE ${WORK}/moves.txt "${title_presses}${moves}")
-  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} ${entrances} ${ARGN}
+  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} ${entrances} ${mode} ${ARGN}
     --input ${WORK}/moves.txt --save-dir ${WORK}/save
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

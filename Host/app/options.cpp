@@ -1,8 +1,10 @@
 #include "Host/app/options.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <tuple>
+#include <vector>
 
 #include "Host/app/picture.h"
 #include "Host/app/sdl_pads.h"
@@ -191,12 +193,15 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
             if (std::vector<HostDebugSwitch> sw;
                 name == "debug-switch" && !hostParseDebugSwitches(o.tests[name], &sw, &r.error))
                 return r;
-            // Options that name one of two choices.
-            for (const auto& [option, a, b] : {std::tuple{"mode-menu", "versus", "replay"}, {"bonus-stage", "car", "ball"}}) {
-                if (name == option && o.tests[name] != a && o.tests[name] != b) {
-                    r.error = "test option " + name + " takes " + a + " or " + b + ", not '" + o.tests[name] + "'";
-                    return r;
-                }
+            // Options that name one of a few choices.
+            for (const auto& [option, choices] : {std::pair<const char*, std::vector<std::string>>{"mode-menu", {"arcade", "versus", "replay"}},
+                                                  {"bonus-stage", {"car", "ball"}}}) {
+                if (name != option || std::find(choices.begin(), choices.end(), o.tests[name]) != choices.end()) continue;
+                std::string list;
+                for (size_t i = 0; i < choices.size(); ++i)
+                    list += (i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ") + choices[i];
+                r.error = "test option " + name + " takes " + list + ", not '" + o.tests[name] + "'";
+                return r;
             }
             headless_only = a;
         } else {

@@ -81,7 +81,16 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                        "                   entry E with parameter P by side S (R -1 refused, as a full pool refuses)"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
         {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match"},
-        {"mode-menu", "=versus|replay  the mode the stand-in mode menu chooses (arcade without it)"},
+        {"mode-menu", "=arcade|versus|replay  on the 90th frame of each life of the menu task (or the mode\n"
+                      "                   menu's first input frame after it) side 0 decides that row of the mode\n"
+                      "                   menu; without it the menu waits for the pads"},
+        {"menu-log", "  print \"menu F mode M page P step S cursor A B\" when the menu task's mode, page or step\n"
+                     "                   or a cursor row changed, \"menu F io 0xCODE\" for the input a page acts on,\n"
+                     "                   \"menu F set1 FIELD V\", \"menu F direction P R V\", \"menu F working V\" and\n"
+                     "                   \"menu F training R B V\" for each value of settings set 1 (rankings left\n"
+                     "                   out), its rule set, its rule switch and training records 0 and 2 that a\n"
+                     "                   frame of the task changed, and \"menu F end\" when the task ends; F is\n"
+                     "                   the VSync count after the task's step (the numbering of input scripts)"},
         {"select", "=A,B  the characters the stand-in character select gives sides 0 and 1 (0-19; 11,2 without it)"},
         {"arts", "=A,B  the super arts the stand-in character select gives sides 0 and 1 (0-2; 0,1 without it)"},
         {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
@@ -220,6 +229,8 @@ void hostSetTestOptions(std::map<std::string, std::string> options) {
     g_options = std::move(options);
     g_end = false;
 }
+
+void hostAddTestOption(const std::string& name, const std::string& value) { g_options[name] = value; }
 
 void hostRequestEnd() { g_end = true; }
 bool hostEndRequested() { return g_end; }

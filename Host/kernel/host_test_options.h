@@ -39,6 +39,8 @@ bool hostParseDebugSwitches(const std::string& value, std::vector<HostDebugSwitc
 bool hostParseTsbRequests(const std::string& value, std::vector<int>* out, std::string* error);
 
 void hostSetTestOptions(std::map<std::string, std::string> options);
+// Sets one option, keeping the others.
+void hostAddTestOption(const std::string& name, const std::string& value);
 // The value of a given option ("" when given without one), or nothing.
 std::optional<std::string> hostTestOption(const std::string& name);
 // Lines a test option prints; they come out before the --hash line.

@@ -1,11 +1,16 @@
 #include "Source/Game/frontend/menu.h"
 
+#include <cstring>
+#include <iterator>
 #include <string>
 
+#include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
+#include "Source/Game/effects/eff_order.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/PulPul.h"
 #include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/UlmMain.h"
@@ -15,85 +20,185 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/menu_log.h"
+#include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/frontend/mode_select.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/Game/frontend/training_choice.h"
 #include "Source/Game/resources/MMTMCNT.h"
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
+#include "Source/Game/screen_effects/pending_widgets.h"
 #include "Source/Game/sound/adx_tunes.h"
 #include "Source/Game/sound/sound_stop.h"
+#include "Source/Game/stages/bg_etc.h"
+#include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/PS2/mc/save_screen.h"
+#include "UlmSDK/ps2/flps2debug.h"
+#include "UlmSDK/ps2/flps2file.h"
 
 u8 M_No[4];
 
 namespace {
 
 constexpr u8 kReplaySet = 3;
+// The frame of a life of the task on which the test option decides.
+constexpr u64 kForcedModeFrame = 90;
+
+// This life of the task: the VSync of its first frame, and whether the test
+// option has decided in it. A life begins where cpReadyTask cleared the
+// record's end hook.
+u64 life_start;
+bool forced_done;
+
+void lifeEnded() { Menu_Log_End(); }
 
 void task_entry_running() {
     if (task[kEntrySlot].func_adrs == Entry_Task) task[kEntrySlot].condition = TASK_RUNNING;
 }
 
-void chooseMode(_TASK* task) {
-    const std::string mode = hostTestOption("mode-menu").value_or("arcade");
-    if (mode == "replay") {
-        if (!load_data_replay()) hostFatalStop("mode menu: no whole replay file on the card to play back");
-        // The pad that works the replay's menus: the first, or the second
-        // when the first port is empty.
-        Decide_ID = Interface_Type[0] == 0 ? 1 : 0;
-        Load_Replay_Sub();
-        Set_G_No(2, 0, 0);
-        Set_E_No(4);
-        cpExitTask(kMenuSlot);
+void showPageName(const char* name) {
+    if (No_Trans) return;
+    constexpr s32 kColumns = 64;
+    const s32 len = static_cast<s32>(std::strlen(name));
+    flPrintL((kColumns - len) / 2, 12, "%s", name);
+}
+
+// The pages not built yet: each shows its name and leaves on decide or
+// cancel by the way its cancel leaves.
+enum class Back : u8 { ModeMenu, OptionMenu, OptionMenuSaving, Direction };
+struct PendingPage {
+    const char* name;
+    u8 level;  // 1 the pages under the mode menu, 2 those under them
+    Back back;
+    u8 title_slot;
+};
+
+const PendingPage* pendingPage(u8 page) {
+    static const PendingPage pages[] = {
+        {"SYSTEM DIRECTION", 1, Back::ModeMenu, 109},  // 5
+        {nullptr, 0, Back::ModeMenu, 0},               // 6
+        {"OPTION", 1, Back::OptionMenuSaving, 79},     // 7
+        {nullptr, 0, Back::ModeMenu, 0},               // 8
+        {"GAME OPTION", 2, Back::OptionMenu, 106},     // 9
+        {"BUTTON CONFIG.", 2, Back::OptionMenu, 107},  // 10
+        {"SCREEN ADJUST", 2, Back::OptionMenu, 101},   // 11
+        {"SOUND", 2, Back::OptionMenu, 114},           // 12
+        {"SAVE / LOAD", 2, Back::OptionMenu, 105},     // 13
+        {"EXTRA OPTION", 2, Back::OptionMenu, 115},    // 14
+        {nullptr, 0, Back::ModeMenu, 0},               // 15
+        {nullptr, 0, Back::ModeMenu, 0},               // 16
+        {nullptr, 0, Back::ModeMenu, 0},               // 17
+        {"DIRECTION", 2, Back::Direction, 112},        // 18
+        {"SAVE DIRECTION", 2, Back::Direction, 112},   // 19
+        {"LOAD DIRECTION", 2, Back::Direction, 112},   // 20
+    };
+    if (page < 5 || page > 20) return nullptr;
+    const PendingPage* p = &pages[page - 5];
+    return p->name ? p : nullptr;
+}
+
+void pendingPageLeave(_TASK* task, const PendingPage& page) {
+    Order[page.title_slot] = 4;
+    Order_Timer[page.title_slot] = 4;
+    switch (page.back) {
+        case Back::ModeMenu: Leave_To_Mode_Menu(task); break;
+        case Back::OptionMenuSaving:
+            Leave_To_Mode_Menu(task);
+            if (Check_Change_Contents() && save_w[Present_Mode].Auto_Save) {
+                task->r_no[0] = kMenuOptionSave;
+                task->r_no[1] = 0;
+                Forbid_Reset = 1;
+                Copy_Check_w();
+            }
+            break;
+        case Back::OptionMenu: Return_Option_Mode_Sub(task); break;
+        case Back::Direction:
+            Menu_Suicide[0] = Menu_Suicide[1] = 0;
+            Menu_Suicide[2] = 1;
+            task->r_no[1] = 5;
+            task->r_no[2] = task->r_no[3] = 0;
+            task->free[0] = 0;
+            break;
+    }
+}
+
+void pendingPageRun(_TASK* task, const PendingPage& page) {
+    switch (task->r_no[2]) {
+        case 0:
+            if (page.level == 1) {
+                Menu_in_Sub(task);
+            } else {
+                FadeOut(1, 255, 8);
+                task->r_no[2] = 1;
+                task->timer = 5;
+                Menu_Common_Init();
+                Menu_Suicide[1] = 1;
+                Menu_Suicide[2] = 0;
+            }
+            break;
+        case 1: Menu_Sub_case1(task); break;
+        case 2:
+            Menu_Fade_In_Sub(task);
+            break;
+        default:
+            Poll_Shared_Cursor(0, 0xFF);
+            if (IO_Result != 0x100 && IO_Result != 0x200) break;
+            SE_selected();
+            pendingPageLeave(task, page);
+            return;
+    }
+    showPageName(page.name);
+}
+
+// The replay page, all at once: the card's replay file is read and its
+// playback starts.
+void loadReplayPage(_TASK* task) {
+    const bool forced = hostTestOption("mode-menu").value_or("") == "replay";
+    if (!load_data_replay()) {
+        const char* reason = "mode menu: no whole replay file on the card to play back";
+        if (forced) hostFatalStop(reason);
+        flLogOut("%s", reason);
+        Order[110] = 4;
+        Order_Timer[110] = 4;
+        Leave_To_Mode_Menu(task);
         return;
     }
-    if (mode == "versus") {
-        Mode_Type = 1;
-        Set_Operator(0, 1);
-        Set_Operator(1, 1);
-    } else {
-        Mode_Type = 0;
-    }
-    G_No[2] = 1;
-    Request_E_No = 1;
-    task->r_no[0] = 99;  // chosen: wait to be ended
+    // The pad that works the replay's menus: the first, or the second
+    // when the first port is empty.
+    Decide_ID = Interface_Type[0] == 0 ? 1 : 0;
+    Load_Replay_Sub();
+    Set_G_No(2, 0, 0);
+    Set_E_No(4);
+    cpExitTask(kMenuSlot);
 }
 
-}  // namespace
-
-void Start_Menu(u8 step) {
-    cpReadyTask(kMenuSlot, Menu_Task);
-    task[kMenuSlot].r_no[0] = step;
+// The versus result offers the replay save: the stand-in saves at once and
+// opens the mode menu.
+void versusResultPage(_TASK* task) {
+    if (!save_data_store_replay()) hostFatalStop("mode menu: the replay file could not be written to the card");
+    if (hostTestOption("fight-digest")) hostTestOutput("replay saved");
+    task->r_no[1] = 0;
+    task->r_no[2] = task->r_no[3] = 0;
 }
 
-void Menu_Init(_TASK*) {}
-
-namespace {
-
-void modeMenu(_TASK* task) {
-    // The resident files of the chosen sets are in memory before any mode
-    // starts; the select-screen objects (the tally's digits, the special
-    // challenger's picture) are read here when the maker logo was skipped.
-    if (task->timer == 0) {
-        checkAdxFileLoaded();
-        checkSelObjFileLoaded();
-        if (::task[kEntrySlot].condition != TASK_RUNNING) {
-            // Back from a replay or a training: the entry task watches the pads again.
-            Set_E_No(1, 2, 2, 0);
-            cpReadyTask(kEntrySlot, Entry_Task);
-        }
+void After_Title(_TASK* task) {
+    const u8 page = task->r_no[1];
+    switch (page) {
+        case 0: Menu_Init(task); return;
+        case 1: Mode_Select(task); return;
+        case 4: Training_Mode(task); return;
+        case 6: loadReplayPage(task); return;
+        case 8: toSelectGame(task); return;
+        case kMenuVersusResult: versusResultPage(task); return;
+        default: break;
     }
-    // The versus result offers the replay save: the stand-in saves at once.
-    if (task->r_no[1] == kMenuVersusResult && task->timer == 0) {
-        if (!save_data_store_replay()) hostFatalStop("mode menu: the replay file could not be written to the card");
-        if (hostTestOption("fight-digest")) hostTestOutput("replay saved");
-    }
-    Show_Screen_Name("MODE MENU", kModeMenuColour);
-    if (++task->timer >= kModeMenuSteps) chooseMode(task);
+    if (const PendingPage* p = pendingPage(page)) pendingPageRun(task, *p);
 }
 
 // The pause menu's first screen: a new start press of the pausing side asks
@@ -134,28 +239,86 @@ void replayEnd(_TASK* task) {
     if (++task->timer >= kResultSteps) Soft_Reset_Sub();
 }
 
+void trainingMenu(_TASK* task) {
+    // No training menu yet: training starts at once.
+    task->r_no[0] = kMenuTrainingWait;
+    task->r_no[1] = 0;
+}
+
+void gameOverSave(_TASK*) {
+    // No card yet: the automatic save ends at once and the flow goes on.
+    G_No[2] = 6;
+    cpExitTask(kMenuSlot);
+    task_entry_running();
+}
+
+void Suspend_Menu(_TASK*) {}
+
+using MenuMode = void (*)(_TASK*);
+constexpr MenuMode Menu_Jmp_Tbl[14] = {
+    After_Title,  pauseMenu,    Suspend_Menu, Suspend_Menu, Suspend_Menu, Suspend_Menu, Suspend_Menu,
+    trainingMenu, afterReplay,  gameOverSave, Suspend_Menu, Suspend_Menu, Suspend_Menu, replayEnd,
+};
+
 }  // namespace
+
+void Start_Menu(u8 step) {
+    cpReadyTask(kMenuSlot, Menu_Task);
+    task[kMenuSlot].r_no[0] = step;
+}
+
+void Menu_Init(_TASK* task) {
+    // A pause opened for a removed pad leads its menu to the pad's step;
+    // the mode menu always opens on its first page.
+    task->r_no[1] = (task->r_no[0] != kMenuModes && Pause_Type == 2) ? 4 : 1;
+    task->r_no[2] = task->r_no[3] = 0;
+    Menu_Cursor_Y[0] = Menu_Cursor_Y[1] = 0;
+    for (int i = 0; i < 4; ++i) {
+        Menu_Suicide[i] = 0;
+        Unsubstantial_BG[i] = 0;
+        Cursor_Y_Pos[0][i] = 0;
+    }
+    All_Clear_Suicide();
+    pulpul_stop();
+    if (task->r_no[0] == kMenuModes) {
+        FadeOut(1, 255, 8);
+        bg_etc_write_ex(2);
+        Setup_Virtual_BG(0, 512, 0);
+        Setup_BG(1, 512, 0);
+        Setup_BG(2, 512, 0);
+        base_y_pos = 0;
+        Order[kMenuFrameSlot] = 5;
+        Order_Timer[kMenuFrameSlot] = 1;
+        effect_57_init(kMenuFrameSlot, 0, 0, 69, 0);
+        load_any_texture_patnum(32560, 12);
+    }
+    cpReadyTask(kSaverSlot, Saver_Task);
+}
+
+s8 Menu_Forced_Mode_Row() {
+    if (forced_done || eeVSyncCount() + 1 < life_start + kForcedModeFrame) return -1;
+    const auto mode = hostTestOption("mode-menu");
+    if (!mode) return -1;
+    forced_done = true;
+    if (*mode == "versus") return 1;
+    if (*mode == "replay") return 4;
+    return 0;
+}
 
 void Menu_Task(_TASK* task) {
     if (nowSoftReset()) return;
-    switch (task->r_no[0]) {
-        case kMenuModes: modeMenu(task); break;
-        case kMenuPause: pauseMenu(task); break;
-        case kMenuTraining:
-            // No training menu yet: training starts at once.
-            task->r_no[0] = kMenuTrainingWait;
-            task->r_no[1] = 0;
-            break;
-        case kMenuAfterReplay: afterReplay(task); break;
-        case kMenuAutoSave:
-            // No card yet: the automatic save ends at once and the flow goes on.
-            G_No[2] = 6;
-            cpExitTask(kMenuSlot);
-            task_entry_running();
-            break;
-        case kMenuReplayEnd: replayEnd(task); break;
-        default: break;
+    const bool new_life = task->callback_adrs == nullptr;
+    if (new_life) {
+        task->callback_adrs = lifeEnded;
+        life_start = eeVSyncCount();
+        forced_done = false;
     }
+    Menu_Log_Before(new_life);
+    Connect_Status = (Interface_Type[0] != 0 && Interface_Type[1] != 0) ? 1 : 0;
+    Setup_Pad_or_Stick();
+    IO_Result = 0;
+    if (task->r_no[0] < std::size(Menu_Jmp_Tbl)) Menu_Jmp_Tbl[task->r_no[0]](task);
+    Menu_Log_Frame(*task);
 }
 
 // The playback's start, all at once: the fight that follows is the

@@ -7,6 +7,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/rules/grade_work.h"
+#include "Source/Game/screen_effects/pending_widgets.h"
 #include "Source/Game/sound/sound_stop.h"
 
 u16 plsw_00[2];
@@ -72,6 +73,24 @@ u16 MC_Move_Sub(u16 sw, u8 cursor, s16 max, s16 skip) {
     return sw;
 }
 
+s16 Poll_Shared_Cursor(s16 max, s16 skip) {
+    if (MC_Move_Sub(Check_Menu_Lever(0, 0), 0, max, skip) != 0) return 0;
+    MC_Move_Sub(Check_Menu_Lever(1, 0), 0, max, skip);
+    return 1;
+}
+
+s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows) {
+    s8 sliding = 0;
+    for (s16 row = 0; row < rows; ++row) {
+        const u8 slot = static_cast<u8>(80 + row);
+        if (effect_61_init(0, slot, 0, owner, static_cast<s16>(first_label + row), row, 28743) >= 0) ++sliding;
+        Order[slot] = 1;
+        Order_Dir[slot] = 4;
+        Order_Timer[slot] = static_cast<u8>(20 + row);
+    }
+    return sliding;
+}
+
 s32 Exit_Sub(_TASK* task, s16 slot, s16 page) {
     if (task->free[0] == 0) {
         task->free[0] = 1;
@@ -119,12 +138,26 @@ void Return_Option_Mode_Sub(_TASK* task) {
     Cursor_Y_Pos[1][2] = Menu_Cursor_Y[1];
 }
 
+void Leave_To_Mode_Menu(_TASK* task) {
+    Menu_Suicide[0] = 0;
+    Menu_Suicide[1] = 1;
+    task->r_no[1] = 1;
+    task->r_no[2] = task->r_no[3] = 0;
+    task->free[0] = 0;
+}
+
 s32 Menu_Sub_case1(_TASK* task) {
     FadeOut(1, 255, 8);
     if (--task->timer != 0) return 0;
     ++task->r_no[2];
     FadeInit();
     return 1;
+}
+
+void Menu_Fade_In_Sub(_TASK* task) {
+    if (!FadeIn(1, 25, 8)) return;
+    task->r_no[2] = 3;
+    Suicide[3] = 0;
 }
 
 void Decide_PL(s16 side) {

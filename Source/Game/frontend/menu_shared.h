@@ -33,6 +33,13 @@ u16 Check_Menu_Lever(u8 side, s16 raw);
 // passing `skip` while one controller is connected; the result also goes
 // to IO_Result.
 u16 MC_Move_Sub(u16 sw, u8 cursor, s16 max, s16 skip);
+// Polls side 0's lever and, only when that gave nothing, side 1's through
+// MC_Move_Sub on the shared cursor; the side polled last.
+s16 Poll_Shared_Cursor(s16 max, s16 skip);
+// Spawns the labels first_label.. of a page's `rows` rows for `owner`,
+// sliding in one frame apart; the count of labels that will slide (a label
+// the pool refused never counts itself off).
+s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows);
 // The page exit's fade; 1 in the frame it opens `page`, storing both sides'
 // rows at level `slot`.
 s32 Exit_Sub(_TASK* task, s16 slot, s16 page);
@@ -42,7 +49,12 @@ void Menu_Common_Init();
 void Menu_in_Sub(_TASK* task);
 // Back from an option sub-page to the option menu, without a fade.
 void Return_Option_Mode_Sub(_TASK* task);
+// Back to the mode menu, rebuilt from its first step; the page's widgets
+// (owner 1) go.
+void Leave_To_Mode_Menu(_TASK* task);
 // Returns 1 in the frame a page's black hold ends.
 s32 Menu_Sub_case1(_TASK* task);
+// A page's fade-in step; on completion the input step follows.
+void Menu_Fade_In_Sub(_TASK* task);
 // Makes `side` the human and the other side the computer.
 void Decide_PL(s16 side);

@@ -4,6 +4,8 @@
 
 // The side that chose the mode.
 extern s8 Decide_ID;
+// The stage of a versus fight; 20 lets the versus screen choose.
+extern s8 VS_Stage;
 // The computer opponent's character (0 is the final boss).
 extern s8 EM_id;
 // The front end's screens' step vectors: game over, the screens between

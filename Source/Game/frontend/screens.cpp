@@ -99,6 +99,8 @@ void pickFighters() {
         }
     }
     Setup_ID();
+    // Chosen: the entry task now watches for a challenger.
+    Request_E_No = 1;
     // The opponent of a one-player game is the computer side's fighter.
     EM_id = static_cast<s8>(My_char[COM_id & 1]);
     init_omop();

@@ -12,8 +12,6 @@ constexpr s16 kDemoSteps = 600;
 constexpr s16 kRankingSteps = 300;
 constexpr s16 kTitleAtADashSteps = 30;
 constexpr s16 kSelectSteps = 120;
-// Steps the mode menu waits before it chooses.
-constexpr s16 kModeMenuSteps = 90;
 constexpr s16 kResultSteps = 120;
 constexpr s16 kGameOverSteps = 120;
 
@@ -23,7 +21,6 @@ constexpr u32 kTitleColour = 0xFF601010u;
 constexpr u32 kDemoColour = 0xFF106020u;
 constexpr u32 kRankingColour = 0xFF402060u;
 constexpr u32 kSelectColour = 0xFF106060u;
-constexpr u32 kModeMenuColour = 0xFF604010u;
 constexpr u32 kResultColour = 0xFF505010u;
 constexpr u32 kGameOverColour = 0xFF303030u;
 

@@ -85,3 +85,6 @@ s32 effect_A9_init(s16 animation, s16 picture, s16 place, s16 box);
 // The talk text of a talk panel, and the winner's quote.
 s32 effect_A6_init(WORK* panel);
 s32 effect_B8_init(s8 side, s16 delay);
+// TEMP
+struct MESSAGE_DATA { u8 order, kind_req, kind_cnt, request, contents, timer; s16 pos_x, pos_y, pos_z; };
+extern MESSAGE_DATA Message_Data[4];

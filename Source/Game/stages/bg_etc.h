@@ -34,3 +34,4 @@ void Bg_Texture_Load2(s16 n);
 // Loads ending e's background from the archive, at once.
 void Bg_Texture_Load_Ending(s16 e);
 void Ed_Kakikae_Set(s16 e);
+void bg_etc_write_ex(s16 n);
