@@ -1,0 +1,173 @@
+// The mode menu, the training choice and the quit confirmation, worked with
+// the pads from the title on, in the real frame loop.
+#include <gtest/gtest.h>
+
+#include "Host/kernel/eekernel.h"
+#include "Host/kernel/host_fatal.h"
+#include "Host/kernel/host_test_options.h"
+#include "Source/Game/fighters/plw.h"
+#include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/reset.h"
+#include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/menu.h"
+#include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/frontend/training.h"
+#include "flow_fixture.h"
+
+namespace {
+
+using namespace flow_fixture;
+
+constexpr u16 kPadUp = 0x1;
+constexpr u16 kPadDown = 0x2;
+constexpr u16 kPadCircle = 0x20;  // the menus' cancel
+
+class MenuPages : public GameFlowTest {
+protected:
+    _TASK& menu() { return task[kMenuSlot]; }
+    // True once the page's input step takes input.
+    bool takesInput(u8 page) { return menu().r_no[0] == 0 && menu().r_no[1] == page && menu().r_no[2] == 3 && Menu_Cursor_Move <= 0; }
+    // From boot through the title to the mode menu's first input frame.
+    void toModeMenu() {
+        boot();
+        ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
+        pressStart(0);
+        ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashSteps + 5));
+        pressStart(0);
+        ASSERT_TRUE(until([this] { return takesInput(1); }, 200));
+    }
+    // A press on one pad, then its release.
+    void press(int pad, u16 bits) {
+        frame(pad == 0 ? bits : 0, pad == 1 ? bits : 0);
+        frame();
+    }
+};
+
+struct RowCase {
+    int row;
+    int pad;
+};
+
+class ModeMenuRows : public MenuPages, public ::testing::WithParamInterface<RowCase> {};
+
+TEST_P(ModeMenuRows, DecideStartsTheRowsModeOrOpensItsPage) {
+    const auto [row, pad] = GetParam();
+    toModeMenu();
+    for (int i = 0; i < row; ++i) press(pad, kPadDown);
+    ASSERT_EQ(Menu_Cursor_Y[0], row);
+    frame(pad == 0 ? kPadCross : 0, pad == 1 ? kPadCross : 0);
+    switch (row) {
+        case 0:
+            // Arcade: the menu idles, the flow leaves for the select, the
+            // deciding pad is the human side.
+            EXPECT_EQ(menu().r_no[0], kMenuSuspend);
+            EXPECT_EQ(G_No[1], 12);
+            EXPECT_EQ(G_No[2], 2);
+            EXPECT_EQ(Mode_Type, 0);
+            EXPECT_EQ(plw[pad].wu.operator_, 1);
+            EXPECT_EQ(plw[pad ^ 1].wu.operator_, 0);
+            EXPECT_EQ(Champion, pad);
+            EXPECT_EQ(task[kSaverSlot].condition, TASK_FREE);
+            break;
+        case 1:
+            // Versus: both sides human, the menu task ends.
+            EXPECT_EQ(menu().condition, TASK_FREE);
+            EXPECT_EQ(G_No[1], 12);
+            EXPECT_EQ(G_No[2], 2);
+            EXPECT_EQ(Mode_Type, 1);
+            EXPECT_EQ(Operator_Status[0], 1);
+            EXPECT_EQ(Operator_Status[1], 1);
+            break;
+        default:
+            // The other rows fade out, then open page row + 2 with the row
+            // remembered at level 0.
+            EXPECT_EQ(menu().r_no[2], 4);
+            EXPECT_EQ(menu().free[1], row + 2);
+            ASSERT_TRUE(until([this] { return menu().r_no[1] != 1; }, 30));
+            EXPECT_EQ(menu().r_no[1], row + 2);
+            EXPECT_EQ(Cursor_Y_Pos[0][0], row);
+            EXPECT_EQ(G_No[2], 0);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPads, ModeMenuRows,
+                         ::testing::Values(RowCase{0, 0}, RowCase{0, 1}, RowCase{1, 0}, RowCase{1, 1}, RowCase{2, 1},
+                                           RowCase{3, 0}, RowCase{4, 1}, RowCase{5, 0}, RowCase{6, 1}));
+
+TEST_F(MenuPages, CancelOnTheModeMenuDoesNothing) {
+    toModeMenu();
+    press(0, kPadCircle);
+    press(1, kPadCircle);
+    for (int i = 0; i < 10; ++i) frame();
+    EXPECT_TRUE(takesInput(1));
+    EXPECT_EQ(Menu_Cursor_Y[0], 0);
+    EXPECT_EQ(G_No[2], 0);
+}
+
+TEST_F(MenuPages, QuitConfirmationTakesExactlyOneButton) {
+    toModeMenu();
+    press(0, kPadUp);  // wraps to SELECT GAME
+    ASSERT_EQ(Menu_Cursor_Y[0], 6);
+    press(0, kPadCross);
+    ASSERT_TRUE(until([this] { return menu().r_no[1] == 8 && menu().r_no[2] == 3; }, 60));
+    EXPECT_EQ(Forbid_Reset, 1);
+    // Both buttons at once: nothing.
+    press(0, kPadCross | kPadCircle);
+    EXPECT_EQ(menu().r_no[2], 3);
+    // Cancel: back to the mode menu, on SELECT GAME, the reset allowed.
+    press(1, kPadCircle);
+    ASSERT_TRUE(until([this] { return takesInput(1); }, 120));
+    EXPECT_EQ(Menu_Cursor_Y[0], 6);
+    EXPECT_EQ(Forbid_Reset, 0);
+    // OK on the second pad leaves the game for the boot file.
+    press(0, kPadCross);
+    ASSERT_TRUE(until([this] { return menu().r_no[1] == 8 && menu().r_no[2] == 3; }, 60));
+    bool left = false;
+    try {
+        press(1, kPadCross);
+        until([] { return false; }, 60);
+    } catch (const HostExit& e) {
+        left = true;
+        EXPECT_EQ(e.status, 0);
+    }
+    ASSERT_TRUE(left);
+    const LoadExecRecord& r = hostLoadExecRecord();
+    ASSERT_TRUE(r.called);
+    EXPECT_EQ(r.path, "cdrom0:\\XKRT_604.18;1");
+    ASSERT_FALSE(r.args.empty());
+    EXPECT_EQ(r.args[0], "reboot_menu");
+}
+
+TEST_F(MenuPages, TrainingChoiceMakesTheDecidingSideTheTrainingPlayer) {
+    toModeMenu();
+    system_dir[1].contents[3][2] = 1;
+    system_dir[4].contents[3][2] = system_dir[5].contents[3][2] = 0;
+    press(0, kPadDown);
+    press(0, kPadDown);
+    press(0, kPadCross);
+    ASSERT_TRUE(until([this] { return takesInput(4); }, 80));
+    // Opening the page copied the menu's rule set into both training sets.
+    EXPECT_EQ(system_dir[4].contents[3][2], 1);
+    EXPECT_EQ(system_dir[5].contents[3][2], 1);
+    // Cancel goes back to the mode menu on TRAINING.
+    press(1, kPadCircle);
+    ASSERT_TRUE(until([this] { return takesInput(1); }, 80));
+    EXPECT_EQ(Menu_Cursor_Y[0], 2);
+    press(0, kPadCross);
+    ASSERT_TRUE(until([this] { return takesInput(4); }, 80));
+    // PARRYING TRAINING decided on the second pad.
+    press(1, kPadDown);
+    frame(0, kPadCross);
+    EXPECT_EQ(Training_ID, 1);
+    EXPECT_EQ(New_Challenger, 0);
+    EXPECT_EQ(Champion, 1);
+    EXPECT_EQ(Mode_Type, 4);
+    EXPECT_EQ(Present_Mode, 5);
+    EXPECT_EQ(menu().r_no[0], kMenuSuspend);
+    EXPECT_EQ(task[kEntrySlot].condition, TASK_FREE);
+    EXPECT_EQ(Operator_Status[0], 1);
+    EXPECT_EQ(Operator_Status[1], 1);
+}
+
+}  // namespace
