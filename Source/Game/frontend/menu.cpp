@@ -15,6 +15,7 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/menu_autosave.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/MMTMCNT.h"
@@ -147,12 +148,8 @@ void Menu_Task(_TASK* task) {
             task->r_no[1] = 0;
             break;
         case kMenuAfterReplay: afterReplay(task); break;
-        case kMenuAutoSave:
-            // No card yet: the automatic save ends at once and the flow goes on.
-            G_No[2] = 6;
-            cpExitTask(kMenuSlot);
-            task_entry_running();
-            break;
+        case 4: Disp_Auto_Save(task); break;
+        case kMenuAutoSave: Disp_Auto_Save2(task); break;
         case kMenuReplayEnd: replayEnd(task); break;
         default: break;
     }
