@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
+#include <tuple>
+#include <vector>
 
 #include "Source/Game/stages/bg_draw.h"
 #include "Source/Game/stages/bg_etc.h"
@@ -41,6 +44,69 @@ TEST_F(BgEtcTest, TheSelectBackgroundIsOneStillLayer) {
     EXPECT_EQ(bg_priority[0], 0x54);
     EXPECT_EQ(bgPalCodeOffset[0], 144);
     EXPECT_EQ(base_y_pos, 40);
+}
+
+TEST_F(BgEtcTest, TheMenuBackdropSetsUpLayerZeroAloneAndKeepsTheTextures) {
+    // What a stage left, and what bg_etc_write(2) would change: the screen
+    // switch, the display mask, the layer counts, the texture state.
+    Screen_Switch = Screen_Switch_Buffer = 7;
+    bg_disp_off = 1;
+    bg_w.scno = bg_w.scrno = 3;
+    bg_priority[0] = 0x11;
+    bgPalCodeOffset[0] = 5;
+    const u16 map = 0;
+    scr_bcm[0] = &map;
+    ending_flag = 1;
+    scr_sc = 2.0f;
+    bg_w.chase_flag = 0x11;
+    bg_w.quake_x_index = 3;
+    bg_w.max_x = 2;
+    bg_w.bg_f_x = 10;
+    for (s16 i = 0; i < kBgLayers; ++i) {
+        BG_LAYER& l = bg_w.bgw[i];
+        l.xy[0].cal = l.xy[1].cal = l.wxy[0].cal = l.hos_xy[1].cal = 0x123456;
+        l.speed_x = l.speed_y = 0x20000;
+        l.pos_x_work = l.pos_y_work = 99;
+        l.fam_no = 6;
+        l.rewrite_flag = 1;
+        l.zuubun = 4;
+    }
+    auto kept = [] {
+        return std::tuple{Screen_Switch, Screen_Switch_Buffer, bg_disp_off, bg_w.scno,  bg_w.scrno,
+                          bg_priority[0], bgPalCodeOffset[0],  scr_bcm[0],  ending_flag};
+    };
+    const auto before = kept();
+    const PPG_TEXTURE tex = ppgBgTex[0];
+    bg_etc_write_ex(2);
+    EXPECT_EQ(kept(), before);
+    EXPECT_EQ(std::memcmp(&tex, &ppgBgTex[0], sizeof tex), 0);
+    scr_bcm[0] = nullptr;
+
+    const BG_LAYER& l = bg_w.bgw[0];
+    for (const BG_POS* p : {&l.xy[0], &l.wxy[0], &l.hos_xy[0]}) EXPECT_EQ(p->cal, 256 << 16);
+    for (const BG_POS* p : {&l.xy[1], &l.wxy[1], &l.hos_xy[1]}) EXPECT_EQ(p->cal, 0);
+    // x, old x, y; speeds; limit, frame step, family.
+    EXPECT_EQ((std::vector<s32>{l.pos_x_work, l.old_pos_x, l.pos_y_work, l.speed_x, l.speed_y, l.max_x_limit,
+                                l.frame_deff, l.fam_no}),
+              (std::vector<s32>{256, 256, 0, 0x10000, 0x10000, 8 << 16, 64, 0}));
+    for (s16 i = 1; i < kBgLayers; ++i) {
+        SCOPED_TRACE(i);
+        const BG_LAYER& o = bg_w.bgw[i];
+        for (const BG_POS* p : {&o.xy[0], &o.xy[1], &o.wxy[0], &o.wxy[1], &o.hos_xy[0], &o.hos_xy[1]})
+            EXPECT_EQ(p->cal, 0);
+        EXPECT_EQ(o.speed_x | o.speed_y | o.pos_x_work | o.pos_y_work | o.rewrite_flag | o.zuubun, 0);
+        EXPECT_EQ(o.fam_no, i);
+    }
+    EXPECT_FLOAT_EQ(scr_sc, 1.0f);
+    // Chase, shake, step, zoom step, opacity, half width; the backdrop's y.
+    EXPECT_EQ((std::vector<s32>{bg_w.chase_flag, bg_w.quake_x_index, bg_w.max_x, bg_w.bg_f_x, bg_w.bg_opaque,
+                                bg_w.pos_offset, base_y_pos}),
+              (std::vector<s32>{0, 0, 8, 64, 0xE0, 192, 40}));
+
+    // A screen outside the table stops before anything changes.
+    bg_w.max_x = 3;
+    EXPECT_EQ(fatalMessage([] { bg_etc_write_ex(7); }), "bg_etc_write_ex: background 7 is outside the table");
+    EXPECT_EQ(bg_w.max_x, 3);
 }
 
 TEST_F(BgEtcTest, EachChipTakesTheChunkItsConversionEntryNames) {

@@ -12,6 +12,9 @@
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/training.h"
+#include "Source/Game/stages/bg_etc.h"
+#include "Source/Game/stages/bg_family.h"
+#include "Source/Game/stages/bg_work.h"
 #include "flow_fixture.h"
 
 namespace {
@@ -94,6 +97,28 @@ TEST_P(ModeMenuRows, DecideStartsTheRowsModeOrOpensItsPage) {
 INSTANTIATE_TEST_SUITE_P(BothPads, ModeMenuRows,
                          ::testing::Values(RowCase{0, 0}, RowCase{0, 1}, RowCase{1, 0}, RowCase{1, 1}, RowCase{2, 1},
                                            RowCase{3, 0}, RowCase{4, 1}, RowCase{5, 0}, RowCase{6, 1}));
+
+TEST_F(MenuPages, TheMenusOpenOnTheBackdropAndTheModeMenuEvenAfterARemovedPadPause) {
+    Pause_Type = 2;  // left by an earlier pause for a removed pad
+    boot();
+    ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
+    pressStart(0);
+    ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashSteps + 5));
+    pressStart(0);
+    ASSERT_TRUE(until([this] { return menu().condition == TASK_RUNNING; }, 30));
+    frame();  // the menus' first step
+    EXPECT_EQ(menu().r_no[1], 1);
+    // Layer 0 as the menu screen's table starts it, then placed at x 512;
+    // the floor line at 0; layers 1 and 2 shown.
+    EXPECT_EQ(bg_w.bgw[0].speed_x, msp2[2][0][0]);
+    EXPECT_EQ(bg_w.bgw[0].speed_y, msp2[2][0][1]);
+    EXPECT_EQ(bg_w.bgw[0].xy[0].disp.pos, 512);
+    EXPECT_EQ(base_y_pos, 0);
+    EXPECT_EQ(Unsubstantial_BG[0], 0);
+    EXPECT_EQ(Unsubstantial_BG[1], 1);
+    EXPECT_EQ(Unsubstantial_BG[2], 1);
+    EXPECT_EQ(task[kSaverSlot].func_adrs, Saver_Task);
+}
 
 TEST_F(MenuPages, CancelOnTheModeMenuDoesNothing) {
     toModeMenu();

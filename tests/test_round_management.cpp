@@ -322,17 +322,26 @@ TEST_F(RoundManagementTest, GameOverShowsTheNewRankingAndAsksForTheAutomaticSave
     settle(1, 0);
     roundOver();
     settle(1, 0);
-    bool ranking_shown = false, save_asked = false;
+    bool ranking_shown = false, save_asked = false, window_step = false, save_ended = false;
     ASSERT_TRUE(fastForwardUntil(
         [&] {
             note();
             ranking_shown = ranking_shown || (G_No[1] == 6 && G_No[2] == 2);
-            save_asked = save_asked || (task[3].func_adrs == Menu_Task && task[3].r_no[0] == 9 && Forbid_Reset == 1);
+            const bool saving = task[3].func_adrs == Menu_Task && task[3].condition != TASK_FREE && task[3].r_no[0] == 9;
+            save_asked = save_asked || (saving && Forbid_Reset == 1);
+            // The mode begins at its first step, which leaves the black hold.
+            window_step = window_step || (saving && task[3].r_no[1] == 1 && task[3].timer == 5);
+            // The save's end: the menus stop, the reset is allowed, the
+            // entry task watches the pads.
+            save_ended = save_ended || (save_asked && task[3].condition == TASK_FREE && Forbid_Reset == 0 &&
+                                        task[1].func_adrs == Entry_Task && task[1].condition != TASK_FREE);
             return G_No[0] == 1;
         },
         2000));
     EXPECT_TRUE(ranking_shown);
     EXPECT_TRUE(save_asked);
+    EXPECT_TRUE(window_step);
+    EXPECT_TRUE(save_ended);
     EXPECT_EQ(scenes, (std::vector<u8>{2, 4, 7, 6, 99}));
     EXPECT_EQ(save_w[1].Ranking[0].score, 9999900u);
     EXPECT_EQ(save_w[1].Ranking[0].player, My_char[0]);

@@ -286,9 +286,13 @@ void Game06() {
             G_No[3] = 0;
             G_Timer = 4;
             Pause_ID = static_cast<u8>(Player_id);
-            Start_Menu(kMenuAutoSave);
+            // The menus open on the backdrop first (the clear before it,
+            // so the menu frame stays), then the save's mode from its start.
+            cpReadyTask(kMenuSlot, Menu_Task);
             System_all_clear_Level_B();
             Menu_Init(&task[kMenuSlot]);
+            task[kMenuSlot].r_no[0] = kMenuAutoSave;
+            task[kMenuSlot].r_no[1] = 0;
             Forbid_Reset = 1;
             make_texcash_work(12);
             Unsubstantial_BG[0] = 1;

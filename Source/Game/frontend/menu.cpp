@@ -20,6 +20,7 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/menu_autosave.h"
 #include "Source/Game/frontend/menu_log.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_select.h"
@@ -57,10 +58,6 @@ u64 life_start;
 bool forced_done;
 
 void lifeEnded() { Menu_Log_End(); }
-
-void task_entry_running() {
-    if (task[kEntrySlot].func_adrs == Entry_Task) task[kEntrySlot].condition = TASK_RUNNING;
-}
 
 void showPageName(const char* name) {
     if (No_Trans) return;
@@ -245,19 +242,12 @@ void trainingMenu(_TASK* task) {
     task->r_no[1] = 0;
 }
 
-void gameOverSave(_TASK*) {
-    // No card yet: the automatic save ends at once and the flow goes on.
-    G_No[2] = 6;
-    cpExitTask(kMenuSlot);
-    task_entry_running();
-}
-
 void Suspend_Menu(_TASK*) {}
 
 using MenuMode = void (*)(_TASK*);
 constexpr MenuMode Menu_Jmp_Tbl[14] = {
-    After_Title,  pauseMenu,    Suspend_Menu, Suspend_Menu, Suspend_Menu, Suspend_Menu, Suspend_Menu,
-    trainingMenu, afterReplay,  gameOverSave, Suspend_Menu, Suspend_Menu, Suspend_Menu, replayEnd,
+    After_Title,  pauseMenu,   Suspend_Menu,    Suspend_Menu, Disp_Auto_Save, Suspend_Menu, Suspend_Menu,
+    trainingMenu, afterReplay, Disp_Auto_Save2, Suspend_Menu, Suspend_Menu,   Suspend_Menu, replayEnd,
 };
 
 }  // namespace

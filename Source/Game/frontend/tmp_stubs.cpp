@@ -2,4 +2,3 @@
 #include "Source/Game/stages/bg_etc.h"
 #include "Source/Game/screen_effects/pending_widgets.h"
 MESSAGE_DATA Message_Data[4];
-void bg_etc_write_ex(s16) {}

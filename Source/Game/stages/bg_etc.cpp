@@ -103,17 +103,19 @@ void checkIndex(s16 v, s16 count, const char* who) {
 
 }  // namespace
 
-void bg_etc_write(s16 n) {
-    checkIndex(n, kEtcBackgrounds, "bg_etc_write");
+namespace {
+
+// What every screen's set-up resets first: families, scroll, zoom (1.0).
+void bg_etc_reset() {
     Family_Init();
     Scrn_Pos_Init();
     Zoomf_Init();
     bg_w.bg_opaque = 0xE0;
-    Screen_Switch = Screen_Switch_Buffer = 0;
-    bg_disp_off = 0;
-    bg_w.scno = bg_w.scrno = use_scr2[n];
     bg_w.pos_offset = 192;
-    Bg_Texture_Load2(n);
+}
+
+// Every layer at rest, then layers 0..layers-1 on screen n's start and speed.
+void bg_etc_layers(s16 n, s16 layers) {
     bg_layers_reset();
     bg_w.scr_stop = 0;
     bg_w.frame_flag = 0;
@@ -122,7 +124,7 @@ void bg_etc_write(s16 n) {
     bg_w.bg2_sp_x = bg_w.bg2_sp_x2 = 0;
     bg_w.max_x = 8;
     bg_w.quake_x_index = bg_w.quake_y_index = 0;
-    for (s16 i = 0; i < bg_w.scno && i < 3; ++i) {
+    for (s16 i = 0; i < layers; ++i) {
         BG_LAYER& l = bg_w.bgw[i];
         l.xy[0].cal = l.wxy[0].cal = l.hos_xy[0].cal = bg_pos_tbl2[n][i][0];
         l.xy[1].cal = l.wxy[1].cal = l.hos_xy[1].cal = bg_pos_tbl2[n][i][1];
@@ -137,6 +139,24 @@ void bg_etc_write(s16 n) {
         l.max_x_limit = static_cast<s32>(static_cast<u32>(l.speed_x) * static_cast<u32>(bg_w.max_x));
     }
     base_y_pos = 40;
+}
+
+}  // namespace
+
+void bg_etc_write(s16 n) {
+    checkIndex(n, kEtcBackgrounds, "bg_etc_write");
+    bg_etc_reset();
+    Screen_Switch = Screen_Switch_Buffer = 0;
+    bg_disp_off = 0;
+    bg_w.scno = bg_w.scrno = use_scr2[n];
+    Bg_Texture_Load2(n);
+    bg_etc_layers(n, bg_w.scno < 3 ? bg_w.scno : 3);
+}
+
+void bg_etc_write_ex(s16 n) {
+    checkIndex(n, kEtcBackgrounds, "bg_etc_write_ex");
+    bg_etc_reset();
+    bg_etc_layers(n, 1);
 }
 
 void Bg_Texture_Load2(s16 n) {

@@ -30,8 +30,10 @@ extern u8 rashe_end_gbix[16];
 
 // Sets up the background of non-fight screen n.
 void bg_etc_write(s16 n);
+// The menus' backdrop on screen n's layer 0 alone: no textures, and the
+// screen switch, display mask and layer counts as they are.
+void bg_etc_write_ex(s16 n);
 void Bg_Texture_Load2(s16 n);
 // Loads ending e's background from the archive, at once.
 void Bg_Texture_Load_Ending(s16 e);
 void Ed_Kakikae_Set(s16 e);
-void bg_etc_write_ex(s16 n);

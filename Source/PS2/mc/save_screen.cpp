@@ -11,14 +11,41 @@
 
 namespace {
 const char* const kReplayFile = "replay.bin";
+
+// The screen SaveInit opened, for SaveMove.
+struct SaveScreen {
+    bool open;
+    s32 kind;
+    s32 mode;
+};
+SaveScreen screen;
+
+s32 screenFrame(const SaveScreen& s) {
+    // The system data (0) and the rule sets (1) have no card file yet.
+    if (s.kind == 0 || s.kind == 1) return -1;
+    // The replay's screen finds no card data: its data moves go through
+    // their own calls.
+    return -1;
 }
 
-void SaveInit(s32, s32) { Forbid_Reset = 1; }
+}  // namespace
 
-// No card is read yet: the screen ends at once as one with no card data.
+void SaveInit(s32 kind, s32 mode) {
+    screen = {true, kind, mode};
+    Forbid_Reset = 1;
+}
+
 s32 SaveMove() {
     task[kSaverSlot].timer = 0;
-    return -1;
+    if (!screen.open) return -1;
+    const s32 result = screenFrame(screen);
+    if (result > 0) return result;
+    // Closing: the working copy's automatic save follows set 1 again, as
+    // the screen may have loaded or stored it.
+    screen.open = false;
+    Convert_Buff[3][0][2] = static_cast<s8>(save_w[1].Auto_Save);
+    Forbid_Reset = 0;
+    return result;
 }
 
 bool save_data_store_replay() {

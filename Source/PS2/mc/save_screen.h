@@ -2,11 +2,14 @@
 // The memory-card screens the game opens: load, save and the automatic load.
 #include "UlmSDK/common/types.h"
 
-// Opens a card screen (kind 0 the system save; mode 2 the automatic load).
-// The soft reset is forbidden while it runs.
+// Opens a card screen: kind 0 the system data, 1 the rule sets, 2 a replay;
+// mode 0 load, 1 save, 2 the automatic load, 3 the automatic save. The soft
+// reset is forbidden while it runs.
 void SaveInit(s32 kind, s32 mode);
 // One frame of the open screen: 1 while running, 0 done, -1 cancelled or
-// failed.
+// failed (every screen today: none reads the card yet). The frame it closes
+// in, the working copy's automatic save is set 1's again and the soft reset
+// allowed; with no screen open it answers -1 and closes nothing.
 s32 SaveMove();
 // The replay save's data moves: the match's record, the active set's rule
 // options and its rule set into Replay_w, then the replay file onto the
