@@ -81,19 +81,24 @@ if(NOT throws MATCHES "fight-log [0-9]+ throw 1\n")
   message(FATAL_ERROR "forced to the throw attempt, side 1 never threw:\n${throws}")
 endif()
 
-# The second jab's hit: the frame before it, the hit and the frame after.
+# The second jab's hit: the frame before its press (the jab from this far
+# is out a frame before it lands), the frame before the hit, the hit and
+# the frame after.
 message(STATUS "second jab lands ${second_hit}; window ${window_start} to ${window}, ${distance} apart")
+math(EXPR ready "${second} - 1")
 math(EXPR before_hit "${second_hit} - 1")
 math(EXPR after_hit "${second_hit} + 1")
-dump_fight_frames("${moves}" "${before_hit};${second_hit};${after_hit}" files ${logs} --test debug-switch=54:8)
-list(GET files 0 file_before)
-list(GET files 1 file_hit)
-list(GET files 2 file_after)
+dump_fight_frames("${moves}" "${ready};${before_hit};${second_hit};${after_hit}" files ${logs} --test debug-switch=54:8)
+list(GET files 0 file_ready)
+list(GET files 1 file_before)
+list(GET files 2 file_hit)
+list(GET files 3 file_after)
 sides_facing("${jabs}" ${second_hit})
 # At the chest row (274): side 1's body dots (408020) reach 15 pixels
-# further toward side 0 than the frame before, to within 60 pixels of
-# side 0's (802820); the frame after, side 0's are thrown 20 pixels back.
-foreach(pic before hit after)
+# further toward side 0 than before the press, to within 60 pixels of
+# side 0's (802820); the frame after, side 0's are thrown 20 pixels back
+# from the frame before the hit.
+foreach(pic ready before hit after)
   probe_frame(${file_${pic}} own --find-row 274 408020)
   probe_frame(${file_${pic}} other --find-row 274 802820)
   string(REGEX MATCH "${side1_near}" own_${pic} "${own}")
@@ -102,7 +107,7 @@ foreach(pic before hit after)
     message(FATAL_ERROR "the ${pic} picture lacks a fighter at the chest row: side 1 [${own}], side 0 [${other}]")
   endif()
 endforeach()
-math(EXPR reach "(${own_hit} - ${own_before}) * ${toward}")
+math(EXPR reach "(${own_hit} - ${own_ready}) * ${toward}")
 math(EXPR gap "(${other_hit} - ${own_hit}) * ${toward}")
 math(EXPR back "(${other_after} - ${other_before}) * ${toward}")
 if(reach LESS 15 OR gap GREATER 60 OR back LESS 20)

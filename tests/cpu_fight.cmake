@@ -1,12 +1,12 @@
 # Arcade on the demo disc, side 0 (character 11) played from an input
 # script against the computer's character 2 on side 1, run by the stand-in
-# pattern set: side 0 stands idle for 250 fight frames, walks in for 165 and
+# pattern set: side 0 stands idle for 300 fight frames, walks in for 165 and
 # jabs every 40 frames from frame 320. The computer walks in, watches,
 # guards and strikes: its scripts' words and what it was seen to do. The
 # walk, the crouching guard and the strike are also seen in runs with
-# every choice forced to them (debug switch 54): a walk from the mark, sure
-# to last, a guard sure to meet a jab, and a jab that lands from a
-# distance that shows its lean.
+# every choice forced to them (debug switch 54), side 0 walking in from
+# frame 250: a walk from the mark, sure to last, a guard sure to meet a
+# jab, and a jab that lands from a distance that shows its lean.
 #
 # cpu_determinism.cmake includes this file for the moves alone.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
@@ -31,9 +31,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   return()
 endif()
 
-cpu_fight_moves(250 165 moves)
+cpu_fight_moves(300 165 natural_moves)
 set(logs --test select=11,2 --test cpu-log --test fight-log)
-run_fight_script("${moves}" 1700 out ${logs})
+run_fight_script("${natural_moves}" 1700 out ${logs})
 
 # The words of every script that ran: watching presses nothing; the walk
 # toward or away, the guards away (and down), the jab, the low kick, the
@@ -89,7 +89,10 @@ if(NOT out MATCHES "cpu ${first_walk} side 1 [^\n]* word 0x0004\n")
   message(FATAL_ERROR "the first walk, at fight frame ${first_walk}, is not to the left:\n${out}")
 endif()
 # Forced to walk in, while side 0 stands idle, it comes from its mark at
-# 600 nearer than 500; that walk gives the pictures.
+# 600 nearer than 500; that walk gives the pictures. (Side 0 walks in from
+# frame 250 here: walking from 300, its first jab under the crouch comes
+# from beyond reach and is not guarded.)
+cpu_fight_moves(250 165 moves)
 forced_run("${moves}" 700 1 walking_in ${logs})
 first_held("${walking_in}" " pattern 1 [^\n]* word 0x0004$" 20 walk)
 if(NOT walk)

@@ -1,6 +1,8 @@
 # Arcade on the demo disc: side 0 (character 11) stands and jabs every 15
-# frames while the computer's character 2 walks in and watches, then jumps
-# at it and twice dashes at it. The computer guards the jabs within reach
+# frames while the computer's character 2 walks in and watches (every
+# choice forced to script 1 by debug switch 54, so that it stays on the
+# right rather than jumping over side 0), then jumps at it and twice
+# dashes at it. The computer guards the jabs within reach
 # (mode 7, a guard kind drawn per attack), answers the jump's start
 # (situation 3) and the dash (situation 1) with reaction scripts, through
 # the reaction delay (mode 5) unless the delay drawn is 0, and shows its
@@ -15,12 +17,12 @@ foreach(k RANGE 0 26)
   math(EXPR release "${press} + 2")
   list(APPEND lines "${press} 0 press square" "${release} 0 release square")
 endforeach()
-math(EXPR jump "${script_offset} + 740")
+math(EXPR jump "${script_offset} + 680")
 math(EXPR jump_up "${jump} + 3")
 math(EXPR jump_end "${jump} + 40")
 list(APPEND lines "${jump} 0 press up" "${jump} 0 press right" "${jump_up} 0 release up" "${jump_end} 0 release right")
 # Side 0 lands left of the computer: its dashes go right, toward it.
-foreach(at 840 920)
+foreach(at 780 860)
   math(EXPR tap "${script_offset} + ${at}")
   math(EXPR tap_end "${tap} + 2")
   math(EXPR again "${tap} + 5")
@@ -32,7 +34,7 @@ list(SORT lines COMPARE NATURAL)
 list(JOIN lines "\n" moves)
 
 set(logs --test select=11,2 --test cpu-log --test fight-log)
-run_fight_script("${moves}\n" 1300 out ${logs})
+forced_run("${moves}\n" 1250 1 out ${logs})
 string(REGEX MATCHALL "cpu [0-9]+ side 1 [^\n]*" cpu "${out}")
 
 # Guards during the jabs.
@@ -91,7 +93,7 @@ logged_frames("${out}" "^cpu [0-9]+ side 1 guard [0-9]+$" drawn)
 list(GET drawn 0 guard)
 math(EXPR shown "${guard} + 5")
 message(STATUS "guard kind drawn at ${guard}")
-dump_fight_frames("${moves}\n" "${shown}" files ${logs})
+dump_fight_frames("${moves}\n" "${shown}" files ${logs} --test debug-switch=54:2)
 sides_facing("${out}" ${guard})
 reach_toward(${files} 238 ${files} 274 408020 reach)
 if(reach LESS 15)
