@@ -1,5 +1,6 @@
 // The menu widgets on the command channel: the label's delays, slide and
-// sudden appearance, the title's KILL and what each of them draws.
+// sudden appearance, the title's KILL, the message slot's change, the
+// window's commands and what each of them draws.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,18 +10,21 @@
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/reset.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/resources/DC_Ghost.h"
+#include "Source/Game/screen_effects/eff45.h"
 #include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/screen_effects/eff61.h"
+#include "Source/Game/screen_effects/eff66.h"
 #include "effect_lists.h"
 #include "effect_object_fixture.h"
 #include "sheet_fixture.h"
 
 namespace {
 
-constexpr s16 kLabel = 61, kTitle = 57;
-constexpr u8 kLabelSlot = 80, kTitleSlot = 100;
+constexpr s16 kLabel = 61, kTitle = 57, kMessage = 45, kWindow = 66;
+constexpr u8 kLabelSlot = 80, kTitleSlot = 100, kWindowSlot = 138;
 
 class MenuWidgets : public EffectObjectTest {
 protected:
@@ -122,7 +126,7 @@ TEST_F(MenuWidgets, OwnerFlagEndsLabelsAndKillEndsTitles) {
     EXPECT_EQ(Order[kTitleSlot], 4);
 }
 
-// A full pool, or a slot or owner outside its range:
+// A full pool, or a slot, owner, message slot or shape outside its range:
 // -1 and no work taken.
 TEST_F(MenuWidgets, SpawnersRefuseWithoutTakingAWork) {
     const struct Case {
@@ -131,12 +135,16 @@ TEST_F(MenuWidgets, SpawnersRefuseWithoutTakingAWork) {
         s32 (*spawn)();
     } cases[] = {
         {"04 full", true, [] { return effect_04_init(0, 0, 0, 72); }},
+        {"45 full", true, [] { return effect_45_init(0, 0, 0); }},
         {"57 full", true, [] { return effect_57_init(78, 0, 0, kMenuFrame, 0); }},
         {"61 full", true, [] { return effect_61_init(0, 80, 0, 0, 0, 0, 28743); }},
+        {"66 full", true, [] { return s32{effect_66_init(138, 9, 2, 7, -1, -1, -16380)}; }},
         {"61 slot", false, [] { return effect_61_init(0, 148, 0, 0, 0, 0, 28743); }},
         {"61 owner", false, [] { return effect_61_init(0, 80, 0, 4, 0, 0, 28743); }},
         {"04 owner", false, [] { return effect_04_init(-1, 0, 0, 72); }},
+        {"45 slot", false, [] { return effect_45_init(4, 0, 0); }},
         {"57 slot", false, [] { return effect_57_init(-1, 0, 0, kMenuTitle, 2); }},
+        {"66 shape", false, [] { return s32{effect_66_init(138, 9, 2, 7, -1, -1, static_cast<s16>(0x800F))}; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,6 +156,77 @@ TEST_F(MenuWidgets, SpawnersRefuseWithoutTakingAWork) {
         EXPECT_EQ(frwctr, free);
         EXPECT_EQ(runListWorks(4).size(), taken);
     }
+}
+
+// A change with timer 2 hides the text for two steps and shows the new
+// message with the slot's state back at 0; hiding forgets the message;
+// close frees the window though its owner's flag is clear.
+TEST_F(MenuWidgets, MessageSlotChangesHidesAndCloses) {
+    MESSAGE_DATA& m = Message_Data[0];
+    m = MESSAGE_DATA{0, 3, 0, 1, 0, 1, 0, 54, 69};
+    ASSERT_EQ(effect_45_init(0, 0, 1), 0);
+    WORK* wk = firstOf(4, kMessage);
+    ASSERT_NE(wk, nullptr);
+    EXPECT_EQ(m.contents, 255);
+    EXPECT_EQ(wk->disp_flag, 0);
+    step();
+    EXPECT_EQ(wk->disp_flag, 1);
+    EXPECT_EQ(wk->position_y, 54);
+    m.request = 7;
+    m.kind_req = 5;
+    m.timer = 2;
+    m.order = 1;
+    const int shown[] = {0, 0, 1, 1};
+    const u8 orders[] = {1, 1, 0, 0};
+    for (int s = 0; s < 4; ++s) {
+        step();
+        SCOPED_TRACE(s);
+        EXPECT_EQ(wk->disp_flag, shown[s]);
+        EXPECT_EQ(m.order, orders[s]);
+    }
+    EXPECT_EQ(m.contents, 7);
+    EXPECT_EQ(m.kind_cnt, 5);
+    m.order = 2;
+    step();
+    EXPECT_EQ(wk->disp_flag, 0);
+    EXPECT_EQ(m.request, 255);
+    EXPECT_EQ(m.contents, 255);
+    m.order = 3;
+    step();
+    EXPECT_EQ(countOf(4, kMessage), 0);
+}
+
+// The pause's dark window: shown at once at the pause's place, drawn (a
+// box and its stepped border) only while the pause menu is down, then
+// ended by KILL after its delay; a second one goes with its owner's flag.
+TEST_F(MenuWidgets, PauseWindowAppearsDrawsOnlyInThePauseAndIsKilled) {
+    send(kWindowSlot, 3, 1);
+    ASSERT_EQ(effect_66_init(kWindowSlot, 9, 2, 7, -1, -1, -16380), 0);
+    WORK* wk = firstOf(4, kWindow);
+    ASSERT_NE(wk, nullptr);
+    No_Trans = 0;
+    Pause_Down = 0;
+    step();
+    EXPECT_EQ(wk->disp_flag, 2);
+    EXPECT_EQ(wk->position_x, 0);
+    EXPECT_EQ(wk->position_y, 40);
+    EXPECT_EQ(njdp2d_w.total, 0);
+    EXPECT_EQ(Order[kWindowSlot], 3);
+    Pause_Down = 1;
+    step();
+    EXPECT_EQ(Order[kWindowSlot], 0);
+    ASSERT_EQ(njdp2d_w.total, 3);
+    for (s16 i = 0; i < 3; ++i) EXPECT_EQ(njdp2d_w.prim[i].col & 0xFFFFFF, 0u) << i;
+    Pause_Down = 0;
+    send(kWindowSlot, 4, 2);
+    step();
+    EXPECT_EQ(countOf(4, kWindow), 1);
+    step();
+    EXPECT_EQ(countOf(4, kWindow), 0);
+    ASSERT_EQ(effect_66_init(kWindowSlot, 9, 2, 7, -1, -1, -16380), 0);
+    Menu_Suicide[2] = 1;
+    step();
+    EXPECT_EQ(countOf(4, kWindow), 0);
 }
 
 // The frame shows on WALL in the form Order_Dir gives and takes each new
@@ -211,8 +290,9 @@ protected:
 };
 
 // Labels draw their text at column 10 of row 4 + 2 x their row, blanks
-// for '^' and '#', lit on the cursor's row.
-TEST_F(MenuWidgetsDrawn, LabelsDrawTheirText) {
+// for '^' and '#', lit on the cursor's row; the menu message's lines go
+// from row 21 and any other message names itself.
+TEST_F(MenuWidgetsDrawn, LabelsAndMessagesDrawTheirText) {
     for (const s16 label : {1, 14, 11}) {
         const s16 row = static_cast<s16>(label == 1 ? 0 : label == 14 ? 1 : 2);
         ASSERT_EQ(effect_61_init(0, static_cast<u8>(80 + row), 0, 0, label, row, 28743), 0);
@@ -220,12 +300,19 @@ TEST_F(MenuWidgetsDrawn, LabelsDrawTheirText) {
         Order_Timer[80 + row] = 1;
     }
     Menu_Cursor_Y[0] = 1;
-    lines();  // WAIT takes the commands
+    Message_Data[0] = MESSAGE_DATA{0, 5, 0, 0, 0, 1, 0, 160, 24};
+    ASSERT_EQ(effect_45_init(0, 0, 0), 0);
+    Message_Data[1] = MESSAGE_DATA{0, 3, 0, 12, 0, 1, 0, 54, 69};
+    ASSERT_EQ(effect_45_init(1, 0, 0), 0);
+    lines();  // WAIT takes the commands; the windows show
     const auto got = lines();
     const std::vector<std::pair<u16, Line>> want = {
         {4, {10, "VERSUS", palette(9)}},
         {6, {10, "X POSITION   ", palette(5)}},
         {8, {10, "SAVE / LOAD", palette(9)}},
+        {21, {3, "OK to quit without saving the system data?", palette(9)}},
+        {23, {3, "               :OK     :CANCEL", palette(9)}},
+        {21, {18, "MESSAGE 3:12", palette(9)}},
     };
     ASSERT_EQ(got.size(), want.size());
     for (size_t i = 0; i < want.size(); ++i) {

@@ -28,7 +28,6 @@ const Refusal kRefusals[] = {
     {"10", [](WORK*) { return effect_10_init(1, 1, 1, 1, 1, 1, 1); }},
     {"A3", [](WORK*) { return effect_A3_init(1, 1, 1, 1, 1, 1, 1, 1); }},
     {"40", [](WORK*) { return effect_40_init(1, 1, 1, 1, 1, 1); }},
-    {"45", [](WORK*) { return effect_45_init(1, 1, 1); }},
     {"62", [](WORK* w) { return effect_62_init(w, 1); }},
     {"67", [](WORK*) { return effect_67_init(1, 1, 1, 1, 1, 1, 1, 1); }},
     {"A0", [](WORK*) { return effect_A0_init(1, 1, 1, 1, 1, 1, 1); }},

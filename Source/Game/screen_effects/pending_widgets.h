@@ -27,8 +27,6 @@ s32 effect_A3_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_t
 // The page selector's marks.
 s32 effect_40_init(s16 id, s16 type, s16 char_ix, s16 sync_bg, s16 master_player,
                    s16 master_priority);
-// A message window.
-s32 effect_45_init(s16 id, s16 sync_bg, s16 master_player);
 // The band under a title.
 s32 effect_62_init(WORK* mwk, s16 id);
 // A ranking piece: label, glyph or grade emblem.
