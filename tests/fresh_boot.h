@@ -53,6 +53,8 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
+#include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/screen_effects/eff45.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/appear_routines.h"
@@ -309,6 +311,12 @@ inline void resetGameRecords() {
     Extra_Break = Forbid_Break = 0;  // break-in locks a fight before left
     EXE_flag = 0;
     std::memset(Suicide, 0, sizeof Suicide);
+    // The widget channel, the message slots and the menu cursors.
+    for (u8* channel : {Order, Order_Dir, Order_Timer}) std::memset(channel, 0, kOrderSlots);
+    std::memset(Menu_Suicide, 0, sizeof Menu_Suicide);
+    std::memset(Message_Data, 0, sizeof Message_Data);
+    Menu_Cursor_Y[0] = Menu_Cursor_Y[1] = Menu_Cursor_X[0] = Menu_Cursor_X[1] = Menu_Cursor_Move = 0;
+    Connect_Status = 0;
     Pause_Hit_Marks = 0;
     // The players' characters, the walking creatures' sides, the wipe and
     // the camera stop.

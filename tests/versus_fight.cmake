@@ -1,5 +1,5 @@
 # A fight on the demo disc played from an input script: start is pressed
-# through the title and the stand-in mode menu (arcade, or the mode a
+# through the title and the mode menu (arcade, or the mode a
 # "--test mode-menu=" argument names). A script's frames count from the
 # program's start, start-up's VSyncs (the system sound bank's read and
 # transfer) and the maker logo's read of the in-memory tunes included: in a

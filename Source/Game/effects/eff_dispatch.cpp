@@ -36,6 +36,10 @@
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/training_controllers.h"
 #include "Source/Game/presentation/win_objects.h"
+#include "Source/Game/screen_effects/eff45.h"
+#include "Source/Game/screen_effects/eff57.h"
+#include "Source/Game/screen_effects/eff61.h"
+#include "Source/Game/screen_effects/eff66.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/ambient_props.h"
@@ -231,6 +235,13 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('J', '9')] = &effect_J9_move;
     t[num('K', '2')] = &effect_K2_move;
     t[num('K', '3')] = &effect_K3_move;
+
+    // The menu widgets: cursor, message windows, titles and frame, labels, windows.
+    t[num('0', '4')] = &effect_04_move;
+    t[num('4', '5')] = &effect_45_move;
+    t[num('5', '7')] = &effect_57_move;
+    t[num('6', '1')] = &effect_61_move;
+    t[num('6', '6')] = &effect_66_move;
 
     return t;
 }

@@ -33,7 +33,7 @@
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
-#include "Source/Game/screen_effects/pending_widgets.h"
+#include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/sound/adx_tunes.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/stages/bg_etc.h"

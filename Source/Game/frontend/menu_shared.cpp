@@ -7,7 +7,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/rules/grade_work.h"
-#include "Source/Game/screen_effects/pending_widgets.h"
+#include "Source/Game/screen_effects/eff61.h"
 #include "Source/Game/sound/sound_stop.h"
 
 u16 plsw_00[2];

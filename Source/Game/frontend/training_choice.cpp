@@ -11,7 +11,8 @@
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/resources/sc_sub.h"
-#include "Source/Game/screen_effects/pending_widgets.h"
+#include "Source/Game/screen_effects/eff57.h"
+#include "Source/Game/screen_effects/eff61.h"
 #include "Source/Game/sound/sound_stop.h"
 
 namespace {

@@ -24,17 +24,10 @@ s32 effect_10_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_t
                    s16 pos_y);
 s32 effect_A3_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_type, s16 pos_x,
                    s16 pos_y, s16 buff);
-// The menu cursor of a kill group, and the page selector's marks.
-s32 effect_04_init(s16 death_type, s16 cg_type, s16 sync_bg, s16 priority);
+// The page selector's marks.
 s32 effect_40_init(s16 id, s16 type, s16 char_ix, s16 sync_bg, s16 master_player,
                    s16 master_priority);
-// A message window.
-s32 effect_45_init(s16 id, s16 sync_bg, s16 master_player);
-// A menu label of the reference kind.
-s32 effect_61_init(s16 master, u8 dir_old, s16 sync_bg, s16 master_player, s16 char_ix,
-                   s16 cursor_index, u16 letter_type);
-// Page titles and the menu frame, and the band under a title.
-s32 effect_57_init(s16 dir_old, s16 id, s16 target_bg, s16 char_ix, s16 option);
+// The band under a title.
 s32 effect_62_init(WORK* mwk, s16 id);
 // A ranking piece: label, glyph or grade emblem.
 s32 effect_67_init(s16 id, s16 x, s16 y, s16 time0, s16 char_index, s16 priority, s16 no, s16 col);
@@ -85,6 +78,3 @@ s32 effect_A9_init(s16 animation, s16 picture, s16 place, s16 box);
 // The talk text of a talk panel, and the winner's quote.
 s32 effect_A6_init(WORK* panel);
 s32 effect_B8_init(s8 side, s16 delay);
-// TEMP
-struct MESSAGE_DATA { u8 order, kind_req, kind_cnt, request, contents, timer; s16 pos_x, pos_y, pos_z; };
-extern MESSAGE_DATA Message_Data[4];

@@ -1,0 +1,98 @@
+#include "Source/Game/screen_effects/widget_channel.h"
+
+#include "Source/Game/effects/eff_order.h"
+#include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/eff_work.h"
+#include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/stages/bg_work.h"
+#include "UlmSDK/ps2/flps2file.h"
+
+namespace {
+constexpr s16 kOwners = 4;
+constexpr s16 kSlideRun = 384, kSlideSpeed = -64, kSlideBrake = 5;
+
+const BG_LAYER* layerOf(const WORK* wk) {
+    const s16 layer = static_cast<s16>(wk->my_family - 1);
+    return layer >= 0 && layer < kBgLayers ? &bg_w.bgw[layer] : nullptr;
+}
+}  // namespace
+
+WORK* take_widget_work(s16 kind, s16 slot, s16 owner) {
+    if (slot < 0 || slot >= static_cast<s16>(kOrderSlots) || owner < 0 || owner >= kOwners) {
+        flLogOut("widget %d refused: slot %d or owner %d out of range\n", kind, slot, owner);
+        return nullptr;
+    }
+    // Every widget kind is of run list 4 with work_id 16.
+    WORK* wk = take_effect_work(kind);
+    if (wk == nullptr) return nullptr;
+    wk->dir_old = slot;
+    eff(wk).master_player = owner;
+    return wk;
+}
+
+u8 Check_Die_61(const WORK* wk) { return Menu_Suicide[eff(wk).master_player & 3]; }
+
+bool widget_delay_done(const WORK* wk) { return --Order_Timer[wk->dir_old] == 0; }
+
+s16 widget_camera_x(const WORK* wk) {
+    const BG_LAYER* l = layerOf(wk);
+    return l ? l->wxy[0].disp.pos : 0;
+}
+
+s16 widget_camera_y(const WORK* wk) {
+    const BG_LAYER* l = layerOf(wk);
+    return l ? l->wxy[1].disp.pos : 0;
+}
+
+bool widget_act(WORK* wk, s8 disp) {
+    if (!widget_delay_done(wk)) return false;
+    wk->routine_no[1] = 1;
+    wk->disp_flag = disp;
+    return true;
+}
+
+void widget_place(WORK* wk, s16 x, s16 y, s16 z) {
+    wk->xyz[0].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(x)) << 16);
+    wk->xyz[1].cal = static_cast<s32>(static_cast<u32>(static_cast<u16>(y)) << 16);
+    wk->position_z = z;
+}
+
+void widget_slide_start(WORK* wk, s16 stop_x, s16 y, s16 z) {
+    widget_place(wk, static_cast<s16>(stop_x + kSlideRun), y, z);
+    wk->hit_quake = stop_x;
+    wk->mvxy.a[0].sp = kSlideSpeed * 0x10000;
+    wk->mvxy.d[0].sp = kSlideBrake * 0x10000;
+}
+
+bool widget_slide_step(WORK* wk) {
+    wk->xyz[0].cal += wk->mvxy.a[0].sp;
+    wk->mvxy.a[0].sp += wk->mvxy.d[0].sp;
+    if (xy_pos(wk->xyz[0]) > wk->hit_quake) return false;
+    xy_set_pos(wk->xyz[0], wk->hit_quake);
+    return true;
+}
+
+bool widget_on_cursor(const WORK* wk) { return wk->type == static_cast<u8>(Menu_Cursor_Y[eff(wk).master_id & 1]); }
+
+bool EFF57_KILL(WORK* wk) {
+    if (!widget_delay_done(wk)) return false;
+    push_effect_work(wk);
+    return true;
+}
+
+void widget_follow_order(WORK* wk) {
+    const u8 order = Order[wk->dir_old];
+    if (wk->routine_no[0] == order) return;
+    wk->routine_no[0] = order;
+    wk->routine_no[1] = 0;
+}
+
+void widget_finish(WORK* wk) {
+    wk->routine_no[0] = kOrderWait;
+    Order[wk->dir_old] = 0;
+}
+
+void widget_take_position(WORK* wk) {
+    wk->position_x = xy_pos(wk->xyz[0]);
+    wk->position_y = xy_pos(wk->xyz[1]);
+}
