@@ -76,6 +76,13 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
     }
 }
 
+TEST(HostOptionsTest, TheModeMenuTakesItsThreeRows) {
+    for (const char* mode : {"arcade", "versus", "replay"})
+        EXPECT_EQ(parse({"--headless", "--test", std::string("mode-menu=") + mode}).error, "") << mode;
+    EXPECT_EQ(parse({"--headless", "--test", "mode-menu=training"}).error,
+              "test option mode-menu takes arcade, versus or replay, not 'training'");
+}
+
 TEST(HostOptionsTest, TheAnimChoiceNamesWhatIsWrong) {
     HostAnimChoice c{};
     std::string error;
