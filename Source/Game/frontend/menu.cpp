@@ -57,7 +57,17 @@ constexpr u64 kForcedModeFrame = 90;
 u64 life_start;
 bool forced_done;
 
-void lifeEnded() { Menu_Log_End(); }
+// A page that ends the task from its own step has its end traced after
+// the step's other lines.
+bool in_step;
+bool end_pending;
+
+void lifeEnded() {
+    if (in_step)
+        end_pending = true;
+    else
+        Menu_Log_End();
+}
 
 void showPageName(const char* name) {
     if (No_Trans) return;
@@ -307,8 +317,14 @@ void Menu_Task(_TASK* task) {
     Connect_Status = (Interface_Type[0] != 0 && Interface_Type[1] != 0) ? 1 : 0;
     Setup_Pad_or_Stick();
     IO_Result = 0;
+    in_step = true;
     if (task->r_no[0] < std::size(Menu_Jmp_Tbl)) Menu_Jmp_Tbl[task->r_no[0]](task);
+    in_step = false;
     Menu_Log_Frame(*task);
+    if (end_pending) {
+        end_pending = false;
+        Menu_Log_End();
+    }
 }
 
 // The playback's start, all at once: the fight that follows is the
