@@ -21,36 +21,13 @@
 #include "Source/Game/stages/bg_etc.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
-#include "flow_fixture.h"
+#include "menu_fixture.h"
 
 namespace {
 
-using namespace flow_fixture;
+using namespace menu_fixture;
 
-constexpr u16 kPadUp = 0x1;
-constexpr u16 kPadDown = 0x2;
-constexpr u16 kPadCircle = 0x20;  // the menus' cancel
-
-class MenuPages : public GameFlowTest {
-protected:
-    _TASK& menu() { return task[kMenuSlot]; }
-    // True once the page's input step takes input.
-    bool takesInput(u8 page) { return menu().r_no[0] == 0 && menu().r_no[1] == page && menu().r_no[2] == 3 && Menu_Cursor_Move <= 0; }
-    // From boot through the title to the mode menu's first input frame.
-    void toModeMenu() {
-        boot();
-        ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
-        pressStart(0);
-        ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashSteps + 5));
-        pressStart(0);
-        ASSERT_TRUE(until([this] { return takesInput(1); }, 200));
-    }
-    // A press on one pad, then its release.
-    void press(int pad, u16 bits) {
-        frame(pad == 0 ? bits : 0, pad == 1 ? bits : 0);
-        frame();
-    }
-};
+using MenuPages = MenuTest;
 
 struct RowCase {
     int row;
@@ -220,7 +197,7 @@ TEST_F(MenuPages, ReplayWithoutAReplayOnTheCardGoesBackToTheModeMenu) {
 // The pages not built yet leave on cancel as their own cancel does.
 TEST_F(MenuPages, PendingPagesGoBackWhereTheirCancelLeads) {
     boot();
-    const std::pair<u8, u8> back[] = {{5, 1}, {7, 1}, {9, 7}, {10, 7}, {11, 7}, {12, 7}, {13, 7}, {14, 7}, {18, 5}, {19, 5}, {20, 5}};
+    const std::pair<u8, u8> back[] = {{5, 1}, {10, 7}, {11, 7}, {12, 7}, {13, 7}, {14, 7}, {18, 5}, {19, 5}, {20, 5}};
     for (const auto& [page, to] : back) {
         _TASK& t = menu();
         cpReadyTask(kMenuSlot, Menu_Task);

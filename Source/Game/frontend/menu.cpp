@@ -24,6 +24,7 @@
 #include "Source/Game/frontend/menu_log.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_select.h"
+#include "Source/Game/frontend/option_menu.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/frontend/training_choice.h"
@@ -78,7 +79,7 @@ void showPageName(const char* name) {
 
 // The pages not built yet: each shows its name and leaves on decide or
 // cancel by the way its cancel leaves.
-enum class Back : u8 { ModeMenu, OptionMenu, OptionMenuSaving, Direction };
+enum class Back : u8 { ModeMenu, OptionMenu, Direction };
 struct PendingPage {
     const char* name;
     u8 level;  // 1 the pages under the mode menu, 2 those under them
@@ -90,9 +91,9 @@ const PendingPage* pendingPage(u8 page) {
     static const PendingPage pages[] = {
         {"SYSTEM DIRECTION", 1, Back::ModeMenu, 109},  // 5
         {nullptr, 0, Back::ModeMenu, 0},               // 6
-        {"OPTION", 1, Back::OptionMenuSaving, 79},     // 7
+        {nullptr, 0, Back::ModeMenu, 0},               // 7
         {nullptr, 0, Back::ModeMenu, 0},               // 8
-        {"GAME OPTION", 2, Back::OptionMenu, 106},     // 9
+        {nullptr, 0, Back::ModeMenu, 0},               // 9
         {"BUTTON CONFIG.", 2, Back::OptionMenu, 107},  // 10
         {"SCREEN ADJUST", 2, Back::OptionMenu, 101},   // 11
         {"SOUND", 2, Back::OptionMenu, 114},           // 12
@@ -115,15 +116,6 @@ void pendingPageLeave(_TASK* task, const PendingPage& page) {
     Order_Timer[page.title_slot] = 4;
     switch (page.back) {
         case Back::ModeMenu: Leave_To_Mode_Menu(task); break;
-        case Back::OptionMenuSaving:
-            Leave_To_Mode_Menu(task);
-            if (Check_Change_Contents() && save_w[Present_Mode].Auto_Save) {
-                task->r_no[0] = kMenuOptionSave;
-                task->r_no[1] = 0;
-                Forbid_Reset = 1;
-                Copy_Check_w();
-            }
-            break;
         case Back::OptionMenu: Return_Option_Mode_Sub(task); break;
         case Back::Direction:
             Menu_Suicide[0] = Menu_Suicide[1] = 0;
@@ -201,7 +193,9 @@ void After_Title(_TASK* task) {
         case 1: Mode_Select(task); return;
         case 4: Training_Mode(task); return;
         case 6: loadReplayPage(task); return;
+        case 7: Option_Select(task); return;
         case 8: toSelectGame(task); return;
+        case 9: Game_Option(task); return;
         case kMenuVersusResult: versusResultPage(task); return;
         default: break;
     }

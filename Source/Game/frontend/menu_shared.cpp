@@ -79,11 +79,11 @@ s16 Poll_Shared_Cursor(s16 max, s16 skip) {
     return 1;
 }
 
-s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows) {
+s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows, u16 letter_type) {
     s8 sliding = 0;
     for (s16 row = 0; row < rows; ++row) {
         const u8 slot = static_cast<u8>(80 + row);
-        if (effect_61_init(0, slot, 0, owner, static_cast<s16>(first_label + row), row, 28743) >= 0) ++sliding;
+        if (effect_61_init(0, slot, 0, owner, static_cast<s16>(first_label + row), row, letter_type) >= 0) ++sliding;
         Order[slot] = 1;
         Order_Dir[slot] = 4;
         Order_Timer[slot] = static_cast<u8>(20 + row);

@@ -37,9 +37,9 @@ u16 MC_Move_Sub(u16 sw, u8 cursor, s16 max, s16 skip);
 // MC_Move_Sub on the shared cursor; the side polled last.
 s16 Poll_Shared_Cursor(s16 max, s16 skip);
 // Spawns the labels first_label.. of a page's `rows` rows for `owner`,
-// sliding in one frame apart; the count of labels that will slide (a label
+// sliding in one frame apart, in the font of glyph base `letter_type`; the count of labels that will slide (a label
 // the pool refused never counts itself off).
-s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows);
+s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows, u16 letter_type = 28743);
 // The page exit's fade; 1 in the frame it opens `page`, storing both sides'
 // rows at level `slot`.
 s32 Exit_Sub(_TASK* task, s16 slot, s16 page);
