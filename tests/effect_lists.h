@@ -1,7 +1,9 @@
 #pragma once
 // The effect pool's run lists as tests look at them: a list's works, those
 // of one effect number, the first of them and their count, all in run
-// order; and a pool with no free work left.
+// order; a pool with no free work left; spawners' refusals.
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "Source/Game/anim/work.h"
@@ -44,5 +46,26 @@ inline int countOf(s16 list, s16 id) { return static_cast<int>(worksOf(list, id)
 // Takes every free work into run list `list`, so the next spawn is refused.
 inline void fillPool(s16 list) {
     while (pull_effect_work(list) >= 0) {
+    }
+}
+
+// A spawner that must refuse: from a fresh pool (a full one with `fill`),
+// -1 with no work taken.
+struct SpawnRefusal {
+    const char* name;
+    bool fill;
+    s32 (*spawn)();
+};
+template <size_t N>
+void expectRefusals(const SpawnRefusal (&cases)[N]) {
+    for (const SpawnRefusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        effect_work_init();
+        if (c.fill) fillPool(4);
+        const s16 free = frwctr;
+        const size_t taken = runListWorks(4).size();
+        EXPECT_EQ(c.spawn(), -1);
+        EXPECT_EQ(frwctr, free);
+        EXPECT_EQ(runListWorks(4).size(), taken);
     }
 }

@@ -129,11 +129,7 @@ TEST_F(MenuWidgets, OwnerFlagEndsLabelsAndKillEndsTitles) {
 // A full pool, or a slot, owner, message slot or shape outside its range:
 // -1 and no work taken.
 TEST_F(MenuWidgets, SpawnersRefuseWithoutTakingAWork) {
-    const struct Case {
-        const char* name;
-        bool fill;
-        s32 (*spawn)();
-    } cases[] = {
+    const SpawnRefusal cases[] = {
         {"04 full", true, [] { return effect_04_init(0, 0, 0, 72); }},
         {"45 full", true, [] { return effect_45_init(0, 0, 0); }},
         {"57 full", true, [] { return effect_57_init(78, 0, 0, kMenuFrame, 0); }},
@@ -146,16 +142,7 @@ TEST_F(MenuWidgets, SpawnersRefuseWithoutTakingAWork) {
         {"57 slot", false, [] { return effect_57_init(-1, 0, 0, kMenuTitle, 2); }},
         {"66 shape", false, [] { return s32{effect_66_init(138, 9, 2, 7, -1, -1, static_cast<s16>(0x800F))}; }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        effect_work_init();
-        if (c.fill) fillPool(4);
-        const s16 free = frwctr;
-        const size_t taken = runListWorks(4).size();
-        EXPECT_EQ(c.spawn(), -1);
-        EXPECT_EQ(frwctr, free);
-        EXPECT_EQ(runListWorks(4).size(), taken);
-    }
+    expectRefusals(cases);
 }
 
 // A change with timer 2 hides the text for two steps and shows the new

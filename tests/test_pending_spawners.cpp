@@ -18,10 +18,6 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     // Screen widgets.
-    {"23", [](WORK*) { return effect_23_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
-    {"63", [](WORK*) { return effect_63_init(1, 1, 1, 1, 1); }},
-    {"64", [](WORK*) { return effect_64_init(1, 1, 1, 1, 1, 1, 1, 1, 1); }},
-    {"A8", [](WORK*) { return effect_A8_init(1, 1, 1, 1, 1, 1, 1); }},
     {"18", [](WORK*) { return effect_18_init(1, 1, 1, 1); }},
     {"51", [](WORK*) { return effect_51_init(1, 1, 1); }},
     {"C4", [](WORK*) { return effect_C4_init(1, 1, 1, 1); }},

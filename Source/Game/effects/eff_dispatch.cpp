@@ -40,6 +40,7 @@
 #include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/screen_effects/eff61.h"
 #include "Source/Game/screen_effects/eff66.h"
+#include "Source/Game/screen_effects/value_letters.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/ambient_props.h"
@@ -236,12 +237,17 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('K', '2')] = &effect_K2_move;
     t[num('K', '3')] = &effect_K3_move;
 
-    // The menu widgets: cursor, message windows, titles and frame, labels, windows.
+    // The menu widgets: cursor, message windows, titles and frame, labels,
+    // windows, value letters.
     t[num('0', '4')] = &effect_04_move;
+    t[num('2', '3')] = &effect_23_move;
     t[num('4', '5')] = &effect_45_move;
     t[num('5', '7')] = &effect_57_move;
     t[num('6', '1')] = &effect_61_move;
+    t[num('6', '3')] = &effect_63_move;
+    t[num('6', '4')] = &effect_64_move;
     t[num('6', '6')] = &effect_66_move;
+    t[num('A', '8')] = &effect_A8_move;
 
     return t;
 }

@@ -4,7 +4,6 @@
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/frontend/menu_shared.h"
-#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/screen_effects/widget_channel.h"
 
@@ -41,7 +40,6 @@ const s16 Slide_Pos_Data_61[kMenuLetters][2] = {
 
 namespace {
 constexpr s16 kLabel = 61, kCursor = 4;
-constexpr u16 kNarrowFont = 28839;
 constexpr s16 kLetterColour = 428, kLetterSlot = 13, kLabelPriority = 68, kPlatePriority = 20;
 // Screen-font cell of row 0's text; each row two cells lower.
 constexpr u16 kTextColumn = 10, kTextRow = 4;
@@ -57,47 +55,8 @@ s16 restY(const WORK* wk) {
     return static_cast<s16>(widget_camera_y(wk) + (validLabel(wk->char_index) ? Slide_Pos_Data_61[wk->char_index][1] : 0));
 }
 
-// The glyphs of the label: 8- or 14-px cells, a '#' half a cell and no
-// glyph; a wide '/' sits 8 px left and 17 px up.
-void layOut(EFF_WORK_CONN& c, const char* s, u16 base) {
-    const s16 cell = base == kNarrowFont ? 8 : 14;
-    s16 pen = 0, n = 0;
-    for (; *s != '\0' && n < kEffConnParts; ++s) {
-        const u8 ch = static_cast<u8>(*s);
-        if (ch == ' ') {
-            pen = static_cast<s16>(pen + cell);
-            continue;
-        }
-        if (ch == '#') {
-            pen = static_cast<s16>(pen + cell / 2);
-            continue;
-        }
-        EFF_WORK_CONN_PART& p = c.conn[n++];
-        const bool slash = ch == '/' && cell == 14;
-        p.nx = static_cast<s16>(slash ? pen - 8 : pen);
-        p.ny = static_cast<s16>(slash ? 17 : 0);
-        p.col = 0;
-        p.chr = static_cast<u16>(base + ch);
-        pen = static_cast<s16>(pen + cell);
-    }
-    c.num_of_conn = n;
-}
-
 void slideIn(WORK* wk) {
-    const u8 slot = static_cast<u8>(wk->dir_old);
-    if (Order[slot] != kOrderSlideIn) {
-        wk->routine_no[0] = Order[slot];
-        wk->routine_no[1] = 0;
-        return;
-    }
-    if (wk->routine_no[1] == 0) {
-        if (widget_act(wk, 1)) widget_slide_start(wk, restX(wk), restY(wk), kLabelPriority);
-        return;
-    }
-    if (!widget_slide_step(wk)) return;
-    if (Order[slot] == kOrderSlideIn) Order[slot] = 0;
-    wk->routine_no[0] = kOrderWait;
-    --Menu_Cursor_Move;
+    if (widget_slide_in(wk, restX(wk), restY(wk), kLabelPriority)) --Menu_Cursor_Move;
 }
 
 void suddenly(WORK* wk) {
@@ -121,12 +80,9 @@ void highlight(WORK* wk) {
 }
 
 void drawText(const WORK* wk) {
-    if (wk->disp_flag == 0 || !validLabel(wk->char_index)) return;
-    char text[64] = {};
-    const char* s = Menu_Letter_Data[wk->char_index];
-    for (u32 i = 0; s[i] != '\0' && i + 1 < sizeof text; ++i) text[i] = s[i] == '^' || s[i] == '#' ? ' ' : s[i];
-    SSPutStr2(kTextColumn, static_cast<u16>(kTextRow + 2 * wk->type), widget_on_cursor(wk) ? kWidgetLit : kWidgetUnlit,
-              text);
+    if (!validLabel(wk->char_index)) return;
+    widget_put_text(wk, kTextColumn, static_cast<u16>(kTextRow + 2 * wk->type), widget_on_cursor(wk),
+                    Menu_Letter_Data[wk->char_index], "^#");
 }
 }  // namespace
 
@@ -144,19 +100,18 @@ s32 effect_61_init(s16 master, u8 dir_old, s16 sync_bg, s16 master_player, s16 c
     wk->my_mts = kLetterSlot;
     wk->my_trans_mode = get_my_trans_mode(kLetterSlot);
     c.prio_reverse = 0;
-    if (validLabel(char_ix)) layOut(c, Menu_Letter_Data[char_ix], letter_type);
+    if (validLabel(char_ix)) {
+        const s16 cell = widget_cell(letter_type);
+        widget_lay_out(wk, Menu_Letter_Data[char_ix], letter_type, GlyphRules{cell, cell, '#', cell == 14});
+    }
     return 0;
 }
 
 void effect_61_move(WORK* wk) {
-    if (Check_Die_61(wk)) {
-        push_effect_work(wk);
-        return;
-    }
+    if (widget_die_61(wk)) return;
     switch (wk->routine_no[0]) {
     case kOrderWait:
-        wk->routine_no[0] = Order[wk->dir_old];
-        if (wk->routine_no[0] != 0) wk->routine_no[1] = 0;
+        widget_wait(wk);
         break;
     case kOrderSlideIn: slideIn(wk); break;
     case kOrderSuddenly: suddenly(wk); break;

@@ -2,10 +2,6 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_23_init(s16, s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(23); }
-s32 effect_63_init(s16, s16, s16, s16, s16) { return effect_not_built(63); }
-s32 effect_64_init(s16, s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(64); }
-s32 effect_A8_init(s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(108); }
 s32 effect_18_init(s16, s16, s16, s16) { return effect_not_built(18); }
 s32 effect_51_init(s16, s16, s16) { return effect_not_built(51); }
 s32 effect_C4_init(s16, s16, s16, s16) { return effect_not_built(124); }

@@ -6,15 +6,6 @@
 
 struct WORK;
 
-// Menu value letters: button configuration, screen adjust, option values,
-// music-test texts.
-s32 effect_23_init(s16 id, s16 dir_old, s16 sync_bg, s16 master_player, s16 letter_type,
-                   s16 cursor_index, s16 char_offset, s16 pos_index, s16 type);
-s32 effect_63_init(s16 dir_old, s16 sync_bg, s16 master_player, s16 letter_type, s16 cursor_index);
-s32 effect_64_init(s16 dir_old, s16 sync_bg, s16 master_player, s16 letter_type, s16 cursor_index,
-                   s16 char_offset, s16 pos_index, s16 convert_id, s16 convert_id2);
-s32 effect_A8_init(s16 id, s16 dir_old, s16 sync_bg, s16 master_player, s16 cursor_index,
-                   s16 char_ix, s16 pos_index);
 // Menu item names and font texts: system-direction messages and values,
 // extra-option rows, text labels, training labels.
 s32 effect_18_init(s16 disp_index, s16 cursor_id, s16 sync_bg, s16 master_player);

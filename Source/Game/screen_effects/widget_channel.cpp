@@ -1,15 +1,19 @@
 #include "Source/Game/screen_effects/widget_channel.h"
 
+#include <cstring>
+
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2file.h"
 
 namespace {
 constexpr s16 kOwners = 4;
 constexpr s16 kSlideRun = 384, kSlideSpeed = -64, kSlideBrake = 5;
+constexpr u16 kNarrowFont = 28839;
 
 const BG_LAYER* layerOf(const WORK* wk) {
     const s16 layer = static_cast<s16>(wk->my_family - 1);
@@ -31,6 +35,17 @@ WORK* take_widget_work(s16 kind, s16 slot, s16 owner) {
 }
 
 u8 Check_Die_61(const WORK* wk) { return Menu_Suicide[eff(wk).master_player & 3]; }
+
+bool widget_die_61(WORK* wk) {
+    if (Check_Die_61(wk) == 0) return false;
+    push_effect_work(wk);
+    return true;
+}
+
+void widget_wait(WORK* wk) {
+    wk->routine_no[0] = Order[wk->dir_old];
+    if (wk->routine_no[0] != 0) wk->routine_no[1] = 0;
+}
 
 bool widget_delay_done(const WORK* wk) { return --Order_Timer[wk->dir_old] == 0; }
 
@@ -95,4 +110,58 @@ void widget_finish(WORK* wk) {
 void widget_take_position(WORK* wk) {
     wk->position_x = xy_pos(wk->xyz[0]);
     wk->position_y = xy_pos(wk->xyz[1]);
+}
+
+bool widget_slide_in(WORK* wk, s16 x, s16 y, s16 z) {
+    const u8 slot = static_cast<u8>(wk->dir_old);
+    if (Order[slot] != kOrderSlideIn) {
+        wk->routine_no[0] = Order[slot];
+        wk->routine_no[1] = 0;
+        return false;
+    }
+    if (wk->routine_no[1] == 0) {
+        if (widget_act(wk, 1)) widget_slide_start(wk, x, y, z);
+        return false;
+    }
+    if (!widget_slide_step(wk)) return false;
+    if (Order[slot] == kOrderSlideIn) Order[slot] = 0;
+    wk->routine_no[0] = kOrderWait;
+    return true;
+}
+
+s16 widget_cell(u16 base) { return base == kNarrowFont ? 8 : 14; }
+
+void widget_lay_out(WORK* wk, const char* s, u16 base, const GlyphRules& rules) {
+    EFF_WORK_CONN& c = conn(wk);
+    s16 pen = 0, n = 0;
+    for (; *s != '\0' && n < kEffConnParts; ++s) {
+        const u8 ch = static_cast<u8>(*s);
+        if (ch == ' ') {
+            pen = static_cast<s16>(pen + rules.space);
+            continue;
+        }
+        if (rules.half != '\0' && ch == static_cast<u8>(rules.half)) {
+            pen = static_cast<s16>(pen + rules.advance / 2);
+            continue;
+        }
+        EFF_WORK_CONN_PART& p = c.conn[n++];
+        const bool raised = rules.raised_slash && ch == '/';
+        p.nx = static_cast<s16>(raised ? pen - 8 : pen);
+        p.ny = static_cast<s16>(raised ? 17 : 0);
+        p.col = 0;
+        p.chr = static_cast<u16>(base + ch);
+        pen = static_cast<s16>(pen + rules.advance);
+    }
+    c.num_of_conn = n;
+}
+
+void widget_put_text(const WORK* wk, u16 column, u16 row, bool lit, const char* s, const char* blanks, char drop) {
+    if (wk->disp_flag == 0 || s == nullptr) return;
+    char text[64] = {};
+    u32 n = 0;
+    for (; *s != '\0' && n + 1 < sizeof text; ++s) {
+        if (drop != '\0' && *s == drop) continue;
+        text[n++] = std::strchr(blanks, *s) != nullptr ? ' ' : *s;
+    }
+    SSPutStr2(column, row, lit ? kWidgetLit : kWidgetUnlit, text);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the menu widgets share: the owner kill test, the delay of a command,
-// the layer camera, the slide-in motion and the shared KILL step.
+// the layer camera, the slide-in motion, the shared KILL step, the glyph
+// layout and the stand-ins' screen-font text.
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -17,6 +18,10 @@ constexpr u8 kWidgetLit = 5, kWidgetUnlit = 9;
 WORK* take_widget_work(s16 kind, s16 slot, s16 owner);
 // The owner's kill flag.
 u8 Check_Die_61(const WORK* wk);
+// Frees the work when its owner's kill flag is set; true then.
+bool widget_die_61(WORK* wk);
+// The WAIT step: takes up the slot's command, sub-step 0.
+void widget_wait(WORK* wk);
 // Counts the command's delay down by one step; true on the step it reaches
 // 0 (a delay of 0 is 256 steps).
 bool widget_delay_done(const WORK* wk);
@@ -45,3 +50,25 @@ void widget_finish(WORK* wk);
 void widget_take_position(WORK* wk);
 // The KILL step: the work is freed once the delay is over; true then.
 bool EFF57_KILL(WORK* wk);
+// The SLIDE_IN step of the labels and values, resting at (x, y) with
+// priority `z`: a changed command is taken at once; true on the step the
+// slide ends (the command cleared if it still stands).
+bool widget_slide_in(WORK* wk, s16 x, s16 y, s16 z);
+
+// How a glyph string is laid out: the advance of a glyph and of a space, a
+// byte that advances half a glyph and makes none ('\0' for none), and
+// whether a '/' sits 8 px left and 17 px up.
+struct GlyphRules {
+    s16 advance, space;
+    char half;
+    bool raised_slash;
+};
+// The glyphs of `s` from glyph base `base` into the work's glyph list.
+void widget_lay_out(WORK* wk, const char* s, u16 base, const GlyphRules& rules);
+// The cell of a glyph base: 8 px for the narrow font 28839, else 14.
+s16 widget_cell(u16 base);
+// The stand-in's drawing: `s` in the screen font at cell (column, row),
+// palette 5 when lit else 9, with the bytes of `blanks` shown as spaces and
+// `drop` left out; nothing while the widget is hidden.
+void widget_put_text(const WORK* wk, u16 column, u16 row, bool lit, const char* s, const char* blanks,
+                     char drop = '\0');
