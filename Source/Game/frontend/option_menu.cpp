@@ -11,7 +11,7 @@
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/screen_effects/eff61.h"
-#include "Source/Game/screen_effects/pending_widgets.h"
+#include "Source/Game/screen_effects/value_letters.h"
 #include "Source/Game/sound/sound_stop.h"
 
 namespace {
