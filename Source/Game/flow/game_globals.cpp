@@ -23,6 +23,8 @@ f32 Zoom_Base_Position_Z;
 
 s32 X_Adjust;
 s32 Y_Adjust;
+s32 X_Adjust_Buff[3];
+s32 Y_Adjust_Buff[3];
 
 s8 Champion;
 s8 New_Challenger;
