@@ -37,6 +37,7 @@ extern f32 Zoom_Base_Position_Z;
 // Screen position adjustment of the options (-10..10).
 extern s32 X_Adjust;
 extern s32 Y_Adjust;
+// The coming values of X_Adjust and Y_Adjust; [2] the newest.
 extern s32 X_Adjust_Buff[3];
 extern s32 Y_Adjust_Buff[3];
 

@@ -26,6 +26,7 @@
 #include "Source/Game/frontend/mode_select.h"
 #include "Source/Game/frontend/option_menu.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/frontend/screen_adjust.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/frontend/training_choice.h"
 #include "Source/Game/resources/MMTMCNT.h"
@@ -95,7 +96,7 @@ const PendingPage* pendingPage(u8 page) {
         {nullptr, 0, Back::ModeMenu, 0},               // 8
         {nullptr, 0, Back::ModeMenu, 0},               // 9
         {"BUTTON CONFIG.", 2, Back::OptionMenu, 107},  // 10
-        {"SCREEN ADJUST", 2, Back::OptionMenu, 101},   // 11
+        {nullptr, 0, Back::ModeMenu, 0},               // 11
         {"SOUND", 2, Back::OptionMenu, 114},           // 12
         {"SAVE / LOAD", 2, Back::OptionMenu, 105},     // 13
         {"EXTRA OPTION", 2, Back::OptionMenu, 115},    // 14
@@ -196,6 +197,7 @@ void After_Title(_TASK* task) {
         case 7: Option_Select(task); return;
         case 8: toSelectGame(task); return;
         case 9: Game_Option(task); return;
+        case 11: Screen_Adjust(task); return;
         case kMenuVersusResult: versusResultPage(task); return;
         default: break;
     }
