@@ -11,3 +11,6 @@ extern u8 Order_Timer[kOrderSlots];
 // 1 asks the widgets of that kind to remove themselves.
 extern u8 Suicide[8];
 extern u8 Menu_Suicide[4];
+
+// Gives the widget in `slot` a command with its parameter and delay.
+void Order_Command(u8 slot, u8 order, u8 dir, u8 timer);

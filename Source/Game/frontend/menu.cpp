@@ -82,34 +82,24 @@ void showPageName(const char* name) {
 // cancel by the way its cancel leaves.
 enum class Back : u8 { ModeMenu, OptionMenu, Direction };
 struct PendingPage {
+    u8 page;
     const char* name;
     u8 level;  // 1 the pages under the mode menu, 2 those under them
     Back back;
     u8 title_slot;
 };
 
+constexpr PendingPage kPendingPages[] = {
+    {5, "SYSTEM DIRECTION", 1, Back::ModeMenu, 109}, {10, "BUTTON CONFIG.", 2, Back::OptionMenu, 107},
+    {12, "SOUND", 2, Back::OptionMenu, 114},         {13, "SAVE / LOAD", 2, Back::OptionMenu, 105},
+    {14, "EXTRA OPTION", 2, Back::OptionMenu, 115},  {18, "DIRECTION", 2, Back::Direction, 112},
+    {19, "SAVE DIRECTION", 2, Back::Direction, 112}, {20, "LOAD DIRECTION", 2, Back::Direction, 112},
+};
+
 const PendingPage* pendingPage(u8 page) {
-    static const PendingPage pages[] = {
-        {"SYSTEM DIRECTION", 1, Back::ModeMenu, 109},  // 5
-        {nullptr, 0, Back::ModeMenu, 0},               // 6
-        {nullptr, 0, Back::ModeMenu, 0},               // 7
-        {nullptr, 0, Back::ModeMenu, 0},               // 8
-        {nullptr, 0, Back::ModeMenu, 0},               // 9
-        {"BUTTON CONFIG.", 2, Back::OptionMenu, 107},  // 10
-        {nullptr, 0, Back::ModeMenu, 0},               // 11
-        {"SOUND", 2, Back::OptionMenu, 114},           // 12
-        {"SAVE / LOAD", 2, Back::OptionMenu, 105},     // 13
-        {"EXTRA OPTION", 2, Back::OptionMenu, 115},    // 14
-        {nullptr, 0, Back::ModeMenu, 0},               // 15
-        {nullptr, 0, Back::ModeMenu, 0},               // 16
-        {nullptr, 0, Back::ModeMenu, 0},               // 17
-        {"DIRECTION", 2, Back::Direction, 112},        // 18
-        {"SAVE DIRECTION", 2, Back::Direction, 112},   // 19
-        {"LOAD DIRECTION", 2, Back::Direction, 112},   // 20
-    };
-    if (page < 5 || page > 20) return nullptr;
-    const PendingPage* p = &pages[page - 5];
-    return p->name ? p : nullptr;
+    for (const PendingPage& p : kPendingPages)
+        if (p.page == page) return &p;
+    return nullptr;
 }
 
 void pendingPageLeave(_TASK* task, const PendingPage& page) {
@@ -134,18 +124,11 @@ void pendingPageRun(_TASK* task, const PendingPage& page) {
             if (page.level == 1) {
                 Menu_in_Sub(task);
             } else {
-                FadeOut(1, 255, 8);
-                task->r_no[2] = 1;
-                task->timer = 5;
-                Menu_Common_Init();
-                Menu_Suicide[1] = 1;
-                Menu_Suicide[2] = 0;
+                Menu_Sub_Page_In(task);
             }
             break;
         case 1: Menu_Sub_case1(task); break;
-        case 2:
-            Menu_Fade_In_Sub(task);
-            break;
+        case 2: Menu_Fade_In_Sub(task); break;
         default:
             Poll_Shared_Cursor(0, 0xFF);
             if (IO_Result != 0x100 && IO_Result != 0x200) break;

@@ -23,9 +23,7 @@ void DAS_1st(_TASK* task) {
     FadeOut(1, 255, 8);
     task->r_no[1] = 1;
     task->timer = 5;
-    Order[kMenuFrameSlot] = 2;
-    Order_Dir[kMenuFrameSlot] = 0;
-    Order_Timer[kMenuFrameSlot] = 1;
+    Order_Command(kMenuFrameSlot, 2, 0, 1);
     // A window with no pictures, see-through shape 3; the window may be
     // refused, and the save goes on without it.
     effect_66_init(kDarkWindowSlot, 8, 0, 0, -1, -1, 0x8003);

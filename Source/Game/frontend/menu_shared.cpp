@@ -84,9 +84,7 @@ s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows, u16 letter_type) {
     for (s16 row = 0; row < rows; ++row) {
         const u8 slot = static_cast<u8>(80 + row);
         if (effect_61_init(0, slot, 0, owner, static_cast<s16>(first_label + row), row, letter_type) >= 0) ++sliding;
-        Order[slot] = 1;
-        Order_Dir[slot] = 4;
-        Order_Timer[slot] = static_cast<u8>(20 + row);
+        Order_Command(slot, 1, 4, static_cast<u8>(20 + row));
     }
     return sliding;
 }
@@ -126,6 +124,15 @@ void Menu_in_Sub(_TASK* task) {
     Menu_Suicide[1] = 0;
     Order[100] = 4;
     Order_Timer[100] = 1;
+}
+
+void Menu_Sub_Page_In(_TASK* task) {
+    FadeOut(1, 255, 8);
+    task->r_no[2] = 1;
+    task->timer = 5;
+    Menu_Common_Init();
+    Menu_Suicide[1] = 1;
+    Menu_Suicide[2] = 0;
 }
 
 void Return_Option_Mode_Sub(_TASK* task) {

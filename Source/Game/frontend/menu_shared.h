@@ -47,6 +47,9 @@ void Menu_Common_Init();
 // Step 0 of a page reached from the mode menu: black, the repeat reset, the
 // cursor back on the level-1 row, the mode menu's widgets sent away.
 void Menu_in_Sub(_TASK* task);
+// Step 0's common part of a page two levels under the mode menu: black,
+// the hold's timer, the repeat reset, the level-1 widgets sent away.
+void Menu_Sub_Page_In(_TASK* task);
 // Back from an option sub-page to the option menu, without a fade.
 void Return_Option_Mode_Sub(_TASK* task);
 // Back to the mode menu, rebuilt from its first step; the page's widgets

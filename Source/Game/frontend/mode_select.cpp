@@ -52,9 +52,7 @@ void modeMenuSetup(_TASK* task) {
     Order_Timer[kDarkWindowSlot] = 1;
     for (MESSAGE_DATA& m : Message_Data) m.order = 3;
     effect_57_init(kTitleSlot, 0, 0, 63, 2);
-    Order[kTitleSlot] = 1;
-    Order_Dir[kTitleSlot] = 8;
-    Order_Timer[kTitleSlot] = 1;
+    Order_Command(kTitleSlot, 1, 8, 1);
     Menu_Suicide[0] = 0;
     effect_04_init(0, 0, 0, 72);
     Menu_Cursor_Move = Spawn_Menu_Labels(0, 0, kModeRows);
@@ -108,9 +106,7 @@ void Mode_Select(_TASK* task) {
         case 0: modeMenuSetup(task); break;
         case 1:
             if (!Menu_Sub_case1(task)) break;
-            Order[78] = 2;
-            Order_Dir[78] = 0;
-            Order_Timer[78] = 1;
+            Order_Command(kMenuFrameSlot, 2, 0, 1);
             checkAdxFileLoaded();
             checkSelObjFileLoaded();
             break;

@@ -43,13 +43,9 @@ void screenAdjustSnapshot() {
 
 void optionSetup(_TASK* task) {
     Menu_in_Sub(task);
-    Order[kMenuFrameSlot] = 2;
-    Order_Dir[kMenuFrameSlot] = 0;
-    Order_Timer[kMenuFrameSlot] = 1;
+    Order_Command(kMenuFrameSlot, 2, 0, 1);
     effect_57_init(kOptionTitleSlot, 1, 0, 63, 2);
-    Order[kOptionTitleSlot] = 1;
-    Order_Dir[kOptionTitleSlot] = 8;
-    Order_Timer[kOptionTitleSlot] = 1;
+    Order_Command(kOptionTitleSlot, 1, 8, 1);
     if (extraOptions()) {
         effect_04_init(1, 1, 0, 72);
         Menu_Cursor_Move = Spawn_Menu_Labels(7, 1, 7);
@@ -83,22 +79,13 @@ void optionInput(_TASK* task) {
 }
 
 void gameOptionSetup(_TASK* task) {
-    FadeOut(1, 255, 8);
-    task->r_no[2] = 1;
-    task->timer = 5;
-    Menu_Common_Init();
+    Menu_Sub_Page_In(task);
     Menu_Cursor_Y[0] = Menu_Cursor_Y[1] = 0;
-    Menu_Suicide[1] = 1;
-    Menu_Suicide[2] = 0;
     Order[kOptionTitleSlot] = 4;
     Order_Timer[kOptionTitleSlot] = 1;
-    Order[kMenuFrameSlot] = 2;
-    Order_Dir[kMenuFrameSlot] = 2;
-    Order_Timer[kMenuFrameSlot] = 1;
+    Order_Command(kMenuFrameSlot, 2, 2, 1);
     effect_57_init(kGameOptionTitleSlot, 7, 0, 63, 2);
-    Order[kGameOptionTitleSlot] = 1;
-    Order_Dir[kGameOptionTitleSlot] = 8;
-    Order_Timer[kGameOptionTitleSlot] = 1;
+    Order_Command(kGameOptionTitleSlot, 1, 8, 1);
     const s8 sliding = Spawn_Menu_Labels(25, 2, kGameOptionRows, kSmallGlyphs);
     // The cursor is free once ten labels have arrived; a refused label
     // lowers the count as it would never count itself off.
@@ -106,9 +93,7 @@ void gameOptionSetup(_TASK* task) {
     for (s16 i = 0; i < kGameOptionValues; ++i) {
         const u8 slot = static_cast<u8>(kFirstValueSlot + i);
         effect_64_init(slot, 0, 2, Setup_Index_64[i], i, static_cast<s16>(kSmallGlyphs), static_cast<s16>(i + 1), 0, 0);
-        Order[slot] = 1;
-        Order_Dir[slot] = 4;
-        Order_Timer[slot] = static_cast<u8>(20 + i);
+        Order_Command(slot, 1, 4, static_cast<u8>(20 + i));
     }
 }
 

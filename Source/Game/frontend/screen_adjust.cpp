@@ -57,28 +57,17 @@ bool stepWithin(T& value, s32 delta, s32 lo, s32 hi) {
     return next == value;
 }
 
-void command(u8 slot, u8 order, u8 dir, u8 timer) {
-    Order[slot] = order;
-    Order_Dir[slot] = dir;
-    Order_Timer[slot] = timer;
-}
-
 void setup(_TASK* task) {
-    FadeOut(1, 255, 8);
-    task->r_no[2] = 1;
-    task->timer = 5;
-    Menu_Common_Init();
+    Menu_Sub_Page_In(task);
     Menu_Cursor_Y[0] = 0;
-    Menu_Suicide[1] = 1;
-    Menu_Suicide[2] = 0;
-    command(79, 4, Order_Dir[79], 1);
-    command(78, 2, 2, 1);
+    Order_Command(79, 4, Order_Dir[79], 1);
+    Order_Command(78, 2, 2, 1);
     effect_57_init(kTitleSlot, 3, 0, 63, 2);
-    command(kTitleSlot, 1, 8, 1);
+    Order_Command(kTitleSlot, 1, 8, 1);
     for (s16 k = 0; k < kValues; ++k) {
         const u8 slot = static_cast<u8>(kFirstValueSlot + k);
         effect_63_init(slot, 0, kOwner, k, k);
-        command(slot, 1, 4, static_cast<u8>(20 + k));
+        Order_Command(slot, 1, 4, static_cast<u8>(20 + k));
     }
     // Five arrivals free the cursor; fewer when the pool refused labels,
     // which never count themselves off.

@@ -27,9 +27,7 @@ void setup(_TASK* task) {
     Menu_in_Sub(task);
     mpp_w.initTrainingData = 1;
     effect_57_init(kTitleSlot, 11, 0, 63, 2);
-    Order[kTitleSlot] = 1;
-    Order_Dir[kTitleSlot] = 8;
-    Order_Timer[kTitleSlot] = 1;
+    Order_Command(kTitleSlot, 1, 8, 1);
     effect_04_init(1, 5, 0, 72);
     Menu_Cursor_Move = Spawn_Menu_Labels(kFirstLabel, 1, kRows);
     system_dir[4] = system_dir[1];
