@@ -20,6 +20,8 @@
 #include "Source/Game/flow/Manage.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/game_globals.h"
+#include "Source/Game/flow/task.h"
+#include "Source/Game/frontend/menu.h"
 #include "tests/fresh_boot.h"
 
 namespace {
@@ -47,6 +49,17 @@ void bootFresh(HostPadSource* pads = nullptr) {
     hostPadSetInput(1, HostPadInput{});
     hostPadSetSource(pads);
     UlmStartUp();
+}
+
+// Runs to VSync `from`, then times the frames to VSync `to`; the
+// iteration's time is that of one of them.
+void timeFrames(u64 from, u64 to, benchmark::State& state) {
+    while (eeVSyncCount() < from) UlmFrame();
+    const u64 first = eeVSyncCount();
+    const auto start = std::chrono::steady_clock::now();
+    while (eeVSyncCount() < to) UlmFrame();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count() / static_cast<double>(eeVSyncCount() - first));
 }
 
 void BM_AttractFrame(benchmark::State& state) {
@@ -87,12 +100,7 @@ void BM_VersusFrame(benchmark::State& state) {
         HostPadScriptSource pads(versusScript());
         hostSetTestOptions({{"mode-menu", "versus"}});
         bootFresh(&pads);
-        while (eeVSyncCount() < kFightFrom) UlmFrame();
-        const u64 first = eeVSyncCount();
-        const auto start = std::chrono::steady_clock::now();
-        while (eeVSyncCount() < kFightTo) UlmFrame();
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count() / static_cast<double>(eeVSyncCount() - first));
+        timeFrames(kFightFrom, kFightTo, state);
         hostPadSetSource(nullptr);
         hostSetTestOptions({});
         if (Mode_Type != 1 || Round_num < 1) state.SkipWithError("the versus fight did not reach round 2");
@@ -100,5 +108,33 @@ void BM_VersusFrame(benchmark::State& state) {
     std::filesystem::remove_all(saveFolder());
 }
 BENCHMARK(BM_VersusFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
+
+// The button configuration page at rest: the menu step reading both sides,
+// its 42 value and label letters and two windows stepped and drawn. The
+// script goes through the mode menu and OPTION to the page; timed from
+// when every widget has arrived.
+constexpr u64 kConfigFrom = 420, kConfigTo = 1420;
+
+void BM_ButtonConfigFrame(benchmark::State& state) {
+    const std::string text = "koval-input 1\n23 0 press start\n25 0 release start\n83 0 press start\n"
+                             "85 0 release start\n160 0 press down\n162 0 release down\n170 0 press down\n"
+                             "172 0 release down\n180 0 press down\n182 0 release down\n190 0 press down\n"
+                             "192 0 release down\n200 0 press down\n202 0 release down\n210 0 press cross\n"
+                             "212 0 release cross\n300 0 press down\n302 0 release down\n310 0 press cross\n"
+                             "312 0 release cross\n";
+    for (auto _ : state) {
+        HostPadScript script;
+        std::string error;
+        hostPadParseScript(text, &script, &error);
+        HostPadScriptSource pads(std::move(script));
+        bootFresh(&pads);
+        timeFrames(kConfigFrom, kConfigTo, state);
+        hostPadSetSource(nullptr);
+        if (task[kMenuSlot].r_no[1] != 10 || task[kMenuSlot].r_no[2] != 3)
+            state.SkipWithError("the run did not stay on the button configuration");
+    }
+    std::filesystem::remove_all(saveFolder());
+}
+BENCHMARK(BM_ButtonConfigFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3);
 
 }  // namespace

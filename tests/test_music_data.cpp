@@ -227,3 +227,19 @@ TEST(MusicManifestTest, BadMusicLinesAreRefusedWithTheirLine) {
 }
 
 }  // namespace
+
+// The music test offers tunes 1..67 of the chosen set and passes the ones
+// it lacks: each set holds some, and the original set lacks every third
+// tune up to 48, so the skip is seen.
+TEST(MusicTablesTest, EachSetHoldsTracksAndTheOriginalSetLacksSome) {
+    for (int set = 0; set < 2; ++set) {
+        std::vector<int> missing;
+        for (int t = 1; t <= 67; ++t)
+            if (bgm_table[set][t].data & kBgmAbsent) missing.push_back(t);
+        EXPECT_LT(missing.size(), 67u) << "set " << set;
+        std::vector<int> expected;
+        if (set == 1)
+            for (int t = 3; t <= 48; t += 3) expected.push_back(t);
+        EXPECT_EQ(missing, expected) << "set " << set;
+    }
+}

@@ -5,6 +5,9 @@
 // png_probe FILE --find-row Y RRGGBB
 // or how many pixels of the picture have a colour:
 // png_probe FILE --count RRGGBB
+// or the first x from X0 on along row Y with a channel of at least MIN
+// (0-255; empty when there is none):
+// png_probe FILE --first-lit Y X0 MIN
 // Each mode prints the picture's size line (WIDTHxHEIGHT) first.
 #include <png.h>
 
@@ -35,10 +38,11 @@ unsigned long colourAt(const std::vector<png_byte>& px, unsigned width, unsigned
 int main(int argc, char** argv) {
     const bool find = argc == 5 && std::strcmp(argv[2], "--find-row") == 0;
     const bool count = argc == 4 && std::strcmp(argv[2], "--count") == 0;
-    if (!find && !count && (argc < 4 || argc % 2 != 0)) {
+    const bool lit = argc == 6 && std::strcmp(argv[2], "--first-lit") == 0;
+    if (!find && !count && !lit && (argc < 4 || argc % 2 != 0)) {
         std::fprintf(stderr,
                      "usage: png_probe FILE X Y [X Y ...] | png_probe FILE --find-row Y RRGGBB | "
-                     "png_probe FILE --count RRGGBB\n");
+                     "png_probe FILE --count RRGGBB | png_probe FILE --first-lit Y X0 MIN\n");
         return 2;
     }
     png_image img{};
@@ -61,6 +65,20 @@ int main(int argc, char** argv) {
         for (unsigned y = 0; y < img.height; ++y)
             for (unsigned x = 0; x < img.width; ++x) n += colourAt(px, img.width, x, y) == rgb;
         std::printf("%lu\n", n);
+        return 0;
+    }
+    if (lit) {
+        const unsigned y = static_cast<unsigned>(std::atoi(argv[3]));
+        const int min = std::atoi(argv[5]);
+        if (y >= img.height) return 1;
+        for (unsigned x = static_cast<unsigned>(std::atoi(argv[4])); x < img.width; ++x) {
+            const png_byte* p = &px[(y * img.width + x) * 3];
+            if (p[0] >= min || p[1] >= min || p[2] >= min) {
+                std::printf("%u", x);
+                break;
+            }
+        }
+        std::printf("\n");
         return 0;
     }
     if (find) {

@@ -20,6 +20,7 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/button_config.h"
 #include "Source/Game/frontend/menu_autosave.h"
 #include "Source/Game/frontend/menu_log.h"
 #include "Source/Game/frontend/menu_shared.h"
@@ -28,6 +29,7 @@
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screen_adjust.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/Game/frontend/sound_test.h"
 #include "Source/Game/frontend/training_choice.h"
 #include "Source/Game/resources/MMTMCNT.h"
 #include "Source/Game/resources/color3rd.h"
@@ -90,8 +92,8 @@ struct PendingPage {
 };
 
 constexpr PendingPage kPendingPages[] = {
-    {5, "SYSTEM DIRECTION", 1, Back::ModeMenu, 109}, {10, "BUTTON CONFIG.", 2, Back::OptionMenu, 107},
-    {12, "SOUND", 2, Back::OptionMenu, 114},         {13, "SAVE / LOAD", 2, Back::OptionMenu, 105},
+    {5, "SYSTEM DIRECTION", 1, Back::ModeMenu, 109},
+    {13, "SAVE / LOAD", 2, Back::OptionMenu, 105},
     {14, "EXTRA OPTION", 2, Back::OptionMenu, 115},  {18, "DIRECTION", 2, Back::Direction, 112},
     {19, "SAVE DIRECTION", 2, Back::Direction, 112}, {20, "LOAD DIRECTION", 2, Back::Direction, 112},
 };
@@ -180,7 +182,9 @@ void After_Title(_TASK* task) {
         case 7: Option_Select(task); return;
         case 8: toSelectGame(task); return;
         case 9: Game_Option(task); return;
+        case 10: Button_Config(task); return;
         case 11: Screen_Adjust(task); return;
+        case 12: Sound_Test(task); return;
         case kMenuVersusResult: versusResultPage(task); return;
         default: break;
     }
