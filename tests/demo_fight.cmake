@@ -21,7 +21,12 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 
 set(digest 1800)
-file(WRITE ${WORK}/script.txt "${title_presses}${demo_fight_moves}")
+# On the result page (input from 3866) side 0 chooses REPLAY SAVE; back
+# on the page (from 3920) both choose CONTINUE, and the next match is set up.
+string(CONCAT result_page "3870 0 press down\n3872 0 release down\n3875 0 press cross\n3877 0 release cross\n"
+  "3960 0 press up\n3962 0 release up\n3965 0 press cross\n3967 0 release cross\n"
+  "3970 1 press cross\n3972 1 release cross\n")
+file(WRITE ${WORK}/script.txt "${title_presses}${demo_fight_moves}${result_page}")
 file(WRITE ${WORK}/idle.txt "${title_presses}")
 
 # Runs `frames` frames headless saving to `save`; sets <name> to the
@@ -49,12 +54,12 @@ function(run_koval name save frames)
   endif()
 endfunction()
 
-# Round 2's knockout comes near fight frame 2,700 and the save at the match
-# end, near fight frame 3,500.
-run_koval(A ${WORK}/save 3883 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
-string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n" lines "${A}")
+# Round 2's knockout comes near fight frame 2,700, the save after the
+# match near fight frame 3,550, and the next match's set-up after it.
+run_koval(A ${WORK}/save 4150 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
+string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n|fight-log [0-9]+ fight [0-9]+ [0-9]+ stage [0-9]+\n" lines "${A}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
-if(NOT lines STREQUAL "round 1 knockout winner 0\n;round 2 knockout winner 0\n;replay saved\n")
+if(NOT lines STREQUAL "fight 11 2 stage 2\n;round 1 knockout winner 0\n;round 2 knockout winner 0\n;replay saved\n;fight 11 2 stage 2\n")
   message(FATAL_ERROR "the match's rounds and save: [${lines}]")
 endif()
 if(NOT A MATCHES "fight-log [0-9]+ hit 0 1 " OR A MATCHES "fight-log [0-9]+ hit 1 0 ")

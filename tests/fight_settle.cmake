@@ -6,7 +6,9 @@
 # pressed by side 1 within the escape window it is escaped and takes none.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-run_versus_fight("" 2503 out --test round-winner=0 --test fight-log --test fight-digest=600)
+# The result page takes input from 2469: side 0 chooses REPLAY SAVE.
+run_versus_fight("2475 0 press down\n2477 0 release down\n2480 0 press cross\n2482 0 release cross\n" 2520 out
+  --test round-winner=0 --test fight-log --test fight-digest=600)
 string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n" lines "${out}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 if(NOT lines STREQUAL "round 1 knockout winner 0\n;round 2 knockout winner 0\n;replay saved\n")

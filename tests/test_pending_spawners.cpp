@@ -26,8 +26,6 @@ const Refusal kRefusals[] = {
     {"40", [](WORK*) { return effect_40_init(1, 1, 1, 1, 1, 1); }},
     {"62", [](WORK* w) { return effect_62_init(w, 1); }},
     {"67", [](WORK*) { return effect_67_init(1, 1, 1, 1, 1, 1, 1, 1); }},
-    {"A0", [](WORK*) { return effect_A0_init(1, 1, 1, 1, 1, 1, 1); }},
-    {"91", [](WORK*) { return effect_91_init(1, 1, 1, 1, 1, 1); }},
     {"70", [](WORK*) { return effect_70_init(1); }},
     {"D8", [](WORK*) { return effect_D8_init(1, 1); }},
     {"38", [](WORK*) { return effect_38_init(1, 1, 1, 1, 1); }},

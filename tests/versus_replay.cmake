@@ -1,10 +1,13 @@
-# A versus match recorded with scripted pads and saved to the card, then
+# A versus match recorded with scripted pads and saved to the card from
+# the result page, then
 # played back from the card: over the 744 frames after the fight's set-up
 # (the round call lets the fight begin at 172) both sides' words are the
 # recording's, and the playbacks show the
 # recording's picture at the same fight frame.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-file(WRITE ${WORK}/record.txt "${title_presses}547 0 press right cross\n607 1 press left square\n847 0 release right\n1047 1 release left\n")
+# On the result page (input from 2211) side 0 chooses REPLAY SAVE.
+file(WRITE ${WORK}/record.txt "${title_presses}547 0 press right cross\n607 1 press left square\n847 0 release right\n1047 1 release left\n"
+  "2215 0 press down\n2217 0 release down cross\n2219 0 press cross\n2221 0 release cross\n")
 file(WRITE ${WORK}/idle.txt "${title_presses}")
 set(common --headless --test round-winner=0 --test fight-digest=744 --save-dir ${WORK}/save)
 
@@ -23,11 +26,28 @@ function(run_koval name)
   set(${name}_out "${out}" PARENT_SCOPE)
 endfunction()
 
-# The match is over and saved by frame 2233, before a second one could be.
-run_koval(recorded --frames 2233 --test mode-menu=versus --input ${WORK}/record.txt)
+# The match is over and saved from the result page by frame 2250.
+run_koval(recorded --frames 2250 --test mode-menu=versus --input ${WORK}/record.txt --dump-frames 2214
+  --dump-dir ${WORK})
 if(NOT recorded_out MATCHES "^replay saved\n" OR NOT EXISTS ${WORK}/save/card/replay.bin)
   message(FATAL_ERROR "the recording was not saved: [${recorded_out}]")
 endif()
+# The result page of the 1:0 match: the heading, WIN left and LOSE right,
+# the win counts 1 and 0, the percentages 100 and 0, and both columns of
+# CONTINUE, REPLAY SAVE, EXIT; each row lit from its text's first column.
+foreach(row "120 129 321" "168 153 343" "216 132 343" "248 86 300" "280 86 300" "312 86 300")
+  separate_arguments(row)
+  list(GET row 0 y)
+  list(GET row 1 want_left)
+  list(GET row 2 want_right)
+  probe_frame(${WORK}/frame-002214.png left --first-lit ${y} 0 128)
+  probe_frame(${WORK}/frame-002214.png right --first-lit ${y} 256 128)
+  math(EXPR dl "${left} - ${want_left}")
+  math(EXPR dr "${right} - ${want_right}")
+  if(dl GREATER 2 OR dl LESS -2 OR dr GREATER 2 OR dr LESS -2)
+    message(FATAL_ERROR "result page row at y ${y}: lit from ${left} and ${right}, not ${want_left} and ${want_right}")
+  endif()
+endforeach()
 file(SIZE ${WORK}/save/card/replay.bin size)
 if(NOT size EQUAL 29768)
   message(FATAL_ERROR "replay file of ${size} bytes")

@@ -41,6 +41,7 @@
 #include "Source/Game/screen_effects/eff61.h"
 #include "Source/Game/screen_effects/eff66.h"
 #include "Source/Game/screen_effects/value_letters.h"
+#include "Source/Game/screen_effects/vs_result_marks.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
 #include "Source/Game/stages/ambient_props.h"
@@ -238,7 +239,7 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('K', '3')] = &effect_K3_move;
 
     // The menu widgets: cursor, message windows, titles and frame, labels,
-    // windows, value letters.
+    // windows, value letters, the versus result's numbers and choices.
     t[num('0', '4')] = &effect_04_move;
     t[num('2', '3')] = &effect_23_move;
     t[num('4', '5')] = &effect_45_move;
@@ -248,6 +249,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('6', '4')] = &effect_64_move;
     t[num('6', '6')] = &effect_66_move;
     t[num('A', '8')] = &effect_A8_move;
+    t[num('A', '0')] = &effect_A0_move;
+    t[num('9', '1')] = &effect_91_move;
 
     return t;
 }

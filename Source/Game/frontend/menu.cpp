@@ -31,6 +31,7 @@
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/frontend/sound_test.h"
 #include "Source/Game/frontend/training_choice.h"
+#include "Source/Game/frontend/vs_result.h"
 #include "Source/Game/resources/MMTMCNT.h"
 #include "Source/Game/resources/color3rd.h"
 #include "Source/Game/resources/ldreq.h"
@@ -163,15 +164,6 @@ void loadReplayPage(_TASK* task) {
     cpExitTask(kMenuSlot);
 }
 
-// The versus result offers the replay save: the stand-in saves at once and
-// opens the mode menu.
-void versusResultPage(_TASK* task) {
-    if (!save_data_store_replay()) hostFatalStop("mode menu: the replay file could not be written to the card");
-    if (hostTestOption("fight-digest")) hostTestOutput("replay saved");
-    task->r_no[1] = 0;
-    task->r_no[2] = task->r_no[3] = 0;
-}
-
 void After_Title(_TASK* task) {
     const u8 page = task->r_no[1];
     switch (page) {
@@ -185,7 +177,8 @@ void After_Title(_TASK* task) {
         case 10: Button_Config(task); return;
         case 11: Screen_Adjust(task); return;
         case 12: Sound_Test(task); return;
-        case kMenuVersusResult: versusResultPage(task); return;
+        case kMenuVersusResult: VS_Result(task); return;
+        case 17: Save_Replay(task); return;
         default: break;
     }
     if (const PendingPage* p = pendingPage(page)) pendingPageRun(task, *p);

@@ -109,8 +109,30 @@ void flash(WORK* wk) {
     if (wk->old_rno[0] == kFlashLast) widget_finish(wk);
 }
 
+// The stand-in of the pictures that read: the versus result's heading and
+// its win and lose plates (places 26 left, 27 right; the dimmed plates
+// read nothing).
+constexpr s16 kMenuSprites = 71;
+constexpr s16 kHeadingPicture = 9, kWinPicture = 12, kLosePicture = 13;
+constexpr u16 kHeadingCell[2] = {17, 3};
+constexpr u16 kPlateColumn[2] = {12, 30}, kPlateRow = 7;
+
+void drawPictureText(const WORK* wk) {
+    if (wk->char_index != kMenuSprites) return;
+    if (wk->dir_step == kHeadingPicture) {
+        widget_put_text(wk, kHeadingCell[0], kHeadingCell[1], true, "VERSUS RESULT", "");
+        return;
+    }
+    if ((wk->dir_step != kWinPicture && wk->dir_step != kLosePicture) || (wk->type != 26 && wk->type != 27)) return;
+    widget_put_text(wk, kPlateColumn[wk->type - 26], kPlateRow, wk->dir_step == kWinPicture,
+                    wk->dir_step == kWinPicture ? "WIN" : "LOSE", "");
+}
+
 void draw(WORK* wk) {
-    if (!halfObj(wk)) return;  // the pictures come with the window artwork
+    if (!halfObj(wk)) {
+        drawPictureText(wk);  // the pictures come with the window artwork
+        return;
+    }
     if (pauseObj(wk)) {
         if (Pause_Down) sort_push_requestB(wk);
         return;

@@ -10,8 +10,6 @@ s32 effect_A3_init(s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_b
 s32 effect_40_init(s16, s16, s16, s16, s16, s16) { return effect_not_built(40); }
 s32 effect_62_init(WORK*, s16) { return effect_not_built(62); }
 s32 effect_67_init(s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(67); }
-s32 effect_A0_init(s16, u16, s16, s16, s16, s16, s16) { return effect_not_built(100); }
-s32 effect_91_init(s16, s16, s16, s16, s16, s16) { return effect_not_built(91); }
 s32 effect_70_init(s16) { return effect_not_built(70); }
 s32 effect_D8_init(s16, s16) { return effect_not_built(138); }
 s32 effect_38_init(s16, s16, s16, s16, s16) { return effect_not_built(38); }

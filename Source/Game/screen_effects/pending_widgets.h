@@ -22,11 +22,6 @@ s32 effect_40_init(s16 id, s16 type, s16 char_ix, s16 sync_bg, s16 master_player
 s32 effect_62_init(WORK* mwk, s16 id);
 // A ranking piece: label, glyph or grade emblem.
 s32 effect_67_init(s16 id, s16 x, s16 y, s16 time0, s16 char_index, s16 priority, s16 no, s16 col);
-// Versus-result numbers and entry pictures.
-s32 effect_A0_init(s16 type, u16 disp_target, s16 pos_index, s16 old_rno, s16 zero, s16 target_bg,
-                   s16 master_player);
-s32 effect_91_init(s16 master_id, s16 type, s16 target_bg, s16 char_ix, s16 char_ix2,
-                   s16 master_player);
 // A face of the select grid, and a part of a side's face cursor.
 s32 effect_70_init(s16 id);
 s32 effect_D8_init(s16 pl_id, s16 type);
