@@ -20,6 +20,7 @@
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
+#include "Source/Game/frontend/extra_option.h"
 #include "Source/Game/frontend/menu_autosave.h"
 #include "Source/Game/frontend/menu_log.h"
 #include "Source/Game/frontend/menu_shared.h"
@@ -28,6 +29,7 @@
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screen_adjust.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/Game/frontend/system_direction.h"
 #include "Source/Game/frontend/training_choice.h"
 #include "Source/Game/resources/MMTMCNT.h"
 #include "Source/Game/resources/color3rd.h"
@@ -90,10 +92,9 @@ struct PendingPage {
 };
 
 constexpr PendingPage kPendingPages[] = {
-    {5, "SYSTEM DIRECTION", 1, Back::ModeMenu, 109}, {10, "BUTTON CONFIG.", 2, Back::OptionMenu, 107},
-    {12, "SOUND", 2, Back::OptionMenu, 114},         {13, "SAVE / LOAD", 2, Back::OptionMenu, 105},
-    {14, "EXTRA OPTION", 2, Back::OptionMenu, 115},  {18, "DIRECTION", 2, Back::Direction, 112},
-    {19, "SAVE DIRECTION", 2, Back::Direction, 112}, {20, "LOAD DIRECTION", 2, Back::Direction, 112},
+    {10, "BUTTON CONFIG.", 2, Back::OptionMenu, 107},   {12, "SOUND", 2, Back::OptionMenu, 114},
+    {13, "SAVE / LOAD", 2, Back::OptionMenu, 105},      {19, "SAVE DIRECTION", 2, Back::Direction, 112},
+    {20, "LOAD DIRECTION", 2, Back::Direction, 112},
 };
 
 const PendingPage* pendingPage(u8 page) {
@@ -176,11 +177,14 @@ void After_Title(_TASK* task) {
         case 0: Menu_Init(task); return;
         case 1: Mode_Select(task); return;
         case 4: Training_Mode(task); return;
+        case 5: System_Direction(task); return;
         case 6: loadReplayPage(task); return;
         case 7: Option_Select(task); return;
         case 8: toSelectGame(task); return;
         case 9: Game_Option(task); return;
         case 11: Screen_Adjust(task); return;
+        case 14: Extra_Option(task); return;
+        case 18: Direction_Menu(task); return;
         case kMenuVersusResult: versusResultPage(task); return;
         default: break;
     }

@@ -1,5 +1,7 @@
 #include "Source/Game/screen_effects/eff66.h"
 
+#include <cstdio>
+
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
@@ -31,6 +33,10 @@ constexpr s16 Slide_Pos_Data_66[2][3] = {{-24, 12, 70}, {168, 12, 70}};
 // layer's camera, at the sliding windows' priority.
 constexpr s16 kPlacePriority = 70;
 constexpr s16 kPulseStep = 8, kPulseTop = 128, kFlashLast = 13;
+// The rule and extra-option pages' page number (picture 64, the number in
+// the second picture): the stand-in writes "PAGE n" at the title's line.
+constexpr s16 kPageNumberPicture = 64;
+constexpr u16 kPageColumn = 36, kPageRow = 1;
 
 u16 optionOf(const WORK* wk) { return static_cast<u16>(eff(wk).master_priority); }
 bool halfObj(const WORK* wk) { return (optionOf(wk) & kHalfObj) != 0; }
@@ -110,7 +116,14 @@ void flash(WORK* wk) {
 }
 
 void draw(WORK* wk) {
-    if (!halfObj(wk)) return;  // the pictures come with the window artwork
+    if (!halfObj(wk)) {
+        // The other pictures come with the window artwork.
+        if (wk->char_index != kPageNumberPicture) return;
+        char heading[16];
+        std::snprintf(heading, sizeof heading, "PAGE %d", wk->dir_step);
+        widget_put_text(wk, kPageColumn, kPageRow, true, heading, "");
+        return;
+    }
     if (pauseObj(wk)) {
         if (Pause_Down) sort_push_requestB(wk);
         return;
