@@ -3,6 +3,7 @@
 // selector and the page turns, and the way back.
 #include <gtest/gtest.h>
 
+#include "Source/Game/debug/debug.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/menu.h"
@@ -137,10 +138,12 @@ TEST_F(RulePages, TheLastPageOfferedStaysWithinTheTen) {
         s8 debug;
         s8 last;
     } cases[] = {{3, 9}, {4, 9}, {-6, 0}, {-7, 0}, {-2, 4}};
+    const s8 kept = Debug_w[52];
     for (const auto& c : cases) {
         Debug_w[52] = c.debug;
         EXPECT_EQ(Rule_Page_Max(), c.last) << int{c.debug};
     }
+    Debug_w[52] = kept;
 }
 
 }  // namespace
