@@ -46,6 +46,7 @@ class ExtraInput : public ExtraOptions, public ::testing::WithParamInterface<ExC
 
 TEST_P(ExtraInput, OnePressActsOnTheCellOrThePage) {
     const ExCase& c = GetParam();
+    SCOPED_TRACE(c.what);
     toExtraOptions();
     ASSERT_TRUE(rebuiltOn(kExtraPage, c.page));
     ASSERT_EQ(Menu_Max, Ex_Page_Data[c.page]);

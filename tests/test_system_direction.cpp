@@ -75,6 +75,7 @@ class RuleInput : public RulePages, public ::testing::WithParamInterface<RuleCas
 
 TEST_P(RuleInput, OnePressActsOnTheCellOrThePage) {
     const RuleCase& c = GetParam();
+    SCOPED_TRACE(c.what);
     toRulePages();
     ASSERT_TRUE(rebuiltOn(kRulePage, c.page));
     Menu_Cursor_Y[0] = c.row;
