@@ -317,6 +317,7 @@ inline void resetGameRecords() {
     std::memset(Message_Data, 0, sizeof Message_Data);
     Menu_Cursor_Y[0] = Menu_Cursor_Y[1] = Menu_Cursor_X[0] = Menu_Cursor_X[1] = Menu_Cursor_Move = 0;
     Connect_Status = 0;
+    Menu_Page = Menu_Page_Buff = Menu_Max = Page_Max = 0;
     Pause_Hit_Marks = 0;
     // The players' characters, the walking creatures' sides, the wipe and
     // the camera stop.

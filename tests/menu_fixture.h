@@ -1,6 +1,10 @@
 #pragma once
 // The menus worked with the pads from the title on, in the real frame loop.
+#include <algorithm>
+#include <cstring>
+
 #include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/sound/sound_code.h"
 #include "flow_fixture.h"
 
 namespace menu_fixture {
@@ -12,6 +16,8 @@ inline constexpr u16 kPadDown = 0x2;
 inline constexpr u16 kPadLeft = 0x4;
 inline constexpr u16 kPadRight = 0x8;
 inline constexpr u16 kPadCircle = 0x20;  // the menus' cancel
+inline constexpr u16 kPadR2 = 0x40;
+inline constexpr u16 kPadR1 = 0x400;
 
 class MenuTest : public GameFlowTest {
 protected:
@@ -19,6 +25,21 @@ protected:
     // True once the page's input step takes input.
     bool takesInput(u8 page) {
         return menu().r_no[0] == 0 && menu().r_no[1] == page && menu().r_no[2] == 3 && Menu_Cursor_Move <= 0;
+    }
+    // True once a rule or extra-option page's input step takes input.
+    bool onRulePage(u8 page) { return menu().r_no[0] == 0 && menu().r_no[1] == page && menu().r_no[2] == 4; }
+    // Page `page` of the rule or extra-option page `r_page` built anew
+    // and taking input.
+    bool rebuiltOn(u8 r_page, s8 page) {
+        Menu_Page = page;
+        menu().r_no[2] = 1;
+        menu().timer = 5;
+        return until([this, r_page] { return onRulePage(r_page); }, 60) && Menu_Page_Buff == page;
+    }
+    // The sound history emptied, and whether `code` was asked for since.
+    static void forgetSounds() { std::memset(sdeb, 0, sizeof sdeb); }
+    static bool soundAsked(u16 code) {
+        return std::any_of(std::begin(sdeb), std::end(sdeb), [code](const SDEB_RECORD& r) { return r.vx9code == code; });
     }
     // A press on one pad, then its release.
     void press(int pad, u16 bits) {

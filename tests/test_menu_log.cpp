@@ -20,6 +20,7 @@ protected:
         hostSetTestOptions({{"menu-log", ""}});
         hostTakeTestOutput();
         IO_Result = 0;
+        Menu_Cursor_Y[0] = Menu_Cursor_Y[1] = 0;  // the routine line shows them
     }
     void TearDown() override {
         hostSetTestOptions({});

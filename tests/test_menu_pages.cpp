@@ -197,7 +197,7 @@ TEST_F(MenuPages, ReplayWithoutAReplayOnTheCardGoesBackToTheModeMenu) {
 // The pages not built yet leave on cancel as their own cancel does.
 TEST_F(MenuPages, PendingPagesGoBackWhereTheirCancelLeads) {
     boot();
-    const std::pair<u8, u8> back[] = {{5, 1}, {10, 7}, {11, 7}, {12, 7}, {13, 7}, {14, 7}, {18, 5}, {19, 5}, {20, 5}};
+    const std::pair<u8, u8> back[] = {{10, 7}, {11, 7}, {12, 7}, {13, 7}, {19, 5}, {20, 5}};
     for (const auto& [page, to] : back) {
         _TASK& t = menu();
         cpReadyTask(kMenuSlot, Menu_Task);

@@ -1,6 +1,7 @@
 // The menu value letters: the button column's slide and count-off, the
 // values following the settings while they rest, the screen-adjust formats,
-// the music-test line and the refusals.
+// the music-test line and the refusals; the rule pages' names, values and
+// selector marks, which show at once and follow the settings.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -16,6 +17,10 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/screen_effects/eff18.h"
+#include "Source/Game/screen_effects/eff40.h"
+#include "Source/Game/screen_effects/eff51.h"
+#include "Source/Game/screen_effects/effC4.h"
 #include "Source/Game/screen_effects/value_letters.h"
 #include "effect_lists.h"
 #include "sheet_fixture.h"
@@ -264,8 +269,62 @@ TEST_F(MenuValueWidgets, SpawnersRefuseWithoutTakingAWork) {
         {"64 text kind", false, [] { return effect_64_init(80, 0, 2, 16, 0, kNarrow, 0, 0, 0); }},
         {"A8 place", false, [] { return effect_A8_init(0, 80, 0, 2, 5, kNarrow, 4); }},
         {"A8 owner", false, [] { return effect_A8_init(0, 80, 0, 4, 5, kNarrow, 0); }},
+        {"18 full", true, [] { return effect_18_init(0, 0, 0, 2); }},
+        {"18 a help message", false, [] { return effect_18_init(1, 0, 0, 2); }},
+        {"18 a row past the page's rules", false, [] { return effect_18_init(10 * 12 + 0, 0, 0, 2); }},
+        {"51 row", false, [] { return effect_51_init(7, 7, 2); }},
+        {"C4 kind", false, [] { return effect_C4_init(2, 0, 0, 2); }},
+        {"C4 a row past page 0's options", false, [] { return effect_C4_init(0, 7, 7, 2); }},
+        {"40 mark kind", false, [] { return effect_40_init(0, 4, 72, 0, 2, 1); }},
     };
     expectRefusals(cases);
+}
+
+// The rule pages' widgets need no command: JUMP's name and value on row 2
+// of rule page 2, lit on the cursor's row, the value following set 1 and
+// changing palette off its default; an extra option's value from set 1;
+// the selector's words with the word of its value lit on the selector row.
+TEST_F(MenuValueWidgets, RulePageWidgetsShowAtOnceAndFollowTheSettings) {
+    const _SYSTEM_DIR dir = system_dir[1];
+    const _SAVE_W set1 = save_w[1];
+    Menu_Page_Buff = 2;
+    Menu_Max = 5;
+    system_dir[1] = Dir_Default_Data;
+    save_w[1].extra_option.contents[2][0] = 4;
+    system_dir[1].contents[2][5] = 2;
+    ASSERT_EQ(effect_18_init(2 * 12 + 2 * 2, 2, 0, 2), 0);
+    ASSERT_EQ(effect_51_init(2, 2, 2), 0);
+    ASSERT_EQ(effect_C4_init(1, 0, 0, 2), 0);
+    ASSERT_EQ(effect_40_init(0, 0, 72, 0, 2, 1), 0);
+    ASSERT_EQ(effect_40_init(0, 2, 74, 0, 2, 0), 0);
+    Menu_Cursor_Y[0] = 2;
+    Screen s = screen();
+    expectText(s, 2, 8, "JUMP...........................", 5);
+    expectText(s, 36, 8, "ON", 5);
+    expectText(s, 32, 4, "S#####L", 9);
+    expectText(s, 17, 14, "PREV", 9);
+    WORK* value = firstOf(4, 51);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->position_y, 184 - 2 * 18);
+    EXPECT_EQ(reinterpret_cast<const EFF_WORK_CONN*>(value)->conn[0].col, 0);
+    system_dir[1].contents[2][2] = 0;
+    Menu_Cursor_Y[0] = 5;
+    s = screen();
+    expectText(s, 2, 8, "JUMP...........................", 9);
+    expectText(s, 36, 8, "OFF", 9);
+    EXPECT_EQ(reinterpret_cast<const EFF_WORK_CONN*>(value)->conn[0].col, 24);
+    expectText(s, 17, 14, "PREV", 9);
+    expectText(s, 27, 14, "NEXT", 5);
+    WORK* exit_mark = firstOf(4, 40);
+    ASSERT_NE(exit_mark, nullptr);
+    EXPECT_EQ(exit_mark->my_clear_level, 128);
+    system_dir[1].contents[2][5] = 1;
+    s = screen();
+    expectText(s, 22, 14, "EXIT", 5);
+    EXPECT_EQ(exit_mark->my_clear_level, 0);
+    system_dir[1] = dir;
+    save_w[1] = set1;
+    Menu_Page_Buff = Menu_Max = 0;
 }
 
 }  // namespace

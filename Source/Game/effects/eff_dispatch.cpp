@@ -36,10 +36,14 @@
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/training_controllers.h"
 #include "Source/Game/presentation/win_objects.h"
+#include "Source/Game/screen_effects/eff18.h"
+#include "Source/Game/screen_effects/eff40.h"
 #include "Source/Game/screen_effects/eff45.h"
+#include "Source/Game/screen_effects/eff51.h"
 #include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/screen_effects/eff61.h"
 #include "Source/Game/screen_effects/eff66.h"
+#include "Source/Game/screen_effects/effC4.h"
 #include "Source/Game/screen_effects/value_letters.h"
 #include "Source/Game/screen_effects/vs_result_marks.h"
 #include "Source/Game/stages/companion_figure.h"
@@ -239,8 +243,13 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('K', '3')] = &effect_K3_move;
 
     // The menu widgets: cursor, message windows, titles and frame, labels,
-    // windows, value letters, the versus result's numbers and choices.
+    // windows, value letters, the versus result's numbers and choices; the
+    // rule pages' labels, values and marks.
     t[num('0', '4')] = &effect_04_move;
+    t[num('1', '8')] = &effect_18_move;
+    t[num('4', '0')] = &effect_40_move;
+    t[num('5', '1')] = &effect_51_move;
+    t[num('C', '4')] = &effect_C4_move;
     t[num('2', '3')] = &effect_23_move;
     t[num('4', '5')] = &effect_45_move;
     t[num('5', '7')] = &effect_57_move;

@@ -88,6 +88,13 @@ extern const _SYSTEM_DIR Dir_Default_Data;
 extern const s8 Dir_Menu_Max_Data[10][7];
 extern const u8 Page_Data[10];
 extern const u8 Ex_Page_Data[4];
+// The extra options' highest value per page and row (the selectors' cells
+// hold 0), each page's first help message, the row labels and the values'
+// texts (null past a row's last value).
+extern const u8 Ex_Menu_Max_Data[4][8];
+extern const u8 Ex_Account_Data[4];
+extern const char* const Ex_Title_Data[4][7];
+extern const char* const Ex_Letter_Data[4][7][17];
 extern const u8 Permission_PL_Data[20];
 extern const _CURSOR_INFOR Cursor_Start_Data[2];
 extern const u16 Convert_Data[12];

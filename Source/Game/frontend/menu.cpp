@@ -21,6 +21,7 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/button_config.h"
+#include "Source/Game/frontend/extra_option.h"
 #include "Source/Game/frontend/menu_autosave.h"
 #include "Source/Game/frontend/menu_log.h"
 #include "Source/Game/frontend/menu_shared.h"
@@ -30,6 +31,7 @@
 #include "Source/Game/frontend/screen_adjust.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/frontend/sound_test.h"
+#include "Source/Game/frontend/system_direction.h"
 #include "Source/Game/frontend/training_choice.h"
 #include "Source/Game/frontend/vs_result.h"
 #include "Source/Game/resources/MMTMCNT.h"
@@ -93,10 +95,9 @@ struct PendingPage {
 };
 
 constexpr PendingPage kPendingPages[] = {
-    {5, "SYSTEM DIRECTION", 1, Back::ModeMenu, 109},
     {13, "SAVE / LOAD", 2, Back::OptionMenu, 105},
-    {14, "EXTRA OPTION", 2, Back::OptionMenu, 115},  {18, "DIRECTION", 2, Back::Direction, 112},
-    {19, "SAVE DIRECTION", 2, Back::Direction, 112}, {20, "LOAD DIRECTION", 2, Back::Direction, 112},
+    {19, "SAVE DIRECTION", 2, Back::Direction, 112},
+    {20, "LOAD DIRECTION", 2, Back::Direction, 112},
 };
 
 const PendingPage* pendingPage(u8 page) {
@@ -170,6 +171,7 @@ void After_Title(_TASK* task) {
         case 0: Menu_Init(task); return;
         case 1: Mode_Select(task); return;
         case 4: Training_Mode(task); return;
+        case 5: System_Direction(task); return;
         case 6: loadReplayPage(task); return;
         case 7: Option_Select(task); return;
         case 8: toSelectGame(task); return;
@@ -177,8 +179,10 @@ void After_Title(_TASK* task) {
         case 10: Button_Config(task); return;
         case 11: Screen_Adjust(task); return;
         case 12: Sound_Test(task); return;
+        case 14: Extra_Option(task); return;
         case kMenuVersusResult: VS_Result(task); return;
         case 17: Save_Replay(task); return;
+        case 18: Direction_Menu(task); return;
         default: break;
     }
     if (const PendingPage* p = pendingPage(page)) pendingPageRun(task, *p);

@@ -22,6 +22,10 @@ s8 Deley_Shot_Timer[2];
 const u8 Menu_Deley_Time[6] = {15, 10, 6, 15, 15, 15};
 u8 Connect_Status;
 u8 r_no_plus;
+s8 Menu_Page;
+s8 Menu_Page_Buff;
+s8 Menu_Max;
+s8 Page_Max;
 
 void Setup_Pad_or_Stick() {
     for (int s = 0; s < 2; ++s) {

@@ -24,6 +24,13 @@ extern const u8 Menu_Deley_Time[6];
 // 1 while both ports hold a controller.
 extern u8 Connect_Status;
 extern u8 r_no_plus;
+// The rule and extra-option pages: the page shown, the page being built,
+// the selector's row (the page's count of rows above it) and the last page
+// offered.
+extern s8 Menu_Page;
+extern s8 Menu_Page_Buff;
+extern s8 Menu_Max;
+extern s8 Page_Max;
 
 // Copies the menu pad words from PLsw.
 void Setup_Pad_or_Stick();

@@ -17,6 +17,17 @@ const char* const msgMenuTbl[1][kMessageLines] = {
     {"OK to quit without saving the system data?", "", "               :OK     :CANCEL"},
 };
 
+const char* const msgSysDirSelectorTbl[kSelectorHelps] = {
+    "Return to the previous page.", "Exit this mode and return to the Menu Screen.", "Proceed to the next page."};
+
+s16 Message_Line_Count(u8 kind, u8 message) {
+    if (kind != kMenuMessageKind || message != 0) return 1;
+    s16 n = 0;
+    for (const char* line : msgMenuTbl[0])
+        if (line[0] != '\0') ++n;
+    return n;
+}
+
 namespace {
 constexpr s16 kMessageKind = 45, kLetterColour = 428, kMessageFont = 12;
 constexpr u16 kFirstRow = 21, kColumns = 48;
@@ -67,7 +78,10 @@ void draw(const WORK* wk) {
     }
     char line[24];
     std::snprintf(line, sizeof line, "MESSAGE %u:%u", kind, message);
-    SSPutStr2(static_cast<u16>((kColumns - std::strlen(line)) / 2), kFirstRow, kWidgetUnlit, line);
+    const bool selector_help =
+        kind == kSysDirMessageKind && message >= kFirstSelectorHelp && message < kFirstSelectorHelp + kSelectorHelps;
+    const char* text = selector_help ? msgSysDirSelectorTbl[message - kFirstSelectorHelp] : line;
+    SSPutStr2(static_cast<u16>((kColumns - std::strlen(text)) / 2), kFirstRow, kWidgetUnlit, text);
 }
 }  // namespace
 

@@ -27,6 +27,14 @@ enum MessageOrder : u8 { kMessageShow = 0, kMessageChange = 1, kMessageHide = 2,
 // The menu messages (kind 5) the stand-in knows: three lines each.
 constexpr s16 kMenuMessageKind = 5, kMessageLines = 3;
 extern const char* const msgMenuTbl[1][kMessageLines];
+// The system-direction messages (kind 3): the page selector's helps 116 to
+// 118 are the ones the stand-in knows.
+constexpr s16 kSysDirMessageKind = 3, kFirstSelectorHelp = 116, kSelectorHelps = 3;
+extern const char* const msgSysDirSelectorTbl[kSelectorHelps];
+
+// The lines of message `message` of table `kind`: 1 for every message the
+// stand-in does not know.
+s16 Message_Line_Count(u8 kind, u8 message);
 
 // The window over slot `id` on layer `sync_bg` of owner `master_player`:
 // hidden at first, the slot's shown message none. 0, or -1 when no work

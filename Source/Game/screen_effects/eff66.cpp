@@ -1,5 +1,7 @@
 #include "Source/Game/screen_effects/eff66.h"
 
+#include <cstdio>
+
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/eff_work.h"
@@ -31,6 +33,10 @@ constexpr s16 Slide_Pos_Data_66[2][3] = {{-24, 12, 70}, {168, 12, 70}};
 // layer's camera, at the sliding windows' priority.
 constexpr s16 kPlacePriority = 70;
 constexpr s16 kPulseStep = 8, kPulseTop = 128, kFlashLast = 13;
+// The rule and extra-option pages' page number (picture 64, the number in
+// the second picture): the stand-in writes "PAGE n" at the title's line.
+constexpr s16 kPageNumberPicture = 64;
+constexpr u16 kPageColumn = 36, kPageRow = 1;
 
 u16 optionOf(const WORK* wk) { return static_cast<u16>(eff(wk).master_priority); }
 bool halfObj(const WORK* wk) { return (optionOf(wk) & kHalfObj) != 0; }
@@ -109,15 +115,21 @@ void flash(WORK* wk) {
     if (wk->old_rno[0] == kFlashLast) widget_finish(wk);
 }
 
-// The stand-in of the pictures that read: the versus result's heading and
-// its win and lose plates (places 26 left, 27 right; the dimmed plates
-// read nothing).
+// The stand-in of the pictures that read: the rule pages' number, the
+// versus result's heading and its win and lose plates (places 26 left, 27
+// right; the dimmed plates read nothing).
 constexpr s16 kMenuSprites = 71;
 constexpr s16 kHeadingPicture = 9, kWinPicture = 12, kLosePicture = 13;
 constexpr u16 kHeadingCell[2] = {17, 3};
 constexpr u16 kPlateColumn[2] = {12, 30}, kPlateRow = 7;
 
 void drawPictureText(const WORK* wk) {
+    if (wk->char_index == kPageNumberPicture) {
+        char heading[16];
+        std::snprintf(heading, sizeof heading, "PAGE %d", wk->dir_step);
+        widget_put_text(wk, kPageColumn, kPageRow, true, heading, "");
+        return;
+    }
     if (wk->char_index != kMenuSprites) return;
     if (wk->dir_step == kHeadingPicture) {
         widget_put_text(wk, kHeadingCell[0], kHeadingCell[1], true, "VERSUS RESULT", "");

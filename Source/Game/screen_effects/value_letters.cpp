@@ -97,6 +97,9 @@ constexpr s16 kFixedRows = 12, kButtonRows = 8, kHeadingRow = 11;
 // The stand-in's screen-font cells: the two button columns (labels, and
 // values ten cells right), the values right of the labels, row 0 of a page.
 constexpr u16 kSideColumn[2] = {2, 26}, kValueShift = 10, kValueColumn = 32, kFirstRow = 4, kHeadingLine = 2;
+// A 64 resting left of the layer's centre (the system-direction switch)
+// stands where the labels do.
+constexpr u16 kLabelColumn = 10;
 // The music-test line by place: the hints above and on the row, the title below.
 constexpr s16 kSoundRowShift[4] = {-1, 0, 1, 0};
 constexpr s16 kSoundRows = 2 + kTrackTitles;
@@ -184,7 +187,8 @@ bool lit(const WORK* wk) {
 void drawValue(const WORK* wk) {
     const u16 row = static_cast<u16>(kFirstRow + 2 * wk->type);
     if (wk->id != kButtons) {
-        widget_put_text(wk, kValueColumn, row, lit(wk), valueString(wk, wk->dir_timer), "", '/');
+        const bool left = wk->id == kOption && Slide_Pos_Data_64[wk->dir_step][0] < 0;
+        widget_put_text(wk, left ? kLabelColumn : kValueColumn, row, lit(wk), valueString(wk, wk->dir_timer), "", '/');
         return;
     }
     const u16 side = kSideColumn[eff(wk).master_id & 1];

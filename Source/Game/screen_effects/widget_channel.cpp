@@ -7,6 +7,7 @@
 #include "Source/Game/effects/eff_work.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/resources/sc_sub.h"
+#include "Source/Game/resources/texcash.h"
 #include "Source/Game/stages/bg_work.h"
 #include "UlmSDK/ps2/flps2file.h"
 
@@ -153,6 +154,34 @@ void widget_lay_out(WORK* wk, const char* s, u16 base, const GlyphRules& rules) 
         pen = static_cast<s16>(pen + rules.advance);
     }
     c.num_of_conn = n;
+}
+
+WORK* take_shown_widget(s16 kind, s16 owner, s16 layer, s16 x, s16 y, s16 z, s16 mts) {
+    // Slot 0 is only the channel's check: these kinds read no command.
+    WORK* wk = take_widget_work(kind, 0, owner);
+    if (wk == nullptr) return nullptr;
+    constexpr s16 kLetterColour = 428;
+    wk->my_family = static_cast<s16>(layer + 1);
+    wk->my_col_code = kLetterColour;
+    wk->my_mts = mts;
+    wk->my_trans_mode = get_my_trans_mode(mts);
+    conn(wk).prio_reverse = 0;
+    wk->disp_flag = 1;
+    widget_place(wk, static_cast<s16>(widget_camera_x(wk) + x), static_cast<s16>(widget_camera_y(wk) + y), z);
+    widget_take_position(wk);
+    return wk;
+}
+
+void widget_row_highlight(WORK* wk) {
+    constexpr s16 kUnlitClear = 128;
+    wk->my_clear_level = wk->type == static_cast<u8>(Menu_Cursor_Y[0]) ? 0 : kUnlitClear;
+}
+
+void widget_lay_out_value(WORK* wk, const char* s, bool changed) {
+    constexpr s16 kChangedColour = 24;
+    widget_lay_out(wk, s ? s : "", kNarrowFont, GlyphRules{8, 8, '/', false});
+    EFF_WORK_CONN& c = conn(wk);
+    for (s16 i = 0; i < c.num_of_conn; ++i) c.conn[i].col = changed ? kChangedColour : 0;
 }
 
 void widget_put_text(const WORK* wk, u16 column, u16 row, bool lit, const char* s, const char* blanks, char drop) {

@@ -67,6 +67,16 @@ struct GlyphRules {
 void widget_lay_out(WORK* wk, const char* s, u16 base, const GlyphRules& rules);
 // The cell of a glyph base: 8 px for the narrow font 28839, else 14.
 s16 widget_cell(u16 base);
+// The rule pages' glyph kinds (18, 51, C4, 40) take no commands: a work of
+// `kind` for `owner` on layer `layer`, shown at once at the layer camera +
+// (x, y) with priority `z`, in font slot `mts`; null when none was taken.
+WORK* take_shown_widget(s16 kind, s16 owner, s16 layer, s16 x, s16 y, s16 z, s16 mts);
+// The glyph kinds' highlight: clear level 0 on the shared cursor's row,
+// else 128.
+void widget_row_highlight(WORK* wk);
+// A value text in the narrow font (8 px cells, '/' half a cell and no
+// glyph), every glyph in the changed palette (offset 24) when `changed`.
+void widget_lay_out_value(WORK* wk, const char* s, bool changed);
 // The stand-in's drawing: `s` in the screen font at cell (column, row),
 // palette 5 when lit else 9, with the bytes of `blanks` shown as spaces and
 // `drop` left out; nothing while the widget is hidden.
