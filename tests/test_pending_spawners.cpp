@@ -21,8 +21,6 @@ const Refusal kRefusals[] = {
     {"18", [](WORK*) { return effect_18_init(1, 1, 1, 1); }},
     {"51", [](WORK*) { return effect_51_init(1, 1, 1); }},
     {"C4", [](WORK*) { return effect_C4_init(1, 1, 1, 1); }},
-    {"10", [](WORK*) { return effect_10_init(1, 1, 1, 1, 1, 1, 1); }},
-    {"A3", [](WORK*) { return effect_A3_init(1, 1, 1, 1, 1, 1, 1, 1); }},
     {"40", [](WORK*) { return effect_40_init(1, 1, 1, 1, 1, 1); }},
     {"62", [](WORK* w) { return effect_62_init(w, 1); }},
     {"67", [](WORK*) { return effect_67_init(1, 1, 1, 1, 1, 1, 1, 1); }},

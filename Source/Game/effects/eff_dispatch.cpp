@@ -36,10 +36,12 @@
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/training_controllers.h"
 #include "Source/Game/presentation/win_objects.h"
+#include "Source/Game/screen_effects/eff10.h"
 #include "Source/Game/screen_effects/eff45.h"
 #include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/screen_effects/eff61.h"
 #include "Source/Game/screen_effects/eff66.h"
+#include "Source/Game/screen_effects/effA3.h"
 #include "Source/Game/screen_effects/value_letters.h"
 #include "Source/Game/stages/companion_figure.h"
 #include "Source/Game/stages/crows_flicker.h"
@@ -238,8 +240,9 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('K', '3')] = &effect_K3_move;
 
     // The menu widgets: cursor, message windows, titles and frame, labels,
-    // windows, value letters.
+    // windows, value letters, the pause's and training's font labels.
     t[num('0', '4')] = &effect_04_move;
+    t[num('1', '0')] = &effect_10_move;
     t[num('2', '3')] = &effect_23_move;
     t[num('4', '5')] = &effect_45_move;
     t[num('5', '7')] = &effect_57_move;
@@ -247,6 +250,7 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('6', '3')] = &effect_63_move;
     t[num('6', '4')] = &effect_64_move;
     t[num('6', '6')] = &effect_66_move;
+    t[num('A', '3')] = &effect_A3_move;
     t[num('A', '8')] = &effect_A8_move;
 
     return t;

@@ -5,8 +5,6 @@
 s32 effect_18_init(s16, s16, s16, s16) { return effect_not_built(18); }
 s32 effect_51_init(s16, s16, s16) { return effect_not_built(51); }
 s32 effect_C4_init(s16, s16, s16, s16) { return effect_not_built(124); }
-s32 effect_10_init(s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(10); }
-s32 effect_A3_init(s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(103); }
 s32 effect_40_init(s16, s16, s16, s16, s16, s16) { return effect_not_built(40); }
 s32 effect_62_init(WORK*, s16) { return effect_not_built(62); }
 s32 effect_67_init(s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(67); }

@@ -7,14 +7,10 @@
 struct WORK;
 
 // Menu item names and font texts: system-direction messages and values,
-// extra-option rows, text labels, training labels.
+// extra-option rows.
 s32 effect_18_init(s16 disp_index, s16 cursor_id, s16 sync_bg, s16 master_player);
 s32 effect_51_init(s16 letter_type, s16 cursor_index, s16 master_player);
 s32 effect_C4_init(s16 id, s16 letter_type, s16 cursor_index, s16 master_player);
-s32 effect_10_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_type, s16 pos_x,
-                   s16 pos_y);
-s32 effect_A3_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_type, s16 pos_x,
-                   s16 pos_y, s16 buff);
 // The page selector's marks.
 s32 effect_40_init(s16 id, s16 type, s16 char_ix, s16 sync_bg, s16 master_player,
                    s16 master_priority);
