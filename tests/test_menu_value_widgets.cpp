@@ -17,9 +17,13 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/flow/reset.h"
+#include "Source/Game/frontend/training.h"
+#include "Source/Game/screen_effects/eff10.h"
 #include "Source/Game/screen_effects/eff18.h"
 #include "Source/Game/screen_effects/eff40.h"
 #include "Source/Game/screen_effects/eff51.h"
+#include "Source/Game/screen_effects/effA3.h"
 #include "Source/Game/screen_effects/effC4.h"
 #include "Source/Game/screen_effects/value_letters.h"
 #include "effect_lists.h"
@@ -254,6 +258,71 @@ TEST_F(MenuValueWidgets, MusicTestLineShowsTheTrackOnlyOnItsRow) {
         if (wk->dir_old == 123) EXPECT_EQ(wk->position_x, -28);  // "TRACK 67": last glyph at 56
 }
 
+// The pause's font labels: the option work's value of their row in their
+// cursor's colour, the pad button's picture; frozen, not even dying, while
+// the game is paused with the menu up.
+TEST_F(MenuValueWidgets, FontLabelsFollowTheirCursorAndTheOptionWork) {
+    ASSERT_EQ(effect_10_init(1, 2, 3, 0, 3, 25, 11), 0);  // pad 1's button 4
+    ASSERT_EQ(effect_10_init(0, 0, 2, 2, 3, 22, 16), 0);  // EXIT on cursor 0's row 2
+    ASSERT_EQ(effect_10_init(0, 5, 4, 4, 3, 6, 13), 0);   // button picture 4
+    Convert_Buff[1][1][3] = 4;
+    Menu_Cursor_Y[0] = 2;
+    Menu_Cursor_Y[1] = 0;
+    Screen s = screen();
+    expectText(s, 25, 11, "M.KICK", 9);
+    expectText(s, 22, 16, "EXIT", 5);
+    Convert_Buff[1][1][3] = 11;
+    Menu_Cursor_Y[1] = 3;
+    expectText(screen(), 25, 11, "NONE", 5);
+    bool picture = false;
+    for (const Quad& q : drawn([] { move_effect_work(4); }))
+        if (q.x0() == 42.0f && q.y0() == 99.0f && q.x1() == 64.0f && q.y1() == 116.0f) picture = true;
+    EXPECT_TRUE(picture);
+    Game_pause = kGamePaused;
+    Pause_Down = 0;
+    Menu_Suicide[3] = 1;
+    EXPECT_TRUE(screen().blank());
+    EXPECT_EQ(countOf(4, 10), 3);
+    Pause_Down = 1;
+    step();
+    EXPECT_EQ(countOf(4, 10), 0);
+    Game_pause = Pause_Down = 0;
+    Menu_Suicide[3] = 0;
+}
+
+// The replay's end message at its pixels, 1.4 times the font's size in the
+// heading palette; a value kind reads the training settings the menus
+// edit, and REPLAY is grey until a recording exists.
+TEST_F(MenuValueWidgets, TrainingLabelsDrawEnlargedAtTheirPixels) {
+    struct Line {
+        s16 kind, row, text, x, y, page;
+        const char* first;  // the first glyph
+        size_t glyphs;
+        f32 size;
+        u32 colour;
+    };
+    Training[2].option(8 + 4 + 1) = 1;  // player 1's page 1 row 1
+    Record_Data_Tr = 0;
+    const Line lines[] = {
+        {22, 99, 0, 130, 72, 1, "R", 11, 11.2f, 0xFFFFFFFF},   // "REPLAY DATA"
+        {22, 99, 1, 136, 88, 1, "F", 9, 11.2f, 0xFFFFFFFF},    // "FINISHED$!": the gap draws nothing
+        {19, 1, 0, 40, 100, 1, "O", 2, 9.6f, 0xFFFFFFFF},      // kind 19's "ON" from the setting
+        {0, 2, 2, 120, 130, 0, "R", 6, 9.6f, 0xFF888888},      // REPLAY, greyed
+    };
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.first);
+        effect_work_init();
+        ASSERT_EQ(effect_A3_init(l.kind == 19 ? 1 : 0, l.kind, l.row, l.text, 3, l.x, l.y, l.page), 0);
+        const std::vector<Quad> q = drawn([] { move_effect_work(4); });
+        ASSERT_EQ(q.size(), l.glyphs);
+        EXPECT_FLOAT_EQ(q[0].x0(), l.x);
+        EXPECT_FLOAT_EQ(q[0].y0(), l.y);
+        EXPECT_NEAR(q[0].x1() - q[0].x0(), l.size, 1e-3);
+        EXPECT_EQ(q[0].col, l.colour);
+    }
+    Training[2] = {};
+}
+
 // A full pool, or an argument outside its table: -1 and no work taken.
 TEST_F(MenuValueWidgets, SpawnersRefuseWithoutTakingAWork) {
     const SpawnRefusal cases[] = {
@@ -269,13 +338,21 @@ TEST_F(MenuValueWidgets, SpawnersRefuseWithoutTakingAWork) {
         {"64 text kind", false, [] { return effect_64_init(80, 0, 2, 16, 0, kNarrow, 0, 0, 0); }},
         {"A8 place", false, [] { return effect_A8_init(0, 80, 0, 2, 5, kNarrow, 4); }},
         {"A8 owner", false, [] { return effect_A8_init(0, 80, 0, 4, 5, kNarrow, 0); }},
-        {"18 full", true, [] { return effect_18_init(0, 0, 0, 2); }},
+        {"10 full", true, [] { return effect_10_init(0, 0, 0, 0, 0, 20, 12); }},
+        {"10 group", false, [] { return effect_10_init(0, 8, 0, 0, 0, 20, 12); }},
+        {"10 text", false, [] { return effect_10_init(0, 1, 0, 2, 0, 20, 12); }},
+        {"10 value row", false, [] { return effect_10_init(0, 2, 12, 0, 0, 20, 12); }},
         {"18 a help message", false, [] { return effect_18_init(1, 0, 0, 2); }},
         {"18 a row past the page's rules", false, [] { return effect_18_init(10 * 12 + 0, 0, 0, 2); }},
-        {"51 row", false, [] { return effect_51_init(7, 7, 2); }},
-        {"C4 kind", false, [] { return effect_C4_init(2, 0, 0, 2); }},
-        {"C4 a row past page 0's options", false, [] { return effect_C4_init(0, 7, 7, 2); }},
+        {"18 full", true, [] { return effect_18_init(0, 0, 0, 2); }},
         {"40 mark kind", false, [] { return effect_40_init(0, 4, 72, 0, 2, 1); }},
+        {"51 row", false, [] { return effect_51_init(7, 7, 2); }},
+        {"A3 full", true, [] { return effect_A3_init(1, 22, 99, 0, 3, 130, 72, 1); }},
+        {"A3 kind", false, [] { return effect_A3_init(1, 23, 99, 0, 3, 130, 72, 1); }},
+        {"A3 text", false, [] { return effect_A3_init(1, 22, 99, 2, 3, 130, 72, 1); }},
+        {"A3 value row", false, [] { return effect_A3_init(0, 2, 4, 0, 3, 130, 72, 0); }},
+        {"C4 a row past page 0's options", false, [] { return effect_C4_init(0, 7, 7, 2); }},
+        {"C4 kind", false, [] { return effect_C4_init(2, 0, 0, 2); }},
     };
     expectRefusals(cases);
 }

@@ -18,8 +18,6 @@ struct Refusal {
 
 const Refusal kRefusals[] = {
     // Screen widgets.
-    {"10", [](WORK*) { return effect_10_init(1, 1, 1, 1, 1, 1, 1); }},
-    {"A3", [](WORK*) { return effect_A3_init(1, 1, 1, 1, 1, 1, 1, 1); }},
     {"62", [](WORK* w) { return effect_62_init(w, 1); }},
     {"67", [](WORK*) { return effect_67_init(1, 1, 1, 1, 1, 1, 1, 1); }},
     {"70", [](WORK*) { return effect_70_init(1); }},

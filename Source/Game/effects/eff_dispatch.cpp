@@ -36,6 +36,7 @@
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/training_controllers.h"
 #include "Source/Game/presentation/win_objects.h"
+#include "Source/Game/screen_effects/eff10.h"
 #include "Source/Game/screen_effects/eff18.h"
 #include "Source/Game/screen_effects/eff40.h"
 #include "Source/Game/screen_effects/eff45.h"
@@ -43,6 +44,7 @@
 #include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/screen_effects/eff61.h"
 #include "Source/Game/screen_effects/eff66.h"
+#include "Source/Game/screen_effects/effA3.h"
 #include "Source/Game/screen_effects/effC4.h"
 #include "Source/Game/screen_effects/value_letters.h"
 #include "Source/Game/screen_effects/vs_result_marks.h"
@@ -243,9 +245,11 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('K', '3')] = &effect_K3_move;
 
     // The menu widgets: cursor, message windows, titles and frame, labels,
-    // windows, value letters, the versus result's numbers and choices; the
     // rule pages' labels, values and marks.
+    // windows, value letters, the pause's and training's font labels.
+    // windows, value letters, the versus result's numbers and choices; the
     t[num('0', '4')] = &effect_04_move;
+    t[num('1', '0')] = &effect_10_move;
     t[num('1', '8')] = &effect_18_move;
     t[num('4', '0')] = &effect_40_move;
     t[num('5', '1')] = &effect_51_move;
@@ -257,6 +261,7 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('6', '3')] = &effect_63_move;
     t[num('6', '4')] = &effect_64_move;
     t[num('6', '6')] = &effect_66_move;
+    t[num('A', '3')] = &effect_A3_move;
     t[num('A', '8')] = &effect_A8_move;
     t[num('A', '0')] = &effect_A0_move;
     t[num('9', '1')] = &effect_91_move;

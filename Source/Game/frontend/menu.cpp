@@ -27,6 +27,8 @@
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_select.h"
 #include "Source/Game/frontend/option_menu.h"
+#include "Source/Game/frontend/pause_menu.h"
+#include "Source/Game/frontend/replay_restart.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screen_adjust.h"
 #include "Source/Game/frontend/screens.h"
@@ -188,16 +190,6 @@ void After_Title(_TASK* task) {
     if (const PendingPage* p = pendingPage(page)) pendingPageRun(task, *p);
 }
 
-// The pause menu's first screen: a new start press of the pausing side asks
-// the pause task to end the pause.
-void pauseMenu(_TASK* task) {
-    const s16 side = Pause_ID & 1;
-    if (!Pause_Down || (PLsw[side][0] & ~PLsw[side][1] & kStartButton) == 0) return;
-    task->r_no[2] = 99;
-    Exit_Menu = 1;
-    SE_selected();
-}
-
 // After a replayed match: the menu's "EXIT", back to the mode menu.
 void afterReplay(_TASK* task) {
     Show_Screen_Name("AFTER THE REPLAY", kResultColour);
@@ -236,8 +228,8 @@ void Suspend_Menu(_TASK*) {}
 
 using MenuMode = void (*)(_TASK*);
 constexpr MenuMode Menu_Jmp_Tbl[14] = {
-    After_Title,  pauseMenu,   Suspend_Menu,    Suspend_Menu, Disp_Auto_Save, Suspend_Menu, Suspend_Menu,
-    trainingMenu, afterReplay, Disp_Auto_Save2, Suspend_Menu, Suspend_Menu,   Suspend_Menu, replayEnd,
+    After_Title,  In_Game,     Suspend_Menu,    Suspend_Menu, Disp_Auto_Save, Suspend_Menu, Suspend_Menu,
+    trainingMenu, afterReplay, Disp_Auto_Save2, Suspend_Menu, Suspend_Menu,   Reset_Replay, replayEnd,
 };
 
 }  // namespace

@@ -16,6 +16,7 @@ enum MenuStep : u8 {
     kMenuAfterReplay = 8,
     kMenuAutoSave = 9,
     kMenuTrainingWait = 10,
+    kMenuReplayRestart = 12,
     kMenuReplayEnd = 13,
 };
 // The mode menu's sub-screen (r_no[1]) for the versus result.

@@ -18,3 +18,5 @@ struct TRAINING_SETTINGS {
 };
 static_assert(sizeof(TRAINING_SETTINGS) == 16);
 extern TRAINING_SETTINGS Training[3];
+// 1 once a dummy recording exists.
+extern u8 Record_Data_Tr;

@@ -2,8 +2,6 @@
 
 #include "Source/Game/effects/pending_effects.h"
 
-s32 effect_10_init(s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(10); }
-s32 effect_A3_init(s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(103); }
 s32 effect_62_init(WORK*, s16) { return effect_not_built(62); }
 s32 effect_67_init(s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(67); }
 s32 effect_70_init(s16) { return effect_not_built(70); }

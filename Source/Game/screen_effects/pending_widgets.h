@@ -6,11 +6,6 @@
 
 struct WORK;
 
-// Menu font texts: the pause's and the training's labels.
-s32 effect_10_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_type, s16 pos_x,
-                   s16 pos_y);
-s32 effect_A3_init(s16 id, s16 type, s16 type_in_type, s16 dir_step, s16 death_type, s16 pos_x,
-                   s16 pos_y, s16 buff);
 // The band under a title.
 s32 effect_62_init(WORK* mwk, s16 id);
 // A ranking piece: label, glyph or grade emblem.

@@ -35,6 +35,18 @@ WORK* take_widget_work(s16 kind, s16 slot, s16 owner) {
     return wk;
 }
 
+WORK* take_font_label(s16 kind, s16 id, s16 type, s16 row, s16 text, s16 owner, s16 x, s16 y) {
+    WORK* wk = take_widget_work(kind, 0, owner);
+    if (wk == nullptr) return nullptr;
+    eff(wk).master_id = id;
+    eff(wk).master_priority = row;
+    wk->type = static_cast<u8>(type);
+    wk->cg_type = static_cast<u8>(text);
+    widget_place(wk, x, y, 0);
+    wk->disp_flag = 1;
+    return wk;
+}
+
 u8 Check_Die_61(const WORK* wk) { return Menu_Suicide[eff(wk).master_player & 3]; }
 
 bool widget_die_61(WORK* wk) {

@@ -16,6 +16,11 @@ constexpr u8 kWidgetLit = 5, kWidgetUnlit = 9;
 // dir_old; null when the pool is full. A slot outside 0..147 or an owner
 // outside 0..3 is logged and refused: nothing is taken.
 WORK* take_widget_work(s16 kind, s16 slot, s16 owner);
+// A font label of the pause and training menus (10, A3): it takes no
+// commands (slot 0, the channel's check only) and shows from its first
+// step at (x, y), following cursor `id`'s row `row` with text `text` of
+// string row `type`. Null when the pool is full.
+WORK* take_font_label(s16 kind, s16 id, s16 type, s16 row, s16 text, s16 owner, s16 x, s16 y);
 // The owner's kill flag.
 u8 Check_Die_61(const WORK* wk);
 // Frees the work when its owner's kill flag is set; true then.
