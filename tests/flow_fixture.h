@@ -119,7 +119,9 @@ protected:
             ASSERT_TRUE(until([] { return task[3].r_no[1] == 1 && task[3].r_no[2] == 3 && Menu_Cursor_Move <= 0; }, 200));
             frame(0, kPadCross);
         }
-        for (int i = 0; i < 600 && !(G_No[1] == 2 && G_No[2] == 1); ++i) {
+        // A playback first shows the versus screen until its tune has
+        // played.
+        for (int i = 0; i < 900 && !(G_No[1] == 2 && G_No[2] == 1); ++i) {
             frame();
             note();
         }

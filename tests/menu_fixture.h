@@ -55,6 +55,13 @@ protected:
         pressStart(0);
         ASSERT_TRUE(until([this] { return takesInput(1); }, 200));
     }
+    // On to the option menu's first input frame.
+    void toOptionMenu() {
+        toModeMenu();
+        for (int i = 0; i < 5; ++i) press(0, kPadDown);
+        press(0, kPadCross);
+        ASSERT_TRUE(until([this] { return takesInput(7); }, 80));
+    }
 };
 
 }  // namespace menu_fixture

@@ -2,8 +2,6 @@
 // the pads from the title on, in the real frame loop.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -178,26 +176,10 @@ TEST_F(MenuPages, TrainingChoiceMakesTheDecidingSideTheTrainingPlayer) {
     EXPECT_EQ(Operator_Status[1], 1);
 }
 
-TEST_F(MenuPages, ReplayWithoutAReplayOnTheCardGoesBackToTheModeMenu) {
-    toModeMenu();
-    for (int i = 0; i < 4; ++i) press(0, kPadDown);
-    press(0, kPadCross);
-    ASSERT_TRUE(until([this] { return menu().r_no[1] == 6; }, 40));
-    frame();
-    EXPECT_EQ(menu().condition, TASK_RUNNING);
-    EXPECT_EQ(menu().r_no[1], 1);
-    EXPECT_EQ(menu().r_no[2], 0);
-    std::ifstream in(save() / "ulmout.txt", std::ios::binary);
-    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(log.find("mode menu: no whole replay file on the card to play back"), std::string::npos);
-    ASSERT_TRUE(until([this] { return takesInput(1); }, 80));
-    EXPECT_EQ(Menu_Cursor_Y[0], 4);
-}
-
 // The pages not built yet leave on cancel as their own cancel does.
 TEST_F(MenuPages, PendingPagesGoBackWhereTheirCancelLeads) {
     boot();
-    const std::pair<u8, u8> back[] = {{10, 7}, {11, 7}, {12, 7}, {13, 7}, {19, 5}, {20, 5}};
+    const std::pair<u8, u8> back[] = {{10, 7}, {11, 7}, {12, 7}};
     for (const auto& [page, to] : back) {
         _TASK& t = menu();
         cpReadyTask(kMenuSlot, Menu_Task);

@@ -532,3 +532,40 @@ TEST_F(MusicServerTest, Tune51EndsWithin200Frames) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a screen waiting for a tune's end sees: the tune played to its end,
+// or one that cannot play, which must not keep it waiting.
+TEST_F(MusicServerTest, ATuneThatCannotPlayCountsAsEnded) {
+    post(4, 0, 51);
+    EXPECT_EQ(bgm_tune_over(), 0);  // the request waits
+    frame();
+    EXPECT_EQ(bgm_tune_over(), 0);  // it plays
+    int f = 1;
+    while (!bgm_tune_over() && f < 400) frame(), ++f;
+    EXPECT_EQ(status(), ADXT_STAT_PLAYEND);
+    EXPECT_LE(f, 200);
+    // A tune the set lacks is dropped while another one plays on.
+    sys_w.bgm_type = 1;
+    post(4, 0, 1);
+    frames(2);
+    ASSERT_EQ(status(), ADXT_STAT_PLAYING);
+    EXPECT_EQ(bgm_tune_over(), 0);
+    post(4, 0, 3);
+    frame();
+    EXPECT_EQ(status(), ADXT_STAT_PLAYING);
+    EXPECT_EQ(bgm_tune_over(), 1);
+    // A stopped player, and no music at all.
+    SsBgmOff();
+    frame();
+    EXPECT_EQ(bgm_tune_over(), 1);
+    post(4, 0, 1);
+    frames(2);
+    ASSERT_EQ(bgm_tune_over(), 0);
+    system_init_level &= ~2;
+    EXPECT_EQ(bgm_tune_over(), 1);
+    system_init_level |= 2;
+}
+
+}  // namespace

@@ -15,12 +15,6 @@ using namespace menu_fixture;
 
 class OptionMenu : public MenuTest {
 protected:
-    void toOptionMenu() {
-        toModeMenu();
-        for (int i = 0; i < 5; ++i) press(0, kPadDown);
-        press(0, kPadCross);
-        ASSERT_TRUE(until([this] { return takesInput(7); }, 80));
-    }
     void toGameOptions() {
         toOptionMenu();
         press(0, kPadCross);

@@ -25,3 +25,9 @@ std::optional<std::vector<u8>> hostCardRead(const std::string& name) {
     if (in.bad()) return std::nullopt;
     return bytes;
 }
+
+bool hostCardUsable() {
+    std::error_code ec;
+    const std::filesystem::path folder = cardPath("").parent_path();
+    return std::filesystem::is_directory(folder, ec) || std::filesystem::is_directory(folder.parent_path(), ec);
+}

@@ -11,3 +11,6 @@
 bool hostCardWrite(const std::string& name, const std::vector<u8>& bytes);
 // Nothing when there is no such file or it cannot be read.
 std::optional<std::vector<u8>> hostCardRead(const std::string& name);
+// True while the card folder exists or its save directory does, so that
+// it can be made.
+bool hostCardUsable();

@@ -32,6 +32,7 @@
 #include "Source/Game/presentation/entrance_vehicles.h"
 #include "Source/Game/presentation/judges.h"
 #include "Source/Game/presentation/round_call.h"
+#include "Source/Game/presentation/round_objects.h"
 #include "Source/Game/presentation/tally_displays.h"
 #include "Source/Game/presentation/special_finishes.h"
 #include "Source/Game/presentation/training_controllers.h"
@@ -257,6 +258,7 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('2', '3')] = &effect_23_move;
     t[num('4', '5')] = &effect_45_move;
     t[num('5', '7')] = &effect_57_move;
+    t[num('5', '8')] = &effect_58_move;
     t[num('6', '1')] = &effect_61_move;
     t[num('6', '3')] = &effect_63_move;
     t[num('6', '4')] = &effect_64_move;

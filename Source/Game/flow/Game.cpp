@@ -598,12 +598,7 @@ void Game01() {
         default:
             Select_Player();
             if (Switch_Screen(0) == 0) break;
-            Game01_Sub();
-            Cover_Timer = 5;
-            appear_type = 1;
-            set_hitmark_color();
-            Purge_texcash_of_list(3);
-            Make_texcash_of_list(3);
+            Fight_Entry_Setup();
             if (Demo_Flag) {
                 Set_G_No(2, 0, 0);
                 Set_E_No(4, 0, 0, 0);
@@ -618,6 +613,15 @@ void Game01() {
             break;
     }
     BG_move();
+}
+
+void Fight_Entry_Setup() {
+    Game01_Sub();
+    Cover_Timer = 5;
+    appear_type = 1;
+    set_hitmark_color();
+    Purge_texcash_of_list(3);
+    Make_texcash_of_list(3);
 }
 
 void Game01_Sub() {

@@ -86,5 +86,9 @@ void Loop_Demo_Sub();
 void Before_Select_Sub();
 // The head-up display and match counters reset before a fight.
 void Game01_Sub();
+// Into a fight from the screen before it: Game01_Sub, the covered phase of
+// 5 steps, the first round's entrance, the hit marks' colours and the
+// fight's texture caches.
+void Fight_Entry_Setup();
 // The title-after-start time-out.
 void Check_Back_Demo();

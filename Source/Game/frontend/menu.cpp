@@ -8,19 +8,17 @@
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/effects/eff_order.h"
-#include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/PulPul.h"
 #include "Source/Game/flow/SYS_sub.h"
-#include "Source/Game/flow/SysDir.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/key_convert.h"
-#include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/button_config.h"
+#include "Source/Game/frontend/card_pages.h"
 #include "Source/Game/frontend/extra_option.h"
 #include "Source/Game/frontend/menu_autosave.h"
 #include "Source/Game/frontend/menu_log.h"
@@ -28,7 +26,9 @@
 #include "Source/Game/frontend/mode_select.h"
 #include "Source/Game/frontend/option_menu.h"
 #include "Source/Game/frontend/pause_menu.h"
+#include "Source/Game/frontend/replay_load.h"
 #include "Source/Game/frontend/replay_restart.h"
+#include "Source/Game/frontend/save_load.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screen_adjust.h"
 #include "Source/Game/frontend/screens.h"
@@ -36,9 +36,6 @@
 #include "Source/Game/frontend/system_direction.h"
 #include "Source/Game/frontend/training_choice.h"
 #include "Source/Game/frontend/vs_result.h"
-#include "Source/Game/resources/MMTMCNT.h"
-#include "Source/Game/resources/color3rd.h"
-#include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/resources/texgroup.h"
 #include "Source/Game/rules/rules.h"
@@ -47,16 +44,13 @@
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/Game/stages/bg_etc.h"
 #include "Source/Game/stages/bg_family.h"
-#include "Source/Game/stages/bg_work.h"
 #include "Source/PS2/mc/save_screen.h"
 #include "UlmSDK/ps2/flps2debug.h"
-#include "UlmSDK/ps2/flps2file.h"
 
 u8 M_No[4];
 
 namespace {
 
-constexpr u8 kReplaySet = 3;
 // The frame of a life of the task on which the test option decides.
 constexpr u64 kForcedModeFrame = 90;
 
@@ -78,116 +72,28 @@ void lifeEnded() {
         Menu_Log_End();
 }
 
-void showPageName(const char* name) {
-    if (No_Trans) return;
-    constexpr s32 kColumns = 64;
-    const s32 len = static_cast<s32>(std::strlen(name));
-    flPrintL((kColumns - len) / 2, 12, "%s", name);
-}
-
-// The pages not built yet: each shows its name and leaves on decide or
-// cancel by the way its cancel leaves.
-enum class Back : u8 { ModeMenu, OptionMenu, Direction };
-struct PendingPage {
-    u8 page;
-    const char* name;
-    u8 level;  // 1 the pages under the mode menu, 2 those under them
-    Back back;
-    u8 title_slot;
-};
-
-constexpr PendingPage kPendingPages[] = {
-    {13, "SAVE / LOAD", 2, Back::OptionMenu, 105},
-    {19, "SAVE DIRECTION", 2, Back::Direction, 112},
-    {20, "LOAD DIRECTION", 2, Back::Direction, 112},
-};
-
-const PendingPage* pendingPage(u8 page) {
-    for (const PendingPage& p : kPendingPages)
-        if (p.page == page) return &p;
-    return nullptr;
-}
-
-void pendingPageLeave(_TASK* task, const PendingPage& page) {
-    Order[page.title_slot] = 4;
-    Order_Timer[page.title_slot] = 4;
-    switch (page.back) {
-        case Back::ModeMenu: Leave_To_Mode_Menu(task); break;
-        case Back::OptionMenu: Return_Option_Mode_Sub(task); break;
-        case Back::Direction:
-            Menu_Suicide[0] = Menu_Suicide[1] = 0;
-            Menu_Suicide[2] = 1;
-            task->r_no[1] = 5;
-            task->r_no[2] = task->r_no[3] = 0;
-            task->free[0] = 0;
-            break;
-    }
-}
-
-void pendingPageRun(_TASK* task, const PendingPage& page) {
-    switch (task->r_no[2]) {
-        case 0:
-            if (page.level == 1) {
-                Menu_in_Sub(task);
-            } else {
-                Menu_Sub_Page_In(task);
-            }
-            break;
-        case 1: Menu_Sub_case1(task); break;
-        case 2: Menu_Fade_In_Sub(task); break;
-        default:
-            Poll_Shared_Cursor(0, 0xFF);
-            if (IO_Result != 0x100 && IO_Result != 0x200) break;
-            SE_selected();
-            pendingPageLeave(task, page);
-            return;
-    }
-    showPageName(page.name);
-}
-
-// The replay page, all at once: the card's replay file is read and its
-// playback starts.
-void loadReplayPage(_TASK* task) {
-    const bool forced = hostTestOption("mode-menu").value_or("") == "replay";
-    if (!load_data_replay()) {
-        const char* reason = "mode menu: no whole replay file on the card to play back";
-        if (forced) hostFatalStop(reason);
-        flLogOut("%s", reason);
-        Order[110] = 4;
-        Order_Timer[110] = 4;
-        Leave_To_Mode_Menu(task);
-        return;
-    }
-    // The pad that works the replay's menus: the first, or the second
-    // when the first port is empty.
-    Decide_ID = Interface_Type[0] == 0 ? 1 : 0;
-    Load_Replay_Sub();
-    Set_G_No(2, 0, 0);
-    Set_E_No(4);
-    cpExitTask(kMenuSlot);
-}
-
 void After_Title(_TASK* task) {
-    const u8 page = task->r_no[1];
-    switch (page) {
+    switch (task->r_no[1]) {
         case 0: Menu_Init(task); return;
         case 1: Mode_Select(task); return;
         case 4: Training_Mode(task); return;
         case 5: System_Direction(task); return;
-        case 6: loadReplayPage(task); return;
+        case 6: Load_Replay(task); return;
         case 7: Option_Select(task); return;
         case 8: toSelectGame(task); return;
         case 9: Game_Option(task); return;
         case 10: Button_Config(task); return;
         case 11: Screen_Adjust(task); return;
         case 12: Sound_Test(task); return;
+        case 13: Memory_Card(task); return;
         case 14: Extra_Option(task); return;
         case kMenuVersusResult: VS_Result(task); return;
         case 17: Save_Replay(task); return;
         case 18: Direction_Menu(task); return;
-        default: break;
+        case 19: Save_Direction(task); return;
+        case 20: Load_Direction(task); return;
+        default: return;
     }
-    if (const PendingPage* p = pendingPage(page)) pendingPageRun(task, *p);
 }
 
 // After a replayed match: the menu's "EXIT", back to the mode menu.
@@ -297,52 +203,4 @@ void Menu_Task(_TASK* task) {
         end_pending = false;
         Menu_Log_End();
     }
-}
-
-// The playback's start, all at once: the fight that follows is the
-// recorded one, with its fighters, stage, rules and rule set.
-void Load_Replay_Sub() {
-    const _REP_GAME_INFOR& g = Replay_w.game_infor;
-    Rep_Game_Infor[10] = g;
-    cpExitTask(kEntrySlot);  // nobody breaks in during playback
-    Play_Mode = 3;
-    Play_Type = 1;
-    Mode_Type = 5;
-    Present_Mode = kReplaySet;
-    Bonus_Game_Flag = 0;
-    for (s16 side = 0; side < 2; ++side) {
-        const _PLAYER_INFOR& pi = g.player_infor[side];
-        Set_Operator(side, pi.player_type);
-        My_char[side] = pi.my_char;
-        Super_Arts[side] = pi.sa;
-        Player_Color[side] = pi.color;
-        Vital_Handicap[kReplaySet][side] = g.Vital_Handicap[side];
-    }
-    Direction_Working[kReplaySet] = g.Direction_Working;
-    bg_w.stage = g.stage;
-    bg_w.area = 0;
-    Copy_Mini_Save(save_w[kReplaySet], Replay_w.mini_save_w);
-    for (PAD_INFOR& pad : save_w[kReplaySet].Pad_Infor) pad.Vibration = 0;
-    system_dir[kReplaySet] = Replay_w.system_dir;
-    cpExitTask(kSaverSlot);
-    init_omop();
-    for (s16 side = 0; side < 2; ++side)
-        if (plw[side].wu.operator_) Sel_Arts_Complete[side] = 0xFFFF;
-    // Into the fight as from character select: the set-up before a fight
-    // (the round clock among it), its covered phase and the first round's
-    // entrance, so the playback's fight starts on the recording's frame.
-    Game01_Sub();
-    Cover_Timer = 5;
-    appear_type = 1;
-    // The fight's texture caches and hit-mark colours, as for any fight.
-    set_hitmark_color();
-    Purge_texcash_of_list(3);
-    Make_texcash_of_list(3);
-    // The recorded fighters' and stage's files, as the select and versus
-    // screens queue them.
-    for (s16 side = 0; side < 2; ++side) {
-        purge_player_texture(side);
-        if (My_char[side] < 20) Push_LDREQ_Queue_Player(side, My_char[side]);
-    }
-    queue_stage_files(bg_w.stage);
 }

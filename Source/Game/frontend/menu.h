@@ -32,5 +32,3 @@ void Start_Menu(u8 step);
 // The menus' first step: page 0 of mode 0 (with the menu backdrop) and
 // step 0 of the pause menu.
 void Menu_Init(_TASK* task);
-// Sets the loaded replay up for playback and makes its match the next fight.
-void Load_Replay_Sub();

@@ -83,11 +83,11 @@ s16 Poll_Shared_Cursor(s16 max, s16 skip) {
     return 1;
 }
 
-s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows, u16 letter_type) {
+s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows, u16 letter_type, s16 layer) {
     s8 sliding = 0;
     for (s16 row = 0; row < rows; ++row) {
         const u8 slot = static_cast<u8>(80 + row);
-        if (effect_61_init(0, slot, 0, owner, static_cast<s16>(first_label + row), row, letter_type) >= 0) ++sliding;
+        if (effect_61_init(0, slot, layer, owner, static_cast<s16>(first_label + row), row, letter_type) >= 0) ++sliding;
         Order_Command(slot, 1, 4, static_cast<u8>(20 + row));
     }
     return sliding;
@@ -153,6 +153,14 @@ void Leave_To_Mode_Menu(_TASK* task) {
     Menu_Suicide[0] = 0;
     Menu_Suicide[1] = 1;
     task->r_no[1] = 1;
+    task->r_no[2] = task->r_no[3] = 0;
+    task->free[0] = 0;
+}
+
+void Leave_To_Direction_Menu(_TASK* task) {
+    Menu_Suicide[0] = Menu_Suicide[1] = 0;
+    Menu_Suicide[2] = 1;
+    task->r_no[1] = 5;
     task->r_no[2] = task->r_no[3] = 0;
     task->free[0] = 0;
 }

@@ -44,9 +44,10 @@ u16 MC_Move_Sub(u16 sw, u8 cursor, s16 max, s16 skip);
 // MC_Move_Sub on the shared cursor; the side polled last.
 s16 Poll_Shared_Cursor(s16 max, s16 skip);
 // Spawns the labels first_label.. of a page's `rows` rows for `owner`,
-// sliding in one frame apart, in the font of glyph base `letter_type`; the count of labels that will slide (a label
+// sliding in one frame apart on background layer `layer`, in the font of
+// glyph base `letter_type`; the count of labels that will slide (a label
 // the pool refused never counts itself off).
-s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows, u16 letter_type = 28743);
+s8 Spawn_Menu_Labels(s16 first_label, s16 owner, s16 rows, u16 letter_type = 28743, s16 layer = 0);
 // The page exit's fade; 1 in the frame it opens `page`, storing both sides'
 // rows at level `slot`.
 s32 Exit_Sub(_TASK* task, s16 slot, s16 page);
@@ -62,6 +63,9 @@ void Return_Option_Mode_Sub(_TASK* task);
 // Back to the mode menu, rebuilt from its first step; the page's widgets
 // (owner 1) go.
 void Leave_To_Mode_Menu(_TASK* task);
+// Back to the system-direction menu (page 5); the page's widgets (owner 2)
+// go.
+void Leave_To_Direction_Menu(_TASK* task);
 // Returns 1 in the frame a page's black hold ends.
 s32 Menu_Sub_case1(_TASK* task);
 // A page's fade-in step; on completion the input step follows.

@@ -27,6 +27,11 @@ extern s8 Fade_Half_Flag;
 
 // A tally label.
 void effect_76_init(s16 slot);
-// A scene command: kind 6 requests sound `param` after `delay` frames,
-// kind 10 shows the product logo.
-void effect_58_init(s16 kind, s16 delay, s16 param);
+// A scene command of `kind` that starts after `delay` steps (at least 1).
+// Kind 0 slides layer `param` at its own speed_x, kind 14 at bg_mvxy's
+// speed and acceleration, each to Target_BG_X + Offset_BG_X of the layer,
+// then sets bit 0 of Next_Step. The other kinds are not written yet: they
+// take no work. 0, or -1 when nothing was spawned.
+constexpr s16 kSceneSlide = 0, kSceneSharedSlide = 14;
+s32 effect_58_init(s16 kind, s16 delay, s16 param);
+void effect_58_move(WORK* wk);

@@ -4,6 +4,7 @@
 #include "Source/Game/debug/debug.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/sound/bgm_tables.h"
+#include "Source/Game/sound/sound.h"
 
 BGM_REQ bgm_req;
 BGM_EXE bgm_exe;
@@ -102,6 +103,14 @@ s32 adx_now_playing() {
 s32 adx_now_playend() {
     bgm_exe.state = static_cast<s16>(ADXT_GetStat(adxt));
     return bgm_exe.state == ADXT_STAT_PLAYEND;
+}
+
+s32 bgm_tune_over() {
+    if (!(system_init_level & 2)) return 1;
+    if (bgm_req.req) return 0;
+    if (current_bgm != bgm_exe.code) return 1;
+    // A file that cannot be read ends at once; a stopped player plays nothing more.
+    return adx_now_playend() || bgm_exe.state == ADXT_STAT_STOP;
 }
 
 s32 bgm_play_status() {

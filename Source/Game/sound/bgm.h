@@ -77,6 +77,11 @@ void SsBgmHalfVolume(s32 flag);
 s32 adx_now_playing();
 // 1 at the play's end (status 5), kept likewise.
 s32 adx_now_playend();
+// 1 once the tune last asked for has ended, or when it cannot play and so
+// never would: the music not started, or the request dropped for a tune the
+// soundtrack set lacks (the earlier tune may play on). 0 while its request
+// waits or it plays.
+s32 bgm_tune_over();
 // 1 while a fade-out runs, else 2 while the player plays, else 0.
 s32 bgm_play_status();
 // The soundtrack set tune numbers refer to: 1 for any `sys_w`.`bgm_type`

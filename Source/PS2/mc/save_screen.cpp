@@ -8,6 +8,8 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/flow/task.h"
+#include "Source/PS2/mc/vm_work.h"
+#include "UlmSDK/ps2/flps2file.h"
 
 namespace {
 const char* const kReplayFile = "replay.bin";
@@ -20,17 +22,20 @@ struct SaveScreen {
 };
 SaveScreen screen;
 
+// The card is in port 0 while its folder can be used.
+void checkCard() { vm_w.Connect[0] = hostCardUsable() ? 1 : 0; }
+
 s32 screenFrame(const SaveScreen& s) {
-    // The system data (0) and the rule sets (1) have no card file yet.
-    if (s.kind == 0 || s.kind == 1) return -1;
-    // The replay's screen finds no card data: its data moves go through
-    // their own calls.
+    // The replay's load takes the card's file at once, with no choice
+    // shown. The other screens have no card files yet.
+    if (s.kind == 2 && s.mode == 0) return load_data_replay() ? 0 : -1;
     return -1;
 }
 
 }  // namespace
 
 void SaveInit(s32 kind, s32 mode) {
+    checkCard();
     screen = {true, kind, mode};
     Forbid_Reset = 1;
 }
@@ -38,6 +43,7 @@ void SaveInit(s32 kind, s32 mode) {
 s32 SaveMove() {
     task[kSaverSlot].timer = 0;
     if (!screen.open) return -1;
+    checkCard();
     const s32 result = screenFrame(screen);
     if (result > 0) return result;
     // Closing: the working copy's automatic save follows set 1 again, as
@@ -61,6 +67,9 @@ bool load_data_replay() {
     // Checked like any replay taken in: a short or corrupt file is refused
     // (the reason goes to the log) and the replay in memory is kept.
     const auto image = hostCardRead(kReplayFile);
-    if (!image) return false;
+    if (!image) {
+        flLogOut("card: no replay file to load\n");
+        return false;
+    }
     return Take_In_Replay(image->data(), static_cast<u32>(image->size()), &Replay_w) != 0;
 }
