@@ -14,6 +14,7 @@
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/vs_result.h"
 #include "Source/Game/screen_effects/vs_result_marks.h"
+#include "Source/PS2/mc/vm_work.h"
 #include "effect_object_fixture.h"
 
 namespace {
@@ -134,9 +135,13 @@ TEST_F(VsResult, TheReplaySaveComesBackToTheBuiltPageWithBothCursorsKept) {
     ASSERT_EQ(t.r_no[1], 17);
     EXPECT_EQ(Cursor_Y_Pos[0][0], 1);
     EXPECT_EQ(Cursor_Y_Pos[1][0], 2);
-    frame(t);  // the save, and back
+    // The card screen opens after the black hold, stores the replay and
+    // closes; the page goes back to the result's build step.
+    for (int i = 0; i < 100 && t.r_no[1] == 17; ++i) frame(t);
     EXPECT_EQ(t.r_no[1], kMenuVersusResult);
     EXPECT_EQ(t.r_no[2], 1);
+    EXPECT_EQ(mc_file_property.kind, 1);
+    EXPECT_EQ(Order[110], 4);  // the screen's title goes
     Menu_Cursor_Y[0] = Menu_Cursor_Y[1] = 0;
     frame(t);  // built again
     EXPECT_EQ(Menu_Cursor_Y[0], 1);

@@ -26,8 +26,9 @@ function(run_koval name)
   set(${name}_out "${out}" PARENT_SCOPE)
 endfunction()
 
-# The match is over and saved from the result page by frame 2250.
-run_koval(recorded --frames 2250 --test mode-menu=versus --input ${WORK}/record.txt --dump-frames 2214
+# The match is over and saved from the result page (the card screen
+# closes at 2264) by frame 2270.
+run_koval(recorded --frames 2270 --test mode-menu=versus --input ${WORK}/record.txt --dump-frames 2214
   --dump-dir ${WORK})
 if(NOT recorded_out MATCHES "^replay saved\n" OR NOT EXISTS ${WORK}/save/card/replay.bin)
   message(FATAL_ERROR "the recording was not saved: [${recorded_out}]")

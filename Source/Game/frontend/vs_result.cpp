@@ -1,7 +1,5 @@
 #include "Source/Game/frontend/vs_result.h"
 
-#include "Host/kernel/host_fatal.h"
-#include "Host/kernel/host_test_options.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/flow/Game.h"
@@ -9,6 +7,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/match_records.h"
 #include "Source/Game/flow/reset.h"
+#include "Source/Game/frontend/card_pages.h"
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_select.h"
@@ -18,11 +17,12 @@
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/PS2/mc/save_screen.h"
+#include "Source/PS2/mc/vm_work.h"
 
 namespace {
 
 constexpr u8 kReplaySavePage = 17;
-constexpr u8 kFrameSlot = 78, kHeadingSlot = 91, kWindowSlots[2] = {138, 139};
+constexpr u8 kFrameSlot = 78, kHeadingSlot = 91, kWindowSlots[2] = {138, 139}, kReplayTitleSlot = 110;
 constexpr u16 kDecide = 0x100, kCancel = 0x200;
 enum Row : s8 { kContinue, kReplaySave, kExit };
 enum Step : u8 { kSetUp, kBuild, kHold, kFadeIn, kInput, kToReplaySave, kContinueBoth, kLeave, kLeaveAtOnce = 99 };
@@ -217,13 +217,41 @@ void Setup_Win_Lose_OBJ() {
     window66(143, 27, 71, 14, 1);
 }
 
-// Until the card's replay screen: the replay is stored at once and the
-// result page built again.
-void Save_Replay(_TASK* task) {
-    if (!save_data_store_replay()) hostFatalStop("mode menu: the replay file could not be written to the card");
-    if (hostTestOption("fight-digest")) hostTestOutput("replay saved");
-    Return_VS_Result_Sub(task);
+void Setup_Save_Replay_1st(_TASK* task) {
+    FadeOut(1, 255, 8);
+    task->r_no[2] = 1;
+    task->timer = 5;
+    Menu_Common_Init();
+    Menu_Cursor_X[0] = 0;
+    Menu_Suicide[0] = 1;
+    Menu_Suicide[1] = Menu_Suicide[2] = Menu_Suicide[3] = 0;
+    Setup_BG(1, 512, 0);
+    Setup_Replay_Sub(1, kReplayTitleSlot, 9, 1);
+    Setup_File_Property(1, 255);
+    Clear_Flash_Init(4);
 }
+
+void Save_Replay(_TASK* task) {
+    Menu_Cursor_X[1] = Menu_Cursor_X[0];
+    Clear_Flash_Sub();
+    switch (task->r_no[2]) {
+        case 0: Setup_Save_Replay_1st(task); break;
+        case 1:
+            Order_Command(kFrameSlot, 2, 0, 1);
+            Card_Page_Hold(task, 2, 1);
+            break;
+        case 2: Setup_Save_Replay_2nd(task, 1); break;
+        default:
+            if (SaveMove() > 0) break;
+            IO_Result = kCancel;
+            Save_Replay_MC_Sub(task, 0);
+            break;
+    }
+}
+
+void Save_Replay_MC_Sub(_TASK* task, s16) { Exit_Replay_Save(task); }
+
+void Exit_Replay_Save(_TASK* task) { Return_VS_Result_Sub(task); }
 
 void Return_VS_Result_Sub(_TASK* task) {
     Menu_Suicide[0] = 0;
@@ -232,6 +260,6 @@ void Return_VS_Result_Sub(_TASK* task) {
     task->r_no[2] = kBuild;
     task->r_no[3] = 0;
     task->free[0] = 0;
-    Order[110] = 4;
-    Order_Timer[110] = 1;
+    Order[kReplayTitleSlot] = 4;
+    Order_Timer[kReplayTitleSlot] = 1;
 }

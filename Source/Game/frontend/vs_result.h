@@ -18,7 +18,12 @@ u16 After_VS_Move_Sub(u16 sw, s16 side, s16 max);
 // Acts on IO_Result for `side`; 1 when the page moves on.
 s32 VS_Result_Move_Sub(_TASK* task, s16 side);
 void Setup_Win_Lose_OBJ();
+// Page 17: the card's replay save screen, then back to the result.
 void Save_Replay(_TASK* task);
+void Setup_Save_Replay_1st(_TASK* task);
+// The way back from the save screen; `n` is not read.
+void Save_Replay_MC_Sub(_TASK* task, s16 n);
+void Exit_Replay_Save(_TASK* task);
 // Back from the replay save to the result, built again with both cursors
 // where they were.
 void Return_VS_Result_Sub(_TASK* task);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Host/kernel/host_test_options.h"
 #include "Host/memcard/card_files.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/replay.h"
@@ -29,6 +30,15 @@ s32 screenFrame(const SaveScreen& s) {
     // The replay's load takes the card's file at once, with no choice
     // shown. The other screens have no card files yet.
     if (s.kind == 2 && s.mode == 0) return load_data_replay() ? 0 : -1;
+    // The replay's save stores the match's replay at once, likewise.
+    if (s.kind == 2 && s.mode == 1) {
+        if (!save_data_store_replay()) {
+            flLogOut("card: the replay file could not be written\n");
+            return -1;
+        }
+        if (hostTestOption("fight-digest")) hostTestOutput("replay saved");
+        return 0;
+    }
     return -1;
 }
 

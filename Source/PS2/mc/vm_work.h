@@ -9,3 +9,12 @@ struct _VM_W {
 };
 
 extern _VM_W vm_w;
+
+// The file properties of the save kind the next card screen works on (1
+// the replay), recorded for the card screens; `n` 255 for every file.
+struct _MC_FILE_PROPERTY {
+    s16 kind;
+    u8 n;
+};
+extern _MC_FILE_PROPERTY mc_file_property;
+void Setup_File_Property(s16 kind, u8 n);
