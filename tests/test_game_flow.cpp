@@ -25,6 +25,7 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/menu.h"
+#include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/rules/rules.h"
@@ -38,6 +39,9 @@
 namespace {
 
 using namespace flow_fixture;
+
+// The menus' pad bits.
+constexpr u16 kPadUp = 0x1, kPadDown = 0x2, kPadLeft = 0x4;
 
 TEST_F(GameFlowTest, BootSetsTheDefaultsAndHandsOverAfterTheNotice) {
     frame();
@@ -359,13 +363,53 @@ TEST_F(GameFlowTest, AfterAReplayedMatchTheFlowGoesBackToTheModeMenu) {
     // A clock long enough for the test option's knockouts to decide it.
     playToFight(&scenes, [] { saveReplay([](REPLAY_WORK& r) { r.mini_save_w.Time_Limit = 99; }); });
     ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 3; }, 3000));
-    ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 12; }, 600));
+    // The menu after the replayed match: either pad works it, the first
+    // winning a shared frame.
+    ASSERT_TRUE(fastForwardUntil([] { return task[3].r_no[0] == kMenuAfterReplay && task[3].r_no[1] == 1; }, 600));
+    for (int i = 0; i < 3; ++i) frame();
+    ASSERT_EQ(Menu_Cursor_Y[0], 0);
+    frame(0, kPadDown);
+    frame();
+    EXPECT_EQ(Menu_Cursor_Y[0], 1);
+    // SAVE: the card's save screen, then the three entries again on SAVE.
+    frame(kPadCross);
+    frame();
+    ASSERT_TRUE(until([] { return task[3].r_no[1] == 1; }, 200));
+    EXPECT_EQ(Menu_Cursor_Y[0], 1);
+    EXPECT_EQ(Menu_Suicide[0], 0);
+    frame(kPadDown, kPadUp);
+    frame();
+    EXPECT_EQ(Menu_Cursor_Y[0], 2);
+    // Back chooses EXIT.
+    frame(0x20);
+    frame();
+    ASSERT_TRUE(until([] { return G_No[1] == 12; }, 60));
     EXPECT_EQ(G_No[0], 2);
     EXPECT_EQ(task[3].r_no[0], 0);  // the mode menu, which starts the entry task again
     // The menus' first step, the mode menu's set-up, then the entry task runs.
     for (int i = 0; i < 3; ++i) frame();
     EXPECT_EQ(task[1].condition, TASK_RUNNING);
     EXPECT_EQ(E_No[0], 1);
+}
+
+TEST_F(GameFlowTest, RestartAfterAReplayedMatchPlaysTheSameMatchAgain) {
+    hostSetTestOptions({{"mode-menu", "replay"}, {"round-winner", "0"}});
+    std::vector<Scene> scenes;
+    playToFight(&scenes, [] { saveReplay([](REPLAY_WORK& r) { r.mini_save_w.Time_Limit = 99; }); });
+    const s16 chars[2] = {My_char[0], My_char[1]};
+    ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 3; }, 3000));
+    ASSERT_TRUE(fastForwardUntil([] { return task[3].r_no[0] == kMenuAfterReplay && task[3].r_no[1] == 1; }, 600));
+    frame();
+    frame(kPadCross);
+    frame();
+    EXPECT_EQ(task[3].r_no[1], 12);
+    // The playback's start again: its versus screen, then the same fight.
+    Allow_a_battle_f = 0;
+    ASSERT_TRUE(until([] { return C_No[0] == 2 && Allow_a_battle_f; }, 900));
+    EXPECT_EQ(Mode_Type, 5);
+    EXPECT_EQ(My_char[0], chars[0]);
+    EXPECT_EQ(My_char[1], chars[1]);
+    EXPECT_EQ(Round_num, 0);
 }
 
 TEST_F(GameFlowTest, WhenTheReplayRunsOutTheFightFreezesAndQuitsToTheTitle) {
@@ -382,6 +426,35 @@ TEST_F(GameFlowTest, WhenTheReplayRunsOutTheFightFreezesAndQuitsToTheTitle) {
     const u16 timer = Game_timer;
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_EQ(Game_timer, timer);  // frozen
+    _TASK& menu = task[3];
+    ASSERT_EQ(Decide_ID, 0);
+    // Only the first pad works it, and back does nothing.
+    frame(0, kPadDown);
+    frame();
+    EXPECT_EQ(Menu_Cursor_Y[0], 0);
+    frame(0x20);
+    frame();
+    EXPECT_EQ(menu.r_no[1], 2);
+    // EXIT asks; NO brings the two entries back on RESTART, the message kept.
+    frame(kPadDown);
+    frame();
+    frame(kPadCross);
+    frame();
+    ASSERT_EQ(menu.r_no[1], 3);
+    EXPECT_EQ(Menu_Cursor_Y[0], 1);
+    frame(kPadCross);
+    frame();
+    EXPECT_EQ(menu.r_no[1], 2);
+    EXPECT_EQ(Menu_Cursor_Y[0], 0);
+    EXPECT_EQ(Menu_Suicide[3], 0);
+    // YES quits to the title.
+    frame(kPadDown);
+    frame();
+    frame(kPadCross);
+    frame();
+    frame(kPadLeft);
+    frame();
+    frame(kPadCross);
     ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[1] == 0; }, 300));
     EXPECT_EQ(Game_pause, 0);
     EXPECT_EQ(task[3].condition, TASK_FREE);

@@ -27,6 +27,7 @@
 #include "Source/Game/frontend/option_menu.h"
 #include "Source/Game/frontend/pause_menu.h"
 #include "Source/Game/frontend/replay_load.h"
+#include "Source/Game/frontend/replay_end.h"
 #include "Source/Game/frontend/replay_restart.h"
 #include "Source/Game/frontend/save_load.h"
 #include "Source/Game/frontend/mode_state.h"
@@ -96,34 +97,6 @@ void After_Title(_TASK* task) {
     }
 }
 
-// After a replayed match: the menu's "EXIT", back to the mode menu.
-void afterReplay(_TASK* task) {
-    Show_Screen_Name("AFTER THE REPLAY", kResultColour);
-    if (++task->timer < kResultSteps) return;
-    FadeOut(1, 255, 8);
-    Set_G_No(12, 0, 0);
-    G_No[0] = 2;
-    Set_E_No(1, 2, 2, 0);
-    System_all_clear_Level_B();
-    Menu_Init(task);
-    for (u8& r : task->r_no) r = 0;
-    task->timer = 0;
-}
-
-// The recorded words ran out before the match ended: the fight freezes,
-// and "EXIT", "YES" quits by the soft reset.
-void replayEnd(_TASK* task) {
-    if (task->r_no[1] == 0) {
-        if (!Allow_a_battle_f) return;
-        task->r_no[1] = 1;
-        Pause_ID = static_cast<u8>(Decide_ID);
-        Pause_Down = 1;
-        Game_pause = kGamePaused;
-    }
-    Show_Screen_Name("REPLAY DATA FINISHED", kResultColour);
-    if (++task->timer >= kResultSteps) Soft_Reset_Sub();
-}
-
 void trainingMenu(_TASK* task) {
     // No training menu yet: training starts at once.
     task->r_no[0] = kMenuTrainingWait;
@@ -135,7 +108,7 @@ void Suspend_Menu(_TASK*) {}
 using MenuMode = void (*)(_TASK*);
 constexpr MenuMode Menu_Jmp_Tbl[14] = {
     After_Title,  In_Game,     Suspend_Menu,    Suspend_Menu, Disp_Auto_Save, Suspend_Menu, Suspend_Menu,
-    trainingMenu, afterReplay, Disp_Auto_Save2, Suspend_Menu, Suspend_Menu,   Reset_Replay, replayEnd,
+    trainingMenu, After_Replay, Disp_Auto_Save2, Suspend_Menu, Suspend_Menu,  Reset_Replay, End_Replay_Menu,
 };
 
 }  // namespace
