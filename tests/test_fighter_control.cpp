@@ -775,7 +775,7 @@ TEST_F(FighterFrame, DebugSwitchesAndNoDeathClearDamageOrVitality) {
         reset();
         fighting();
         Mode_Type = t.mode;
-        Training[0].contents[1][1][1] = t.setting;
+        Training[0].contents[0][1][3] = t.setting;
         plcnt_move();
         EXPECT_EQ(plw[0].wu.dm_nodeathattack, t.no_death);
         EXPECT_EQ(plw[1].wu.dm_nodeathattack, t.no_death);

@@ -138,7 +138,7 @@ void plcnt_move() {
     if (Debug_w[25]) plw[0].wu.vital_new = 0;
     if (Debug_w[26]) plw[1].wu.vital_new = 0;
     if (No_Death || Break_Into) plw[0].wu.dm_vital = plw[1].wu.dm_vital = 0;
-    if (Mode_Type == 3 && Training[0].contents[1][1][1] == 0) plw[0].wu.dm_nodeathattack = plw[1].wu.dm_nodeathattack = 1;
+    if (Mode_Type == 3 && Training[0].contents[0][1][3] == 0) plw[0].wu.dm_nodeathattack = plw[1].wu.dm_nodeathattack = 1;
     move_player_work();
     take_trade_damage();
     settle_check();
