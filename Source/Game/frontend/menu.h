@@ -16,6 +16,7 @@ enum MenuStep : u8 {
     kMenuAfterReplay = 8,
     kMenuAutoSave = 9,
     kMenuTrainingWait = 10,
+    kMenuTrainingReset = 11,
     kMenuReplayRestart = 12,
     kMenuReplayEnd = 13,
 };

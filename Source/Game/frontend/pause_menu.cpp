@@ -11,6 +11,7 @@
 #include "Source/Game/frontend/button_config.h"
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/menu_shared.h"
+#include "Source/Game/frontend/training_pause.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/eff10.h"
@@ -167,6 +168,14 @@ s32 Pause_1st_Sub(_TASK* task) {
     }
     const u16 sw = newPresses();
     if (sw & kStartButton) {
+        // In training a second human whose pad is out takes the pause over,
+        // and its notice follows.
+        const s16 other = static_cast<s16>((Pause_ID & 1) ^ 1);
+        if ((Mode_Type == 3 || Mode_Type == 4) && Check_Pause_Term_Tr(other) && plw[other].wu.operator_ != 0 &&
+            Interface_Type[other] == 0) {
+            Pause_ID = static_cast<u8>(other);
+            return 0;
+        }
         task->r_no[2] = kNoStep;
         Exit_Menu = 1;
         SE_selected();
