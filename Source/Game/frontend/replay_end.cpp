@@ -17,6 +17,7 @@
 #include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/screen_effects/eff61.h"
 #include "Source/Game/screen_effects/eff66.h"
+#include "Source/Game/screen_effects/widget_channel.h"
 #include "Source/Game/screen_effects/effA3.h"
 #include "Source/Game/sound/sound_stop.h"
 #include "Source/PS2/mc/save_screen.h"
@@ -32,29 +33,20 @@ enum AfterStep : u8 {
     kRestarting = 12,
 };
 
-void appearAtOnce(u8 slot) {
-    Order[slot] = 3;
-    Order_Timer[slot] = 1;
-}
-
 // RESTART, SAVE and EXIT over their dark window.
 void spawnEntries() {
     for (s16 r = 0; r < 3; ++r) {
         const u8 slot = static_cast<u8>(kFirstLabelSlot + r);
         effect_61_init(0, slot, 0, 0, static_cast<s16>(56 + r), r, 28743);
-        appearAtOnce(slot);
+        Order_Command(slot, kOrderSuddenly, Order_Dir[slot], 1);
     }
     effect_66_init(kWindowSlot, 38, 0, 0, -1, -1, static_cast<s16>(0x8009));
-    appearAtOnce(kWindowSlot);
+    Order_Command(kWindowSlot, kOrderSuddenly, Order_Dir[kWindowSlot], 1);
 }
 
 void input(_TASK* task) {
     ToneDown(kTone, kTonePriority);
-    Pause_ID = 0;
-    if (MC_Move_Sub(Check_Menu_Lever(0, 0), 0, 2, 0xFF) == 0) {
-        Pause_ID = 1;
-        MC_Move_Sub(Check_Menu_Lever(1, 0), 0, 2, 0xFF);
-    }
+    Pause_ID = static_cast<u8>(Poll_Shared_Cursor(2, 0xFF));
     if (IO_Result == kDecide) {
         SE_selected();
         task->r_no[1] = static_cast<u8>(Menu_Cursor_Y[0] + kRestart);
@@ -77,7 +69,7 @@ void openSaveScreen(_TASK* task) {
     Setup_File_Property(1, 255);
     SaveInit(2, 1);
     effect_66_init(kWindowSlot, 41, 0, 0, -1, -1, static_cast<s16>(0x800D));
-    appearAtOnce(kWindowSlot);
+    Order_Command(kWindowSlot, kOrderSuddenly, Order_Dir[kWindowSlot], 1);
 }
 
 void saveScreen(_TASK* task) {
@@ -196,7 +188,7 @@ void End_Replay_Menu(_TASK* task) {
             Game_pause = kGamePaused;
             effect_A3_init(1, 22, 99, 0, 3, 130, 72, 1);
             effect_A3_init(1, 22, 99, 1, 3, 136, 88, 1);
-            appearAtOnce(kWindowSlot);
+            Order_Command(kWindowSlot, kOrderSuddenly, Order_Dir[kWindowSlot], 1);
             effect_66_init(kWindowSlot, 10, 2, 7, -1, -1, static_cast<s16>(0xC00A));
             endEntries(task);
             break;

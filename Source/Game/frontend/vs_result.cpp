@@ -13,6 +13,7 @@
 #include "Source/Game/frontend/mode_select.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/eff66.h"
+#include "Source/Game/screen_effects/widget_channel.h"
 #include "Source/Game/screen_effects/vs_result_marks.h"
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/sound/sound_stop.h"
@@ -29,14 +30,9 @@ enum Step : u8 { kSetUp, kBuild, kHold, kFadeIn, kInput, kToReplaySave, kContinu
 constexpr u8 kChoiceWait = 15;
 constexpr u16 kMenuTune = 0x41;
 
-void appearAtOnce(u8 slot) {
-    Order[slot] = 3;
-    Order_Timer[slot] = 1;
-}
-
 void window66(u8 slot, s16 kind, s16 picture, s16 picture2, s16 option) {
     effect_66_init(slot, kind, 0, 0, picture, picture2, option);
-    appearAtOnce(slot);
+    Order_Command(slot, kOrderSuddenly, Order_Dir[slot], 1);
 }
 
 void build(_TASK* task) {
