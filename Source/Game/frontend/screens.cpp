@@ -25,6 +25,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/frontend/training.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/sound/adx_tunes.h"
 #include "Source/Game/stages/bg_texture.h"
@@ -99,6 +100,12 @@ void pickFighters() {
         }
     }
     Setup_ID();
+    if (Training_Mode()) {
+        // New characters: no recording, the menu opens on its first row.
+        Record_Data_Tr = 0;
+        Training_Cursor = 0;
+        Default_Training_Data(0);
+    }
     // Chosen: the entry task now watches for a challenger.
     Request_E_No = 1;
     // The opponent of a one-player game is the computer side's fighter.

@@ -39,3 +39,10 @@ struct TRAINING_LETTER {
     const char* text;
 };
 extern const TRAINING_LETTER training_letter_data[6];
+
+// Resets every training setting to its default (flag non-zero), or only
+// once after training was chosen on the mode menu (flag 0): a character
+// change keeps them.
+void Default_Training_Data(s32 flag);
+// Resets the four training options (gauge, readout, damage, difficulty).
+void Default_Training_Option();
