@@ -2,6 +2,9 @@
 // The menus worked with the pads from the title on, in the real frame loop.
 #include <algorithm>
 #include <cstring>
+#include <memory>
+
+#include "Host/pad/pad_script.h"
 
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/sound/sound_code.h"
@@ -62,6 +65,23 @@ protected:
         press(0, kPadCross);
         ASSERT_TRUE(until([this] { return takesInput(7); }, 80));
     }
+    // One frame with the ports plugged in or not, the pads holding these
+    // buttons.
+    void plugFrame(bool in0, bool in1, u16 pad0 = 0, u16 pad1 = 0) {
+        HostPadScript script;
+        const bool in[2] = {in0, in1};
+        const u16 held[2] = {pad0, pad1};
+        for (u8 port = 0; port < 2; ++port) {
+            script.events.push_back(
+                {eeVSyncCount(), port, in[port] ? HostPadEvent::Connect : HostPadEvent::Disconnect, 0, 0, {}});
+            script.events.push_back({eeVSyncCount(), port, HostPadEvent::Press, held[port], 0, {}});
+        }
+        source_ = std::make_unique<HostPadScriptSource>(std::move(script));
+        hostPadSetSource(source_.get());
+        UlmFrame();
+    }
+
+    std::unique_ptr<HostPadScriptSource> source_;
 };
 
 }  // namespace menu_fixture

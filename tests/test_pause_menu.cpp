@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "Host/pad/pad_script.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/key_convert.h"
@@ -61,17 +60,6 @@ protected:
         for (u16 b : {kPadCross, kPadDown, kPadCross}) MenuTest::press(0, b);
         ASSERT_EQ(menu().r_no[1], kInGameButtons);
     }
-    // One frame with the ports plugged in or not, the pads idle.
-    void plugFrame(bool in0, bool in1) {
-        HostPadScript script;
-        const bool in[2] = {in0, in1};
-        for (u8 port = 0; port < 2; ++port)
-            script.events.push_back(
-                {eeVSyncCount(), port, in[port] ? HostPadEvent::Connect : HostPadEvent::Disconnect, 0, 0, {}});
-        source_ = std::make_unique<HostPadScriptSource>(std::move(script));
-        hostPadSetSource(source_.get());
-        UlmFrame();
-    }
     // Start on `pad`, then frames until the menu shows its first screen.
     void openPause(int pad) {
         press({pad, kPadStart});
@@ -103,8 +91,6 @@ protected:
             if (effect_slot_taken(s) && effect_work(s)->id == 66) out.insert(effect_work(s)->type);
         return out;
     }
-
-    std::unique_ptr<HostPadScriptSource> source_;
 };
 
 struct MenuCase {

@@ -12,26 +12,13 @@
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/frontend/training_pause.h"
 #include "Source/Game/rules/rules.h"
-#include "menu_fixture.h"
+#include "training_fixture.h"
 
 namespace {
 
-using namespace menu_fixture;
+using namespace training_fixture;
 
-class TrainingPause : public MenuTest {
-protected:
-    // NORMAL TRAINING chosen on the first pad, until the fight is called.
-    void toTraining() {
-        toModeMenu();
-        press(0, kPadDown);
-        press(0, kPadDown);
-        press(0, kPadCross);
-        ASSERT_TRUE(until([this] { return takesInput(4); }, 80));
-        press(0, kPadCross);
-        ASSERT_TRUE(until([this] { return menu().r_no[0] == kMenuTrainingWait && Allow_a_battle_f; }, 1500));
-        frame();
-    }
-};
+using TrainingPause = TrainingTest;
 
 // The pause text's cycle of 90 frames: after 59 drawn frames the 60th
 // turns it off, for 30 frames more.
@@ -85,7 +72,11 @@ TEST_F(TrainingPause, OnlyThePlayerPausesAndTrainingMenuRestartsTheRound) {
     frame();
     // Behind the wipe the round starts again, and training after it.
     ASSERT_TRUE(until([this] { return menu().r_no[0] == kMenuTraining; }, 60));
-    ASSERT_TRUE(until([this] { return menu().r_no[0] == kMenuTrainingWait && Allow_a_battle_f; }, 900));
+    // The menu opens on the row the run was started from.
+    ASSERT_TRUE(until([this] { return onMainMenu(); }, 900));
+    EXPECT_EQ(Menu_Cursor_Y[0], 0);
+    press(0, kPadCross);
+    ASSERT_TRUE(untilFighting());
 }
 
 TEST_F(TrainingPause, QuitTrainingYesResetsToTheTitle) {

@@ -37,6 +37,7 @@
 #include "Source/Game/frontend/system_direction.h"
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/frontend/training_choice.h"
+#include "Source/Game/frontend/training_menu.h"
 #include "Source/Game/frontend/training_pause.h"
 #include "Source/Game/frontend/vs_result.h"
 #include "Source/Game/resources/sc_sub.h"
@@ -99,21 +100,12 @@ void After_Title(_TASK* task) {
     }
 }
 
-void trainingMenu(_TASK* task) {
-    // No training menu yet: training starts at once, nobody's pad forced.
-    End_Training = 0;
-    control_player = static_cast<u8>(Champion & 1);
-    control_pl_rno = 99;
-    task->r_no[0] = kMenuTrainingWait;
-    task->r_no[1] = 0;
-}
-
 void Suspend_Menu(_TASK*) {}
 
 using MenuMode = void (*)(_TASK*);
 constexpr MenuMode Menu_Jmp_Tbl[14] = {
     After_Title,  In_Game,     Suspend_Menu,    Suspend_Menu, Disp_Auto_Save, Suspend_Menu, Suspend_Menu,
-    trainingMenu, After_Replay, Disp_Auto_Save2, Wait_Pause_in_Tr, Reset_Training, Reset_Replay, End_Replay_Menu,
+    Training_Menu, After_Replay, Disp_Auto_Save2, Wait_Pause_in_Tr, Reset_Training, Reset_Replay, End_Replay_Menu,
 };
 
 }  // namespace

@@ -36,12 +36,6 @@ void setSuicide(u8 v) {
     for (u8& s : Menu_Suicide) s = v;
 }
 
-void quitQuestion() {
-    effect_10_init(0, 0, 3, 6, 1, 17, 12);
-    effect_10_init(0, 1, 0, 0, 1, 20, 15);
-    effect_10_init(0, 1, 1, 1, 1, 26, 15);
-}
-
 void resume(_TASK* task) {
     task->r_no[1] = kWaitFight;
     SE_selected();
@@ -102,12 +96,18 @@ s32 pauseMenuInput(_TASK* task) {
         SE_selected();
         Menu_Suicide[0] = 1;
         Menu_Cursor_Y[0] = 1;
-        quitQuestion();
+        Quit_Training_Labels();
     }
     return 0;
 }
 
 }  // namespace
+
+void Quit_Training_Labels() {
+    effect_10_init(0, 0, 3, 6, 1, 17, 12);
+    effect_10_init(0, 1, 0, 0, 1, 20, 15);
+    effect_10_init(0, 1, 1, 1, 1, 26, 15);
+}
 
 void Control_Player_Tr() {
     u16& word = (control_player & 1) == 0 ? p1sw_0 : p2sw_0;

@@ -19,3 +19,5 @@ void Flash_1P_or_2P(_TASK* task);
 // 1 resume, 2 to the training menu, else 0.
 s32 Pause_in_Normal_Tr(_TASK* task);
 void Next_Be_Tr_Menu(_TASK* task);
+// "QUIT TRAINING?" with YES and NO, dying with kill group 1.
+void Quit_Training_Labels();
