@@ -65,6 +65,7 @@ TEST(HostOptionsTest, RejectsBadCommandLines) {
         {"--test", "commands"}, {"--test", "commands=2"}, {"--test", "debug-switch=72"}, {"--test", "debug-switch=41:x"},
         {"--test", "select=20,1"}, {"--test", "select=3"}, {"--test", "select=3,"}, {"--test", "select=1,2,3"},
         {"--test", "arts=3,0"}, {"--test", "arts=1"},
+        {"--test", "rank-in=2:0"}, {"--test", "rank-in=0:4"}, {"--test", "rank-in=0,1"}, {"--test", "rank-in=1"},
         {"--test", "round-winner=0:"}, {"--test", "round-winner=1:x"}, {"--test", "round-winner=2:0x80"},
         {"--test", "round-winner=0:0x10000"}, {"--test", "round-winner=0:-1"},
         {"--dump-audio"}, {"--headless", "--dump-audio", ""}, {"--dump-audio", "a.wav"},

@@ -364,13 +364,12 @@ TEST_F(PlayerEntryTest, NameEntryCutKeepsItsBreakInRequest) {
     E_Number[0][1] = 2;
     Rank_In[0][0] = 1;
     Rank_In[0][1] = Rank_In[0][2] = Rank_In[0][3] = -1;
-    rank_name_w[0][0] = 1;
-    rank_name_w[0][1] = 2;
-    rank_name_w[0][2] = 3;
     Score[0][0] = 777;
     step(kStart, 0);
     EXPECT_EQ(Naming_Cut[0], 1);
-    EXPECT_EQ(Ranking_Data[1].name[2], 3);
+    // Cut before a letter: the default name, stored after the closing.
+    ASSERT_TRUE(runUntil([] { return Score[0][0] == 0; }, 130));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Ranking_Data[1].name[k], kUnnamedRank[k]);
     // The side's data is cleared, but the press still breaks in.
     EXPECT_EQ(Score[0][0], 0u);
     EXPECT_EQ(E_Number[0][0], 0);

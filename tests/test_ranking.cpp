@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "Host/kernel/host_test_options.h"
 #include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/match_records.h"
@@ -183,6 +184,18 @@ TEST_F(RankingTest, TheRunRecordIsBuiltFromTheEndedRunAndNamedOnlyWhereReported)
         EXPECT_EQ(r.all_clear, 1);
     }
     EXPECT_EQ(Rank_In[0][0], -1);  // the other side is left alone
+}
+
+// The test option puts a run that places nowhere first in the wins list.
+TEST_F(RankingTest, TheRankInOptionForcesTheFirstPlaceOfItsKind) {
+    hostSetTestOptions({{"rank-in", "0:1"}});
+    end_run(0, 0);
+    Ranking_Data[5].wins = 9;
+    EXPECT_EQ(Check_Ranking(0), 1);
+    hostSetTestOptions({});
+    EXPECT_EQ(Rank_In[0][0], -1);
+    EXPECT_EQ(Rank_In[0][1], 0);
+    EXPECT_EQ(Ranking_Data[6].wins, 9);  // the old first moved down
 }
 
 TEST_F(RankingTest, ARunThatPlacesNowhereReportsNothing) {

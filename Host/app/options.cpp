@@ -188,6 +188,7 @@ HostOptionsResult hostParseOptions(const std::vector<std::string>& args, const c
             if (HostAnimChoice anim; name == "anim" && !hostParseAnimChoice(o.tests[name], &anim, &r.error)) return r;
             if (int chars[2]; name == "select" && !hostParseSelectChoice(o.tests[name], chars, &r.error)) return r;
             if (int arts[2]; name == "arts" && !hostParseArtsChoice(o.tests[name], arts, &r.error)) return r;
+            if (int rank[2]; name == "rank-in" && !hostParseRankIn(o.tests[name], rank, &r.error)) return r;
             if (std::vector<int> requests; name == "tsb-request" && !hostParseTsbRequests(o.tests[name], &requests, &r.error))
                 return r;
             if (std::vector<HostDebugSwitch> sw;

@@ -93,6 +93,8 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                      "                   the VSync count after the task's step (the numbering of input scripts)"},
         {"front-log", "  print \"front-log F EVENT\" for each event of the screens between fights, F the VSync\n"
                       "                   count of the step that wrote it (as menu-log counts)"},
+        {"rank-in", "=S:K  at the game over side S's run takes the first place of ranking kind K (0 score,\n"
+                    "                   1 wins, 2 CPU grade, 3 grade) whatever its result; the records below move down"},
         {"select", "=A,B  the characters the stand-in character select gives sides 0 and 1 (0-19; 11,2 without it)"},
         {"arts", "=A,B  the super arts the stand-in character select gives sides 0 and 1 (0-2; 0,1 without it)"},
         {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
@@ -160,14 +162,14 @@ namespace {
 
 // "A,B", each a whole number from 0 to `most`.
 bool parsePair(const std::string& value, const char* option, const char* what, int most, int out[2],
-               std::string* error) {
-    const size_t comma = value.find(',');
+               std::string* error, char separator = ',', int second_most = -1) {
+    const size_t comma = value.find(separator);
     const std::string part[2] = {value.substr(0, comma), comma == std::string::npos ? "" : value.substr(comma + 1)};
     for (int k = 0; k < 2; ++k) {
+        const int limit = k == 1 && second_most >= 0 ? second_most : most;
         if (part[k].empty() || part[k].size() > 2 || part[k].find_first_not_of("0123456789") != std::string::npos ||
-            std::stoi(part[k]) > most) {
-            *error = std::string("test option ") + option + " takes two " + what + " A,B from 0 to " +
-                     std::to_string(most) + ", not '" + value + "'";
+            std::stoi(part[k]) > limit) {
+            *error = std::string("test option ") + option + " takes " + what + ", not '" + value + "'";
             return false;
         }
         out[k] = std::stoi(part[k]);
@@ -178,11 +180,15 @@ bool parsePair(const std::string& value, const char* option, const char* what, i
 }  // namespace
 
 bool hostParseSelectChoice(const std::string& value, int out[2], std::string* error) {
-    return parsePair(value, "select", "characters", 19, out, error);
+    return parsePair(value, "select", "two characters A,B from 0 to 19", 19, out, error);
 }
 
 bool hostParseArtsChoice(const std::string& value, int out[2], std::string* error) {
-    return parsePair(value, "arts", "super arts", 2, out, error);
+    return parsePair(value, "arts", "two super arts A,B from 0 to 2", 2, out, error);
+}
+
+bool hostParseRankIn(const std::string& value, int out[2], std::string* error) {
+    return parsePair(value, "rank-in", "a side and a ranking kind S:K (S 0-1, K 0-3)", 1, out, error, ':', 3);
 }
 
 bool hostParseDebugSwitches(const std::string& value, std::vector<HostDebugSwitch>* out, std::string* error) {

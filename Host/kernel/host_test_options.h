@@ -26,6 +26,8 @@ bool hostParseAnimChoice(const std::string& value, HostAnimChoice* out, std::str
 bool hostParseSelectChoice(const std::string& value, int out[2], std::string* error);
 // The arts option's "A,B": the super arts of sides 0 and 1, each 0-2.
 bool hostParseArtsChoice(const std::string& value, int out[2], std::string* error);
+// The rank-in option's "S:K": side S 0-1, ranking kind K 0-3.
+bool hostParseRankIn(const std::string& value, int out[2], std::string* error);
 
 // The value of the debug-switch option, "N[:V],...": switch N 0-71 set to V
 // -128-127 (1 when left out); false with the reason in `error`.

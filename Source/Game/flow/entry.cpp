@@ -31,9 +31,6 @@ u8 Continue_Count_Down[2];
 u8 Ignore_Entry[2];
 u8 Naming_Cut[2];
 s16 F_Timer[2];
-NAME_WK name_wk[2];
-u8 rank_name_w[2][3];
-u8 Name_00[2];
 u8 end_name_cut[2];
 
 namespace {
@@ -726,7 +723,7 @@ void Name_In_Sub(s16 side) {
         const s8 place = Rank_In[side][p];
         // 255 (cleared) reads as -1 here too.
         if (place < 0 || place >= 5) continue;
-        for (s16 i = 0; i < 3; ++i) Ranking_Data[place + 5 * p].name[i] = rank_name_w[side][i];
+        for (s16 i = 0; i < 3; ++i) Ranking_Data[place + 5 * p].name[i] = static_cast<u8>(rank_name_w[side][i]);
     }
 }
 

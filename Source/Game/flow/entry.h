@@ -21,29 +21,6 @@ extern u8 Ignore_Entry[2];
 extern u8 Naming_Cut[2];
 extern s16 F_Timer[2];
 
-struct NAME_WK {
-    u8 type;
-    u8 form;
-    u8 end_flag[4];
-    u8 id;
-    u8 r_no_0;
-    u8 r_no_1;
-    s8 rank_in;
-    u8 rank_status;
-    s8 rank;
-    u8 status;
-    s16 index;
-    s16 timer;
-    u8 code[4];
-    u8 old_code[4];
-    s16 count1[2];
-    s16 count2[2];
-    s16 wait_cnt;
-};
-extern NAME_WK name_wk[2];
-// The three letters each side entered.
-extern u8 rank_name_w[2][3];
-extern u8 Name_00[2];
 extern u8 end_name_cut[2];
 
 void Entry_Task(_TASK* task);

@@ -1,5 +1,9 @@
 #include "Source/Game/flow/ranking.h"
 
+#include <string>
+
+#include "Host/kernel/host_test_options.h"
+
 #include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/match_records.h"
@@ -46,12 +50,22 @@ bool above_grade(const RANKING_RECORD& nw, const RANKING_RECORD& at) {
     return at.wins < nw.wins;
 }
 
+// With the test option rank-in, the side's run takes the list's first
+// place whatever it scored.
+bool forcedFirst(s32 list, s16 pl) {
+    const auto v = hostTestOption("rank-in");
+    int sk[2];
+    std::string error;
+    return v && hostParseRankIn(*v, sk, &error) && sk[0] == pl && sk[1] == list;
+}
+
 // The first place the record beats takes it; the rest move down, the fifth drops out.
 s32 insert(s32 list, s16 pl, bool (*above)(const RANKING_RECORD&, const RANKING_RECORD&)) {
     RANKING_RECORD* r = list_of(list);
     const RANKING_RECORD& nw = Present_Data[pl];
+    const bool first = forcedFirst(list, pl);
     for (s32 i = 0; i < 5; ++i) {
-        if (!above(nw, r[i])) continue;
+        if (!first && !above(nw, r[i])) continue;
         for (s32 j = 4; j > i; --j) r[j] = r[j - 1];
         r[i] = nw;
         return i;
