@@ -92,7 +92,10 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                      "                   frame of the task changed, and \"menu F end\" when the task ends; F is\n"
                      "                   the VSync count after the task's step (the numbering of input scripts)"},
         {"front-log", "  print \"front-log F EVENT\" for each event of the screens between fights, F the VSync\n"
-                      "                   count of the step that wrote it (as menu-log counts)"},
+                      "                   count of the step that wrote it (as menu-log counts); the attract screens'\n"
+                      "                   events: \"screen logo\", \"screen title\", \"opening scene N\" (N 1-16, each\n"
+                      "                   scene change of the opening), \"opening end\", \"title-logo\" (the title's\n"
+                      "                   fade-in starts) and \"screen title-dash\" (the title after start)"},
         {"select", "=A,B  the characters the stand-in character select gives sides 0 and 1 (0-19; 11,2 without it)"},
         {"arts", "=A,B  the super arts the stand-in character select gives sides 0 and 1 (0-2; 0,1 without it)"},
         {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
