@@ -7,7 +7,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 set(kept_work ${WORK})
 set(WORK ${PART_WORK})
-run_versus_fight("" 348 out --test stage=7 --test stage-trace=4)
+run_versus_fight("" 350 out --test stage=7 --test stage-trace=4)
 set(WORK ${kept_work})
 
 math(EXPR enter_x "752 + 192 + 32")

@@ -9,7 +9,7 @@ set(WORK ${PART_WORK})
 set(snow_points "112 416;176 256;216 384;288 448;368 288;448 384;512 240;576 432;640 328;704 488;816 256;880 384")
 set(snow_re "^stage-prop ([0-9]+) effect 22 type ([0-9]+) routine ([0-9]+) [0-9]+ x (-?[0-9]+) y (-?[0-9]+) ")
 
-run_versus_fight("" 2028 out --test stage=18 --test stage-trace=1682)
+run_versus_fight("" 2030 out --test stage=18 --test stage-trace=1682)
 string(REGEX MATCHALL "stage-prop [0-9]+ effect 22 [^\n]*" lines "${out}")
 foreach(t RANGE 0 11)
   set(first_${t} "")

@@ -12,12 +12,12 @@ block()
 set(WORK ${PART_WORK})
 # The punch comes as soon as the round call lets the fight begin (fight
 # frame 172), while the swallow still sits in its nest.
-set(moves "516 0 press r1
-518 0 release r1
-742 0 press right
-742 1 press right
+set(moves "518 0 press r1
+520 0 release r1
+744 0 press right
+744 1 press right
 ")
-run_versus_fight("${moves}" 847 out --test stage=15 --test stage-trace=504)
+run_versus_fight("${moves}" 849 out --test stage=15 --test stage-trace=504)
 if(NOT out MATCHES "stage-trace ([0-9]+) [^\n]* quake 0 26 ")
   message(FATAL_ERROR "stage 15: no shake of 26 in:\n${out}")
 endif()

@@ -6,7 +6,7 @@
 # (the leap: the default system direction allows it); its gauge rises at
 # each new attack.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 343; the round call lets the fight
+# Script frame n is fight frame n - 345; the round call lets the fight
 # begin at fight frame 172.
 run_versus_fight("647 0 press square
 649 0 release square

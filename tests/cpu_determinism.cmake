@@ -24,7 +24,7 @@ endif()
 # The attract loop's two demonstration fights, both sides run by the
 # computer: two runs give the same computer's log for both sides and the
 # same frames' hash.
-set(attract --headless --frames 2432 --test cpu-log --hash)
+set(attract --headless --frames 4590 --test cpu-log --hash)
 foreach(run first second)
   execute_process(COMMAND ${KOVAL} ${attract} --save-dir ${WORK}/attract-${run}
     RESULT_VARIABLE rc OUTPUT_VARIABLE attract_${run} ERROR_VARIABLE err)

@@ -20,7 +20,7 @@ function(both_done)
 endfunction()
 
 # BRESKO arrives by vehicle on stage 4; TAZ plays its waiting pose and entrance.
-run_versus_fight("" 703 out --test select=4,2 --test stage=4 --test fight-log --test effect-log)
+run_versus_fight("" 705 out --test select=4,2 --test stage=4 --test fight-log --test effect-log)
 foreach(line "entrance 0 record 6 kind 6" "entrance 1 record 1 kind 1")
   if(NOT out MATCHES "fight-log [0-9]+ ${line}\n")
     message(FATAL_ERROR "no [${line}]:\n${out}")
@@ -52,8 +52,8 @@ endfunction()
 # from the far sides past each other; DRAV on either side, whose waiting
 # poses 0, 2, 6 and 7 stand further out than the mark; two MIRSAs leaping
 # from crossed over; TAVEL against TEMISA dropping in from the far sides.
-foreach(case "10,10 2 512 431 5 5" "19,2 2 512 381 34 1" "2,19 2 512 380 1 34" "8,8 2 512 398 18 18"
-    "7,16 0 464 453 26 26")
+foreach(case "10,10 2 512 433 5 5" "19,2 2 512 383 34 1" "2,19 2 512 382 1 34" "8,8 2 512 400 18 18"
+    "7,16 0 464 455 26 26")
   string(REPLACE " " ";" case "${case}")
   list(GET case 0 select)
   list(GET case 1 stage)
@@ -115,7 +115,7 @@ if(vehicle LESS 600 OR NOT edge STREQUAL "7850f8")
 endif()
 
 # MOSK against DOMA: the duet and its companion.
-run_versus_fight("" 793 out --test select=6,1 --test fight-log --test effect-log)
+run_versus_fight("" 795 out --test select=6,1 --test fight-log --test effect-log)
 foreach(line "entrance 0 record 49 kind 37" "entrance 1 record 48 kind 36")
   if(NOT out MATCHES "fight-log [0-9]+ ${line}\n")
     message(FATAL_ERROR "no [${line}]:\n${out}")
@@ -127,7 +127,7 @@ both_done()
 
 # ZALTO wins the match: its pose object, the pose it releases, and the
 # companion by it 60 frames later.
-run_versus_fight("" 1973 out --test select=5,2 --test round-winner=0 --test fight-log)
+run_versus_fight("" 1975 out --test select=5,2 --test round-winner=0 --test fight-log)
 logged_frame("${out}" fight-log "round 2 knockout winner 0" decided)
 if(NOT out MATCHES "fight-log ([0-9]+) pose-object (82|83) 0\n")
   message(FATAL_ERROR "no pose object of side 0:\n${out}")

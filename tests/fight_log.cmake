@@ -1,12 +1,12 @@
 # The fight log of a versus fight: the fight's set-up line (the stand-in
 # select's characters 11 and 2), both fighters standing once the round
 # begins, side 0's walk forward on the frame its lever is pushed (script
-# frame n is fight frame n - 343; the round call lets the fight begin at
+# frame n is fight frame n - 345; the round call lets the fight begin at
 # fight frame 172) and the walk stop when it is let go.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-run_versus_fight("647 0 press right
-667 0 release right
-" 747 out --test fight-log)
+run_versus_fight("649 0 press right
+669 0 release right
+" 749 out --test fight-log)
 string(REGEX MATCHALL "fight-log [^\n]*" lines "${out}")
 list(GET lines 0 first)
 if(NOT first STREQUAL "fight-log 0 fight 11 2 stage 2")
@@ -26,7 +26,7 @@ foreach(want
 endforeach()
 
 # The select option gives the stand-in select's characters.
-run_versus_fight("" 363 out --test fight-log --test select=9,4)
+run_versus_fight("" 365 out --test fight-log --test select=9,4)
 if(NOT out MATCHES "fight-log 0 fight 9 4 stage 2\n")
   message(FATAL_ERROR "the select option's fight: ${out}")
 endif()

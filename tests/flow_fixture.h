@@ -17,6 +17,7 @@
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/Game/frontend/title.h"
 #include "UlmSDK/ps2/ps2Quad.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "demo_disc.h"
@@ -35,6 +36,9 @@ inline constexpr u16 kPadCross = 0x10;
 
 inline u32 drawnQuads = 0;
 inline void countQuad(const seqsQuad&, u32, u32, bool) { ++drawnQuads; }
+
+// The title after start's calls until it may move on.
+inline constexpr int kTitleAtADashCalls = kDashHold + 2;
 
 using Scene = std::pair<u8, u8>;  // G_No[0], G_No[1]
 
@@ -113,7 +117,7 @@ protected:
         ASSERT_TRUE(until([] { return G_No[0] == 2; }, 5));
         note();
         // The title after start shows, then waits for the player to confirm.
-        ASSERT_TRUE(until([] { return G_No[2] == 1; }, kTitleAtADashSteps + 5));
+        ASSERT_TRUE(until([] { return G_No[2] == 1; }, kTitleAtADashCalls + 5));
         pressStart(pad);
         if (decideByPad) {
             ASSERT_TRUE(until([] { return task[3].r_no[1] == 1 && task[3].r_no[2] == 3 && Menu_Cursor_Move <= 0; }, 200));

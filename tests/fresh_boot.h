@@ -56,6 +56,9 @@
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/screen_effects/eff45.h"
 #include "Source/Game/frontend/screens.h"
+#include "Source/Game/frontend/opening.h"
+#include "Source/Game/frontend/title.h"
+#include "Source/Game/resources/op_sub.h"
 #include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/appear_routines.h"
 #include "Source/Game/presentation/bonus_drivers.h"
@@ -150,6 +153,8 @@ inline void resetStandIns() {
     // The stage's picture records: their tables lived in the heap the reset dropped.
     for (PPG_TEXTURE& t : ppgBgTex) t = PPG_TEXTURE{};
     ppgRwBgTex = ppgAkeTex = ppgFloorTex = PPG_TEXTURE{};
+    ppgOpnBgTex = ppgTitleTex = ppgVorLogoTex = PPG_TEXTURE{};
+    ppgVorLogoPal = PPG_PALETTE{};
     ppgAkePal = ppgFloorPal = PPG_PALETTE{};
     rw_num = tokusyu_stage = ending_flag = 0;
     std::memset(rw_bg_flag, 0, sizeof rw_bg_flag);
@@ -330,6 +335,12 @@ inline void resetGameRecords() {
     std::memset(sdeb, 0, sizeof sdeb);
     Last_Called_SE = 0;
     gSeqStatus = 0;
+    // The attract's logo, title and opening.
+    op_w = OP_WORK{};
+    op_timer0 = op_plmove_timer = music_scene = op_sound_status = op_end_flag = op_obj_disp = 0;
+    op_scrn_end = 0;
+    title_tex_flag = 0;
+    ppgVorLogoList = ppgTitleList = PPG_LIST{};
     Disp_PERFECT = 0;
     end_w = END_WORK{};
     nosekae = s_kakikae = s_number = 0;

@@ -8,7 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 # over once, when the clock has run out (no car takes hits), and the next fight
 # is set up.
 file(WRITE ${WORK}/arcade.txt "${title_presses}")
-execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --frames 6272 --test no-entrances --test round-winner=0 --test bonus-stage=car
+execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --frames 6274 --test no-entrances --test round-winner=0 --test bonus-stage=car
   --test fight-log --input ${WORK}/arcade.txt --save-dir ${WORK}/save-arcade
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -35,8 +35,8 @@ endif()
 # frames later the point shows the translucent black base over the stage's
 # sky.
 # The winner poses in state 40 with a table-9 animation.
-run_versus_fight("" 1013 out --test round-winner=0 --test fight-log --dump-frames 818,1008 --dump-dir ${WORK}/versus)
-foreach(frame_colour "818;c01818" "1008;3666a2")
+run_versus_fight("" 1015 out --test round-winner=0 --test fight-log --dump-frames 820,1010 --dump-dir ${WORK}/versus)
+foreach(frame_colour "820;c01818" "1010;3666a2")
   list(GET frame_colour 0 frame)
   list(GET frame_colour 1 colour)
   padded(${frame} name)

@@ -5,7 +5,7 @@
 # punches until side 1 is knocked out (near script frame 1,809) and its
 # reaction turns into a knockout state (24, or a launch: 18 or 19).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 343; side 0 holds forward throughout.
+# Script frame n is fight frame n - 345; side 0 holds forward throughout.
 set(moves "403 0 press right
 403 1 press left
 563 1 release left

@@ -4,7 +4,7 @@
 # fight log shows its normal states in that order, and the frame at the
 # top of the straight jump shows its box high above where it stood.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 343; side 0 may move once the round
+# Script frame n is fight frame n - 345; side 0 may move once the round
 # call lets the fight begin, at fight frame 172.
 run_versus_fight("647 0 press right
 677 0 release right

@@ -4,7 +4,7 @@
 # down-back, back with kick (slot 30, special slot 2); heavy punch + heavy
 # kick (the personal action, slot 14). Two runs show the same last picture.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
-# Script frame n is fight frame n - 343; the round call lets the fight
+# Script frame n is fight frame n - 345; the round call lets the fight
 # begin at fight frame 172.
 set(moves "647 0 press down
 650 0 press right

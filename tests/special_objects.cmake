@@ -1,5 +1,5 @@
 # Character special objects in scripted versus fights on the demo disc.
-# Script frame n is fight frame n - 343; dump n shows fight frame n - 344.
+# Script frame n is fight frame n - 345; dump n shows fight frame n - 346.
 # Every effect entry an animation script calls is an effect-log "call"
 # line with its result (-1 refused, 0 spawned or nothing to spawn).
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
@@ -44,25 +44,25 @@ endfunction()
 # catch (or its landing near frame 237); the catch part sets cmwk[6] four
 # frames after the catch, throwing the ball at side 1 (x 600), where it
 # bounces and leaves the screen. The ball (D7, drawn in #285010) is in
-# dumps 563 and 567 (fight 219 and 223) coming in from the left towards
-# the thrower, hidden while held in 570 (fight 226) and in the air again,
-# thrown, in 577 (fight 233); it strikes side 1 (the mark 02 of fight
+# dumps 565 and 569 (fight 219 and 223) coming in from the left towards
+# the thrower, hidden while held in 572 (fight 226) and in the air again,
+# thrown, in 579 (fight 233); it strikes side 1 (the mark 02 of fight
 # 262), bounces and leaves the screen, freed on fight frame 363.
-set(ball_moves "547 0 press r1 r2\n550 0 release r1 r2\n")
-run_versus_fight("${ball_moves}" 717 ball_log --test select=12,2 --test fight-log --test effect-log
-  --dump-frames 563,567,570,577 --dump-dir ${WORK}/ball)
+set(ball_moves "549 0 press r1 r2\n552 0 release r1 r2\n")
+run_versus_fight("${ball_moves}" 719 ball_log --test select=12,2 --test fight-log --test effect-log
+  --dump-frames 565,569,572,579 --dump-dir ${WORK}/ball)
 expect_lines("${ball_log}" "fight-log" "the ball throw" "204|state 0 4\\.30 anim 5\\.68 ")
 expect_lines("${ball_log}" "effect-log" "the ball" "204|spawn D7 list 3" "262|spawn 02 list 2")
-foreach(dump 563 567 570 577)
+foreach(dump 565 569 572 579)
   padded(${dump} name)
   probe_frame(${WORK}/ball/frame-${name}.png ball_${dump} --count 285010)
 endforeach()
-leftmost(${WORK}/ball/frame-000563.png 285010 x563)
-leftmost(${WORK}/ball/frame-000567.png 285010 x567)
-if(ball_563 LESS 50 OR ball_567 LESS 50 OR NOT ball_570 EQUAL 0 OR ball_577 LESS 50 OR x563 LESS 0
-   OR NOT x567 GREATER x563)
-  message(FATAL_ERROR "the ball's pixels in dumps 563, 567, 570, 577: ${ball_563} ${ball_567} ${ball_570} "
-    "${ball_577}; its left edge at ${x563} then ${x567}")
+leftmost(${WORK}/ball/frame-000565.png 285010 x565)
+leftmost(${WORK}/ball/frame-000569.png 285010 x569)
+if(ball_565 LESS 50 OR ball_569 LESS 50 OR NOT ball_572 EQUAL 0 OR ball_579 LESS 50 OR x565 LESS 0
+   OR NOT x569 GREATER x565)
+  message(FATAL_ERROR "the ball's pixels in dumps 565, 569, 572, 579: ${ball_565} ${ball_569} ${ball_572} "
+    "${ball_579}; its left edge at ${x565} then ${x569}")
 endif()
 logged_frame("${ball_log}" "effect-log" "free D7" ball_freed)
 if(ball_freed LESS 263 OR ball_freed GREATER 544)
@@ -75,8 +75,8 @@ endif()
 #   fight 186: down + medium punch (table 4's 21): entry 12 with kinds 5,
 #     7 and 20 on frames 188, 189, 190, the companion (10) on 191, the
 #     placed animation (28, kind 2) on the strike at 193, type 9 (kind 20's
-#     end) on 207-208; standing again at 220. Dump 534 (fight 190) shows the
-#     three effect-09 objects (#f05038 in side 0's palette), dump 577 (fight
+#     end) on 207-208; standing again at 220. Dump 536 (fight 190) shows the
+#     three effect-09 objects (#f05038 in side 0's palette), dump 579 (fight
 #     233) none: they are gone by fight 223.
 #   fight 246: down + medium kick (30): the suction (14, kind 0) on 248,
 #     the particles (30, kind 13) on 250; the move runs to 301.
@@ -91,14 +91,14 @@ endif()
 # next screen-switch wipe (the round-end pause's 60 frames after the
 # winner's pose) follows, round 2 is set up two frames after it ends and
 # its opening wipe follows. The prop cast on 395 (D0, its cloth in
-# #401010) stays in run list 3 past 473, still on the screen in dump 847
+# #401010) stays in run list 3 past 473, still on the screen in dump 849
 # (fight 503), and is freed once that wipe has run, as round 2 is set up.
-set(prop_moves "527 0 press down\n529 0 press triangle\n532 0 release down triangle
-587 0 press down\n589 0 press circle\n592 0 release down circle
-667 0 press down\n669 0 press cross\n672 0 release down cross
-727 0 press up\n737 0 press r2\n740 0 release r2\n747 0 release up\n")
-run_versus_fight("${prop_moves}" 1243 props_log --test round-winner=0 --test fight-log --test effect-log
-  --dump-frames 534,577,847 --dump-dir ${WORK}/props)
+set(prop_moves "529 0 press down\n531 0 press triangle\n534 0 release down triangle
+589 0 press down\n591 0 press circle\n594 0 release down circle
+669 0 press down\n671 0 press cross\n674 0 release down cross
+729 0 press up\n739 0 press r2\n742 0 release r2\n749 0 release up\n")
+run_versus_fight("${prop_moves}" 1245 props_log --test round-winner=0 --test fight-log --test effect-log
+  --dump-frames 536,579,849 --dump-dir ${WORK}/props)
 set(result "side 0 result 0")
 expect_lines("${props_log}" "effect-log" "character 11's entry calls"
   "188|call 12 5 ${result}" "189|call 12 7 ${result}" "190|call 12 20 ${result}" "191|call 10 0 ${result}"
@@ -110,12 +110,12 @@ expect_lines("${props_log}" "fight-log" "character 11's moves and the round's en
 expect_lines("${props_log}" "effect-log" "the objects of the calls"
   "188|spawn 09 list 4" "189|spawn 09 list 4" "190|spawn 09 list 4" "191|spawn 34 list 4" "248|spawn D4 list 3"
   "331|spawn D5 list 3" "394|spawn L7 list 4" "395|spawn D0 list 3" "396|spawn 47 list 4")
-probe_frame(${WORK}/props/frame-000534.png objects_534 --count f05038)
-probe_frame(${WORK}/props/frame-000577.png objects_577 --count f05038)
-probe_frame(${WORK}/props/frame-000847.png cloth_847 --count 401010)
-if(objects_534 LESS 200 OR NOT objects_577 EQUAL 0 OR cloth_847 LESS 100)
-  message(FATAL_ERROR "effect-09 objects' pixels in dumps 534 and 577: ${objects_534} ${objects_577}; "
-    "the cloth's in dump 847: ${cloth_847}")
+probe_frame(${WORK}/props/frame-000536.png objects_536 --count f05038)
+probe_frame(${WORK}/props/frame-000579.png objects_579 --count f05038)
+probe_frame(${WORK}/props/frame-000849.png cloth_849 --count 401010)
+if(objects_536 LESS 200 OR NOT objects_579 EQUAL 0 OR cloth_849 LESS 100)
+  message(FATAL_ERROR "effect-09 objects' pixels in dumps 536 and 579: ${objects_536} ${objects_579}; "
+    "the cloth's in dump 849: ${cloth_849}")
 endif()
 # The end of the wipe out of round 1.
 string(FIND "${props_log}" "round 1 knockout winner 0" at)

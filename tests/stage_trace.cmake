@@ -5,7 +5,7 @@
 # and while the second pad's R3 holds the game the lines repeat.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-# Script frame n is fight frame n - 343; the round call lets the fight
+# Script frame n is fight frame n - 345; the round call lets the fight
 # begin at fight frame 172.
 set(moves "647 0 press r1
 649 0 release r1

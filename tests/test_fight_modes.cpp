@@ -53,7 +53,7 @@ protected:
     // From boot, fast forward to the first demonstration's round under way.
     void playToDemonstrationFight() {
         boot();
-        ASSERT_TRUE(fastForwardUntil([] { return inDemonstration() && fighting(); }, 200));
+        ASSERT_TRUE(fastForwardUntil([] { return inDemonstration() && fighting(); }, 700));
         resume();
     }
     // One fight step, with the calls that the fight scene makes.
@@ -169,10 +169,10 @@ TEST_F(FightModesTest, AnArcadeRoundLeftAloneEndsByTimeOverAndGoesToTheJudges) {
 TEST_F(FightModesTest, DemonstrationFightsItsStepsAndLeavesTheRankingAClearScreen) {
     Demo_Fight_Count = 9;
     boot();
-    // To the title's last steps, then step by step.
-    ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 2 && D_No[1] == 1 && D_Timer < 40; }, 200));
+    // To the title's last steps (the hold's end and its wipe), then step by step.
+    ASSERT_TRUE(fastForwardUntil([] { return G_No[1] == 2 && D_No[1] >= 2; }, 700));
     resume();
-    ASSERT_TRUE(until([] { return G_No[1] == 3; }, 60));
+    ASSERT_TRUE(until([] { return G_No[1] == 3; }, 120));
     const u16 timer = Game_timer;
     int steps = 0;
     while (G_No[1] == 3 && steps < kDemoSteps + 10) {
@@ -220,7 +220,7 @@ TEST_F(FightModesTest, StartInADemonstrationLeadsToTheTitleAndAnArcadeFight) {
     hostAddTestOption("mode-menu", "arcade");
     playToDemonstrationFight();
     pressStart(0);
-    ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashSteps + 60));
+    ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashCalls + 60));
     pressStart(0);
     ASSERT_TRUE(until([] { return G_No[1] == 2 && fighting(); }, 1000));
     expectTheFightScene(1, 0);

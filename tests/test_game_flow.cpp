@@ -118,7 +118,10 @@ TEST_F(GameFlowTest, ResetChordDuringTheBootDoesNothing) {
 TEST_F(GameFlowTest, AttractLoopRunsItsScenesInACircle) {
     boot();
     std::vector<Scene> scenes;
-    const int limit = (kLogoSteps + kTitleSteps + 2 * kDemoSteps + 2 * kRankingSteps + kLogoSteps) / 8 + 50;
+    // Steps of the maker logo and the attract title with its opening, at
+    // most: the fast forward's undrawn steps do not move the fades.
+    constexpr int kLogoAtMost = 1100, kTitleAtMost = 3700;
+    const int limit = (kLogoAtMost + kTitleAtMost + 2 * kDemoSteps + 2 * kRankingSteps + kLogoAtMost) / 8 + 50;
     ASSERT_TRUE(fastForwardUntil([&] { return scenes.size() >= 8; }, limit, &scenes));
     const std::vector<Scene> expected = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 1}, {1, 2}};
     EXPECT_EQ(scenes, expected);

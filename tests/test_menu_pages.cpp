@@ -84,7 +84,7 @@ TEST_F(MenuPages, TheMenusOpenOnTheBackdropAndTheModeMenuEvenAfterARemovedPadPau
     boot();
     ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
     pressStart(0);
-    ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashSteps + 5));
+    ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashCalls + 5));
     pressStart(0);
     ASSERT_TRUE(until([this] { return menu().condition == TASK_RUNNING; }, 30));
     frame();  // the menus' first step

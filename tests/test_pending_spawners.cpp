@@ -56,7 +56,6 @@ const Refusal kRefusals[] = {
     {"H6", [](WORK*) { return effect_H6_init(1, "#", 1, 1, 1); }},
     {"36", [](WORK*) { return effect_36_init(1); }},
     {"F6", [](WORK*) { return effect_F6_init(1); }},
-    {"48", [](WORK*) { return effect_48_init(1); }},
     {"E1", [](WORK*) { return effect_E1_init(1, 1); }},
 };
 

@@ -542,7 +542,7 @@ TEST_F(PpgTest, TitleLogoOfTheDemoDisc) {
     const u16 th = ppgGetUsingTextureHandle(&ppgTitleTex, 0);
     EXPECT_EQ(flTexture[th - 1].width, 512);
     EXPECT_EQ(flTexture[th - 1].height, 256);
-    EXPECT_EQ(texel(th, 1, 1), 0x801Fu);  // the red corner marker, opaque
+    EXPECT_EQ(texel(th, 20, 20), 0x801Fu);  // the red corner marker, opaque, inside the title's frame
     ASSERT_EQ(flTexture[th - 1].vram_on_flag, 1);
     ppgPurgeFromVRAM(6);
     ppgPurgeFromVRAM(0);

@@ -9,47 +9,14 @@
 #include "Source/Game/stages/bg_zoom.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/resources/texgroup.h"
+#include "picture_records.h"
 #include "sheet_fixture.h"
 
 namespace {
 
-constexpr u8 kStreamKind = 40;  // keys holding the test's picture streams
-
-// A 32 x 32 picture of 8-bit indices.
-ppgw::Texture smallPicture() {
-    ppgw::Texture t;
-    t.width = t.height = 2;
-    t.pixelCode = 1;
-    t.pixels.assign(static_cast<size_t>(ppgw::pitchOf(t)) * 32, 1);
-    return t;
-}
-
-u8* inKey(const std::vector<u8>& bytes, u8 kind) {
-    const s16 key = Pull_ramcnt_key(static_cast<u32>(bytes.size()), kind, 0, 0);
-    auto* at = static_cast<u8*>(Get_ramcnt_address(key));
-    std::memcpy(at, bytes.data(), bytes.size());
-    return at;
-}
-
-// `count` pictures numbered from `first`, all made.
-void makeTextures(PPG_TEXTURE* rec, s32 first, s32 count, u8 kind = kStreamKind) {
-    std::vector<std::vector<u8>> chunks(static_cast<size_t>(count), ppgw::textureChunk(smallPicture()));
-    chunks.push_back(ppgw::endChunk());
-    const std::vector<u8> bytes = ppgw::stream(chunks);
-    u8* at = inKey(bytes, kind);
-    ASSERT_EQ(ppgSetupTexChunk_1st(rec, at, static_cast<u32>(bytes.size()), first, count, 0, 0), 1);
-    for (s32 i = 0; i < count; ++i) ppgSetupTexChunk_2nd(rec, first + i);
-    for (s32 i = 0; i < count; ++i) ASSERT_EQ(ppgSetupTexChunk_3rd(rec, first + i, 1), 1);
-}
-
-void makePalettes(PPG_PALETTE* rec, u16 count) {
-    ppgw::Palettes p;
-    p.colourMode = 0;
-    p.count = count;
-    p.colours = ppgw::le32(std::vector<u32>(count * 16u, 0xFF808080u));
-    const std::vector<u8> bytes = ppgw::stream({ppgw::paletteChunk(p), ppgw::endChunk()});
-    ASSERT_EQ(ppgSetupPalChunk(rec, inKey(bytes, kStreamKind), static_cast<u32>(bytes.size()), 0, 0), 1);
-}
+using picture_records::kStreamKind;
+using picture_records::makePalettes;
+using picture_records::makeTextures;
 
 struct Pt {
     f32 x, y;

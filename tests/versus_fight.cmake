@@ -2,21 +2,24 @@
 # through the title and the mode menu (arcade, or the mode a
 # "--test mode-menu=" argument names). A script's frames count from the
 # program's start, start-up's VSyncs (the system sound bank's read and
-# transfer) and the maker logo's read of the in-memory tunes included: in a
+# transfer), the maker logo's reads of the in-memory tunes and of its
+# picture file and the title after start's read of the title's included: in a
 # versus fight the fight's first frame as fight-digest counts it is the
-# script's frame 344, so script frame n is fight frame n - 343
+# script's frame 346, so script frame n is fight frame n - 345
 # (script_offset), and a frame's picture is the one shown (dumped) in the
-# frame after it: fight frame F is dump F + 344 (dump_offset).
-set(script_offset 343)
+# frame after it: fight frame F is dump F + 346 (dump_offset).
+set(script_offset 345)
 math(EXPR dump_offset "${script_offset} + 1")
 
 # An input script's header and the presses through the title and the
-# mode menu, which every fight's script starts with.
+# mode menu, which every fight's script starts with: the second comes 2
+# VSyncs after the two pictures' reads, so that the menu and select see
+# the same frames as when no picture was read.
 set(title_presses "koval-input 1
 23 0 press start
 25 0 release start
-83 0 press start
-85 0 release start
+85 0 press start
+87 0 release start
 ")
 
 # Runs `frames` frames headless with the script's `moves` (lines

@@ -92,9 +92,12 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                      "                   frame of the task changed, and \"menu F end\" when the task ends; F is\n"
                      "                   the VSync count after the task's step (the numbering of input scripts)"},
         {"front-log", "  print \"front-log F EVENT\" for each event of the screens between fights, F the VSync\n"
-                      "                   count of the step that wrote it (as menu-log counts): \"name-entry SIDE kind\n"
-                      "                   K place P\" when a side's name entry starts (its best ranking kind and place),\n"
-                      "                   \"name SIDE B0 B1 B2\" when it stores the name's bytes"},
+                      "                   count of the step that wrote it (as menu-log counts); the attract screens'\n"
+                      "                   events: \"screen logo\", \"screen title\", \"opening scene N\" (N 1-16, each\n"
+                      "                   scene change of the opening), \"opening end\", \"title-logo\" (the title's\n"
+                      "                   fade-in starts) and \"screen title-dash\" (the title after start); the name\n"
+                      "                   entry's: \"name-entry SIDE kind K place P\" when a side's entry starts (its best\n"
+                      "                   ranking kind and place), \"name SIDE B0 B1 B2\" when it stores the name's bytes"},
         {"rank-in", "=S:K  at the game over side S's run takes the first place of ranking kind K (0 score,\n"
                     "                   1 wins, 2 CPU grade, 3 grade) whatever its result; the records below move down"},
         {"select", "=A,B  the characters the stand-in character select gives sides 0 and 1 (0-19; 11,2 without it)"},

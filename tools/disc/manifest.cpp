@@ -4,6 +4,7 @@
 #include "tools/disc/bonus_display_set.h"
 #include "tools/disc/bonus_car_set.h"
 #include "tools/disc/charset_builder.h"
+#include "tools/disc/opening_pictures.h"
 #include "tools/disc/finish_anims.h"
 #include "tools/disc/round_call_set.h"
 #include "tools/disc/tally_set.h"
@@ -195,7 +196,8 @@ Canvas checkerboard(u32 w, u32 h, u32 number, u32 index) {
 }
 
 // A texture file: one texture per picture.
-// pictures=KIND:WxH[,KIND:WxH...] (KIND card or checker), depth=8|16|32,
+// pictures=KIND:WxH[,KIND:WxH...] (KIND card, checker, or title: a card
+// with the title logo's corner framed), depth=8|16|32,
 // palettes=N (depth 8 only, 1 to 3), method=stored|lz77|zlib.
 // Depth 16 and 32 store direct colours and no palette. Depth 8 stores
 // indices into one 256-colour palette shared by all pictures (their
@@ -236,6 +238,10 @@ std::vector<u8> ppgFile(u32 file, const std::map<std::string, std::string>& args
         const std::string kind = pic.substr(0, colon);
         Canvas c;
         if (kind == "card") c = testCard(w, h, file, index);
+        else if (kind == "title") {
+            c = testCard(w, h, file, index);
+            titleCorner(c);
+        }
         else if (kind == "checker") c = checkerboard(w, h, file, index);
         else throw LineError{"unknown picture kind '" + kind + "'"};
         ppgw::Texture t;
@@ -341,7 +347,8 @@ bool parseManifest(const std::string& text, Manifest* out, std::string* error) {
                 if (m.files.count(v)) throw LineError{"file " + num + " listed twice"};
                 if (f.kind != "blob" && f.kind != "colours" && f.kind != "texgroup" && f.kind != "ppg" &&
                     f.kind != "sheet" && f.kind != "stage" && f.kind != "stage-colours" && f.kind != "etc-backgrounds" &&
-                    f.kind != "special-layer" && f.kind != "ending" && f.kind != "soundbank")
+                    f.kind != "special-layer" && f.kind != "ending" && f.kind != "soundbank" &&
+                    f.kind != "maker-logo" && f.kind != "opening-pictures" && f.kind != "opening-colours")
                     throw LineError{"unknown file kind '" + f.kind + "'"};
                 // The game loads the sheet as file 10 and its tables name no file.
                 if (f.kind == "sheet" && v != 10) throw LineError{"the sheet must be file 10"};
@@ -501,6 +508,12 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
             } else if (f.kind == "soundbank") {
                 std::string why;
                 if (!soundBankFile(number(f.args, "bank"), &img.files[num], &why)) throw LineError{why};
+            } else if (f.kind == "maker-logo") {
+                img.files[num] = makerLogoFile();
+            } else if (f.kind == "opening-pictures") {
+                img.files[num] = openingPicturesFile();
+            } else if (f.kind == "opening-colours") {
+                img.files[num] = openingColourFile();
             } else if (f.kind == "stage-colours") {
                 img.files[num] = stageColourFile();
             } else if (f.kind == "etc-backgrounds") {

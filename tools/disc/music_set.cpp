@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
 
 #include "tools/disc/manifest.h"
 #include "tools/ppg/ppg_writer.h"
@@ -222,6 +224,26 @@ void buildMusic(const MusicManifest& m, std::vector<std::vector<u8>>* files) {
     }
 }
 
+BeatTimeline beatTimeline() {
+    // Entry, time: the given ones, the broken grid at entries 180-184 ours.
+    static const std::pair<u32, s16> kPinned[] = {
+        {0, 4},       {1, 11},      {2, 19},      {3, 26},      {4, 34},      {5, 41},      {6, 49},
+        {7, 56},      {8, 64},      {16, 124},    {180, 1355},  {181, 1362},  {182, 1366},  {183, 1370},
+        {184, 1385},  {240, 1804},  {255, 1917},
+    };
+    BeatTimeline t{};
+    for (size_t i = 0; i + 1 < std::size(kPinned); ++i) {
+        const auto [k0, t0] = kPinned[i];
+        const auto [k1, t1] = kPinned[i + 1];
+        for (u32 k = k0; k <= k1; ++k)
+            t.time[k] = static_cast<s16>(t0 + ((t1 - t0) * static_cast<s32>(k - k0) * 2 + static_cast<s32>(k1 - k0)) /
+                                                  (2 * static_cast<s32>(k1 - k0)));
+    }
+    for (u32 k = 0; k + 1 < kBeatEntries; ++k) t.cue[k] = static_cast<s16>(k % 16 == 0 ? 101 + k / 16 : k % 16 + 1);
+    t.time[kBeatEntries - 1] = t.cue[kBeatEntries - 1] = -1;
+    return t;
+}
+
 std::string musicTablesSource(const MusicManifest& m) {
     static const char* const kSuffix[kMusicSets] = {"DC", "AC"};
     std::string s =
@@ -253,6 +275,16 @@ std::string musicTablesSource(const MusicManifest& m) {
     }
     s += "\nconst BGM_TABLE_ENTRY* const bgm_table[2] = {bgm_tableDC, bgm_tableAC};\n"
          "const BGM_EXDATA_ENTRY* const bgm_exdata[2] = {bgm_exdataDC, bgm_exdataAC};\n";
+    const BeatTimeline beats = beatTimeline();
+    std::string times, cues;
+    for (u32 k = 0; k < kBeatEntries; ++k) {
+        const char* sep = k + 1 == kBeatEntries ? "" : k % 16 == 15 ? ",\n   " : ",";
+        times += " " + std::to_string(beats.time[k]) + sep;
+        cues += " " + std::to_string(beats.cue[k]) + sep;
+    }
+    s += "\n// The opening tune's beat timeline.\n#include \"Source/Game/frontend/opening.h\"\n"
+         "const s16 sound_time_tbl[kTimelineEntries] = {\n   " + times + "};\n"
+         "const s16 sound_trg_tbl[kTimelineEntries] = {\n   " + cues + "};\n";
     return s;
 }
 

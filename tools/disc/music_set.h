@@ -52,8 +52,20 @@ std::string parseMusicLine(std::istringstream& in, int line, MusicManifest* m);
 std::string checkMusic(const MusicManifest& m, const std::map<u32, FileEntry>& files, int* line);
 // Writes every file the lines name into `files` (by number).
 void buildMusic(const MusicManifest& m, std::vector<std::vector<u8>>* files);
-// The C++ source of the two sets' `bgm_table` and `bgm_exdata`.
+// The C++ source of the two sets' `bgm_table` and `bgm_exdata`, and of
+// the opening's beat timeline.
 std::string musicTablesSource(const MusicManifest& m);
+
+// The opening tune's beat timeline: 16 bars of 16 beats and a -1
+// terminator; entry k's time in frames and its cue (100 + bar on a bar's
+// first beat, else the beat 2..16). The times the game pins are kept;
+// between them the beats fall evenly, 7 or 8 frames apart.
+constexpr u32 kBeatEntries = 257;
+struct BeatTimeline {
+    s16 time[kBeatEntries];
+    s16 cue[kBeatEntries];
+};
+BeatTimeline beatTimeline();
 
 // The figure of tune `t`: four notes in semitones from middle C.
 void musicFigure(u32 t, int notes[4]);

@@ -89,19 +89,6 @@ ChipPicture numbered(ChipPicture chip, u32 number) {
     return chip;
 }
 
-ppgw::Texture texture4(u32 w, u32 h, const std::vector<u8>& texels) {
-    ppgw::Texture t;
-    t.width = static_cast<u8>(w / 16);
-    t.height = static_cast<u8>(h / 16);
-    t.pixelCode = 0;
-    t.method = ppgw::kZlib;
-    t.pixels.assign(static_cast<size_t>(w / 2) * h, 0);
-    // The first pixel in the low nibble.
-    for (size_t i = 0; i + 1 < texels.size(); i += 2)
-        t.pixels[i / 2] = static_cast<u8>((texels[i] & 15) | (texels[i + 1] & 15) << 4);
-    return t;
-}
-
 std::vector<u8> pictureChunk(const Canvas& c) {
     std::vector<u8> texels(c.px.size());
     for (size_t i = 0; i < c.px.size(); ++i) texels[i] = static_cast<u8>(c.px[i]);
@@ -141,12 +128,26 @@ std::vector<u32> floorColours(u32 i) {
     return c;
 }
 
+}  // namespace
+
+ppgw::Texture texture4(u32 w, u32 h, const std::vector<u8>& texels) {
+    ppgw::Texture t;
+    t.width = static_cast<u8>(w / 16);
+    t.height = static_cast<u8>(h / 16);
+    t.pixelCode = 0;
+    t.method = ppgw::kZlib;
+    t.pixels.assign(static_cast<size_t>(w / 2) * h, 0);
+    // The first pixel in the low nibble.
+    for (size_t i = 0; i + 1 < texels.size(); i += 2)
+        t.pixels[i / 2] = static_cast<u8>((texels[i] & 15) | (texels[i + 1] & 15) << 4);
+    return t;
+}
+
 u16 colour1555(u32 argb) {
     const u32 r = (argb >> 19) & 31, g = (argb >> 11) & 31, b = (argb >> 3) & 31;
     return static_cast<u16>((argb >> 24 ? 0x8000 : 0) | r << 10 | g << 5 | b);
 }
 
-}  // namespace
 
 std::vector<u32> screenColours(u32 screen) {
     std::vector<u32> c(kColours, 0xFF808080u);

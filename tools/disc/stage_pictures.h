@@ -11,6 +11,7 @@
 
 #include "UlmSDK/common/types.h"
 #include "tools/disc/stage_backgrounds.h"
+#include "tools/ppg/ppg_writer.h"
 
 namespace disc {
 
@@ -41,6 +42,11 @@ struct ChipPicture {
     std::vector<u8> texels = std::vector<u8>(kChipSide * kChipSide, kClear);
     s32 palette = -1;
 };
+
+// A 4-bit texture of w x h texels (palette entries 0..15), zlib, no cells.
+ppgw::Texture texture4(u32 w, u32 h, const std::vector<u8>& texels);
+// 0xAARRGGBB as the colour files hold it (red bits 10-14, bit 15 opaque).
+u16 colour1555(u32 argb);
 
 // A chip's 4-bit texture chunk, zlib, with one cell over the whole chip
 // when it has a palette offset.

@@ -631,12 +631,19 @@ bool texGroupFile(const TexGroupPlan& plan, TexGroupFile* out, std::string* erro
         return at;
     };
     const u64 base = static_cast<u64>(plan.patterns) * 4;
-    const u32 boxAt = putList(box);
+    // The shared box goes in only once a pattern needs it, after the lists
+    // before it: the game counts a group's patterns by its first list's
+    // offset, so nothing may stand between the offsets and that list.
+    constexpr u32 kNoBox = std::numeric_limits<u32>::max();
+    u32 boxAt = kNoBox;
+    const u64 boxBytes = recordBytes(box.size());
     std::vector<u32> offsets(plan.patterns);
     for (u32 p = 0; p < plan.patterns; ++p) {
         auto it = plan.lists.find(p);
         std::vector<TrsChip> chips = it != plan.lists.end() ? it->second : patternPicture(plan.first + p);
-        if (it == plan.lists.end() && base + lists.size() + recordBytes(chips.size()) > limit) {
+        const u64 room = boxAt == kNoBox ? boxBytes : 0;
+        if (it == plan.lists.end() && base + lists.size() + recordBytes(chips.size()) + room > limit) {
+            if (boxAt == kNoBox) boxAt = putList(box);
             offsets[p] = static_cast<u32>(base + boxAt);
             continue;
         }

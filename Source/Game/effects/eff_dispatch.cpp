@@ -20,6 +20,7 @@
 #include "Source/Game/effects/suction_rose.h"
 #include "Source/Game/effects/thrown_objects.h"
 #include "Source/Game/effects/wipe_props.h"
+#include "Source/Game/endings/pending_endings.h"
 #include "Source/Game/presentation/ball_game.h"
 #include "Source/Game/presentation/bonus_car.h"
 #include "Source/Game/presentation/bonus_displays.h"
@@ -267,6 +268,8 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('A', '8')] = &effect_A8_move;
     t[num('A', '0')] = &effect_A0_move;
     t[num('9', '1')] = &effect_91_move;
+    // The opening scenes' stand-in objects.
+    t[num('4', '8')] = &effect_48_move;
 
     return t;
 }

@@ -21,7 +21,11 @@ s32 effect_H6_init(s16 timer, const char* text, s16 x, s16 y, s16 atr);
 s32 effect_36_init(u8 row);
 s32 effect_F6_init(u8 row);
 // The caption letters of an opening scene, and the title pictures.
+// The stand-in of an opening scene's objects (run list 4): op_scrn_end = 1
+// on its 12th frame; it frees itself once op_obj_disp is 1.
 s32 effect_48_init(s16 scene);
+struct WORK;
+void effect_48_move(WORK* wk);
 s32 effect_E1_init(s16 kind, s16 time);
 // An empty kind: its spawner never creates anything (0).
 s32 effect_F5_init();

@@ -191,17 +191,6 @@ void Show_Screen_Name(const char* name, u32 backdrop) {
     flPrintL(len < kColumns ? (kColumns - len) / 2 : 0, kNameRow, "%s", name);
 }
 
-// The logo's first step makes sure the resident files are in memory, the
-// select-screen objects (the tally's digits among them) too.
-s32 VORKAN_Logo() {
-    return timedScreen(D_No[1], "MAKER LOGO", kLogoColour, kLogoSteps, [] {
-        checkAdxFileLoaded();
-        checkSelObjFileLoaded();
-    });
-}
-
-u8 Title() { return static_cast<u8>(timedScreen(D_No[1], "TITLE", kTitleColour, kTitleSteps)); }
-
 s32 Play_Demo() {
     // Step 1 fights until the time is up, step 2 for the steps after a
     // decision; the count includes the loading.
@@ -225,15 +214,6 @@ s32 Play_Demo() {
 
 s32 Ranking() {
     return timedScreen(D_No[1], Rank_Type == 0 ? "RANKING 1-5" : "RANKING 6-10", kRankingColour, kRankingSteps);
-}
-
-u8 Title_At_a_Dash() {
-    return static_cast<u8>(timedScreen(D_No[1], "TITLE AFTER START", 0xFF000000u, kTitleAtADashSteps));
-}
-
-s32 TITLE_Move(u16 type) {
-    if (type == 1 && !No_Trans) flPrintL((kColumns - 10) / 2, kNameRow - 4, "TITLE LOGO");
-    return 0;
 }
 
 s32 Select_Player() { return timedScreen(S_No[0], "CHARACTER SELECT", kSelectColour, kSelectSteps, pickFighters); }

@@ -14,16 +14,9 @@ namespace {
 
 constexpr u16 kNoticeFile = 12;
 constexpr s32 kFirstTexture = 590;
-constexpr s32 kTextures = 4;
-constexpr s32 kPalettes = 2;
-
-// The four textures and two palettes the set-up takes; less would stop
-// inside the picture reader with no word of which file was at fault.
-bool intact(const u8* src, u32 size) {
-    u32 textures = 0, palettes = 0;
-    if (!ppgCountChunks(src, size, &textures, &palettes)) return false;
-    return textures >= static_cast<u32>(kTextures) && palettes >= static_cast<u32>(kPalettes);
-}
+// The four textures and two palettes the set-up takes.
+constexpr u32 kTextures = 4;
+constexpr u32 kPalettes = 2;
 
 }  // namespace
 
@@ -33,15 +26,15 @@ void Warning_Init() {
     ppgSetupCurrentDataList(&ppgWarList);
 
     const auto [adrs, size, key] =
-        Load_Picture_File(kNoticeFile, 1, intact, "警告文のテクスチャが読み込めませんでした。\n",
+        Load_Picture_File(kNoticeFile, 1, Picture_File_Holds<kTextures, kPalettes>, "警告文のテクスチャが読み込めませんでした。\n",
                           "Warning_Init: the archive holds no boot-notice pictures (file 12)",
                           "Warning_Init: the boot-notice pictures (file 12) are damaged");
 
     ppgSetupPalChunk(&ppgWarPal, adrs, size, 0, 0);
     ppgSetupPalChunk(&ppgAdxPal, adrs, size, 0, 1);
-    ppgSetupTexChunk_1st(&ppgWarTex, adrs, size, kFirstTexture, kTextures, 0, 0);
-    for (s32 i = 0; i < kTextures; ++i) ppgSetupTexChunk_2nd(&ppgWarTex, kFirstTexture + i);
-    for (s32 i = 0; i < kTextures; ++i) ppgSetupTexChunk_3rd(&ppgWarTex, kFirstTexture + i, 1);
+    ppgSetupTexChunk_1st(&ppgWarTex, adrs, size, kFirstTexture, static_cast<s32>(kTextures), 0, 0);
+    for (s32 i = 0; i < static_cast<s32>(kTextures); ++i) ppgSetupTexChunk_2nd(&ppgWarTex, kFirstTexture + i);
+    for (s32 i = 0; i < static_cast<s32>(kTextures); ++i) ppgSetupTexChunk_3rd(&ppgWarTex, kFirstTexture + i, 1);
 
     Push_ramcnt_key(key);
     // The list's release covers the textures and palette 0; palette 1 read

@@ -63,6 +63,14 @@ struct Picture_File {
 // stop with `missing` or `damaged`: a set-up cannot go on without it.
 Picture_File Load_Picture_File(u16 file, u8 group, bool (*intact)(const u8* src, u32 size), const char* log_line,
                                const char* missing, const char* damaged);
+// An `intact` test: whole chunks holding at least `Textures` textures and
+// `Palettes` palette chunks; less would stop inside the picture reader
+// with no word of which file was at fault.
+template <u32 Textures, u32 Palettes>
+bool Picture_File_Holds(const u8* src, u32 size) {
+    u32 textures = 0, palettes = 0;
+    return ppgCountChunks(src, size, &textures, &palettes) && textures >= Textures && palettes >= Palettes;
+}
 
 void SSPutStr(u16 x, u16 y, u8 atr, const char* str);
 void SSPutStr2(u16 x, u16 y, u8 atr, const char* str);
