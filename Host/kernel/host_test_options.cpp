@@ -92,10 +92,17 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                      "                   frame of the task changed, and \"menu F end\" when the task ends; F is\n"
                      "                   the VSync count after the task's step (the numbering of input scripts)"},
         {"front-log", "  print \"front-log F EVENT\" for each event of the screens between fights, F the VSync\n"
-                      "                   count of the step that wrote it (as menu-log counts)"},
-        {"select", "=A,B  the characters the stand-in character select gives sides 0 and 1 (0-19; 11,2 without it)"},
-        {"arts", "=A,B  the super arts the stand-in character select gives sides 0 and 1 (0-2; 0,1 without it)"},
-        {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
+                      "                   count of the step that wrote it (as menu-log counts); the character\n"
+                      "                   select's: \"screen select status S\" (S bit 0 side 0 human, bit 1 side 1)\n"
+                      "                   at its start, \"join SIDE\" when a second player joins, \"pick SIDE CHAR\n"
+                      "                   colour K\", \"confirm SIDE\", \"art SIDE A\" (A none without a choice),\n"
+                      "                   \"time-over\" when the countdown first runs out, \"select-end\" when it ends"},
+        {"select", "=A,B  skip the character select in real play: its stand-in gives sides 0 and 1 these\n"
+                   "                   characters (0-19; 11,2 without it)"},
+        {"arts", "=A,B  skip the character select in real play: its stand-in gives sides 0 and 1 these super\n"
+                 "                   arts (0-2; 0,1 without it)"},
+        {"stage", "=N  skip the character select in real play: its stand-in chooses this stage (0-19; 2\n"
+                  "                   without it)"},
         {"stage-trace", "=N  print a line \"stage-trace F step R bg I base-y Y quake QX QY camera X Y layers\n"
                         "                   X0,Y0 X1,Y1... shift H V chase C zoom Z\" for each of the N background-task\n"
                         "                   steps from the run's first fight set-up, F counted as fight-digest counts (R\n"
