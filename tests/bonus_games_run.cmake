@@ -10,7 +10,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 # that neither moves nor strikes, in the fights and in the bonus stages.
 function(bonus_run name stage extra frames out_var)
   file(WRITE ${WORK}/${name}.txt "${title_presses}${extra}")
-  execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --frames ${frames} --test no-entrances --test cpu-idle --test round-winner=0
+  execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --test select=11,2 --frames ${frames} --test no-entrances --test cpu-idle --test round-winner=0
     --test bonus-stage=${stage} --test fight-log --test effect-log --input ${WORK}/${name}.txt --save-dir ${WORK}/save-${name}
     ${ARGN}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -33,7 +33,7 @@ file(WRITE ${WORK}/idle.txt "${title_presses}")
 # output, <name>_digest to the digest and <name>_hash to the picture hash
 # (when --hash is given).
 function(run_koval name save frames)
-  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} --test fight-digest=${digest} --save-dir ${save} ${ARGN}
+  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} --test select=11,2 --test fight-digest=${digest} --save-dir ${save} ${ARGN}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "run ${name}: exit status ${rc}: ${err}")

@@ -10,7 +10,7 @@ set(expected
   "fighter 1 char 2 rno 4 0 1 1 x 600 y 0 rl 0 vital 160 cg 2708")
 string(JOIN "\n" expected ${expected})
 foreach(run first second)
-  execute_process(COMMAND ${KOVAL} --headless --frames 3000 --test mode-menu=versus --test no-entrances --test fighters=280
+  execute_process(COMMAND ${KOVAL} --headless --frames 3000 --test mode-menu=versus --test select=11,2 --test no-entrances --test fighters=280
     --test fight-end --input ${WORK}/idle.txt --save-dir ${WORK}/save-${run} --dump-frames 597
     --dump-dir ${WORK}/${run} --hash
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

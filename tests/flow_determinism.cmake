@@ -3,7 +3,7 @@
 # fight and end on the same picture.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 file(WRITE ${WORK}/pads.txt "${title_presses}403 0 press right cross\n463 1 press left square\n703 0 release right\n")
-set(args --headless --frames 902 --test mode-menu=versus --test fight-digest=300 --input ${WORK}/pads.txt --hash)
+set(args --headless --frames 902 --test mode-menu=versus --test select=11,2 --test fight-digest=300 --input ${WORK}/pads.txt --hash)
 foreach(run first second)
   execute_process(COMMAND ${KOVAL} ${args} --save-dir ${WORK}/save-${run}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

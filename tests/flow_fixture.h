@@ -106,6 +106,8 @@ protected:
         // second, unless the test chose a mode.
         const bool decideByPad = !hostTestOption("mode-menu") && pad == 1;
         if (!hostTestOption("mode-menu") && pad == 0) hostAddTestOption("mode-menu", "arcade");
+        // The quick select: the fight's frames do not wait for the screen.
+        if (!hostTestOption("select")) hostAddTestOption("select", "11,2");
         boot();
         if (afterBoot) afterBoot();
         auto note = [&] {

@@ -59,6 +59,9 @@
 #include "Source/Game/frontend/opening.h"
 #include "Source/Game/frontend/title.h"
 #include "Source/Game/resources/op_sub.h"
+#include "Source/Game/frontend/select.h"
+#include "Source/Game/screen_effects/eff58.h"
+#include "Source/Game/screen_effects/select_widgets.h"
 #include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/appear_routines.h"
 #include "Source/Game/presentation/bonus_drivers.h"
@@ -350,4 +353,34 @@ inline void resetGameRecords() {
     std::memset(ag_char_table, 0, sizeof ag_char_table);
     _ef13_char_table = nullptr;
     VX9toPS2DrawOff();
+    // The select screen's and its widgets' state.
+    std::memset(S_No, 0, sizeof S_No);
+    std::memset(Face_No, 0, sizeof Face_No);
+    std::memset(SO_No, 0, sizeof SO_No);
+    std::memset(SP_No, 0, sizeof SP_No);
+    Select_Status = 0;
+    Aborigine = 0;
+    Play_Type_1st = 0;
+    Face_MV_Request = Face_MV_Time = Appear_Cursor = 0;
+    SEL_PL_X = Exit_No = 0;
+    for (s8* a : {Stop_Cursor, Cursor_Timer, Cursor_Move, Auto_No, Auto_Cursor, Auto_Timer, Auto_Index, Select_Arts,
+                  Move_Super_Arts, Moving_Plate, Moving_Plate_Counter, OK_Priority})
+        a[0] = a[1] = 0;
+    Color7[0] = Color7[1] = 0;
+    Free_Ptr[0] = Free_Ptr[1] = nullptr;
+    Demo_End[0] = Demo_End[1] = nullptr;
+    std::memset(Plate_Disposal_No, 0, sizeof Plate_Disposal_No);
+    std::memset(ID_of_Face, 0, sizeof ID_of_Face);
+    Complete_Face = Face_Move = 0;
+    Disappear_LOGO = 0;
+    Select_Timer = 0;
+    Unit_Of_Timer = 0;
+    for (s16 side = 0; side < 2; ++side) {
+        Sel_PL_Complete[side] = Sel_Arts_Complete[side] = 0;
+        Select_Start[side] = 0;
+        Arts_Y[side] = 0;
+        Last_Super_Arts[side] = 0;
+        Continue_Coin[side] = 0;
+    }
+    Time_Over = Time_Stop = 0;
 }

@@ -8,7 +8,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 # over once, when the clock has run out (no car takes hits), and the next fight
 # is set up.
 file(WRITE ${WORK}/arcade.txt "${title_presses}")
-execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --frames 6274 --test no-entrances --test round-winner=0 --test bonus-stage=car
+execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --test select=11,2 --frames 6274 --test no-entrances --test round-winner=0 --test bonus-stage=car
   --test fight-log --input ${WORK}/arcade.txt --save-dir ${WORK}/save-arcade
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

@@ -9,7 +9,7 @@ endif()
 include(${CMAKE_CURRENT_LIST_DIR}/demo_fight.cmake)
 file(READ ${INPUT} pads)
 file(WRITE ${WORK}/input.txt "${pads}${demo_fight_moves}")
-set(run --headless --disc ${DISC} --frames 1503 --input ${WORK}/input.txt --test mode-menu=versus --test fight-digest=200
+set(run --headless --disc ${DISC} --frames 1503 --input ${WORK}/input.txt --test mode-menu=versus --test select=11,2 --test fight-digest=200
   --test fight-log)
 
 # Where an unwritten value came from only changes the reports, and

@@ -51,6 +51,8 @@ protected:
     }
     // From boot through the title to the mode menu's first input frame.
     void toModeMenu() {
+        // The fights the menus lead to come by the quick select.
+        if (!hostTestOption("select")) hostAddTestOption("select", "11,2");
         boot();
         ASSERT_TRUE(until([] { return G_No[1] == 1; }, 5));
         pressStart(0);

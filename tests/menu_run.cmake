@@ -3,8 +3,15 @@
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 function(run_menu name script frames out_var)
+  # The fights after the menus come by the quick select, unless the
+  # caller chose, or the including script wants the select screen
+  # (NO_QUICK_SELECT).
+  set(quick --test select=11,2)
+  if("${ARGN}" MATCHES "select=" OR NO_QUICK_SELECT)
+    set(quick)
+  endif()
   file(WRITE ${WORK}/${name}.txt "${title_presses}${script}")
-  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} --test menu-log --test fight-log ${ARGN}
+  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} --test menu-log --test fight-log ${quick} ${ARGN}
     --input ${WORK}/${name}.txt --save-dir ${WORK}/${name} --dump-dir ${WORK}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

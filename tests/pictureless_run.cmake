@@ -44,7 +44,7 @@ function(compare_runs name)
   set(${name}_err "${err_plain}" PARENT_SCOPE)
 endfunction()
 
-compare_runs(versus --frames 1523 --test mode-menu=versus --input ${WORK}/versus.txt --test fight-log --test effect-log
+compare_runs(versus --frames 1523 --test mode-menu=versus --test select=11,2 --input ${WORK}/versus.txt --test fight-log --test effect-log
   --test stage-trace=1200)
 if(NOT versus_out MATCHES "round 1 knockout winner 0\n" OR NOT versus_out MATCHES "effect-log [0-9]+ spawn "
    OR NOT versus_out MATCHES "stage-trace [0-9]+ step ")

@@ -21,7 +21,7 @@ set(pinned_1 "05 0 x 568 y 48 family 1;05 1 x 528 y 47 family 2")
 set(prop_re "^stage-prop [0-9]+ effect ([0-9A-Z][0-9]) type ([0-9]+) routine (-?[0-9]+) (-?[0-9]+) x (-?[0-9]+) y (-?[0-9]+) family (-?[0-9]+) disp (-?[0-9]+)$")
 
 foreach(stage 1 6)
-  execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --frames 6403 --test round-winner=0 --test bonus-stage=car
+  execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --test select=11,2 --frames 6403 --test round-winner=0 --test bonus-stage=car
     --test stage=${stage} --test stage-trace=6100 --input ${WORK}/arcade.txt --save-dir ${WORK}/save-${stage}
     RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/out-${stage}.txt ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

@@ -335,7 +335,7 @@ TEST_F(CardPages, PlaybackStartsWhiteThenShowsTheVersusScreenUntilTheTuneEnds) {
     EXPECT_EQ(My_char[0], expected.game_infor.player_infor[0].my_char);
     EXPECT_EQ(My_char[1], expected.game_infor.player_infor[1].my_char);
     EXPECT_EQ(bg_w.stage, expected.game_infor.stage);
-    EXPECT_EQ(Sel_Arts_Complete[0], 0xFFFF);
+    EXPECT_EQ(Sel_Arts_Complete[0], -1);
 }
 
 struct BadFileCase {

@@ -146,7 +146,7 @@ TEST_F(EffectWorks, SpawnersWhoseConditionsFailTakeNoWork) {
              My_char[1] = 18;  // transformed into character 0
              return effect_J7_init(&fighter(1, 0).wu);
          }},
-        {"a placeholder spawner", -1, [] { return effect_70_init(1); }},
+        {"a placeholder spawner", -1, [] { return effect_43_init(1, 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -218,6 +218,7 @@ TEST_F(FightModesTest, ADemonstrationEndsNinetyStepsAfterADecision) {
 
 TEST_F(FightModesTest, StartInADemonstrationLeadsToTheTitleAndAnArcadeFight) {
     hostAddTestOption("mode-menu", "arcade");
+    hostAddTestOption("select", "11,2");  // the quick select's fighters
     playToDemonstrationFight();
     pressStart(0);
     ASSERT_TRUE(until([] { return G_No[0] == 2 && G_No[2] == 1; }, kTitleAtADashCalls + 60));

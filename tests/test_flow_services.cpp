@@ -3,6 +3,7 @@
 // image decoder and the soft reset.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "Source/Game/cpu/cpu_level.h"
@@ -211,13 +212,15 @@ TEST_F(FlowServicesTest, CountCutTakesOnlyNewPressesAboveTheLimit) {
     EXPECT_EQ(Check_Count_Cut(0, 0), 0);
 }
 
-TEST_F(FlowServicesTest, DemoDataWaitsOnBitFifteenWords) {
+TEST_F(FlowServicesTest, DemoDataWaitsOnBitFifteenWordsAndStopsAtTheScriptsEnd) {
     static const u16 script[] = {0x8003, 0x0120, 0x0040};
     Demo_Ptr[1] = script;
+    Demo_End[1] = std::end(script);
     Demo_Timer[1] = 0;
     std::vector<u16> got;
-    for (s32 n = 0; n < 6; ++n) got.push_back(Check_Demo_Data(1));
-    EXPECT_EQ(got, (std::vector<u16>{0, 0, 0, 0, 0x0120, 0x0040}));
+    for (s32 n = 0; n < 8; ++n) got.push_back(Check_Demo_Data(1));
+    EXPECT_EQ(got, (std::vector<u16>{0, 0, 0, 0, 0x0120, 0x0040, 0, 0}));
+    EXPECT_EQ(Demo_Ptr[1], std::end(script));
 }
 
 struct ClockCase {

@@ -222,7 +222,7 @@ TEST_F(PlayerEntryTest, BreakInBetweenFightsHandsOverToSelect) {
     EXPECT_EQ(G_No[1], 1);
     EXPECT_EQ(Cover_Timer, 23);
     EXPECT_EQ(plw[1].wu.operator_, 1);
-    EXPECT_EQ(Sel_Arts_Complete[0], 0xFFFF);
+    EXPECT_EQ(Sel_Arts_Complete[0], -1);
 }
 
 TEST_F(PlayerEntryTest, ForbiddenStartWaitsAsARequestShowingPleaseWait) {

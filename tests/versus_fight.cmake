@@ -37,8 +37,14 @@ function(run_fight_script moves frames out_var)
   if("${ARGN}" MATCHES "mode-menu=")
     set(mode)
   endif()
+  # The quick select keeps the fight's frames: the stand-in's picks
+  # without the select screen, unless the caller chose them.
+  set(quick --test select=11,2)
+  if("${ARGN}" MATCHES "select=")
+    set(quick)
+  endif()
   file(WRITE ${WORK}/moves.txt "${title_presses}${moves}")
-  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} ${entrances} ${mode} ${ARGN}
+  execute_process(COMMAND ${KOVAL} --headless --frames ${frames} ${entrances} ${mode} ${quick} ${ARGN}
     --input ${WORK}/moves.txt --save-dir ${WORK}/save
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)

@@ -9,7 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 file(WRITE ${WORK}/record.txt "${title_presses}547 0 press right cross\n607 1 press left square\n847 0 release right\n1047 1 release left\n"
   "2215 0 press down\n2217 0 release down cross\n2219 0 press cross\n2221 0 release cross\n")
 file(WRITE ${WORK}/idle.txt "${title_presses}")
-set(common --headless --test round-winner=0 --test fight-digest=744 --save-dir ${WORK}/save)
+set(common --headless --test select=11,2 --test round-winner=0 --test fight-digest=744 --save-dir ${WORK}/save)
 
 # Sets <name> to the digest line and <name>_hash to the picture hash (if any).
 function(run_koval name)

@@ -95,14 +95,22 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   count of the step that wrote it (as menu-log counts); the attract screens'\n"
                       "                   events: \"screen logo\", \"screen title\", \"opening scene N\" (N 1-16, each\n"
                       "                   scene change of the opening), \"opening end\", \"title-logo\" (the title's\n"
-                      "                   fade-in starts) and \"screen title-dash\" (the title after start); the name\n"
-                      "                   entry's: \"name-entry SIDE kind K place P\" when a side's entry starts (its best\n"
-                      "                   ranking kind and place), \"name SIDE B0 B1 B2\" when it stores the name's bytes"},
+                      "                   fade-in starts) and \"screen title-dash\" (the title after start); the character\n"
+                      "                   select's: \"screen select status S\" (S bit 0 side 0 human, bit 1 side 1)\n"
+                      "                   at its start, \"join SIDE\" when a second player joins, \"pick SIDE CHAR\n"
+                      "                   colour K\", \"confirm SIDE\", \"art SIDE A\" (A none without a choice),\n"
+                      "                   \"time-over\" when the countdown first runs out, \"select-end\" when it ends;\n"
+                      "                   the name entry's: \"name-entry SIDE kind K place P\" when a side's entry starts\n"
+                      "                   (its best ranking kind and place), \"name SIDE B0 B1 B2\" when it stores the\n"
+                      "                   name's bytes"},
         {"rank-in", "=S:K  at the game over side S's run takes the first place of ranking kind K (0 score,\n"
                     "                   1 wins, 2 CPU grade, 3 grade) whatever its result; the records below move down"},
-        {"select", "=A,B  the characters the stand-in character select gives sides 0 and 1 (0-19; 11,2 without it)"},
-        {"arts", "=A,B  the super arts the stand-in character select gives sides 0 and 1 (0-2; 0,1 without it)"},
-        {"stage", "=N  the stage the stand-in character select chooses (0-19; 2 without it)"},
+        {"select", "=A,B  skip the character select in real play: its stand-in gives sides 0 and 1 these\n"
+                   "                   characters (0-19; 11,2 without it)"},
+        {"arts", "=A,B  skip the character select in real play: its stand-in gives sides 0 and 1 these super\n"
+                 "                   arts (0-2; 0,1 without it)"},
+        {"stage", "=N  skip the character select in real play: its stand-in chooses this stage (0-19; 2\n"
+                  "                   without it)"},
         {"stage-trace", "=N  print a line \"stage-trace F step R bg I base-y Y quake QX QY camera X Y layers\n"
                         "                   X0,Y0 X1,Y1... shift H V chase C zoom Z\" for each of the N background-task\n"
                         "                   steps from the run's first fight set-up, F counted as fight-digest counts (R\n"

@@ -45,9 +45,11 @@
 #include "Source/Game/screen_effects/eff51.h"
 #include "Source/Game/screen_effects/eff57.h"
 #include "Source/Game/screen_effects/eff61.h"
+#include "Source/Game/screen_effects/eff58.h"
 #include "Source/Game/screen_effects/eff66.h"
 #include "Source/Game/screen_effects/effA3.h"
 #include "Source/Game/screen_effects/effC4.h"
+#include "Source/Game/screen_effects/select_widgets.h"
 #include "Source/Game/screen_effects/value_letters.h"
 #include "Source/Game/screen_effects/vs_result_marks.h"
 #include "Source/Game/stages/companion_figure.h"
@@ -270,6 +272,20 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('9', '1')] = &effect_91_move;
     // The opening scenes' stand-in objects.
     t[num('4', '8')] = &effect_48_move;
+    // The select screen's widgets.
+    t[num('7', '0')] = &effect_70_move;
+    t[num('D', '8')] = &effect_D8_move;
+    t[num('3', '8')] = &select_name_move;
+    t[num('3', '9')] = &select_name_move;
+    t[num('K', '6')] = &select_plain_move;
+    t[num('5', '2')] = &select_plain_move;
+    t[num('6', '9')] = &select_plain_move;
+    t[num('7', '5')] = &select_plain_move;
+    t[num('A', '5')] = &effect_A5_move;
+    t[num('4', '2')] = &effect_42_move;
+    t[num('7', '9')] = &effect_79_move;
+    t[num('5', '0')] = &effect_50_move;
+    t[num('9', '3')] = &effect_93_move;
 
     return t;
 }

@@ -608,7 +608,7 @@ void Game01() {
                 Set_Operator(1, 0);
             }
             for (s16 side = 0; side < 2; ++side)
-                if (plw[side].wu.operator_) Sel_Arts_Complete[side] = 0xFFFF;
+                if (plw[side].wu.operator_) Sel_Arts_Complete[side] = -1;
             Play_Type = plw[0].wu.operator_ && plw[1].wu.operator_ ? 1 : 0;
             break;
     }

@@ -285,6 +285,8 @@ u16 Check_Demo_Data(s16 pl) {
         --Demo_Timer[pl];
         return 0;
     }
+    // Past the script's end the side presses nothing.
+    if (Demo_Ptr[pl] == nullptr || Demo_Ptr[pl] >= Demo_End[pl]) return 0;
     const u16 word = *Demo_Ptr[pl]++;
     if (word & 0x8000) {
         Demo_Timer[pl] = word & 0x7FFF;

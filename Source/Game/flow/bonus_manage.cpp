@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "Source/Game/flow/Manage.h"
-#include "Source/Game/cpu/bonus_exit.h"
+#include "Source/Game/frontend/select.h"
 #include "Source/Game/cpu/cpu_modes.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/fighters/plw.h"

@@ -174,7 +174,7 @@ void Entry_03_2nd() {
     Cover_Timer = 23;
     toSelect();
     Set_Operator(New_Challenger, 1);
-    Sel_Arts_Complete[Champion] = 0xFFFF;
+    Sel_Arts_Complete[Champion] = -1;
     startGrade(New_Challenger);
 }
 
@@ -511,7 +511,7 @@ void Break_Into_02(s16 side) {
     Set_Operator(side, 1);
     for (u8& e : E_Number[side]) e = 0;
     startGrade(side);
-    Select_Timer = 48;
+    Select_Timer = 0x30;
     Unit_Of_Timer = 50;
 }
 

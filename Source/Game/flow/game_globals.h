@@ -122,10 +122,12 @@ extern u8 Stage_Continue[2];
 extern u8 Introduce_Break_Into[2];
 extern u32 Stock_Score[2];
 extern u32 Stage_Stock_Score[2];
-extern s8 Arts_Y[2];
+extern s16 Arts_Y[2];
 extern u8 Continue_Coin2[2];
-extern s8 Sel_PL_Complete[2];
-extern u16 Sel_Arts_Complete[2];
+// A side's pick and super-art choice: 0 choosing, 1 chosen, negative once
+// confirmed (-32768 the pick, bit 15 the art); -1 no art to choose.
+extern s16 Sel_PL_Complete[2];
+extern s16 Sel_Arts_Complete[2];
 extern s8 Sel_EM_Complete[2];
 extern u8 Personal_Continue_Flag[2];
 extern s8 Last_Super_Arts[2];
@@ -151,9 +153,9 @@ extern u8 Request_G_No;
 extern u8 Request_E_No;
 // Frames of a screen switch's covered phase.
 extern s8 Cover_Timer;
-// The select screen's clock and its frames per count.
-extern s8 Select_Timer;
-extern s8 Unit_Of_Timer;
+// The select screen's clock (two BCD digits) and its frames per count.
+extern u8 Select_Timer;
+extern s16 Unit_Of_Timer;
 // The champion's counts of the current stage, taken back when it is abandoned.
 extern u8 Stage_SA_Finish;
 extern u8 Stage_Lost_Round;

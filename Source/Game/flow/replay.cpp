@@ -26,6 +26,7 @@ _REP_GAME_INFOR Rep_Game_Infor[11];
 
 u8 Replay_Status[2];
 const u16* Demo_Ptr[2];
+const u16* Demo_End[2];
 u16 Demo_Timer[2];
 u16 Condense_Buff[2];
 u32 Rec_Time[2];

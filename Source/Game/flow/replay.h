@@ -102,6 +102,8 @@ extern u8 Replay_Status[2];
 // The next run word of the side's stream (the select screen's demonstration
 // walks its scripts with it too).
 extern const u16* Demo_Ptr[2];
+// One past the last word of a select script; a script ends there.
+extern const u16* Demo_End[2];
 // Recording: frames of the open run, 0 none open; playback: frames left of the word.
 extern u16 Demo_Timer[2];
 // The pad word of the open run (0xFFFF none); in playback the word's buttons.

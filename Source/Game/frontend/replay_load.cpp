@@ -129,7 +129,7 @@ void enterFight() {
     Set_G_No(2, 0, 0);
     Set_E_No(4);
     for (s16 side = 0; side < 2; ++side)
-        if (plw[side].wu.operator_) Sel_Arts_Complete[side] = 0xFFFF;
+        if (plw[side].wu.operator_) Sel_Arts_Complete[side] = -1;
 }
 }  // namespace
 

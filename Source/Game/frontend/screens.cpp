@@ -25,6 +25,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/frontend/select.h"
 #include "Source/Game/frontend/training.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/sound/adx_tunes.h"
@@ -216,7 +217,33 @@ s32 Ranking() {
     return timedScreen(D_No[1], Rank_Type == 0 ? "RANKING 1-5" : "RANKING 6-10", kRankingColour, kRankingSteps);
 }
 
-s32 Select_Player() { return timedScreen(S_No[0], "CHARACTER SELECT", kSelectColour, kSelectSteps, pickFighters); }
+s32 Select_Player() {
+    // The test options' quick select: today's picks without the screen.
+    const bool quick = hostTestOption("select") || hostTestOption("arts") || hostTestOption("stage");
+    if (Demo_Flag && quick) return timedScreen(S_No[0], "CHARACTER SELECT", kSelectColour, kSelectSteps, pickFighters);
+    return Select_Screen();
+}
+
+void Select_Stand_In_Opponent() {
+    Setup_ID();
+    const s16 com = COM_id & 1;
+    if (!plw[com].wu.operator_) {
+        My_char[com] = kChars[com];
+        Super_Arts[com] = kArts[com];
+        Player_Color[com] = kColours[com];
+        purge_player_texture(com);
+        Push_LDREQ_Queue_Player(com, My_char[com]);
+        EM_id = static_cast<s8>(My_char[com]);
+    }
+    bg_w.stage = kStage;
+    queue_stage_files(bg_w.stage);
+}
+
+bool Select_Stand_In_Loaded() {
+    if (!Check_PL_Load() || !Check_LDREQ_Queue_BG(bg_w.stage)) return false;
+    init_omop();
+    return true;
+}
 
 s32 Winner_Scene() { return sceneScreen("WINNER", kResultColour, kResultSteps); }
 s32 Loser_Scene() { return sceneScreen("LOSER", kResultColour, kResultSteps); }

@@ -32,9 +32,15 @@ s32 Ranking();
 u8 Title_At_a_Dash();
 // Draws the title logo: type 0 zooming in, 1 at full scale. Returns 0.
 s32 TITLE_Move(u16 type);
-// Character select; the stand-in picks both sides' fighters, arts, colours,
-// the stage and the opponent.
+// Character select. In real play the test options select, arts and stage
+// skip the screen: the stand-in then picks both sides' fighters, arts,
+// colours, the stage and the opponent.
 s32 Select_Player();
+// Until the exit's opponent choice exists: the computer side's fighter and
+// the stage as the stand-in gives them, their files queued; then whether
+// every load is done (the fight's rules set when it is).
+void Select_Stand_In_Opponent();
+bool Select_Stand_In_Loaded();
 
 // The screens after a fight: winner, loser, next opponent, after the bonus
 // stage, the special challenger's announcement, game over; continue ends

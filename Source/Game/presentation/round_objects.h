@@ -2,8 +2,10 @@
 // The presentation's state that the round manager, the fighters and the
 // presentation's objects share: the special challenger's and poses' flags, the
 // centre message's request, the judges still to raise, the messages' half
-// fade; and the objects still to be written (the tally label, the scene
-// commands). The written objects have headers of their own.
+// fade; and the object still to be written (the tally label). The written
+// objects have headers of their own.
+// The scene commands (effect_58_init) are the screen effects' own.
+#include "Source/Game/screen_effects/eff58.h"
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -27,11 +29,3 @@ extern s8 Fade_Half_Flag;
 
 // A tally label.
 void effect_76_init(s16 slot);
-// A scene command of `kind` that starts after `delay` steps (at least 1).
-// Kind 0 slides layer `param` at its own speed_x, kind 14 at bg_mvxy's
-// speed and acceleration, each to Target_BG_X + Offset_BG_X of the layer,
-// then sets bit 0 of Next_Step. The other kinds are not written yet: they
-// take no work. 0, or -1 when nothing was spawned.
-constexpr s16 kSceneSlide = 0, kSceneSharedSlide = 14;
-s32 effect_58_init(s16 kind, s16 delay, s16 param);
-void effect_58_move(WORK* wk);

@@ -2,6 +2,8 @@
 // The screen widgets not built yet: each spawner keeps its call and answers
 // as the pool-full path does (-1, no work taken), so a screen shows nothing
 // of them.
+// The select screen's widgets are built: select_widgets.h.
+#include "Source/Game/screen_effects/select_widgets.h"
 #include "UlmSDK/common/types.h"
 
 struct WORK;
@@ -10,38 +12,18 @@ struct WORK;
 s32 effect_62_init(WORK* mwk, s16 id);
 // A ranking piece: label, glyph or grade emblem.
 s32 effect_67_init(s16 id, s16 x, s16 y, s16 time0, s16 char_index, s16 priority, s16 no, s16 col);
-// A face of the select grid, and a part of a side's face cursor.
-s32 effect_70_init(s16 id);
-s32 effect_D8_init(s16 pl_id, s16 type);
-// The sliding name plate.
-s32 effect_38_init(s16 pl_id, s16 dir_old, s16 your_char, s16 play_status, s16 target_bg);
-// A name display, and a name cover or other piece of the select panels.
-s32 effect_39_init(s16 pl_id, s16 dir_old, s16 your_char, s16 target_bg, s16 option);
-s32 effect_K6_init(s16 pl_id, s16 dir_old, s16 dm_vital, s16 target_bg);
-// Select countdown, timer plate or digit, position plate.
-s32 effect_A5_init();
-s32 effect_42_init(s16 type);
-s32 effect_69_init(s16 dir_old);
-// A super-art plate of the carousel.
-s32 effect_79_init(s16 pl_id, s16 plate_id, s16 pos_id, s16 time, s16 target_bg);
-// A super-art arrow or its shadow, the command-name plate, the versus
-// super-art plate.
-s32 effect_50_init(s16 pl_id, s16 direction, s16 dm_vital);
+// The super-art command-name plate, the versus super-art plate.
 s32 effect_80_init(WORK* mwk, s16 pl_id, s16 plate_id, s16 target_bg);
 s32 effect_98_init(s16 pl_id, s16 dir_old, s16 master_player, s16 target_bg);
 // Next-opponent candidate plates, the centre pictures, and the hidden
 // object of the panels.
 s32 effect_E0_init(s16 direction, s16 dm_vital, s16 pos_type);
-s32 effect_75_init(s16 dir_old, s16 id, s16 target_bg);
 s32 effect_43_init(s16 time, s16 target_bg);
 // The companion box or break-in shade over a master widget.
 s32 effect_59_init(WORK* mwk, s16 synchro_bg, s16 id, s16 direction);
-// A pattern plate, and the handicap screen's value letters.
-s32 effect_52_init(s16 pl_id, s16 dir_old);
+// The handicap screen's value letters.
 s32 effect_99_init(s16 id, s16 type, s16 char_offset, s16 letter_index, s16 pos_index,
                    s16 master_player);
-// The face-layer slide.
-s32 effect_93_init(s16 move_type, s16 time);
 // A grading result controller, and a grade glyph of it.
 s32 effect_L1_init(u8 kind);
 s32 effect_M3_init(WORK* parent, s16 part);

@@ -1,0 +1,19 @@
+#pragma once
+// The scene commands: an invisible object that carries out one command
+// after its delay.
+#include "UlmSDK/common/types.h"
+
+struct WORK;
+
+// Kind 0 slides layer `param` at its own speed_x, kind 14 at bg_mvxy's
+// speed and acceleration, each to Target_BG_X + Offset_BG_X of the layer,
+// then sets bit 0 of Next_Step; kind 6 requests sound `param` in real
+// play; kind 10 (the fight's logo) waits for Disappear_LOGO, clears it and
+// ends. The other kinds end at once. `delay` is at least 1. 0, or -1 when
+// nothing was spawned.
+constexpr s16 kSceneSlide = 0, kSceneSound = 6, kSceneLogo = 10, kSceneSharedSlide = 14;
+s32 effect_58_init(s16 kind, s16 delay, s16 param);
+void effect_58_move(WORK* wk);
+
+// The logo over a demonstration fight is to leave.
+extern u8 Disappear_LOGO;
