@@ -22,7 +22,7 @@ function(expect_in_order name text)
   endforeach()
 endfunction()
 
-# The cursor takes input from frame 249 (the name plates' entrance).
+# The cursor takes input from frame 251 (the name plates' entrance).
 set(picking "260 0 press right
 262 0 release right
 270 0 press right
@@ -35,7 +35,7 @@ set(picking "260 0 press right
 332 0 release square
 ")
 run_menu(pick "${picking}" 370 out ${logs} --dump-frames 275)
-expect_in_order(pick "${out}" "front-log 212 screen select status 1\n" " pick 0 6 colour 0\n" " confirm 0\n"
+expect_in_order(pick "${out}" "front-log 214 screen select status 1\n" " pick 0 6 colour 0\n" " confirm 0\n"
   " art 0 1\n" " select-end\n" "fight-log 0 fight 6 2 stage 2\n")
 # The light punch is held back three frames for a combination.
 logged_frame("${out}" front-log "pick 0 6" pick_frame)
