@@ -1,8 +1,10 @@
 # The character select screen in two arcade runs from the start, without
 # the quick select: side 0 picks character 6 (two steps right along the
 # ring, light punch: colour 0) and art 1 (down, light punch), and the
-# interim exit gives the computer side character 2 on stage 2; a side that
-# never presses picks and chooses when the countdown runs out.
+# first opponent's stand-in gives the computer side character 2 on stage
+# 2; the run counts the versus panel and its load wait (the fight starts
+# at 637); a side that never presses picks and chooses when the countdown
+# runs out.
 include(${CMAKE_CURRENT_LIST_DIR}/menu_run.cmake)
 
 # The screen itself: no quick select.
@@ -34,9 +36,9 @@ set(picking "260 0 press right
 330 0 press square
 332 0 release square
 ")
-run_menu(pick "${picking}" 370 out ${logs} --dump-frames 275)
+run_menu(pick "${picking}" 700 out ${logs} --dump-frames 275)
 expect_in_order(pick "${out}" "front-log 214 screen select status 1\n" " pick 0 6 colour 0\n" " confirm 0\n"
-  " art 0 1\n" " select-end\n" "fight-log 0 fight 6 2 stage 2\n")
+  " art 0 1\n" " screen versus\n" " loads-done\n" " select-end\n" "fight-log 0 fight 6 2 stage 2\n")
 # The light punch is held back three frames for a combination.
 logged_frame("${out}" front-log "pick 0 6" pick_frame)
 if(NOT pick_frame EQUAL 283)

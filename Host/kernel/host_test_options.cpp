@@ -99,7 +99,10 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   select's: \"screen select status S\" (S bit 0 side 0 human, bit 1 side 1)\n"
                       "                   at its start, \"join SIDE\" when a second player joins, \"pick SIDE CHAR\n"
                       "                   colour K\", \"confirm SIDE\", \"art SIDE A\" (A none without a choice),\n"
-                      "                   \"time-over\" when the countdown first runs out, \"select-end\" when it ends;\n"
+                      "                   \"time-over\" when the countdown first runs out, \"screen handicap\" and \"screen\n"
+                      "                   versus\" as they open, \"handicap SIDE V\" when a side decides its vitality,\n"
+                      "                   \"stage N\" when the handicap screen's stage is decided (20 random),\n"
+                      "                   \"loads-done\" when the fight's loads are in, \"select-end\" when it ends;\n"
                       "                   the name entry's: \"name-entry SIDE kind K place P\" when a side's entry starts\n"
                       "                   (its best ranking kind and place), \"name SIDE B0 B1 B2\" when it stores the\n"
                       "                   name's bytes"},

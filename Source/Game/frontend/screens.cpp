@@ -239,12 +239,6 @@ void Select_Stand_In_Opponent() {
     queue_stage_files(bg_w.stage);
 }
 
-bool Select_Stand_In_Loaded() {
-    if (!Check_PL_Load() || !Check_LDREQ_Queue_BG(bg_w.stage)) return false;
-    init_omop();
-    return true;
-}
-
 s32 Winner_Scene() { return sceneScreen("WINNER", kResultColour, kResultSteps); }
 s32 Loser_Scene() { return sceneScreen("LOSER", kResultColour, kResultSteps); }
 s32 Next_CPU() { return sceneScreen("NEXT OPPONENT", kResultColour, kResultSteps); }

@@ -36,11 +36,9 @@ s32 TITLE_Move(u16 type);
 // skip the screen: the stand-in then picks both sides' fighters, arts,
 // colours, the stage and the opponent.
 s32 Select_Player();
-// Until the exit's opponent choice exists: the computer side's fighter and
-// the stage as the stand-in gives them, their files queued; then whether
-// every load is done (the fight's rules set when it is).
+// Until the opponent choice exists: the computer side's fighter and the
+// stage as the stand-in gives them, their files queued.
 void Select_Stand_In_Opponent();
-bool Select_Stand_In_Loaded();
 
 // The screens after a fight: winner, loser, next opponent, after the bonus
 // stage, the special challenger's announcement, game over; continue ends

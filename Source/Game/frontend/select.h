@@ -64,7 +64,8 @@ extern const u8* Free_Ptr[2];
 // while a break-in is handled).
 s32 Select_Screen();
 // The exit: waits for every human side's confirmed super-art choice, then
-// gives the computer side its fighter and ends once the loads are done.
+// the first opponent or the handicap screen, the versus panel, and ends
+// once the fight's loads are done (select_exit.h).
 void Check_Exit();
 
 // The choice of one side (real play: the delayed press; attract: the
