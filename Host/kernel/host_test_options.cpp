@@ -1,6 +1,7 @@
 #include "Host/kernel/host_test_options.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 std::map<std::string, std::string> g_options;
@@ -266,6 +267,14 @@ std::optional<std::string> hostTestOption(const std::string& name) {
 }
 
 void hostTestOutput(const std::string& line) { g_output.push_back(line); }
+
+void hostTestOutputEvent(const char* prefix, unsigned long long n, const char* format, va_list args) {
+    char event[160];
+    std::vsnprintf(event, sizeof event, format, args);
+    char line[192];
+    std::snprintf(line, sizeof line, "%s %llu %s", prefix, n, event);
+    hostTestOutput(line);
+}
 
 void hostTestResult(const std::string& key, const std::string& line) { g_results[key] = line; }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdarg>
 // Test options of a headless run (--test NAME[=VALUE]): what the host
 // program was asked to do for a test, readable by the code that does it.
 #include <cstdint>
@@ -47,6 +48,8 @@ void hostAddTestOption(const std::string& name, const std::string& value);
 std::optional<std::string> hostTestOption(const std::string& name);
 // Lines a test option prints; they come out before the --hash line.
 void hostTestOutput(const std::string& line);
+// The same for a trace line "PREFIX N EVENT", the event formatted as printf does.
+void hostTestOutputEvent(const char* prefix, unsigned long long n, const char* format, va_list args);
 // A line kept under `key` that each call replaces (a running total); such
 // lines come out after the others, in key order.
 void hostTestResult(const std::string& key, const std::string& line);

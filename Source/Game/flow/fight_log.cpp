@@ -57,14 +57,10 @@ bool fight_log_on() { return g_fight.log; }
 
 void fight_log(const char* format, ...) {
     if (!g_fight.log) return;
-    char event[160];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(event, sizeof event, format, args);
+    hostTestOutputEvent("fight-log", g_fight.frames, format, args);
     va_end(args);
-    char line[192];
-    std::snprintf(line, sizeof line, "fight-log %u %s", g_fight.frames, event);
-    hostTestOutput(line);
 }
 
 void fight_log_fighters() {
