@@ -7,11 +7,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 # An arcade run to the bonus stage `stage` with `extra` lines of input
 # after the menu and the further arguments; the output. The computer side
 # stands idle (cpu-idle): the frames below were counted with an opponent
-# that neither moves nor strikes, in the fights and in the bonus stages.
+# that neither moves nor strikes, in the fights and in the bonus stages,
+# after the winner screen and the bonus stage's announcement with its
+# versus panel (the bonus game starts at 3076).
 function(bonus_run name stage extra frames out_var)
   file(WRITE ${WORK}/${name}.txt "${title_presses}${extra}")
   execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --test select=11,2 --frames ${frames} --test no-entrances --test cpu-idle --test round-winner=0
-    --test bonus-stage=${stage} --test fight-log --test effect-log --input ${WORK}/${name}.txt --save-dir ${WORK}/save-${name}
+    --test bonus-stage=${stage} --test fight-log --test front-log --test effect-log --input ${WORK}/${name}.txt --save-dir ${WORK}/save-${name}
     ${ARGN}
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -20,27 +22,32 @@ function(bonus_run name stage extra frames out_var)
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
 
-# The fight after the bonus stage: set up after the game's end at fight
-# frame `over` on the run's own stage against its own opponent (the
-# stand-in select's), it gets its round call and begins.
+# The fight after the bonus stage: after the game's end at fight frame
+# `over` the screen after the bonus leads to the opponent choice, whose
+# countdown takes the first candidate; that fight, set up on the
+# opponent's own stage, gets its round call and begins.
 function(next_fight_after text over)
-  string(REGEX MATCHALL "fight-log [0-9]+ fight [^\n]*" fights "${text}")
-  list(LENGTH fights count)
-  if(count LESS 2)
-    message(FATAL_ERROR "no fight after the bonus stage: [${fights}]")
+  string(FIND "${text}" "screen after-bonus" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "no screen after the bonus stage")
   endif()
-  list(GET fights 0 first)
-  list(GET fights 1 next)
-  string(REGEX REPLACE "fight-log [0-9]+ " "" first "${first}")
-  if(NOT next MATCHES "^fight-log ([0-9]+) (.*)$" OR NOT CMAKE_MATCH_2 STREQUAL first)
-    message(FATAL_ERROR "the fight after the bonus stage [${next}], not [${first}] again")
+  string(SUBSTRING "${text}" ${at} -1 after)
+  if(NOT after MATCHES "front-log [0-9]+ opponent ([0-9]+) art")
+    message(FATAL_ERROR "no opponent chosen after the bonus stage")
+  endif()
+  set(opponent ${CMAKE_MATCH_1})
+  if(NOT after MATCHES "fight-log ([0-9]+) fight ([0-9]+) ([0-9]+) stage ([0-9]+)\n")
+    message(FATAL_ERROR "no fight after the bonus stage")
   endif()
   set(next_at ${CMAKE_MATCH_1})
-  if(NOT next_at GREATER over)
-    message(FATAL_ERROR "the next fight [${next}] before the game's end at ${over}")
+  if(NOT CMAKE_MATCH_3 EQUAL opponent OR NOT CMAKE_MATCH_4 LESS 20)
+    message(FATAL_ERROR "the fight after the bonus stage against ${CMAKE_MATCH_3} on stage ${CMAKE_MATCH_4}, the opponent ${opponent}")
   endif()
-  string(FIND "${text}" "${next}" at)
-  string(SUBSTRING "${text}" ${at} -1 after)
+  if(NOT next_at GREATER over)
+    message(FATAL_ERROR "the next fight at ${next_at}, before the game's end at ${over}")
+  endif()
+  string(FIND "${after}" "fight-log ${next_at} fight " at)
+  string(SUBSTRING "${after}" ${at} -1 after)
   foreach(event "round-call 1" "fight-begins 1")
     logged_frame("${after}" fight-log "${event}\n" at)
   endforeach()
@@ -48,8 +55,9 @@ endfunction()
 
 # Idle through the ball game: a grade below 9 picks script 05; its twenty
 # balls are called in, the game ends, the tally's objects (08, 14) come,
-# then the next fight.
-bonus_run(idle ball "" 5203 out --dump-frames 3003,3303 --dump-dir ${WORK}/ball)
+# then the next fight, whose opponent light punch chooses once the choice's
+# slide has arrived (from about 5,610).
+bonus_run(idle ball "5700 0 press square\n5702 0 release square\n" 6150 out --dump-frames 3485,3785 --dump-dir ${WORK}/ball)
 logged_frame("${out}" fight-log "bonus ball script 05\n" chosen)
 string(REGEX MATCHALL "effect-log [0-9]+ spawn I8 " balls "${out}")
 list(LENGTH balls count)
@@ -70,7 +78,7 @@ next_fight_after("${out}" ${over})
 # The ball counter (its digits in the player's colour at the lower right)
 # shows a number that has gone down between the two dumps.
 set(counter "")
-foreach(frame 3003 3303)
+foreach(frame 3485 3785)
   padded(${frame} name)
   probe_frame(${WORK}/ball/frame-${name}.png row --find-row 402 f80040)
   string(REGEX MATCHALL "4[4-6][0-9]" digits "${row}")
@@ -83,16 +91,16 @@ endforeach()
 list(GET counter 0 first)
 list(GET counter 1 second)
 if(first STREQUAL second)
-  message(FATAL_ERROR "the ball counter shows the same digits at frames 3003 and 3303: [${counter}]")
+  message(FATAL_ERROR "the ball counter shows the same digits at frames 3485 and 3785: [${counter}]")
 endif()
 
 # Down and the first kick (the word 0x0102) held while the stage loads:
 # pattern 5, script 00.
-bonus_run(held ball "2303 0 press down
-2303 0 press cross
-2703 0 release down
-2703 0 release cross
-" 2623 out)
+bonus_run(held ball "2785 0 press down
+2785 0 press cross
+3185 0 release down
+3185 0 release cross
+" 3105 out)
 logged_frame("${out}" fight-log "bonus ball script 00\n" chosen)
 
 # The car game: side 0 walks right into the car and presses heavy punch
@@ -102,19 +110,19 @@ logged_frame("${out}" fight-log "bonus ball script 00\n" chosen)
 # dumps, just before and after the first scoring blow on a part of kind 3,
 # 4 or 5, show the parts' pictures and the score display's digits (side
 # 0's colour, row 74) changed. A dumped frame is the fight frame + dump_offset.
-set(moves "2003 0 press right\n")
+set(moves "2485 0 press right\n")
 foreach(i RANGE 0 120)
-  math(EXPR f "2023 + ${i} * 20")
+  math(EXPR f "2505 + ${i} * 20")
   math(EXPR r "${f} + 3")
   string(APPEND moves "${f} 0 press r1\n${r} 0 release r1\n")
 endforeach()
-bonus_run(car car "${moves}" 4523 out --dump-frames 2693,2763 --dump-dir ${WORK}/car)
+bonus_run(car car "${moves}" 5150 out --dump-frames 3075,3145 --dump-dir ${WORK}/car)
 if(NOT out MATCHES "fight-log ([0-9]+) bonus car part [345] level")
   message(FATAL_ERROR "no scoring blow on a part of kind 3, 4 or 5:\n${out}")
 endif()
 set(first_part ${CMAKE_MATCH_1})
-math(EXPR before "2692 - ${dump_offset}")
-math(EXPR after "2762 - ${dump_offset}")
+math(EXPR before "3074 - ${dump_offset}")
+math(EXPR after "3144 - ${dump_offset}")
 if(NOT first_part GREATER before OR NOT first_part LESS after)
   message(FATAL_ERROR "the first scoring blow at fight frame ${first_part}, not between the dumps (${before}, ${after})")
 endif()
@@ -127,7 +135,7 @@ foreach(event "bonus car lifted" "bonus car knocked-away result 2" "bonus car ov
 endforeach()
 next_fight_after("${out}" ${at})
 set(rows "")
-foreach(frame 2693 2763)
+foreach(frame 3075 3145)
   padded(${frame} name)
   # The parts' outlines and labels are grey.
   probe_frame(${WORK}/car/frame-${name}.png grey --count 808080)
@@ -150,7 +158,7 @@ endif()
 # once play has begun. It lands on the roof (its next state, a walk, at a
 # height above the floor), walks along it and loses its footing past the
 # far end, still at the roof's height.
-bonus_run(roof car "2003 0 press right\n2783 0 press up\n2786 0 release up\n" 2873 out)
+bonus_run(roof car "2485 0 press right\n3265 0 press up\n3268 0 release up\n" 3355 out)
 string(REGEX MATCHALL "fight-log [0-9]+ state 0 [^\n]*" states "${out}")
 set(jumped OFF)
 set(roof "")

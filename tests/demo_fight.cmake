@@ -21,11 +21,12 @@ if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
 endif()
 
 set(digest 1800)
-# On the result page (input from 3866) side 0 chooses REPLAY SAVE; back
-# on the page (from 3920) both choose CONTINUE, and the next match is set up.
-string(CONCAT result_page "3870 0 press down\n3872 0 release down\n3875 0 press cross\n3877 0 release cross\n"
-  "3960 0 press up\n3962 0 release up\n3965 0 press cross\n3967 0 release cross\n"
-  "3970 1 press cross\n3972 1 release cross\n")
+# On the result page after the winner screen (input from 4026) side 0
+# chooses REPLAY SAVE; back on the page (from 4080) both choose CONTINUE,
+# and the next match is set up.
+string(CONCAT result_page "4030 0 press down\n4032 0 release down\n4035 0 press cross\n4037 0 release cross\n"
+  "4120 0 press up\n4122 0 release up\n4125 0 press cross\n4127 0 release cross\n"
+  "4130 1 press cross\n4132 1 release cross\n")
 file(WRITE ${WORK}/script.txt "${title_presses}${demo_fight_moves}${result_page}")
 file(WRITE ${WORK}/idle.txt "${title_presses}")
 
@@ -56,7 +57,7 @@ endfunction()
 
 # Round 2's knockout comes near fight frame 2,700, the save after the
 # match near fight frame 3,550, and the next match's set-up after it.
-run_koval(A ${WORK}/save 4150 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
+run_koval(A ${WORK}/save 4310 --test mode-menu=versus --test fight-log --input ${WORK}/script.txt)
 string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n|fight-log [0-9]+ fight [0-9]+ [0-9]+ stage [0-9]+\n" lines "${A}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")
 if(NOT lines STREQUAL "fight 11 2 stage 2\n;round 1 knockout winner 0\n;round 2 knockout winner 0\n;replay saved\n;fight 11 2 stage 2\n")

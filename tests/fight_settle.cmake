@@ -6,8 +6,9 @@
 # pressed by side 1 within the escape window it is escaped and takes none.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
-# The result page takes input from 2469: side 0 chooses REPLAY SAVE.
-run_versus_fight("2475 0 press down\n2477 0 release down\n2480 0 press cross\n2482 0 release cross\n" 2540 out
+# The result page takes input from 2629, after the winner screen: side 0
+# chooses REPLAY SAVE.
+run_versus_fight("2635 0 press down\n2637 0 release down\n2640 0 press cross\n2642 0 release cross\n" 2700 out
   --test round-winner=0 --test fight-log --test fight-digest=600)
 string(REGEX MATCHALL "fight-log [0-9]+ round [^\n]*\n|replay saved\n" lines "${out}")
 string(REGEX REPLACE "fight-log [0-9]+ " "" lines "${lines}")

@@ -55,11 +55,13 @@
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/screen_effects/eff45.h"
+#include "Source/Game/frontend/next_opponent.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/frontend/opening.h"
 #include "Source/Game/frontend/title.h"
 #include "Source/Game/resources/op_sub.h"
 #include "Source/Game/frontend/select.h"
+#include "Source/Game/frontend/select_exit.h"
 #include "Source/Game/screen_effects/eff58.h"
 #include "Source/Game/screen_effects/select_widgets.h"
 #include "Source/Game/presentation/appear.h"
@@ -274,7 +276,14 @@ inline void resetGameRecords() {
     bbbs_com_reset();
     std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
     Demo_Fight_Count = 0;  // the attract loop's demonstrations start from the first pair
-    Fight_Before_Bonus = {};
+    // The next-opponent screens' state.
+    std::memset(EM_List, 0, sizeof EM_List);
+    Temporary_EM[0] = Temporary_EM[1] = 0;
+    Com_Color_Shot = 0;
+    Cut_Scroll = 0;
+    SEL_CPU_X = 0;
+    Start_X = 0;
+    Start_Load_Wait();
     Conclusion_Flag = Conclusion_Type = 0;
     // The colour controllers' saved move locks.
     spmv_ng_save[0] = spmv_ng_save[1] = 0;

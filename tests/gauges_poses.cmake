@@ -4,11 +4,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 # An arcade run: side 0 presses start through the title and the stand-in
 # mode menu (arcade), and the test option's killing hits win it the first
-# match. The car bonus stage follows; its fighter control reports the game
-# over once, when the clock has run out (no car takes hits), and the next fight
-# is set up.
+# match. The winner screen, the bonus stage's announcement and the car
+# bonus stage follow; its fighter control reports the game over once, when
+# the clock has run out (no car takes hits); the screen after the bonus
+# takes the first candidate when its countdown runs out, and that fight is
+# set up near frame 7,900.
 file(WRITE ${WORK}/arcade.txt "${title_presses}")
-execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --test select=11,2 --frames 6274 --test no-entrances --test round-winner=0 --test bonus-stage=car
+execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --test select=11,2 --frames 8000 --test no-entrances --test round-winner=0 --test bonus-stage=car
   --test fight-log --input ${WORK}/arcade.txt --save-dir ${WORK}/save-arcade
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)

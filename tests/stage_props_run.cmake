@@ -1,7 +1,9 @@
 # Fights in a row at game level, each showing its own stage's props. The
-# stand-in select puts every fight on the stage option's stage, so the
-# other stage of a run is the car bonus stage (background 20) after the
-# first won arcade match; the fight after it is on the option's stage again.
+# quick select puts the first fight on the stage option's stage; the car
+# bonus stage (background 20) follows the first won arcade match, and the
+# fight after it is the next opponent's on its own stage: the screen after
+# the bonus takes the first candidate, character 18, when its countdown
+# runs out.
 # In each stretch of the background task, from its first set-up step on,
 # the generic props (05, 06, 12, 44) are exactly its background's: none on
 # the first step (nothing left of the stretch before), spawned by the
@@ -15,14 +17,15 @@ file(WRITE ${WORK}/arcade.txt "${title_presses}")
 # Each background's generic props, "EFFECT TYPE" in run-list order.
 set(props_1 "05 0;05 1;06 0;06 1;06 2;06 3;06 4;06 5")
 set(props_6 "05 0;44 0")
+set(props_18 "05 0;05 1;06 0;44 0")
 set(props_20 "05 0")
 # The places the game pins: background 1's still props.
 set(pinned_1 "05 0 x 568 y 48 family 1;05 1 x 528 y 47 family 2")
 set(prop_re "^stage-prop [0-9]+ effect ([0-9A-Z][0-9]) type ([0-9]+) routine (-?[0-9]+) (-?[0-9]+) x (-?[0-9]+) y (-?[0-9]+) family (-?[0-9]+) disp (-?[0-9]+)$")
 
 foreach(stage 1 6)
-  execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --test select=11,2 --frames 6403 --test round-winner=0 --test bonus-stage=car
-    --test stage=${stage} --test stage-trace=6100 --input ${WORK}/arcade.txt --save-dir ${WORK}/save-${stage}
+  execute_process(COMMAND ${KOVAL} --headless --test mode-menu=arcade --test select=11,2 --frames 8300 --test round-winner=0 --test bonus-stage=car
+    --test stage=${stage} --test stage-trace=7660 --input ${WORK}/arcade.txt --save-dir ${WORK}/save-${stage}
     RESULT_VARIABLE rc OUTPUT_FILE ${WORK}/out-${stage}.txt ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     message(FATAL_ERROR "stage ${stage}: exit status ${rc}: ${err}")
@@ -103,8 +106,8 @@ foreach(stage 1 6)
     math(EXPR next_step "${step} + 1")
   endforeach()
   list(LENGTH stretches n)
-  if(NOT stretches STREQUAL "${stage};20;${stage}")
-    message(FATAL_ERROR "stage ${stage}: the background task ran on [${stretches}], not [${stage};20;${stage}]")
+  if(NOT stretches STREQUAL "${stage};20;18")
+    message(FATAL_ERROR "stage ${stage}: the background task ran on [${stretches}], not [${stage};20;18]")
   endif()
   foreach(n IN LISTS shown_steps)
     if(n LESS 50)

@@ -56,7 +56,7 @@ protected:
              Round_num, pcon_dp_flag, players_timer, Game_pause, EXE_flag, Game_timer, No_Death, Break_Into,
              Time_Over, Time_Stop, bs_scrrrl, bs2_floor, bs2_hosei, Bonus_Stage_RNO, paring_ctr_vs, paring_ctr_ori,
              round_slow_flag, dead_voice_flag, poison_flag, bg_app, bg_app_stop, scrr, scrl, Bonus_Type, bg_w,
-             VS_Index, Completion_Bonus, Player_id, COM_id, Fight_Before_Bonus, plt_req);
+             VS_Index, Completion_Bonus, Player_id, COM_id, plt_req);
         resetGameRecords();
         writeBootArchive(disc(), demoDiscFiles());
         // The set-up takes texture-cache slots: the console as after start-up.
@@ -177,38 +177,6 @@ TEST_F(BonusControl, TheTestOptionsStageFollowsTheFirstWonArcadeFightUntilPlayed
         EXPECT_EQ(My_char[0], c.com_char);
         if (c.stage) {
             EXPECT_EQ(Completion_Bonus[1][kind], 1);
-        }
-    }
-}
-
-TEST_F(BonusControl, AfterTheBonusStageTheFightItCameInPlaceOfFollows) {
-    for (const char* kind : {"car", "ball"}) {
-        SCOPED_TRACE(kind);
-        Init_Load_Request_Queue_1st();
-        hostSetTestOptions({{"bonus-stage", kind}});
-        Mode_Type = 0;
-        Operator_Status[0] = 0;
-        Operator_Status[1] = 1;
-        VS_Index[1] = 1;
-        Completion_Bonus[1][0] = Completion_Bonus[1][1] = 0;
-        My_char[0] = 2;
-        My_char[1] = 7;
-        bg_w.stage = 5;
-        ASSERT_EQ(Check_Bonus_Stage(), 1);
-        // The bonus game has loaded its files and set its computer side.
-        Init_Load_Request_Queue_1st();
-        My_char[0] = kThrower;
-        plt_req[0] = -1;
-        After_Bonus();
-        EXPECT_EQ(bg_w.stage, 5);
-        EXPECT_EQ(My_char[0], 2);
-        EXPECT_EQ(My_char[1], 7);
-        EXPECT_EQ(plt_req[0], 2);  // its files queued
-        // The screen's later steps leave the fight alone.
-        My_char[0] = 3;
-        After_Bonus();
-        EXPECT_EQ(My_char[0], 3);
-        while (!After_Bonus()) {
         }
     }
 }

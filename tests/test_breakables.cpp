@@ -25,6 +25,7 @@
 #include "Source/Game/stages/debris.h"
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "anim_fixture.h"
+#include "Source/Game/flow/candidates.h"
 #include "flow_fixture.h"
 #include "kept_globals.h"
 #include "stage_camera.h"
@@ -468,6 +469,8 @@ protected:
 TEST_F(BreakableFlow, AnObjectBrokenInOneFightIsWholeInTheNext) {
     hostSetTestOptions({{"stage", "15"}, {"round-winner", "0"}});
     playToFight(&flowScenes);
+    // The next fight's opponent is character 15, on its own stage 15.
+    EM_Candidate[0][0][1] = EM_Candidate[0][1][1] = 15;
     ASSERT_TRUE(until(fighting, 600));
     ASSERT_EQ(bg_w.bg_index, kBackground15);
     std::vector<WORK*> objects = worksOf(4, 25);

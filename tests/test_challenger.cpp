@@ -146,7 +146,7 @@ TEST_F(RunRecords, HumanMatchWinAdvancesTheLadder) {
     EXPECT_EQ(Result_Timer[0], 30u);
     EXPECT_EQ(SC_Personal_Time[0], 321);
     EXPECT_EQ(Stock_Com_Color[0], 0xFFFF);
-    EXPECT_EQ(Stock_Com_Arts[0], 255);
+    EXPECT_EQ(Stock_Com_Arts[0], -1);
     EXPECT_EQ(Request_Disp_Rank[1][0], -1);
     EXPECT_EQ(Round_Level, 7);  // held at 7
     EXPECT_EQ(Straight_Flag[0], 0);

@@ -22,7 +22,6 @@ const Refusal kRefusals[] = {
     {"67", [](WORK*) { return effect_67_init(1, 1, 1, 1, 1, 1, 1, 1); }},
     {"80", [](WORK* w) { return effect_80_init(w, 1, 1, 1); }},
     {"98", [](WORK*) { return effect_98_init(1, 1, 1, 1); }},
-    {"E0", [](WORK*) { return effect_E0_init(1, 1, 1); }},
     {"43", [](WORK*) { return effect_43_init(1, 1); }},
     {"59", [](WORK* w) { return effect_59_init(w, 1, 1, 1); }},
     {"99", [](WORK*) { return effect_99_init(1, 1, 1, 1, 1, 1); }},

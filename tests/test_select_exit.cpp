@@ -199,12 +199,13 @@ TEST_F(SelectTest, TheLoadWaitHoldsUntilEachOfItsFourConditions) {
         SCOPED_TRACE(c.what);
         Exit_No = 5;
         Exit_Timer = 1;
-        testing::internal::CaptureStderr();
-        for (int f = 0; f < 600; ++f) Exit_Load_Wait(c.loads);
-        const std::string said = testing::internal::GetCapturedStderr();
+        const std::string line = std::string("the fight's loads still wait after 600 frames: ") + c.what + "\r\n";
+        const size_t before = count(log(), line);
+        for (int f = 0; f < 700; ++f) Exit_Load_Wait(c.loads);
         EXPECT_EQ(Exit_No, 5);
-        // One line after 600 frames, naming only what is still open.
-        EXPECT_EQ(said, std::string("koval: the fight's loads still wait after 600 frames: ") + c.what + "\n");
+        // One line in the debug log after 600 frames, naming only what is
+        // still open.
+        EXPECT_EQ(count(log(), line), before + 1);
         Exit_Load_Wait({true, true, true, true});
         EXPECT_EQ(Exit_No, 6);
     }

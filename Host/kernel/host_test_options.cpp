@@ -81,7 +81,8 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                        "                   \"effect-log F call E P side S result R\" for each animation script's call of\n"
                        "                   entry E with parameter P by side S (R -1 refused, as a full pool refuses)"},
         {"fight-end", "  with fight-digest or fighters: end the run on their last frame"},
-        {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match"},
+        {"bonus-stage", "=car|ball  in arcade, that bonus stage follows the first won match (until it is\n"
+                            "                   played through); the later ones come by the game's own rule"},
         {"mode-menu", "=arcade|versus|replay  on the 90th frame of each life of the menu task (or the mode\n"
                       "                   menu's first input frame after it) side 0 decides that row of the mode\n"
                       "                   menu; without it the menu waits for the pads"},
@@ -104,7 +105,13 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   versus\" as they open, \"handicap SIDE V\" when a side decides its vitality,\n"
                       "                   \"stage N\" when the handicap screen's stage is decided (20 random),\n"
                       "                   \"loads-done\" when the fight's loads are in, \"select-end\" when it ends;\n"
-                      "                   the name entry's: \"name-entry SIDE kind K place P\" when a side's entry starts\n"
+                      "                   the screens between arcade fights': \"screen next-opponent\" and\n"
+                      "                   \"candidates C1 C2\" as the opponent choice opens, \"opponent C art A colour K\"\n"
+                      "                   when it is chosen, \"boss-speech\" when the boss speaks, \"screen bonus N\"\n"
+                      "                   (the bonus stage announced), \"screen after-bonus\", \"screen challenger\",\n"
+                      "                   \"screen versus\" and \"loads-done\" again; the result screens': \"screen winner\n"
+                      "                   W\", \"screen loser W\" (W the winner's side), \"screen continue\", \"screen\n"
+                      "                   game-over\"; the name entry's: \"name-entry SIDE kind K place P\" when a side's entry starts\n"
                       "                   (its best ranking kind and place), \"name SIDE B0 B1 B2\" when it stores the\n"
                       "                   name's bytes"},
         {"rank-in", "=S:K  at the game over side S's run takes the first place of ranking kind K (0 score,\n"

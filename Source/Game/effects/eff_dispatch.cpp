@@ -49,6 +49,7 @@
 #include "Source/Game/screen_effects/eff66.h"
 #include "Source/Game/screen_effects/effA3.h"
 #include "Source/Game/screen_effects/effC4.h"
+#include "Source/Game/screen_effects/eff76.h"
 #include "Source/Game/screen_effects/select_widgets.h"
 #include "Source/Game/screen_effects/value_letters.h"
 #include "Source/Game/screen_effects/vs_result_marks.h"
@@ -286,6 +287,9 @@ std::array<EffMoveFn, kEffectNumbers> built() {
     t[num('7', '9')] = &effect_79_move;
     t[num('5', '0')] = &effect_50_move;
     t[num('9', '3')] = &effect_93_move;
+    // The next-opponent screens' plates and the result objects.
+    t[num('E', '0')] = &effect_E0_move;
+    t[num('7', '6')] = &effect_76_move;
 
     return t;
 }

@@ -77,7 +77,7 @@ s8 Game_difficulty;
 s8 End_Training;
 s8 Combo_Demo_Flag;
 u16 Stock_Com_Color[2];
-u8 Stock_Com_Arts[2];
+s8 Stock_Com_Arts[2];
 u8 Bonus_Type;
 f32 Keep_Zoom_X;
 s8 PB_Music_Off;
@@ -446,7 +446,7 @@ void Before_Select_Sub() {
     Exec_Wipe = 0;
     Fade_Flag = 0;
     Stock_Com_Color[0] = Stock_Com_Color[1] = 0xFFFF;
-    Stock_Com_Arts[0] = Stock_Com_Arts[1] = 255;
+    Stock_Com_Arts[0] = Stock_Com_Arts[1] = -1;
     Bonus_Game_Flag = 0;
     Combo_Demo_Flag = 0;
     paring_counter[0] = paring_counter[1] = 0;

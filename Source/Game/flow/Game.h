@@ -38,7 +38,7 @@ extern s8 End_Training;
 extern s8 Combo_Demo_Flag;
 // The computer's colour and art kept over a run; 0xFFFF and 255 none.
 extern u16 Stock_Com_Color[2];
-extern u8 Stock_Com_Arts[2];
+extern s8 Stock_Com_Arts[2];
 // The bonus stage being set up: 0, 20 or 21.
 extern u8 Bonus_Type;
 // The horizontal screen zoom kept while the boot notice shows.

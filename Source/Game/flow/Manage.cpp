@@ -37,6 +37,7 @@
 #include "Source/Game/presentation/appear.h"
 #include "Source/Game/presentation/round_call.h"
 #include "Source/Game/presentation/round_objects.h"
+#include "Source/Game/screen_effects/eff76.h"
 #include "Source/Game/presentation/tally_displays.h"
 #include "Source/Game/effects/obj_routines.h"
 #include "Source/Game/rules/defense.h"

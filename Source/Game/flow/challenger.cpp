@@ -69,7 +69,7 @@ void Update_VS_Data() {
         Stage_Continue[WINNER] = 0;
         for (s8& r : Request_Disp_Rank[LOSER]) r = -1;
         Stock_Com_Color[WINNER] = 0xFFFF;
-        Stock_Com_Arts[WINNER] = 255;
+        Stock_Com_Arts[WINNER] = -1;
         s16& index = VS_Index[WINNER];
         if (index >= 0 && index < 10) EM_History[WINNER][index] = static_cast<u8>(EM_id);
         Result_Timer[WINNER] += 30;

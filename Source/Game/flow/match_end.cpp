@@ -26,6 +26,8 @@
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/frontend/next_opponent.h"
+#include "Source/Game/frontend/result_screens.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/presentation/bonus_displays.h"
@@ -237,7 +239,7 @@ void Game06() {
             ++G_No[2];
             Game_pause = 0;
             Stock_Com_Color[Player_id & 1] = 0xFFFF;
-            Stock_Com_Arts[Player_id & 1] = 255;
+            Stock_Com_Arts[Player_id & 1] = -1;
             Last_Player_id = 255;
             Control_Time = 481;
             Set_E_No(8);

@@ -1,4 +1,6 @@
 #include "Source/Game/frontend/replay_load.h"
+#include "Source/Game/frontend/next_opponent.h"
+#include "Source/Game/frontend/screens.h"
 
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
@@ -33,7 +35,7 @@ constexpr u8 kReplaySet = 3;
 constexpr u8 kReplayTitleSlot = 110;
 constexpr s16 kReplayTitle = 9;
 constexpr u16 kVersusTune = 51;
-constexpr u8 kFighterTextureKind = 12, kStageFileKind = 18;
+constexpr u8 kFighterTextureKind = 12;
 constexpr s16 kVersusBackground = 2;
 constexpr s16 kVersusHold = 10;
 
@@ -91,17 +93,7 @@ void versusScreen() {
     bg_etc_write(kVersusBackground);
     BG_LAYER& l0 = bg_w.bgw[0];
     Setup_BG(0, static_cast<s16>(l0.wxy[0].disp.pos + 512), l0.wxy[1].disp.pos);
-    for (s16 s = 0; s < 2; ++s) {
-        const u8 side = static_cast<u8>(s);
-        effect_38_init(s, static_cast<s16>(11 + s), My_char[s], 1, 0);
-        appearAtOnce(static_cast<u8>(11 + side));
-        effect_K6_init(s, static_cast<s16>(35 + s), 35, 0);
-        appearAtOnce(static_cast<u8>(35 + side));
-        effect_39_init(s, static_cast<s16>(17 + s), My_char[s], 0, 0);
-        appearAtOnce(static_cast<u8>(17 + side));
-        effect_K6_init(s, static_cast<s16>(29 + s), 29, 0);
-        appearAtOnce(static_cast<u8>(29 + side));
-    }
+    Setup_VS_Names();
     effect_43_init(2, 0);
     effect_75_init(42, 3, 0);
     appearAtOnce(42);
@@ -116,8 +108,7 @@ void queueFightFiles() {
         purge_player_texture(side);
         if (My_char[side] < 20) Push_LDREQ_Queue_Player(side, My_char[side]);
     }
-    Purge_memory_of_kind_of_key(kStageFileKind);
-    Push_LDREQ_Queue_BG(bg_w.stage);
+    queue_stage_files_open(bg_w.stage);
 }
 
 bool fightReady() {

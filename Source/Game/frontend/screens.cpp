@@ -57,8 +57,6 @@ constexpr u8 kChars[2] = {11, 2};
 constexpr s8 kArts[2] = {0, 1};
 constexpr s8 kColours[2] = {0, 1};
 constexpr s8 kStage = 2;
-// The ball game's thrower.
-constexpr u8 kBallThrower = 12;
 
 // Both sides' fighters and the stage, and their files queued.
 void setFighters(const u8 (&chars)[2], const s8 (&arts)[2], const s8 (&colours)[2], s8 stage) {
@@ -114,22 +112,6 @@ void pickFighters() {
     init_omop();
 }
 
-// The screens between fights keep their own count: the attract driver's
-// step vector is not cleared for them. A screen starts afresh when another
-// one ran last or it has finished.
-s32 sceneScreen(const char* name, u32 backdrop, s16 steps) {
-    static const char* current = nullptr;
-    static s16 left = 0;
-    if (current != name) {
-        current = name;
-        left = steps;
-    }
-    Show_Screen_Name(name, backdrop);
-    if (--left > 0) return 0;
-    current = nullptr;
-    return 1;
-}
-
 // The demonstration fight: two computer sides on the stand-in select's
 // stage; demonstration j fights characters 2j and 2j + 1, so ten of them
 // show every character.
@@ -176,11 +158,14 @@ void endDemoFight() {
 }  // namespace
 
 u8 Demo_Fight_Count;
-FightBeforeBonus Fight_Before_Bonus;
 
 void queue_stage_files(s8 stage) {
-    constexpr u8 kStageFileKind = 18;
     Bg_Close();
+    queue_stage_files_open(stage);
+}
+
+void queue_stage_files_open(s8 stage) {
+    constexpr u8 kStageFileKind = 18;
     Purge_memory_of_kind_of_key(kStageFileKind);
     Push_LDREQ_Queue_BG(stage);
 }
@@ -222,67 +207,4 @@ s32 Select_Player() {
     const bool quick = hostTestOption("select") || hostTestOption("arts") || hostTestOption("stage");
     if (Demo_Flag && quick) return timedScreen(S_No[0], "CHARACTER SELECT", kSelectColour, kSelectSteps, pickFighters);
     return Select_Screen();
-}
-
-void Select_Stand_In_Opponent() {
-    Setup_ID();
-    const s16 com = COM_id & 1;
-    if (!plw[com].wu.operator_) {
-        My_char[com] = kChars[com];
-        Super_Arts[com] = kArts[com];
-        Player_Color[com] = kColours[com];
-        purge_player_texture(com);
-        Push_LDREQ_Queue_Player(com, My_char[com]);
-        EM_id = static_cast<s8>(My_char[com]);
-    }
-    bg_w.stage = kStage;
-    queue_stage_files(bg_w.stage);
-}
-
-s32 Winner_Scene() { return sceneScreen("WINNER", kResultColour, kResultSteps); }
-s32 Loser_Scene() { return sceneScreen("LOSER", kResultColour, kResultSteps); }
-s32 Next_CPU() { return sceneScreen("NEXT OPPONENT", kResultColour, kResultSteps); }
-s32 After_Bonus() {
-    // No opponent is chosen after the bonus stage yet: the fight it came in
-    // place of follows, its stage and opponent loaded anew.
-    if (Fight_Before_Bonus.kept) {
-        Fight_Before_Bonus.kept = 0;
-        const s16 com = COM_id & 1;
-        bg_w.stage = Fight_Before_Bonus.stage;
-        My_char[com] = Fight_Before_Bonus.com_char;
-        purge_player_texture(com);
-        Push_LDREQ_Queue_Player(com, My_char[com]);
-        queue_stage_files(bg_w.stage);
-    }
-    return sceneScreen("AFTER THE BONUS STAGE", kResultColour, kResultSteps);
-}
-s32 Next_Kv() { return sceneScreen("SPECIAL CHALLENGER", kResultColour, kResultSteps); }
-s32 Game_Over() { return sceneScreen("GAME OVER", kGameOverColour, kGameOverSteps); }
-
-s32 Continue_Scene() {
-    Show_Screen_Name("CONTINUE", kGameOverColour);
-    return E_Number[0][0] != 1 && E_Number[1][0] != 1 ? 1 : 0;
-}
-
-s32 Check_Bonus_Stage() {
-    Bonus_Type = 0;
-    // No run counts its bonus stages yet: the test option's stage follows
-    // the first won fight of an arcade run, until it is played through.
-    const std::optional<std::string> kind = hostTestOption("bonus-stage");
-    if (!kind || Mode_Type != 0) return 0;
-    Setup_ID();
-    const s16 p = Player_id & 1;
-    const u8 stage = *kind == "ball" ? kBonusStageBall : kBonusStageCar;
-    s8& completion = Completion_Bonus[p][stage - kBonusStageCar];
-    if (VS_Index[p] != 1 || (completion & 0x80)) return 0;
-    const s16 com = COM_id & 1;
-    Fight_Before_Bonus = {bg_w.stage, My_char[com], 1};
-    Bonus_Type = stage;
-    bg_w.stage = stage;
-    My_char[com] = stage == kBonusStageBall ? kBallThrower : My_char[p];
-    purge_player_texture(com);
-    Push_LDREQ_Queue_Player(com, My_char[com]);
-    queue_stage_files(static_cast<s8>(stage));
-    completion = 1;
-    return 1;
 }

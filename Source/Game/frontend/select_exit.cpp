@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 
 #include "Source/Game/cpu/cpu.h"
@@ -15,6 +14,7 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/front_log.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/frontend/next_opponent.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/frontend/select.h"
 #include "Source/Game/frontend/select_exit.h"
@@ -22,6 +22,7 @@
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/sc_sub.h"
 #include "Source/Game/screen_effects/eff58.h"
+#include "Source/Game/screen_effects/eff76.h"
 #include "Source/Game/screen_effects/pending_widgets.h"
 #include "Source/Game/screen_effects/select_widgets.h"
 #include "Source/Game/sound/bgm.h"
@@ -29,6 +30,7 @@
 #include "Source/Game/sound/sound_req.h"
 #include "Source/Game/stages/bg_work.h"
 #include "Source/Game/stages/bg_texture.h"
+#include "UlmSDK/ps2/flps2file.h"
 
 u8 Exit_No;
 s16 Exit_Timer;
@@ -77,7 +79,7 @@ void Exit_2nd() {
     Battle_Country = Setup_Battle_Country();
     bg_w.stage = static_cast<s8>(Battle_Country);
     bg_w.area = 0;
-    queue_stage_files(bg_w.stage);
+    queue_stage_files_open(bg_w.stage);
 }
 
 void Exit_3rd() {
@@ -119,7 +121,7 @@ void Exit_4th() {
     }
     effect_43_init(2, kPanelLayer);
     Order_Command(42, 2, 5, 1);
-    Load_Wait_Frames = 0;
+    Start_Load_Wait();
     Front_Log("screen versus");
 }
 
@@ -139,22 +141,29 @@ void Exit_7th() {
 }
 }  // namespace
 
-void Exit_Load_Wait(const SelectLoads& loads) {
+void Start_Load_Wait() { Load_Wait_Frames = 0; }
+
+bool Loads_Ready(const SelectLoads& loads) {
     if (!loads.done()) {
         if (++Load_Wait_Frames == kLoadWaitReport)
-            std::fprintf(stderr, "koval: the fight's loads still wait after %d frames:%s%s%s%s\n", kLoadWaitReport,
-                         loads.fighters ? "" : " fighters", loads.stage ? "" : " stage", loads.music ? "" : " music",
-                         loads.sound ? "" : " sound-data");
-        return;
+            flLogOut("the fight's loads still wait after %d frames:%s%s%s%s", kLoadWaitReport,
+                     loads.fighters ? "" : " fighters", loads.stage ? "" : " stage", loads.music ? "" : " music",
+                     loads.sound ? "" : " sound-data");
+        return false;
     }
     if (Load_Wait_Frames >= 0) {
         Front_Log("loads-done");
         Load_Wait_Frames = -1;
     }
+    return true;
+}
+
+void Exit_Load_Wait(const SelectLoads& loads) {
+    if (!Loads_Ready(loads)) return;
     if (Scene_Cut) Exit_Timer = 1;
     if (--Exit_Timer > 0) return;
     Exit_No = 6;
-    Load_Wait_Frames = 0;
+    Start_Load_Wait();
     init_omop();
     Front_Log("select-end");
 }

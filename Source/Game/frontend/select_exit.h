@@ -21,9 +21,13 @@ struct SelectLoads {
     bool done() const;
 };
 SelectLoads Select_Loads_Open(s16 stage);
-// Step 5: holds until all four are ready (one line to standard error after
-// 600 frames of waiting), then Exit_Timer's last frames; the fight's rules
-// are set as it goes to step 6.
+// A load wait's frame: true once all four are ready; a wait that has held
+// 600 frames says once in the debug log what it still waits for.
+bool Loads_Ready(const SelectLoads& loads);
+// A screen's load wait starts afresh: its count, and its "loads-done".
+void Start_Load_Wait();
+// Step 5: holds until all four are ready, then Exit_Timer's last frames;
+// the fight's rules are set as it goes to step 6.
 void Exit_Load_Wait(const SelectLoads& loads);
 
 // VS_Stage and a side's Vital_Handicap of the active set, read within their
@@ -32,8 +36,6 @@ s8 Clamped_VS_Stage();
 s8 Clamped_Vital_Handicap(s16 side);
 // The stage of a fight between the two sides' characters.
 s16 Setup_Battle_Country();
-// The first opponent of a one-player run; non-zero once it is chosen.
-s32 Select_CPU_First();
 
 void Handicap_1st();
 void Handicap_2nd();

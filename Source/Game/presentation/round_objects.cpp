@@ -7,6 +7,3 @@ s8 request_message;
 s8 message_index;
 s8 Event_Judge_Gals;
 s8 Fade_Half_Flag;
-
-// Stands in until the tally label is written: no label shows.
-void effect_76_init(s16) {}

@@ -27,5 +27,3 @@ extern s8 Event_Judge_Gals;
 // The message objects' half fade.
 extern s8 Fade_Half_Flag;
 
-// A tally label.
-void effect_76_init(s16 slot);

@@ -2,7 +2,10 @@
 
 #include "Source/Game/anim/work.h"
 #include "Source/Game/effects/eff_pool.h"
+#include "Source/Game/effects/eff_order.h"
 #include "Source/Game/flow/Manage.h"
+#include "Source/Game/flow/SYS_sub.h"
+#include "Source/Game/frontend/next_opponent.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/screen_effects/slide_targets.h"
 #include "Source/Game/sound/sound_se.h"
@@ -15,6 +18,13 @@ namespace {
 constexpr s16 kSceneCommand = 58;
 enum : s16 { kDelay, kRunning, kDone };
 
+// The speed factor of a shared-speed slide.
+s32 slideFactor(s16 kind) {
+    if (kind == kSceneSharedSlide) return 1;
+    const s32 full = kind == kScenePlace ? 3 : 5;
+    return Cut_Scroll == 0 ? full : Cut_Cut_Sub(full);
+}
+
 // One step of a layer slide; true on the step it arrives. The test uses the
 // speed after this step's acceleration. The arrival sets the camera on the
 // whole stop x, so a later slide starts from no fraction left by this one.
@@ -24,7 +34,7 @@ bool layerSlide(WORK* wk, bool own_speed) {
     if (own_speed) {
         l.wxy[0].cal += speed;
     } else {
-        l.wxy[0].cal += bg_mvxy.a[0].sp;
+        l.wxy[0].cal += bg_mvxy.a[0].sp * slideFactor(wk->routine_no[1]);
         bg_mvxy.a[0].sp += bg_mvxy.d[0].sp;
         speed = bg_mvxy.a[0].sp;
     }
@@ -40,6 +50,8 @@ bool layerSlide(WORK* wk, bool own_speed) {
 bool run(WORK* wk) {
     switch (wk->routine_no[1]) {
         case kSceneSlide:
+        case kScenePlace:
+        case kScenePlaceToo:
         case kSceneSharedSlide:
             return layerSlide(wk, wk->routine_no[1] == kSceneSlide);
         case kSceneSound:
@@ -49,6 +61,17 @@ bool run(WORK* wk) {
             if (Disappear_LOGO == 0) return false;
             Disappear_LOGO = 0;
             return true;
+        case kSceneEndGroup:
+            Suicide[wk->direction & 7] = 1;
+            return true;
+        case kSceneLowerLayer:
+        case kSceneShiftLayer: {
+            const BG_LAYER& l = bg_w.bgw[wk->direction];
+            const bool lower = wk->routine_no[1] == kSceneLowerLayer;
+            Setup_BG(wk->direction, static_cast<s16>(l.wxy[0].disp.pos + (lower ? 0 : 512)),
+                     static_cast<s16>(l.wxy[1].disp.pos + (lower ? 256 : 0)));
+            return true;
+        }
         default:
             return true;
     }
@@ -57,8 +80,9 @@ bool run(WORK* wk) {
 
 s32 effect_58_init(s16 kind, s16 delay, s16 param) {
     // A slide names one of the target arrays' layers.
-    const bool slide = kind == kSceneSlide || kind == kSceneSharedSlide;
-    if (slide && (param < 0 || param >= kSlideLayers)) return -1;
+    const bool layer = kind == kSceneSlide || kind == kSceneSharedSlide || kind == kScenePlace ||
+                       kind == kScenePlaceToo || kind == kSceneLowerLayer || kind == kSceneShiftLayer;
+    if (layer && (param < 0 || param >= kSlideLayers)) return -1;
     WORK* wk = take_effect_work(kSceneCommand);
     if (wk == nullptr) return -1;
     wk->routine_no[1] = kind;

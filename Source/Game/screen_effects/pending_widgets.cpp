@@ -6,7 +6,6 @@ s32 effect_62_init(WORK*, s16) { return effect_not_built(62); }
 s32 effect_67_init(s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(67); }
 s32 effect_80_init(WORK*, s16, s16, s16) { return effect_not_built(80); }
 s32 effect_98_init(s16, s16, s16, s16) { return effect_not_built(98); }
-s32 effect_E0_init(s16, s16, s16) { return effect_not_built(140); }
 s32 effect_43_init(s16, s16) { return effect_not_built(43); }
 s32 effect_59_init(WORK*, s16, s16, s16) { return effect_not_built(59); }
 s32 effect_99_init(s16, s16, s16, s16, s16, s16) { return effect_not_built(99); }

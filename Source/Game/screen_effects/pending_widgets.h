@@ -15,9 +15,7 @@ s32 effect_67_init(s16 id, s16 x, s16 y, s16 time0, s16 char_index, s16 priority
 // The super-art command-name plate, the versus super-art plate.
 s32 effect_80_init(WORK* mwk, s16 pl_id, s16 plate_id, s16 target_bg);
 s32 effect_98_init(s16 pl_id, s16 dir_old, s16 master_player, s16 target_bg);
-// Next-opponent candidate plates, the centre pictures, and the hidden
-// object of the panels.
-s32 effect_E0_init(s16 direction, s16 dm_vital, s16 pos_type);
+// The hidden object of the panels.
 s32 effect_43_init(s16 time, s16 target_bg);
 // The companion box or break-in shade over a master widget.
 s32 effect_59_init(WORK* mwk, s16 synchro_bg, s16 id, s16 direction);

@@ -62,6 +62,12 @@ void effect_50_move(WORK* wk);
 s32 effect_93_init(s16 move_type, s16 time);
 void effect_93_move(WORK* wk);
 
+// A next-opponent candidate plate (mode 0) or its label (1): a plate takes
+// a highlight change of the human's cursor the frame after it, the last
+// one clearing Moving_Plate. It lives until the pool's reset.
+s32 effect_E0_init(s16 direction, s16 dm_vital, s16 pos_type);
+void effect_E0_move(WORK* wk);
+
 // The select screen's state that the widgets read and write back.
 extern s8 Complete_Face;
 extern s8 Face_Move;
