@@ -9,6 +9,7 @@
 #include "Host/kernel/host_test_options.h"
 #include "Source/Game/effects/eff_order.h"
 #include "Source/Game/flow/Game.h"
+#include "Source/Game/flow/candidates.h"
 #include "Source/Game/flow/entry.h"
 #include "Source/Game/flow/match_records.h"
 #include "Source/Game/frontend/mode_state.h"
@@ -175,6 +176,20 @@ TEST_F(ResultScreens, TheGameOverFollowsTheContinueAndItsSkipSpareTheFades) {
     frame(kPadCross);
     EXPECT_EQ(GO_No[0], 2);
     EXPECT_EQ(resultObjects(50), 1u);
+}
+
+// A run the winner has completed adds its object to the game over.
+TEST_F(ResultScreens, ACompletedRunAddsItsObjectToTheGameOver) {
+    toResult(1);
+    ASSERT_TRUE(until([] { return G_No[1] == 6; }, 1500));
+    for (bool completed : {false, true}) {
+        SCOPED_TRACE(completed ? "completed" : "not completed");
+        Break_Com[Winner_id & 1][0] = completed ? 1 : 0;
+        const size_t before = resultObjects(56);
+        GO_No[0] = GO_No[1] = 0;
+        Game_Over();
+        EXPECT_EQ(resultObjects(56), before + (completed ? 1 : 0));
+    }
 }
 
 TEST(ResultBackground, ACharacterOutsideTheTableGetsVariantZero) {
