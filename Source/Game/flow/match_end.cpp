@@ -26,6 +26,7 @@
 #include "Source/Game/frontend/menu.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/frontend/ranking_screen.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/presentation/bonus_displays.h"

@@ -3,6 +3,7 @@
 #include "Source/Game/anim/work.h"
 #include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/flow/Manage.h"
+#include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/screen_effects/slide_targets.h"
 #include "Source/Game/sound/sound_se.h"
@@ -14,6 +15,8 @@ u8 Disappear_LOGO;
 namespace {
 constexpr s16 kSceneCommand = 58;
 enum : s16 { kDelay, kRunning, kDone };
+// The cover wipe's end: any value from kDone on frees the work.
+constexpr s16 kCoverDone = 99;
 
 // One step of a layer slide; true on the step it arrives. The test uses the
 // speed after this step's acceleration. The arrival sets the camera on the
@@ -36,9 +39,26 @@ bool layerSlide(WORK* wk, bool own_speed) {
     return true;
 }
 
+// Kind 1: the screen stays covered while Cover_Timer runs out, then the
+// reverse wipe uncovers it. A timer already run out starts the wipe at once
+// rather than counting through the char's wrap.
+void coverWipe(WORK* wk) {
+    if (wk->routine_no[2] == 0) {
+        Switch_Screen(1);
+        if (--Cover_Timer > 0) return;
+        wk->routine_no[2] = 1;
+        Switch_Screen_Init();
+        return;
+    }
+    if (Switch_Screen_Revival(1)) wk->routine_no[0] = kCoverDone;
+}
+
 // One running step of the command; true when it has ended.
 bool run(WORK* wk) {
     switch (wk->routine_no[1]) {
+        case kSceneCover:
+            coverWipe(wk);
+            return false;
         case kSceneSlide:
         case kSceneSharedSlide:
             return layerSlide(wk, wk->routine_no[1] == kSceneSlide);
