@@ -52,11 +52,11 @@ constexpr u16 kRankingMusic = 57;
 
 // Layer 0's position when the pieces were built; the pieces stand relative
 // to it.
-s16 x0, y0;
+s16 originX, originY;
 
 void piece(s16 kind, s16 x, s16 y, s16 value, s16 priority, s16 routine, s16 colour = 0) {
     if (effect_67_init(kind, x, y, kDelay, value, priority, routine, colour) < 0) return;
-    Front_Log("ranking-piece %d %d %d %d %d", kind, value, x - x0, y - y0, routine);
+    Front_Log("ranking-piece %d %d %d %d %d", kind, value, x - originX, y - originY, routine);
 }
 
 void glyph(s16 value, s16 dx, s16 dy, s16 r, s16 colour = 0) {
@@ -65,7 +65,7 @@ void glyph(s16 value, s16 dx, s16 dy, s16 r, s16 colour = 0) {
 }
 
 void label(s16 value, s16 dx, s16 dy, s16 priority, s16 routine) {
-    piece(kLabel, static_cast<s16>(x0 + dx), static_cast<s16>(y0 + dy), value, priority, routine);
+    piece(kLabel, static_cast<s16>(originX + dx), static_cast<s16>(originY + dy), value, priority, routine);
 }
 
 void labelAtCursor(s16 value, s16 dy, s16 r) {
@@ -105,7 +105,7 @@ void winsDigits(s16 base, s16 shift, s16 r) {
 void emblem(s16 dx, s16 dy, s16 routine, bool cpuGrade) {
     const s16 g = shownGrade(cpuGrade ? Ranking_Data[10].cpu_grade : Ranking_Data[15].grade);
     if (g >= 0)
-        piece(kEmblem, static_cast<s16>(x0 + dx), static_cast<s16>(y0 + dy), g, kGlyphPriority, routine, 1);
+        piece(kEmblem, static_cast<s16>(originX + dx), static_cast<s16>(originY + dy), g, kGlyphPriority, routine, 1);
 }
 
 void portrait(s16 record, u8 order, u8 timer) {
@@ -124,8 +124,8 @@ void pageLabels(s16 dx, s16 routine) {
 }
 
 void startLines() {
-    Rank_Pos_X = static_cast<s16>(x0 + kLineX);
-    Rank_Pos_Y = static_cast<s16>(y0 + kLineY);
+    Rank_Pos_X = static_cast<s16>(originX + kLineX);
+    Rank_Pos_Y = static_cast<s16>(originY + kLineY);
 }
 
 // The five lines of group Rank_Type with routine r and grade shift s.
@@ -143,7 +143,7 @@ void fiveLines(s16 r, s16 s) {
             Setup_grade(r);
         }
         Setup_Face(r);
-        Rank_Pos_X = static_cast<s16>(x0 + kLineX);
+        Rank_Pos_X = static_cast<s16>(originX + kLineX);
         Rank_Pos_Y = static_cast<s16>(Rank_Pos_Y - kLineStep);
     }
 }
@@ -151,8 +151,8 @@ void fiveLines(s16 r, s16 s) {
 // The single-record page of record `rec` with the cursor at (dx, dy).
 void singlePage(s16 rec, s16 dx, s16 dy, s16 r) {
     Rank = static_cast<s8>(rec);
-    Rank_Pos_X = static_cast<s16>(x0 + dx);
-    const s16 y = static_cast<s16>(y0 + dy);
+    Rank_Pos_X = static_cast<s16>(originX + dx);
+    const s16 y = static_cast<s16>(originY + dy);
     Rank_Pos_Y = static_cast<s16>(y - 1);
     Setup_Name(r);
     advance(16);
@@ -170,8 +170,8 @@ void singlePage(s16 rec, s16 dx, s16 dy, s16 r) {
 }
 
 void readOrigin() {
-    x0 = bg_w.bgw[0].wxy[0].disp.pos;
-    y0 = bg_w.bgw[0].wxy[1].disp.pos;
+    originX = bg_w.bgw[0].wxy[0].disp.pos;
+    originY = bg_w.bgw[0].wxy[1].disp.pos;
 }
 
 void finished() {
