@@ -56,6 +56,7 @@
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/screen_effects/eff45.h"
 #include "Source/Game/frontend/next_opponent.h"
+#include "Source/Game/frontend/ranking_screen.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/frontend/opening.h"
 #include "Source/Game/frontend/title.h"
@@ -275,7 +276,6 @@ inline void resetGameRecords() {
     }
     bbbs_com_reset();
     std::memset(bs_scrrrl, 0, sizeof bs_scrrrl);
-    Demo_Fight_Count = 0;  // the attract loop's demonstrations start from the first pair
     // The next-opponent screens' state.
     std::memset(EM_List, 0, sizeof EM_List);
     Temporary_EM[0] = Temporary_EM[1] = 0;
@@ -284,6 +284,12 @@ inline void resetGameRecords() {
     SEL_CPU_X = 0;
     Start_X = 0;
     Start_Load_Wait();
+    // The attract loop starts from its first rows; the ranking screen's state.
+    Demo_PL_Index = Demo_Stage_Index = Select_Demo_Index = 0;
+    Rank_Type = Demo_Type = 0;
+    Rank = 0;
+    Rank_Pos_X = Rank_Pos_Y = 0;
+    Ranking_X = 0;
     Conclusion_Flag = Conclusion_Type = 0;
     // The colour controllers' saved move locks.
     spmv_ng_save[0] = spmv_ng_save[1] = 0;
@@ -378,6 +384,8 @@ inline void resetGameRecords() {
     Color7[0] = Color7[1] = 0;
     Free_Ptr[0] = Free_Ptr[1] = nullptr;
     Demo_End[0] = Demo_End[1] = nullptr;
+    Demo_Ptr[0] = Demo_Ptr[1] = nullptr;
+    Demo_Timer[0] = Demo_Timer[1] = 0;
     std::memset(Plate_Disposal_No, 0, sizeof Plate_Disposal_No);
     std::memset(ID_of_Face, 0, sizeof ID_of_Face);
     Complete_Face = Face_Move = 0;

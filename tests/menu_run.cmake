@@ -1,5 +1,6 @@
 # The helpers of the menu runs: a scripted run after the title with the
-# menu log, the frame of a logged line, taps, and colour runs in a dump.
+# menu log, lines in their order, the frame of a logged line, taps, and
+# colour runs in a dump.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
 
 function(run_menu name script frames out_var)
@@ -18,6 +19,19 @@ function(run_menu name script frames out_var)
     message(FATAL_ERROR "${name}: exit status ${rc}: ${err}")
   endif()
   set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+
+# `text` must hold the further arguments in their order.
+function(expect_in_order name text)
+  set(at 0)
+  foreach(want ${ARGN})
+    string(SUBSTRING "${text}" ${at} -1 rest)
+    string(FIND "${rest}" "${want}" found)
+    if(found EQUAL -1)
+      message(FATAL_ERROR "${name}: no '${want}' after offset ${at} in:\n${text}")
+    endif()
+    math(EXPR at "${at} + ${found}")
+  endforeach()
 endfunction()
 
 # The frame of the first menu-log line matching `pattern` after frame `after`.

@@ -51,8 +51,8 @@ if(NOT versus_out MATCHES "round 1 knockout winner 0\n" OR NOT versus_out MATCHE
   message(FATAL_ERROR "the versus run did not log its knockout, effects and stage: [${versus_out}]")
 endif()
 
-compare_runs(attract --frames 2903 --test fight-log --test effect-log)
-if(NOT attract_out MATCHES "fight-log [0-9]+ fight 0 1 stage 2\n")
+compare_runs(attract --frames 4100 --test fight-log --test effect-log)
+if(NOT attract_out MATCHES "fight-log [0-9]+ fight 7 [0-9]+ stage [0-9]+\n")
   message(FATAL_ERROR "the attract run did not reach its demonstration: [${attract_out}]")
 endif()
 

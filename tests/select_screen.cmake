@@ -12,19 +12,6 @@ include(${CMAKE_CURRENT_LIST_DIR}/menu_run.cmake)
 set(NO_QUICK_SELECT ON)
 set(logs --test mode-menu=arcade --test front-log)
 
-# `text` must hold the further arguments in their order.
-function(expect_in_order name text)
-  set(at 0)
-  foreach(want ${ARGN})
-    string(SUBSTRING "${text}" ${at} -1 rest)
-    string(FIND "${rest}" "${want}" found)
-    if(found EQUAL -1)
-      message(FATAL_ERROR "${name}: no '${want}' after offset ${at} in:\n${text}")
-    endif()
-    math(EXPR at "${at} + ${found}")
-  endforeach()
-endfunction()
-
 # The cursor takes input from frame 251 (the name plates' entrance).
 set(picking "260 0 press right
 262 0 release right

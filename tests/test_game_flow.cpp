@@ -116,19 +116,45 @@ TEST_F(GameFlowTest, ResetChordDuringTheBootDoesNothing) {
 }
 
 TEST_F(GameFlowTest, AttractLoopRunsItsScenesInACircle) {
+    hostSetTestOptions({{"front-log", ""}});
     boot();
     std::vector<Scene> scenes;
-    // Steps of the maker logo and the attract title with its opening, at
-    // most: the fast forward's undrawn steps do not move the fades.
-    constexpr int kLogoAtMost = 1100, kTitleAtMost = 3700;
-    const int limit = (kLogoAtMost + kTitleAtMost + 2 * kDemoSteps + 2 * kRankingSteps + kLogoAtMost) / 8 + 50;
+    // Steps of each screen at most: the maker logo, the title with its
+    // opening, the scripted select with its exit, the first fight with its
+    // freeze and wipes, a ranking, the second fight. The fast forward's
+    // undrawn steps do not move the fades.
+    constexpr int kLogoAtMost = 1100, kTitleAtMost = 3700, kSelectAtMost = 1300;
+    constexpr int kFirstFightAtMost = 1300, kRankingAtMost = 500, kSecondFightAtMost = 1950;
+    const int limit = (kLogoAtMost + kTitleAtMost + kSelectAtMost + kFirstFightAtMost + 2 * kRankingAtMost +
+                       kSecondFightAtMost + kLogoAtMost) / 8 + 50;
     ASSERT_TRUE(fastForwardUntil([&] { return scenes.size() >= 8; }, limit, &scenes));
     const std::vector<Scene> expected = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 1}, {1, 2}};
     EXPECT_EQ(scenes, expected);
+    // The screens' own events, in order: the scripted select picks for side 0.
+    std::vector<std::string> events;
+    for (const std::string& line : hostTakeTestOutput()) {
+        const size_t at = line.find(' ', line.find(' ') + 1);
+        const std::string event = line.substr(at + 1);
+        for (const char* shown : {"screen ", "pick ", "select-end", "demo-queued", "ranking-end", "demo "})
+            if (event.rfind(shown, 0) == 0)
+                // The stage is a draw: either of the pair's (checked below).
+                events.push_back(event.rfind("demo-queued", 0) == 0 ? event.substr(0, event.rfind(' ')) : event);
+    }
+    const std::vector<std::string> want = {"screen logo", "screen title", "screen demo 1", "screen select status 1",
+                                           "pick 0 7 colour 5", "screen next-opponent", "screen versus",
+                                           "select-end", "demo 1 time-up",
+                                           "screen ranking 0 0", "demo-queued 15 19 stage", "ranking-end",
+                                           "screen demo 2", "demo 2 time-up", "screen ranking 5 0", "ranking-end",
+                                           "screen logo", "screen title"};
+    EXPECT_EQ(events, want);
+    EXPECT_TRUE(bg_w.stage == 15 || bg_w.stage == 19) << int{bg_w.stage};
     EXPECT_EQ(Demo_Type, 1);
     EXPECT_EQ(Rank_Type, 5);
     EXPECT_EQ(Demo_Flag, 0);
     EXPECT_EQ(Disp_Cockpit, 0);  // the demonstrations' fights are over
+    // The pass went back to the logo: the next one shows the next rows.
+    EXPECT_EQ(Select_Demo_Index, 1);
+    EXPECT_EQ(Demo_PL_Index, 1);
 }
 
 TEST_F(GameFlowTest, StartLeadsThroughTitleMenuAndSelectIntoTheFight) {

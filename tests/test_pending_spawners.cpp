@@ -19,7 +19,6 @@ struct Refusal {
 const Refusal kRefusals[] = {
     // Screen widgets.
     {"62", [](WORK* w) { return effect_62_init(w, 1); }},
-    {"67", [](WORK*) { return effect_67_init(1, 1, 1, 1, 1, 1, 1, 1); }},
     {"80", [](WORK* w) { return effect_80_init(w, 1, 1, 1); }},
     {"98", [](WORK*) { return effect_98_init(1, 1, 1, 1); }},
     {"43", [](WORK*) { return effect_43_init(1, 1); }},

@@ -113,7 +113,12 @@ const std::vector<HostTestOptionInfo>& hostTestOptionList() {
                       "                   W\", \"screen loser W\" (W the winner's side), \"screen continue\", \"screen\n"
                       "                   game-over\"; the name entry's: \"name-entry SIDE kind K place P\" when a side's entry starts\n"
                       "                   (its best ranking kind and place), \"name SIDE B0 B1 B2\" when it stores the\n"
-                      "                   name's bytes"},
+                      "                   name's bytes; the demonstrations': \"screen demo N\" (1 the first, 2 the\n"
+                      "                   second) at its start, \"demo N time-up\" when its fight freezes; the\n"
+                      "                   ranking's: \"screen ranking T V\" (T the group's first record, V 0 in the\n"
+                      "                   attract loop, 1 after a game over), \"ranking-piece KIND VALUE X Y ROUTINE\"\n"
+                      "                   for each piece spawned (X, Y relative to layer 0's position), \"demo-queued C0\n"
+                      "                   C1 stage S\" when it queues the next demonstration, \"ranking-end\" when it ends"},
         {"rank-in", "=S:K  at the game over side S's run takes the first place of ranking kind K (0 score,\n"
                     "                   1 wins, 2 CPU grade, 3 grade) whatever its result; the records below move down"},
         {"select", "=A,B  skip the character select in real play: its stand-in gives sides 0 and 1 these\n"

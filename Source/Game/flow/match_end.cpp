@@ -28,6 +28,7 @@
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/next_opponent.h"
 #include "Source/Game/frontend/result_screens.h"
+#include "Source/Game/frontend/ranking_screen.h"
 #include "Source/Game/frontend/screens.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/presentation/bonus_displays.h"

@@ -112,52 +112,8 @@ void pickFighters() {
     init_omop();
 }
 
-// The demonstration fight: two computer sides on the stand-in select's
-// stage; demonstration j fights characters 2j and 2j + 1, so ten of them
-// show every character.
-constexpr u8 kDemoFights = 10;
-constexpr u8 kDemoCharacters = 20;
-constexpr s8 kDemoArts[2] = {0, 0};
-constexpr s8 kDemoColours[2] = {0, 1};
-// Steps the fight goes on once a round is decided.
-constexpr s16 kDemoAfterDecision = 90;
-
-void setupDemoFight() {
-    const u8 j = Demo_Fight_Count % kDemoFights;
-    Demo_Fight_Count = static_cast<u8>((j + 1) % kDemoFights);
-    const u8 chars[2] = {static_cast<u8>((2 * j) % kDemoCharacters), static_cast<u8>((2 * j + 1) % kDemoCharacters)};
-    Set_Operator(0, 0);
-    Set_Operator(1, 0);
-    setFighters(chars, kDemoArts, kDemoColours, kStage);
-    init_omop();
-    Game_pause = 0;
-    Conclusion_Flag = 0;
-    appear_type = 1;
-    Control_Time = 2048;
-    Round_Level = 7;
-    Game01_Sub();
-    // The fight's texture caches and hit-mark colours, as select leaves them.
-    set_hitmark_color();
-    Purge_texcash_of_list(3);
-    Make_texcash_of_list(3);
-    G_No[2] = 0;
-}
-
-// What the fight leaves that the attract screens after it would still
-// move, draw or read: its objects, the head-up display, the pause watch.
-void endDemoFight() {
-    Stop_Combo = 1;
-    System_all_clear_Level_B();
-    cpExitTask(kPauseSlot);
-    Disp_Cockpit = 0;
-    Allow_a_battle_f = 0;
-    Game_pause = 0;
-    for (PLW& p : plw) p.wu.disp_flag = 0;
-}
-
 }  // namespace
 
-u8 Demo_Fight_Count;
 
 void queue_stage_files(s8 stage) {
     Bg_Close();
@@ -175,31 +131,6 @@ void Show_Screen_Name(const char* name, u32 backdrop) {
     njSetBackColor(backdrop, 0, 0);
     const s32 len = static_cast<s32>(std::strlen(name));
     flPrintL(len < kColumns ? (kColumns - len) / 2 : 0, kNameRow, "%s", name);
-}
-
-s32 Play_Demo() {
-    // Step 1 fights until the time is up, step 2 for the steps after a
-    // decision; the count includes the loading.
-    if (D_No[1] == 0) {
-        D_No[1] = 1;
-        D_Timer = kDemoSteps;
-        setupDemoFight();
-    }
-    Show_Screen_Name("DEMONSTRATION", kDemoColour);
-    Play_Game = 1;
-    Game02();
-    // The deciding step is not one of the steps after it.
-    if (D_No[1] == 1 && Conclusion_Flag) {
-        D_No[1] = 2;
-        D_Timer = std::min<s16>(D_Timer, kDemoAfterDecision + 1);
-    }
-    if (--D_Timer > 0) return 0;
-    endDemoFight();
-    return 1;
-}
-
-s32 Ranking() {
-    return timedScreen(D_No[1], Rank_Type == 0 ? "RANKING 1-5" : "RANKING 6-10", kRankingColour, kRankingSteps);
 }
 
 s32 Select_Player() {

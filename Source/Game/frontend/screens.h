@@ -6,24 +6,14 @@
 #include "UlmSDK/common/types.h"
 
 // Steps each stand-in screen lasts.
-constexpr s16 kDemoSteps = 600;
-constexpr s16 kRankingSteps = 300;
 constexpr s16 kSelectSteps = 120;
 
 // Backdrop colours (0xAARRGGBB) of the stand-in screens.
-constexpr u32 kDemoColour = 0xFF106020u;
-constexpr u32 kRankingColour = 0xFF402060u;
 constexpr u32 kSelectColour = 0xFF106060u;
 
 // The maker logo and the attract title with the opening (title.cpp).
 s32 VORKAN_Logo();
 u8 Title();
-// A demonstration fight between two computer sides, kDemoSteps long or
-// over 90 steps after a round is decided.
-s32 Play_Demo();
-// Demonstrations shown since the boot, modulo 10: the next one's number.
-extern u8 Demo_Fight_Count;
-s32 Ranking();
 // The title after start (title.cpp): 1 from its (kDashHold + 2)nd call.
 u8 Title_At_a_Dash();
 // Draws the title logo: type 0 zooming in, 1 at full scale. Returns 0.

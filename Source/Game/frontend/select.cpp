@@ -61,13 +61,13 @@ namespace {
 constexpr u16 W(u16 n) { return static_cast<u16>(0x8000 | n); }
 constexpr u16 kUp = 0x1, kDown = 0x2, kLeft = 0x4, kRight = 0x8, kHP = 0x40, kLK = 0x100, kMK = 0x200;
 // clang-format off
-const u16 Sel_PL_Data_00[] = {
+constexpr u16 Sel_PL_Data_00[] = {
     W(32), kRight, W(31), kRight, W(50), kUp, W(12), kRight, W(10), kRight, W(14), kRight, W(10),
     kUp, W(7), kRight, W(22), kLeft, W(23), kLeft, W(21), kDown, W(5), kLeft, W(46), 0x80, kHP,
     W(12), 0x80, W(68), kUp, W(90), kUp, W(19), kDown, W(82), kDown, W(53), kMK, W(93), 0x80, W(15),
     0x80, W(23), 0x80, W(23), 0x80, W(23), 0x80, W(23), 0x80, W(31), 0x80, W(15), 0x80, W(23), 0x80,
     W(55), 0x80, W(39), 0x80, W(15), 0x80, W(7)};
-const u16 Sel_PL_Data_01[] = {
+constexpr u16 Sel_PL_Data_01[] = {
     W(28), kDown, W(39), kRight, W(25), kRight, W(12), kDown, W(12), kDown, W(11), kRight, W(17),
     kRight, W(19), kLeft, W(60), kMK, W(58), kDown, W(17), kDown, W(15), kDown, W(21), kUp, W(39),
     0x80 | kLK, W(77), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80,
@@ -76,16 +76,30 @@ const u16 Sel_PL_Data_01[] = {
     W(7), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80, W(7), 0x80,
     W(7), 0x80, W(7), 0x80, W(7), 0x80, W(15), 0x80, W(23), 0x80, W(39), 0x80, W(39), 0x80, W(71),
     0x80, W(63), 0x80, W(39)};
-const u16 Sel_PL_Data_02[] = {
+constexpr u16 Sel_PL_Data_02[] = {
     W(29), kRight, W(19), kUp, W(50), kLeft, W(26), kUp, W(19), kRight, W(15), kLeft, W(20), kRight,
     W(103), 0x80, W(79), kDown, W(132), kMK, W(18), 0x80, W(63), 0x80, W(31), 0x80, W(15), 0x80,
     W(239), 0x80, W(63), 0x80, W(87)};
-const u16 Sel_PL_Data_03[] = {
+constexpr u16 Sel_PL_Data_03[] = {
     W(23), kLeft, W(12), kLeft, W(11), kLeft, W(42), kDown, W(24), kLeft, W(26), kDown, W(9), kDown,
     W(7), kUp, W(19), kMK, W(33), kMK, W(24), kDown, W(13), kDown, W(21), kMK, W(3), 0x80, W(15),
     0x80, W(31), 0x80, W(31), 0x80, W(63), 0x80, W(79), 0x80, W(111), 0x80, W(47), 0x80, W(63),
     0x80, W(63), 0x80, W(47), 0x80, W(31), 0x80, W(39), 0x80, W(111)};
 // clang-format on
+
+// A script's length in frames: a wait word counts its frames, any other
+// word one frame.
+template <std::size_t N>
+constexpr u32 scriptFrames(const u16 (&words)[N]) {
+    u32 frames = 0;
+    for (u16 w : words) frames += (w & 0x8000) ? (w & 0x7FFFu) : 1u;
+    return frames;
+}
+constexpr u32 kScriptFrames = 1024;
+static_assert(std::size(Sel_PL_Data_00) == 64 && scriptFrames(Sel_PL_Data_00) == kScriptFrames);
+static_assert(std::size(Sel_PL_Data_01) == 109 && scriptFrames(Sel_PL_Data_01) == kScriptFrames);
+static_assert(std::size(Sel_PL_Data_02) == 33 && scriptFrames(Sel_PL_Data_02) == kScriptFrames);
+static_assert(std::size(Sel_PL_Data_03) == 53 && scriptFrames(Sel_PL_Data_03) == kScriptFrames);
 }  // namespace
 
 const SelectScript Sel_PL_Data_Address[4] = {

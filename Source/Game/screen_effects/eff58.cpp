@@ -17,6 +17,8 @@ u8 Disappear_LOGO;
 namespace {
 constexpr s16 kSceneCommand = 58;
 enum : s16 { kDelay, kRunning, kDone };
+// The cover wipe's end: any value from kDone on frees the work.
+constexpr s16 kCoverDone = 99;
 
 // The speed factor of a shared-speed slide.
 s32 slideFactor(s16 kind) {
@@ -46,9 +48,26 @@ bool layerSlide(WORK* wk, bool own_speed) {
     return true;
 }
 
+// Kind 1: the screen stays covered while Cover_Timer runs out, then the
+// reverse wipe uncovers it. A timer already run out starts the wipe at once
+// rather than counting through the char's wrap.
+void coverWipe(WORK* wk) {
+    if (wk->routine_no[2] == 0) {
+        Switch_Screen(1);
+        if (--Cover_Timer > 0) return;
+        wk->routine_no[2] = 1;
+        Switch_Screen_Init();
+        return;
+    }
+    if (Switch_Screen_Revival(1)) wk->routine_no[0] = kCoverDone;
+}
+
 // One running step of the command; true when it has ended.
 bool run(WORK* wk) {
     switch (wk->routine_no[1]) {
+        case kSceneCover:
+            coverWipe(wk);
+            return false;
         case kSceneSlide:
         case kScenePlace:
         case kScenePlaceToo:

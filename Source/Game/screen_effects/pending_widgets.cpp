@@ -1,9 +1,12 @@
 #include "Source/Game/screen_effects/pending_widgets.h"
 
+#include "Source/Game/effects/eff_pool.h"
 #include "Source/Game/effects/pending_effects.h"
 
 s32 effect_62_init(WORK*, s16) { return effect_not_built(62); }
-s32 effect_67_init(s16, s16, s16, s16, s16, s16, s16, s16) { return effect_not_built(67); }
+// The ranking piece takes its work, so a full pool skips it as it would the
+// drawn piece, and keeps it without a move until the pool is reset.
+s32 effect_67_init(s16, s16, s16, s16, s16, s16, s16, s16) { return take_effect_work(67) ? 0 : -1; }
 s32 effect_80_init(WORK*, s16, s16, s16) { return effect_not_built(80); }
 s32 effect_98_init(s16, s16, s16, s16) { return effect_not_built(98); }
 s32 effect_43_init(s16, s16) { return effect_not_built(43); }

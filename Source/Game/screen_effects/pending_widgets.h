@@ -10,7 +10,9 @@ struct WORK;
 
 // The band under a title.
 s32 effect_62_init(WORK* mwk, s16 id);
-// A ranking piece: label, glyph or grade emblem.
+// A ranking piece: label, glyph or grade emblem. It stands in silently: it
+// takes a run-list-4 work (0; -1 when the pool is full), draws nothing and
+// lives until the pool's reset.
 s32 effect_67_init(s16 id, s16 x, s16 y, s16 time0, s16 char_index, s16 priority, s16 no, s16 col);
 // The super-art command-name plate, the versus super-art plate.
 s32 effect_80_init(WORK* mwk, s16 pl_id, s16 plate_id, s16 target_bg);
