@@ -6,7 +6,7 @@
 # "ABC" (codes 0, 1, 2). Dumps: the loser screen on result background 0
 # (its label's panel at the right edge), and the name entry with the place
 # "1ST" and the letters in the score font at the top of side 0's half.
-include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/lost_arcade_run.cmake)
 
 run_fight_script("" 2500 out --test round-winner=0 --test front-log)
 logged_frame("${out}" front-log "screen winner 0\n" won)
@@ -16,16 +16,7 @@ if(held LESS 262)
   message(FATAL_ERROR "the next-opponent screen ${held} frames after the winner screen")
 endif()
 
-set(letters "")
-foreach(i 0 1 2)
-  math(EXPR f "3200 + ${i} * 40")
-  math(EXPR p "${f} + 20")
-  math(EXPR fr "${f} + 2")
-  math(EXPR pr "${p} + 2")
-  string(APPEND letters "${f} 0 press right\n${fr} 0 release right\n${p} 0 press square\n${pr} 0 release square\n")
-endforeach()
-run_fight_script("${letters}" 3310 out --test round-winner=1 --test rank-in=0:0 --test front-log
-  --dump-frames 2400,3280 --dump-dir ${WORK}/end)
+run_lost_arcade(3310 out --dump-frames 2400,3280 --dump-dir ${WORK}/end)
 foreach(want "screen loser 1" "screen continue" "screen game-over" "name-entry 0 kind 0 place 0" "name 0 0 1 2")
   logged_frame("${out}" front-log "${want}\n" at)
 endforeach()
