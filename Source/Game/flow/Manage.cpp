@@ -30,6 +30,7 @@
 #include "Source/Game/flow/score_disp.h"
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/menu.h"
+#include "Source/Game/frontend/result_screens.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/presentation/center_messages.h"
 #include "Source/Game/presentation/challenger.h"

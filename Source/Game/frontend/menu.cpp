@@ -51,8 +51,6 @@
 #include "Source/PS2/mc/save_screen.h"
 #include "UlmSDK/ps2/flps2debug.h"
 
-u8 M_No[4];
-
 namespace {
 
 // The frame of a life of the task on which the test option decides.

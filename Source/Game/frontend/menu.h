@@ -4,8 +4,6 @@
 
 // One frame of the menus, by mode r_no[0] and, in mode 0, page r_no[1].
 void Menu_Task(_TASK* task);
-// The menus' own step vector.
-extern u8 M_No[4];
 // The menu's steps (r_no[0]) that other tasks start or wait on.
 enum MenuStep : u8 {
     kMenuModes = 0,

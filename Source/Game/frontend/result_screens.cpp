@@ -31,6 +31,7 @@
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
 
+u8 M_No[4];
 s16 M_Timer;
 u8 WIN_X;
 s16 Cont_Timer;

@@ -13,6 +13,10 @@ extern const u8 PL_Color_Data[20];
 // The result background of character `c` (variant 0 outside 0-19).
 u8 Result_Background(s16 c);
 
+// The winner and loser screens' step vector; the game flow clears it
+// before the scene.
+extern u8 M_No[4];
+
 // 0 while running, 1 from the frame of the end; the winner screen answers
 // 0 and runs nothing while a break-in is handled, the loser screen runs
 // its step first.
