@@ -89,12 +89,7 @@ void Next_Bonus_1st() {
     Setup_Next_Stage(60);
     BGM_Request(kChoiceTune);
     Result_Object(56, kOrderSuddenly, 0, 1);
-    Choice_Announcer();
-    Suicide[2] = 1;
-    Next_Step = 0;
-    Cut_Scroll = 2;
-    effect_58_init(kScenePlaceToo, 1, 3);
-    effect_58_init(kSceneLowerLayer, 5, 2);
+    Choice_Slide_Commands();
     Start_Load_Wait();
     Front_Log("screen bonus %d", Bonus_Type);
 }

@@ -80,8 +80,6 @@ void nextIndex() {
     SC_No[1] = 0;
 }
 
-bool skipping() { return Scene_Cut != 0; }
-
 
 void chosen() {
     SC_No[1] = 1;
@@ -114,7 +112,7 @@ void speechObjects() {
     Result_Object(68, kOrderSlideIn, 4, 10);
 }
 
-u8& introduction() { return reinterpret_cast<u8&>(Introduce_Boss[pl()][fight() >= 9 ? 1 : 0]); }
+s8& introduction() { return Introduce_Boss[pl()][fight() >= 9 ? 1 : 0]; }
 
 bool loadsReady() {
     const SelectLoads loads = Select_Loads_Open(bg_w.stage);
@@ -123,29 +121,36 @@ bool loadsReady() {
     return true;
 }
 
-void Select_CPU_1st() {
+// Steps 1 to 4 of the choice's set-up, the first opponent's (`first`) or
+// a later one's: the candidates, layer 3's slide, the history row or the
+// first fight's label, and the plates.
+void choiceSetup(bool first) {
     ++SC_No[0];
     const s16 p = pl();
     Sel_EM_Complete[p] = 0;
     Temporary_EM[p] = static_cast<s8>(Last_Selected_EM[p]);
     Select_Timer = 0x20;
     Setup_EM_List();
-    if (VS_Index[p] == 0)
+    if (first && VS_Index[p] == 0)
         Slide_Layer_3(458, 10 * kPx, kPx + kPx / 2);
     else
         Slide_Layer_3(458, 4 * kPx, 0);
     if (VS_Index[p]) {
         Setup_History_OBJ(p);
         Setup_Next_Stage(VS_Index[p] >= 9 ? 59 : 58);
-        Result_Object(66, kOrderSuddenly, 0, 1);
+        if (first) Result_Object(66, kOrderSuddenly, 0, 1);
     } else {
-        effect_A9_init(32, 0, 0, 1);
+        effect_A9_init(32, 0, 0, first ? 1 : 0);
     }
     Setup_Regular_OBJ(p);
     Moving_Plate[p] = 0;
-    if (VS_Index[p] >= kBossFights) Push_LDREQ_Queue_Direct(kSharedLoad, 2);
     Start_Load_Wait();
     Front_Log("screen next-opponent");
+}
+
+void Select_CPU_1st() {
+    choiceSetup(true);
+    if (VS_Index[pl()] >= kBossFights) Push_LDREQ_Queue_Direct(kSharedLoad, 2);
 }
 
 void Select_CPU_2nd() {
@@ -218,7 +223,7 @@ void Select_CPU_3rd() {
             S_Timer = 20;
             break;
         default:
-            if (Choice_Fade_Count(skipping())) nextIndex();
+            if (Choice_Fade_Count(Scene_Cut != 0)) nextIndex();
             break;
     }
 }
@@ -515,21 +520,7 @@ void Setup_VS_OBJ(s16 option) {
 }
 
 void Next_CPU_1st() {
-    ++SC_No[0];
-    const s16 p = pl();
-    Sel_EM_Complete[p] = 0;
-    Temporary_EM[p] = static_cast<s8>(Last_Selected_EM[p]);
-    Select_Timer = 0x20;
-    Setup_EM_List();
-    Slide_Layer_3(458, 4 * kPx, 0);
-    if (VS_Index[p]) {
-        Setup_History_OBJ(p);
-        Setup_Next_Stage(VS_Index[p] >= 9 ? 59 : 58);
-    } else {
-        effect_A9_init(32, 0, 0, 0);
-    }
-    Setup_Regular_OBJ(p);
-    Moving_Plate[p] = 0;
+    choiceSetup(false);
     if (G_No[1] == 5) {
         BGM_Request(kChoiceTune);
         Result_Object(56, kOrderSuddenly, 0, 1);
@@ -537,14 +528,16 @@ void Next_CPU_1st() {
     Time_Stop = 1;
     Unit_Of_Timer = 50;
     effect_A5_init();
+    Choice_Slide_Commands();
+}
+
+void Choice_Slide_Commands() {
     Choice_Announcer();
     Next_Step = 0;
     Suicide[2] = 1;
     Cut_Scroll = 2;
     effect_58_init(kScenePlaceToo, 1, 3);
     effect_58_init(kSceneLowerLayer, 5, 2);
-    Start_Load_Wait();
-    Front_Log("screen next-opponent");
 }
 
 void Next_CPU_2nd() {
@@ -575,7 +568,7 @@ void Next_CPU_3rd() {
             }
             break;
         default:
-            if (Choice_Fade_Count(skipping())) nextIndex();
+            if (Choice_Fade_Count(Scene_Cut != 0)) nextIndex();
             break;
     }
 }

@@ -72,6 +72,10 @@ bool Panel_Hold_Done();
 // A result or versus object in `slot` with its command.
 void Result_Object(u8 slot, u8 order, u8 dir, u8 timer);
 
+// The announcer, the group end and layer 3's slide of the choice and the
+// bonus announcement.
+void Choice_Slide_Commands();
+
 // The steps the screens share.
 void Next_CPU_1st();
 void Next_CPU_2nd();

@@ -8,6 +8,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/ranking.h"
 #include "Source/Game/frontend/demo_fight.h"
+#include "Source/Game/frontend/screens.h"
 #include "Source/Game/frontend/front_log.h"
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/presentation/round_objects.h"
@@ -190,9 +191,8 @@ void queueNextDemo() {
         purge_player_texture(side);
         Push_LDREQ_Queue_Player(side, My_char[side]);
     }
-    // Step 0's purge released the last stage's file; closing the stage here
-    // would take this screen's background down.
-    Push_LDREQ_Queue_BG(bg_w.stage);
+    // Closing the stage here would take this screen's background down.
+    queue_stage_files_open(bg_w.stage);
     Front_Log("demo-queued %d %d stage %d", My_char[0], My_char[1], bg_w.stage);
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 // The front end's screens as the game flow calls them: each once per logic
-// step until it returns non-zero. Until the real screens exist each shows
-// its name on a backdrop colour of its own and is done after a fixed
-// number of steps.
+// step until it returns non-zero. The test options' quick select is the one
+// stand-in left: it shows its name on a backdrop colour of its own and is
+// done after a fixed number of steps.
 #include "UlmSDK/common/types.h"
 
-// Steps each stand-in screen lasts.
+// Steps the quick select lasts, and its backdrop colour (0xAARRGGBB).
 constexpr s16 kSelectSteps = 120;
-
-// Backdrop colours (0xAARRGGBB) of the stand-in screens.
 constexpr u32 kSelectColour = 0xFF106060u;
 
 // The maker logo and the attract title with the opening (title.cpp).
@@ -22,14 +20,14 @@ s32 TITLE_Move(u16 type);
 // skip the screen: the stand-in then picks both sides' fighters, arts,
 // colours, the stage and the opponent.
 s32 Select_Player();
-// Queues the files of the fight's stage. The screens before a fight close
-// the stage before and release its files with their purge lists; the
-// stand-ins release only the stage's file, so the next load reads its own.
+// Queues the files of the fight's stage after releasing the stage files in
+// memory, so the load reads its own; the quick select also closes the
+// stage shown before.
 void queue_stage_files(s8 stage);
 // The same with the screen's background kept open: the screens that queue
 // the fight while they still show.
 void queue_stage_files_open(s8 stage);
 
-// Shows a stand-in screen's name on its backdrop (nothing on steps that do
+// Shows the quick select's name on its backdrop (nothing on steps that do
 // not draw).
 void Show_Screen_Name(const char* name, u32 backdrop);
