@@ -4,7 +4,7 @@
 # loser screen, the continue running out, the game over and side 0's name
 # entry, where right and light punch three times, 20 frames apart, store
 # "ABC" (codes 0, 1, 2). Dumps: the loser screen on result background 0
-# (its label's panel at the right edge), and the name entry with the place
+# (its label's panel from the left edge), and the name entry with the place
 # "1ST" and the letters in the score font at the top of side 0's half.
 include(${CMAKE_CURRENT_LIST_DIR}/lost_arcade_run.cmake)
 
@@ -22,8 +22,8 @@ foreach(want "screen loser 1" "screen continue" "screen game-over" "name-entry 0
 endforeach()
 padded(2400 loser)
 probe_frame(${WORK}/end/frame-${loser}.png runs --find-row 180 282828)
-if(NOT runs MATCHES "^4[0-9][0-9]")
-  message(FATAL_ERROR "the loser screen shows no result background's label at the right edge: [${runs}]")
+if(NOT runs MATCHES "^2[0-9] ")
+  message(FATAL_ERROR "the loser screen shows no result background's label from the left edge: [${runs}]")
 endif()
 padded(3280 entry)
 probe_frame(${WORK}/end/frame-${entry}.png runs --find-row 8 deaf46)

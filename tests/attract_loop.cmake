@@ -46,7 +46,12 @@ dumped_within(fight ${fight_at} "select-end" "demo 1 time-up")
 dumped_within(ranking1 ${ranking1_at} "screen ranking 0 0" "ranking-end")
 dumped_within(ranking2 ${ranking2_at} "screen ranking 5 0" "ranking-end\nfront-log [0-9]+ screen logo")
 
-# The select shows background 2's label panel at the right edge; the fight
-# its stage's sky behind both fighters.
+# The select shows background 2's label panel; the fight its stage's sky
+# behind both fighters.
 expect_runs(attract ${select_at} 150 282828 "background 2's label")
 expect_runs(attract ${fight_at} 60 4888d8 "the stage's sky")
+# Each ranking its background (1, then 6): its sky and its label's panel.
+foreach(at ${ranking1_at} ${ranking2_at})
+  expect_runs(attract ${at} 60 4888d8 "the ranking background's sky")
+  expect_runs(attract ${at} 180 182040 "the ranking background's label")
+endforeach()

@@ -37,8 +37,8 @@ logged_frame("${out}" front-log "pick 0 6" pick_frame)
 if(NOT pick_frame EQUAL 283)
   message(FATAL_ERROR "pick: picked at ${pick_frame}, not 283")
 endif()
-# Before the pick the screen shows background 2: its label's panel at the
-# right edge, along rows 130 to 170.
+# Before the pick the screen shows background 2: its label's panel along
+# rows 130 to 170.
 foreach(row 130 150 170)
   expect_runs(pick 275 ${row} 282828 "background 2's label")
 endforeach()

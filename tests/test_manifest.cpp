@@ -17,6 +17,7 @@
 #include "demo_disc.h"
 #include "ppg_fixture.h"
 #include "tools/disc/sheet.h"
+#include "tools/disc/stage_pictures.h"
 #include "tools/disc/texgroup_file.h"
 
 namespace {
@@ -266,6 +267,18 @@ TEST(ManifestTest, DistinctPalettesTakeHuesOfTheirOwn) {
     EXPECT_EQ(error, "line 7: file 1020: white= names palette 20 of 20");
     EXPECT_FALSE(buildColours({{"palettes", "20"}, {"distinct", "3-5"}, {"white", "4"}}, &plain, &error));
     EXPECT_EQ(error, "line 7: file 1020: palette 4 is both distinct and white");
+    // A backdrop palette: a background screen's colours, the sky's among them.
+    std::vector<u8> backdrop;
+    ASSERT_TRUE(buildColours({{"palettes", "20"}, {"backdrop", "18"}}, &backdrop, &error)) << error;
+    const std::vector<u16> screen = disc::screenPalette(0);
+    for (u32 c = 0; c < 64; ++c)
+        EXPECT_EQ(backdrop[(18 * 64 + c) * 2] | backdrop[(18 * 64 + c) * 2 + 1] << 8, screen[c]) << c;
+    EXPECT_EQ(screen[disc::kSky], disc::colour1555(0xFF4888D8u));
+    EXPECT_TRUE(std::equal(backdrop.begin(), backdrop.begin() + 18 * 128, plain.begin()));
+    EXPECT_FALSE(buildColours({{"palettes", "20"}, {"white", "4"}, {"backdrop", "4"}}, &plain, &error));
+    EXPECT_EQ(error, "line 7: file 1020: palette 4 is both white and backdrop");
+    EXPECT_FALSE(buildColours({{"palettes", "20"}, {"backdrop", "20"}}, &plain, &error));
+    EXPECT_EQ(error, "line 7: file 1020: backdrop= names palette 20 of 20");
 }
 
 // What colour row type 7 copies 16 at a time: every run of 16 a ramp of
@@ -293,7 +306,7 @@ TEST(ManifestTest, ShortRampsStartClearEverySixteenColours) {
     EXPECT_FALSE(buildColours({{"palettes", "2"}, {"ramp", "8"}}, &b, &error));
     EXPECT_EQ(error, "line 7: file 1020: ramp= must be 16");
     EXPECT_FALSE(buildColours({{"palettes", "2"}, {"ramp", "16"}, {"distinct", "1"}}, &b, &error));
-    EXPECT_EQ(error, "line 7: file 1020: ramp= takes no distinct= or white=");
+    EXPECT_EQ(error, "line 7: file 1020: ramp= takes no distinct=, white= or backdrop=");
 }
 
 // A picture file built alone from its manifest arguments.

@@ -101,10 +101,21 @@ std::vector<u8> shortRamps(u32 number, u32 palettes) {
 // blue 0-4): each palette a ramp of its own hue, one of three; the
 // palettes `distinct` lists each take a hue of their own, spread round the
 // colour wheel in their order, so objects drawn in them tell apart; those
-// `white` lists are grey ramps up to white.
-std::vector<u8> colours(u32 number, u32 palettes, const std::vector<u32>& distinct, const std::vector<u32>& white) {
+// `white` lists are grey ramps up to white; those `backdrop` lists hold
+// the colours of a background's first screen, for the non-fight screens'
+// backgrounds.
+std::vector<u8> colours(u32 number, u32 palettes, const std::vector<u32>& distinct, const std::vector<u32>& white,
+                        const std::vector<u32>& backdrop) {
     std::vector<u8> b(palettes * 128);
+    const std::vector<u16> screen = screenPalette(0);
     for (u32 p = 0; p < palettes; ++p) {
+        if (std::find(backdrop.begin(), backdrop.end(), p) != backdrop.end()) {
+            for (u32 c = 0; c < 64; ++c) {
+                b[(p * 64 + c) * 2] = static_cast<u8>(screen[c]);
+                b[(p * 64 + c) * 2 + 1] = static_cast<u8>(screen[c] >> 8);
+            }
+            continue;
+        }
         double hr = -1, hg = 0, hb = 0;
         if (std::find(white.begin(), white.end(), p) != white.end()) hr = hg = hb = 1;
         if (auto at = std::find(distinct.begin(), distinct.end(), p); at != distinct.end()) {
@@ -482,6 +493,7 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 const u32 palettes = number(f.args, "palettes");
                 const std::vector<u32> distinct = numberList(f.args, "distinct");
                 const std::vector<u32> white = numberList(f.args, "white");
+                const std::vector<u32> backdrop = numberList(f.args, "backdrop");
                 auto within = [palettes](const std::vector<u32>& list, const char* key) {
                     for (u32 d : list)
                         if (d >= palettes)
@@ -490,13 +502,20 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                 };
                 within(distinct, "distinct");
                 within(white, "white");
-                for (u32 d : white)
-                    if (std::find(distinct.begin(), distinct.end(), d) != distinct.end())
-                        throw LineError{"palette " + std::to_string(d) + " is both distinct and white"};
+                within(backdrop, "backdrop");
+                auto apart = [](const std::vector<u32>& a, const std::vector<u32>& b, const char* an, const char* bn) {
+                    for (u32 d : a)
+                        if (std::find(b.begin(), b.end(), d) != b.end())
+                            throw LineError{"palette " + std::to_string(d) + " is both " + an + " and " + bn};
+                };
+                apart(white, distinct, "distinct", "white");
+                apart(backdrop, distinct, "distinct", "backdrop");
+                apart(backdrop, white, "white", "backdrop");
                 const u32 ramp = number(f.args, "ramp", false);
                 if (ramp != 0 && ramp != 16) throw LineError{"ramp= must be 16"};
-                if (ramp && (!distinct.empty() || !white.empty())) throw LineError{"ramp= takes no distinct= or white="};
-                img.files[num] = ramp ? shortRamps(num, palettes) : colours(num, palettes, distinct, white);
+                if (ramp && (!distinct.empty() || !white.empty() || !backdrop.empty()))
+                    throw LineError{"ramp= takes no distinct=, white= or backdrop="};
+                img.files[num] = ramp ? shortRamps(num, palettes) : colours(num, palettes, distinct, white, backdrop);
             } else if (f.kind == "ppg") {
                 img.files[num] = ppgFile(num, f.args);
             } else if (f.kind == "sheet") {

@@ -225,18 +225,22 @@ std::vector<u8> stageFile(const StageBackgrounds& d, u32 st) {
     return chipStream(chips, tail);
 }
 
+std::vector<u16> screenPalette(u32 screen) {
+    const std::vector<u32> c = screenColours(screen);
+    std::vector<u16> p(64);
+    // A 4-bit chip reads the palette's first 16 colours; entries 16-23
+    // repeat 8-15, so a reading with the 8-colour runs swapped agrees.
+    for (u32 i = 0; i < 64; ++i) p[i] = colour1555(c[i < 16 ? i : i < 24 ? i - 8 : i & 15]);
+    return p;
+}
+
 std::vector<u8> stageColourFile() {
     std::vector<u8> b;
-    for (u32 s = 0; s < 3; ++s) {
-        const std::vector<u32> c = screenColours(s);
-        // A 4-bit chip reads the palette's first 16 colours; entries 16-23
-        // repeat 8-15, so a reading with the 8-colour runs swapped agrees.
-        for (u32 i = 0; i < 64; ++i) {
-            const u16 v = colour1555(c[i < 16 ? i : i < 24 ? i - 8 : i & 15]);
+    for (u32 s = 0; s < 3; ++s)
+        for (u16 v : screenPalette(s)) {
             b.push_back(static_cast<u8>(v));
             b.push_back(static_cast<u8>(v >> 8));
         }
-    }
     return b;
 }
 
@@ -264,7 +268,15 @@ std::vector<u8> etcBackgroundFile(const StageBackgrounds& d) {
     for (u32 n = 0; n < kEtcBgs; ++n) {
         Canvas c = blank();
         c.fill(0, 768, kMapSide, kMapSide, kSky);
-        c.text("BACKGROUND " + std::to_string(n), 864, 3, kText, kPanel);
+        // The screens that show these backgrounds see map x 68 to 388 or
+        // so, the versus panel (its layer moved by 512) 580 to 900: the
+        // label goes to both, whole.
+        Canvas label = blank(320, 40);
+        label.fill(0, 0, label.w, label.h, kSky);
+        label.text("BACKGROUND " + std::to_string(n), 8, 3, kText, kPanel);
+        for (u32 left : {68u, 580u})
+            for (u32 y = 0; y < label.h; ++y)
+                for (u32 x = 0; x < label.w; ++x) c.px[(856 + y) * c.w + left + x] = label.px[y * label.w + x];
         ruler(c, kRulerTop, kRulerTop + 16);
         post(c, 768, kMapSide);
         u32 k = 0;

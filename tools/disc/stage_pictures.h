@@ -64,6 +64,9 @@ std::vector<u32> screenColours(u32 screen);
 // floor set (a palette chunk of three palettes, three 4-bit 128 x 128
 // textures).
 std::vector<u8> stageFile(const StageBackgrounds& d, u32 stage);
+// Screen s's 16 colours as a palette of 64 in the file layout (red bits
+// 10-14), laid out for a 4-bit chip's reading.
+std::vector<u16> screenPalette(u32 screen);
 // The colour file of a stage: one palette of 64 colours (the file layout,
 // red bits 10-14) per screen 0..2, from palette 300 on.
 std::vector<u8> stageColourFile();
