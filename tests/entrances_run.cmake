@@ -1,6 +1,6 @@
 # The staged entrances of a versus match's first round on the demo disc:
 # the records chosen, the vehicle and the duet's companion spawned and
-# freed, both entrances done before the fight begins, each fighter on its
+# freed, FENN's ball thrown, both entrances done before the fight begins, each fighter on its
 # own side of the centre when the entrances that start it away from its
 # mark hand over, and a companion by the winner's pose after the match.
 include(${CMAKE_CURRENT_LIST_DIR}/versus_fight.cmake)
@@ -29,6 +29,18 @@ endforeach()
 foreach(name C5 C6)
   logged_frame("${out}" effect-log "spawn ${name} list 3" spawned_${name})
   logged_frame("${out}" effect-log "free ${name} list 3" freed_${name})
+endforeach()
+both_done()
+
+# FENN on its stage throws its ball; the opponent's entrance waits for it.
+run_versus_fight("" 705 out --test select=7,12 --test stage=12 --test fight-log --test effect-log)
+foreach(line "fight-log [0-9]+ entrance 0 record 15 kind 14" "fight-log [0-9]+ entrance 1 record 8 kind 8"
+    "effect-log [0-9]+ call 12 1 side 1 result 0")
+  if(NOT out MATCHES "${line}
+")
+    message(FATAL_ERROR "no [${line}]:
+${out}")
+  endif()
 endforeach()
 both_done()
 

@@ -165,6 +165,11 @@ std::map<int, std::string> entranceLines(int c) {
         // Its companion animal runs in with it (entry 57's entrance run).
         for (int n : {8, 12, 14, 16}) lines[n] = "x57=0 " + lines[n];
         break;
+    case 12:
+        // On its stage: the steerable ball thrown (effect entry 12, kind
+        // 1), which the opponent's entrance waits for.
+        lines[17] = "0/6/st 0/8/hc x12=1 9/1/up 0/6/up 0/6/fa 0/20/" + v(17) + " E";
+        break;
     case 17:
         // cmwk[1] set as it starts (the routine does not animate it while
         // it waits) and at the end of each cycle.
