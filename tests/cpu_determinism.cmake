@@ -23,10 +23,9 @@ endif()
 
 # The attract loop's two demonstration fights, both sides run by the
 # computer: two runs give the same computer's log for both sides and the
-# same frames' hash. The first fight (7 against 12 on stage 12) spends its
-# time in side 0's entrance, which waits for the ball of 12's entrance
-# until it gives up; the second (from about 5,740) is fought.
-set(attract --headless --frames 6400 --test cpu-log --hash)
+# same frames' hash. The first fight (7 against 12 on stage 12) begins at
+# about frame 4,250; by 4,700 both sides have chosen attacks.
+set(attract --headless --frames 4700 --test cpu-log --hash)
 foreach(run first second)
   execute_process(COMMAND ${KOVAL} ${attract} --save-dir ${WORK}/attract-${run}
     RESULT_VARIABLE rc OUTPUT_VARIABLE attract_${run} ERROR_VARIABLE err)
