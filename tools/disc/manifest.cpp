@@ -508,9 +508,9 @@ bool buildDisc(const Manifest& m, DiscImage* out, std::string* error) {
                         if (std::find(b.begin(), b.end(), d) != b.end())
                             throw LineError{"palette " + std::to_string(d) + " is both " + an + " and " + bn};
                 };
-                apart(white, distinct, "distinct", "white");
-                apart(backdrop, distinct, "distinct", "backdrop");
-                apart(backdrop, white, "white", "backdrop");
+                apart(distinct, white, "distinct", "white");
+                apart(distinct, backdrop, "distinct", "backdrop");
+                apart(white, backdrop, "white", "backdrop");
                 const u32 ramp = number(f.args, "ramp", false);
                 if (ramp != 0 && ramp != 16) throw LineError{"ramp= must be 16"};
                 if (ramp && (!distinct.empty() || !white.empty() || !backdrop.empty()))

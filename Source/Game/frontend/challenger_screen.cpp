@@ -25,8 +25,6 @@
 
 namespace {
 constexpr s8 kChallenger = 17;
-constexpr u16 kVersusTune = 51;
-constexpr s32 kVersusPaletteOffset = 144;
 // The covered frame at which the panel is built under the wipe.
 constexpr s8 kBuildAt = 5;
 

@@ -92,16 +92,6 @@ void firstSetUp() {
         grade_check_work_1st_init(side, 1);
     }
 }
-}  // namespace
-
-s32 Play_Demo() {
-    Next_Demo = 0;
-    if (D_No[0] == 0)
-        Demo00();
-    else
-        Demo01();
-    return Next_Demo;
-}
 
 // The steps both demonstrations share: from `first` the cover running out
 // and the reveal, whose end starts the fight's count of `frames`; steps 5
@@ -119,6 +109,16 @@ bool sharedStep(u8& step, u8 first, s16 frames) {
         return false;
     }
     return true;
+}
+}  // namespace
+
+s32 Play_Demo() {
+    Next_Demo = 0;
+    if (D_No[0] == 0)
+        Demo00();
+    else
+        Demo01();
+    return Next_Demo;
 }
 
 void Demo01() {

@@ -61,8 +61,7 @@ constexpr u16 kDown = 2, kUp = 1;
 constexpr u16 kForcedPress = 0x10;
 // Fights 9 and 10 (VS_Index 8 and 9) have a single opponent.
 constexpr s16 kBossFights = 8;
-constexpr u16 kChoiceTune = 57, kVersusTune = 51;
-constexpr s32 kVersusPaletteOffset = 144;
+constexpr u16 kChoiceTune = 57;
 constexpr u8 kSharedLoad = 9;
 constexpr s16 kCharacters = 20;
 constexpr s32 kPx = 0x10000;

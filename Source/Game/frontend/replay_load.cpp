@@ -1,6 +1,4 @@
 #include "Source/Game/frontend/replay_load.h"
-#include "Source/Game/frontend/next_opponent.h"
-#include "Source/Game/frontend/screens.h"
 
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
@@ -17,6 +15,9 @@
 #include "Source/Game/frontend/card_pages.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/mode_state.h"
+#include "Source/Game/frontend/next_opponent.h"
+#include "Source/Game/frontend/screens.h"
+#include "Source/Game/frontend/select_exit.h"
 #include "Source/Game/resources/RAMCNT.h"
 #include "Source/Game/resources/ldreq.h"
 #include "Source/Game/resources/sc_sub.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr u8 kReplaySet = 3;
 constexpr u8 kReplayTitleSlot = 110;
 constexpr s16 kReplayTitle = 9;
-constexpr u16 kVersusTune = 51;
 constexpr u8 kFighterTextureKind = 12;
 constexpr s16 kVersusBackground = 2;
 constexpr s16 kVersusHold = 10;
@@ -166,7 +166,7 @@ void Load_Replay_Sub(_TASK* task) {
     case 3:
         FadeOut(0, 255, 8);
         if (--task->timer > 0) break;
-        bgPalCodeOffset[0] = 144;
+        bgPalCodeOffset[0] = kVersusPaletteOffset;
         BGM_Request(kVersusTune);
         queueFightFiles();
         task->r_no[3] = 4;

@@ -43,10 +43,8 @@ const u8 Random_Stage_Data[2][32] = {
 
 namespace {
 constexpr u8 kClosedSlots[] = {4, 7, 8};
-constexpr u16 kVersusTune = 51;
 constexpr s16 kPanelFrames = 180;
 constexpr s16 kPanelLayer = 2;
-constexpr s32 kVersusPaletteOffset = 144;
 // The load wait says once what it still waits for.
 constexpr s32 kLoadWaitReport = 600;
 s32 Load_Wait_Frames;

@@ -3,6 +3,11 @@
 // versus panel, and the wait for the fight's loads.
 #include "UlmSDK/common/types.h"
 
+// The versus panel's palette offset (background 2's colours) and its tune,
+// for every screen that shows the panel.
+constexpr s32 kVersusPaletteOffset = 144;
+constexpr u16 kVersusTune = 51;
+
 extern s16 Exit_Timer;
 // The handicap screen's closing count.
 extern s16 S_Timer;
