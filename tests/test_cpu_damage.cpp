@@ -259,46 +259,57 @@ TEST_F(CpuDamage, ArtsCommandsAndWakeUpSlotsAreOnesTheCharactersHold) {
 }
 
 TEST_F(CpuDamage, TheWakeUpCommandIsEnteredThenTheMoveRunsToItsEnd) {
-    const s16 pl = 3;
-    plw[1].player_number = pl;
-    const u16 slot = 28;
-    const s16* desc = player_cmd[pl][slot];
-    hurt(8, 1, 12);
-    inMode(10, 5, 1);
-    CP_Index[1][0] = slot;
-    CP_Index[1][7] = 9;  // medium
-    CP_Index[1][1] = 0;
-    CP_Index[1][2] = 3;  // left by a charge step the hit cut short
-    // Phase 0 sets up; then one descriptor element a frame, the button on
-    // the last, which completes the input.
-    EXPECT_EQ(frame(), kDownBack);
-    EXPECT_EQ(Rapid_Index[1], 0x110);
-    EXPECT_EQ(CP_Index[1][2], 0);
-    int elements = 0;
-    while (CP_No[1][2] == 1 && elements < 12) {
+    // Character 7's slot 31 too: its case that ends the step belongs to
+    // the standing command alone.
+    const struct {
+        s16 pl;
+        u16 slot;
+    } cases[] = {{3, 28}, {7, 31}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pl);
+        const s16 pl = c.pl;
+        plw[1].player_number = pl;
+        const u16 slot = c.slot;
+        const s16* desc = player_cmd[pl][slot];
+        hurt(8, 1, 12);
+        inMode(10, 5, 1);
+        CP_Index[1][0] = slot;
+        CP_Index[1][7] = 9;  // medium
+        CP_Index[1][1] = 0;
+        CP_Index[1][2] = 3;  // left by a charge step the hit cut short
+        // Phase 0 sets up; then one descriptor element a frame, the button on
+        // the last, which completes the input.
+        EXPECT_EQ(frame(), kDownBack);
+        EXPECT_EQ(Rapid_Index[1], 0x110);
+        EXPECT_EQ(CP_Index[1][2], 0);
+        int elements = 0;
+        while (CP_No[1][2] == 1 && elements < 12) {
+            frame();
+            ++elements;
+        }
+        EXPECT_EQ(CP_No[1][2], 2);
+        EXPECT_EQ(CP_Index[1][0], slot);
+        EXPECT_EQ(Tech_Address[1], desc);
+        int steps = 0;
+        for (const s16* e = desc + 12; e[4] != 28 && steps < 12; e += 4) ++steps;
+        EXPECT_EQ(elements, steps + 1);
+        const u16 button = Lever_Pool[1];
+        EXPECT_NE(button & 0xFF0, 0);
+        // The move: its end frame presses the button again; standing and
+        // unthreatened the side leaves.
+        ownFrame(4, 0);
+        EXPECT_EQ(frame(), kDownBack);
+        ownFrame(4, 64);
+        EXPECT_EQ(frame(), button);
+        EXPECT_EQ(CP_No[1][0], 10);
+        ownFrame(0, 0);
+        plw[1].caution_flag = 1;
         frame();
-        ++elements;
+        EXPECT_EQ(CP_No[1][0], 10);
+        plw[1].caution_flag = 0;
+        frame();
+        EXPECT_EQ(CP_No[1][0], 1);
     }
-    EXPECT_EQ(CP_No[1][2], 2);
-    int steps = 0;
-    for (const s16* e = desc + 12; e[4] != 28 && steps < 12; e += 4) ++steps;
-    EXPECT_EQ(elements, steps + 1);
-    const u16 button = Lever_Pool[1];
-    EXPECT_NE(button & 0xFF0, 0);
-    // The move: its end frame presses the button again; standing and
-    // unthreatened the side leaves.
-    ownFrame(4, 0);
-    EXPECT_EQ(frame(), kDownBack);
-    ownFrame(4, 64);
-    EXPECT_EQ(frame(), button);
-    EXPECT_EQ(CP_No[1][0], 10);
-    ownFrame(0, 0);
-    plw[1].caution_flag = 1;
-    frame();
-    EXPECT_EQ(CP_No[1][0], 10);
-    plw[1].caution_flag = 0;
-    frame();
-    EXPECT_EQ(CP_No[1][0], 1);
 }
 
 TEST_F(CpuDamage, ACommandWithNoDescriptorEntersNothingAndWaitsUntilTheSideStands) {

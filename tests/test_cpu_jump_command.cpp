@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Source/Game/effects/shell_list.h"
+#include "Source/Game/rules/cmd_tables.h"
 #include "cpu_fixture.h"
 
 namespace {
@@ -154,6 +155,22 @@ TEST_F(CpuJumpCommand, JumpCommandAttackTermEntersTheCommandInItsHeightWindow) {
         // The landing ends the step, command or not.
         EXPECT_EQ(flight({{0, 0}, {0, 0}}), (std::vector<u16>{0, kShot}));
     }
+}
+
+TEST_F(CpuJumpCommand, CharacterSixsSuperArtInTheAirPressesItsButtonOnce) {
+    // Its case in the standing command (a phase of that step's) is not
+    // this step's: the button goes in once, then the held lever.
+    as(6);
+    heightOf(1, 0);
+    run(cpu_step(P::Jump_Command_Attack_Term, {8, 0x8016, 9, 0xFFFF, -1, 48, 0, -1, -1, 0xFFFF}));
+    ASSERT_EQ(flight(floor(3)), (std::vector<u16>{0, 0x9, 0x9}));
+    ASSERT_EQ(Tech_Address[1], player_cmd[6][0x16]);
+    std::vector<At> arc;
+    for (s16 y = 20; y <= 200; y += 20) arc.push_back({y, 1});
+    for (s16 y = 180; y > 0; y -= 20) arc.push_back({y, -1});
+    const std::vector<u16> air = flight(arc);
+    EXPECT_EQ(std::count_if(air.begin(), air.end(), [](u16 word) { return (word & 0xFF0) != 0; }), 1);
+    EXPECT_EQ(flight({{0, 0}, {0, 0}}), (std::vector<u16>{0, kShot}));
 }
 
 TEST_F(CpuJumpCommand, TheAirToAirAnswerPressesOrEntersItsOwnCommandAndTheLandingEndsTheScript) {

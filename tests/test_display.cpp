@@ -206,6 +206,16 @@ TEST_F(DisplayTest, ShownPictureIsTheClearedBuffer) {
     // 0xAABBGGRR; the lowest red bit is never written (FBMSK 1), and was 0.
     EXPECT_EQ(pic[0], 0x80996632u);
     EXPECT_EQ(pic[511 + 447 * 512], 0x80996632u);
+    // The screen adjust moves it: 10 steps left are 40 clocks, 8 pixels of
+    // 5 clocks; 6 down are 6 lines. Black comes in where it left.
+    flAdjustScreen(-10, 6);
+    flFlip(0);
+    hostGsShownPicture(&pic);
+    EXPECT_EQ(pic[5 * 512], 0u);
+    EXPECT_EQ(pic[6 * 512], 0x80996632u);
+    EXPECT_EQ(pic[6 * 512 + 503], 0x80996632u);
+    EXPECT_EQ(pic[6 * 512 + 504], 0u);
+    EXPECT_EQ(pic[447 * 512 + 503], 0x80996632u);
 }
 
 TEST_F(DisplayTest, CopyEdgesSampleTheFirstAndLastTexels) {

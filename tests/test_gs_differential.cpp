@@ -499,27 +499,56 @@ TEST_F(GsDifferentialTest, UploadsInPiecesWriteWhatThePixelProbeWrites) {
     }
 }
 
-TEST_F(GsDifferentialTest, ShownPictureIsTheDisplayBuffersPixels) {
+TEST_F(GsDifferentialTest, ShownPictureIsTheDisplayBuffersPixelsMovedWithTheDisplay) {
     const std::vector<u8> start = noise(5);
     std::memcpy(hostGsLocalMemory(), start.data(), start.size());
+    // The display at (dx, dy) with MAGH magh moves the picture (sx, sy):
+    // MAGH + 1 clocks a pixel, rounded to the nearest, one line a row, from
+    // the start-up place (636, 50). A display never programmed shows the
+    // buffer as it is.
     struct Case {
         u32 fbp, fbw, psm, dbx, dby;
-    } cases[] = {{0, 10, GS_PSMCT32, 0, 0}, {300, 8, GS_PSMCT32, 3, 17}, {511, 9, GS_PSMCT16, 5, 2000},
-                 {64, 8, GS_PSMCT24, 1900, 1}};
+        bool programmed;
+        u32 dx, dy, magh;
+        s32 sx, sy;
+    } cases[] = {
+        {0, 10, GS_PSMCT32, 0, 0, false, 0, 0, 0, 0, 0},
+        {300, 8, GS_PSMCT32, 3, 17, false, 0, 0, 0, 0, 0},
+        {511, 9, GS_PSMCT16, 5, 2000, false, 0, 0, 0, 0, 0},
+        {64, 8, GS_PSMCT24, 1900, 1, false, 0, 0, 0, 0, 0},
+        {0, 10, GS_PSMCT32, 0, 0, true, 636, 50, 4, 0, 0},
+        {300, 8, GS_PSMCT32, 3, 17, true, 636 + 8, 50 + 2, 4, 2, 2},      // adjust (2, 2): 1.6 pixels
+        {300, 8, GS_PSMCT32, 3, 17, true, 636 - 40, 50 - 10, 4, -8, -10},  // adjust (-10, -10)
+        {511, 9, GS_PSMCT16, 5, 2000, true, 636 + 24, 50 + 6, 4, 5, 6},
+        {511, 9, GS_PSMCT16, 5, 2000, true, 636 - 2, 50 - 4, 4, 0, -4},  // 0.4 pixels: none
+        {0, 10, GS_PSMCT32, 0, 0, true, 636 + 3, 50, 3, 1, 0},          // 0.75 pixels of 4 clocks
+        {0, 10, GS_PSMCT32, 0, 0, true, 636 - 3, 50, 3, -1, 0},
+        {0, 10, GS_PSMCT32, 0, 0, true, 636 + 5 * 600, 50, 4, 512, 0},  // off the screen: black
+        {0, 10, GS_PSMCT32, 0, 0, true, 636, 50 + 600, 4, 0, 448},
+    };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fbp << " display " << c.dx << "," << c.dy);
         hostGsPrivWrite(GS_DISPFB2, c.fbp | u64(c.fbw) << 9 | u64(c.psm) << 15 | u64(c.dbx) << 32 | u64(c.dby) << 43);
+        hostGsPrivWrite(GS_DISPLAY2, c.programmed ? c.dx | u64(c.dy) << 12 | u64(c.magh) << 23 | u64(2559) << 32 |
+                                                        u64(447) << 44
+                                                  : 0);
         std::vector<u32> shown;
         hostGsShownPicture(&shown);
         for (u32 y = 0; y < kGsShownHeight; ++y)
             for (u32 x = 0; x < kGsShownWidth; ++x) {
-                // Every format but 16-bit reads as the 32-bit word it is stored in.
-                const bool is16 = c.psm == GS_PSMCT16;
-                const u32 raw = hostGsReadPixel(c.fbp * 32, c.fbw, is16 ? GS_PSMCT16 : GS_PSMCT32, (c.dbx + x) & 2047,
-                                                (c.dby + y) & 2047);
-                const u32 want = !is16 ? raw
-                                       : ((raw & 0x1F) << 3) | ((raw & 0x3E0) << 6) | ((raw & 0x7C00) << 9) |
-                                             ((raw & 0x8000) ? 0x80000000u : 0);
-                ASSERT_EQ(shown[y * kGsShownWidth + x], want) << c.fbp << " at " << x << "," << y;
+                const s32 bx = static_cast<s32>(x) - c.sx, by = static_cast<s32>(y) - c.sy;
+                u32 want = 0;
+                if (bx >= 0 && bx < s32{kGsShownWidth} && by >= 0 && by < s32{kGsShownHeight}) {
+                    // Every format but 16-bit reads as the 32-bit word it is stored in.
+                    const bool is16 = c.psm == GS_PSMCT16;
+                    const u32 raw = hostGsReadPixel(c.fbp * 32, c.fbw, is16 ? GS_PSMCT16 : GS_PSMCT32,
+                                                    (c.dbx + static_cast<u32>(bx)) & 2047,
+                                                    (c.dby + static_cast<u32>(by)) & 2047);
+                    want = !is16 ? raw
+                                 : ((raw & 0x1F) << 3) | ((raw & 0x3E0) << 6) | ((raw & 0x7C00) << 9) |
+                                       ((raw & 0x8000) ? 0x80000000u : 0);
+                }
+                ASSERT_EQ(shown[y * kGsShownWidth + x], want) << "at " << x << "," << y;
             }
     }
 }

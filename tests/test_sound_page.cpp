@@ -10,8 +10,10 @@
 #include "Source/Game/flow/settings.h"
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/frontend/sound_test.h"
+#include "Source/Game/sound/bgm.h"
 #include "Source/Game/sound/sound.h"
 #include "Source/Game/sound/sound_code.h"
+#include "Source/Game/sound/sound_req.h"
 #include "menu_fixture.h"
 
 namespace {
@@ -138,6 +140,44 @@ TEST_F(SoundPage, StartActsOnlyOnExitAndDefaultsApplyAtOnce) {
     toRow(kExit);
     press(1, kPadStart);
     ASSERT_TRUE(until([this] { return takesInput(7); }, 80));
+}
+
+// DEFAULT SETTING with the music stopped: whatever else it changes in the
+// frame, a change of soundtrack starts the menu tune.
+TEST_F(SoundPage, DefaultSettingStartsTheMenuTuneWhenItChangesTheSoundtrack) {
+    struct Case {
+        const char* what;
+        s8 audio, level, select;  // before DEFAULT
+        bool tune;
+    };
+    const Case cases[] = {
+        {"the sound mode and the soundtrack", 1, 15, 1, true},
+        {"the music level and the soundtrack", 0, 14, 1, true},
+        {"all three", 1, 14, 1, true},
+        {"the soundtrack alone", 0, 15, 1, true},
+        {"the sound mode alone asks for no tune", 1, 15, 0, false},
+    };
+    toSoundPage();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s8* cell = Convert_Buff[3][1];
+        cell[kAudio] = c.audio;
+        cell[kBgmLevel] = c.level;
+        cell[kBgmSelect] = c.select;
+        frame();
+        ASSERT_EQ(sys_w.bgm_type, c.select);
+        BGM_Stop();
+        frame();
+        frame();
+        ASSERT_EQ(bgm_play_status(), 0);
+        toRow(kDefault);
+        EXPECT_TRUE(has(sounds(kPadCross), kSelected));
+        EXPECT_EQ(sys_w.sound_mode, 0);
+        EXPECT_EQ(bgm_level, 15);
+        EXPECT_EQ(sys_w.bgm_type, 0);
+        for (int f = 0; f < 10 && bgm_play_status() == 0; ++f) frame();
+        EXPECT_EQ(bgm_play_status() == 2 && bgm_exe.code == kMenuTune, c.tune);
+    }
 }
 
 }  // namespace

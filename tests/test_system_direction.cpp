@@ -147,4 +147,20 @@ TEST_F(RulePages, TheLastPageOfferedStaysWithinTheTen) {
     Debug_w[52] = kept;
 }
 
+TEST(RuleTables, EachRowHoldsItsPagesRulesThenTheSelectorAndAStoredSelectorIsKept) {
+    for (int p = 0; p < 10; ++p) {
+        SCOPED_TRACE(testing::Message() << "page " << p);
+        const int rules = Page_Data[p];
+        ASSERT_LT(rules, 7);
+        for (int c = 0; c < rules; ++c) EXPECT_GE(Dir_Menu_Max_Data[p][c], 1) << "rule " << c;
+        EXPECT_EQ(Dir_Menu_Max_Data[p][rules], 2);
+        for (int c = rules + 1; c < 7; ++c) EXPECT_EQ(Dir_Menu_Max_Data[p][c], 0) << "cell " << c;
+        // The selector on "next" survives the load's clamp.
+        _SYSTEM_DIR dir{};
+        dir.contents[p][rules] = 2;
+        EXPECT_EQ(Clamp_System_Dir(&dir), 0);
+        EXPECT_EQ(dir.contents[p][rules], 2);
+    }
+}
+
 }  // namespace

@@ -87,6 +87,23 @@ TEST_F(TaskTest, ExitKeepsTheRecordAndCallsTheCallback) {
     EXPECT_EQ(g_runs.size(), runs);
 }
 
+TEST_F(TaskTest, TheEndHookRunsOncePerLife) {
+    g_callbacks = 0;
+    for (int life = 1; life <= 2; ++life) {
+        cpReadyTask(2, recorder);
+        task[2].callback_adrs = [] { ++g_callbacks; };
+        runIdle(1);
+        cpExitTask(2);
+        cpExitTask(2);  // a second end of the same life
+        EXPECT_EQ(g_callbacks, static_cast<u32>(life));
+    }
+    // A free slot calls nothing.
+    ASSERT_EQ(task[7].condition, TASK_FREE);
+    task[7].callback_adrs = [] { ++g_callbacks; };
+    cpExitTask(7);
+    EXPECT_EQ(g_callbacks, 2u);
+}
+
 TEST_F(TaskTest, ThePassCountsTheSlowTimerDown) {
     struct Case {
         s8 timer;

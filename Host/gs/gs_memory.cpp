@@ -144,6 +144,48 @@ void hostGsWritePixel(u32 bp, u32 bw, u32 psm, u32 x, u32 y, u32 value) {
     writeRaw(b, psm, b.rowBase(y & 2047), x, value);
 }
 
+namespace {
+
+// Where the host's view of the raster sits: the display position the
+// start-up programs (DISPLAY's DX in video clocks, DY in lines of the
+// interlaced frame). A display moved from it moves the shown picture.
+constexpr s32 kViewDx = 636, kViewDy = 50;
+
+// a / b to the nearest whole number, halves away from zero (b > 0).
+s32 nearest(s32 a, s32 b) { return a >= 0 ? (a + b / 2) / b : -((-a + b / 2) / b); }
+
+// The shown picture's offset in pixels and rows from the display
+// register: MAGH + 1 clocks a pixel, MAGV + 1 lines a row. A display never
+// programmed (no width) shows the buffer where it is.
+void shownOffset(s32* sx, s32* sy) {
+    const u64 d = g_chip.priv[GS_DISPLAY2];
+    *sx = *sy = 0;
+    if (((d >> 32) & 0xFFF) == 0) return;
+    const s32 dx = static_cast<s32>(d & 0xFFF), dy = static_cast<s32>((d >> 12) & 0x7FF);
+    const s32 magh = static_cast<s32>((d >> 23) & 0xF), magv = static_cast<s32>((d >> 27) & 0x3);
+    *sx = std::clamp(nearest(dx - kViewDx, magh + 1), -s32{kGsShownWidth}, s32{kGsShownWidth});
+    *sy = std::clamp(nearest(dy - kViewDy, magv + 1), -s32{kGsShownHeight}, s32{kGsShownHeight});
+}
+
+// `n` pixels of buffer row `rb` from x as 0xAABBGGRR words.
+void shownRun(u32* o, const Buf& b, u32 rb, u32 x, u32 n, bool is16) {
+    if (!is16) {
+        // A block row's 8 pixels are 32 bytes in a row.
+        for (u32 i = 0; i < n;) {
+            const u32 run = std::min(8 - ((x + i) & 7), n - i);
+            std::memcpy(o + i, g_mem + b.at(rb, x + i), size_t{run} * 4);
+            i += run;
+        }
+        return;
+    }
+    for (u32 i = 0; i < n; ++i) {
+        const u32 c = ld16(b.at(rb, x + i));
+        o[i] = ((c & 0x1F) << 3) | ((c & 0x3E0) << 6) | ((c & 0x7C00) << 9) | ((c & 0x8000) ? 0x80000000u : 0);
+    }
+}
+
+}  // namespace
+
 void hostGsShownPicture(std::vector<u32>* out) {
     requirePixels();
     flushFill();
@@ -152,23 +194,24 @@ void hostGsShownPicture(std::vector<u32>* out) {
     const u32 dbx = (d >> 32) & 0x7FF, dby = (d >> 43) & 0x7FF;
     const Buf b = makeBuf(fbp * 32, fbw, psm);
     const bool is16 = layoutOf(psm) == kL16;
+    s32 sx, sy;
+    shownOffset(&sx, &sy);
+    // Moved, the picture leaves black where no part of the buffer's region
+    // comes: columns [x0, x1) and rows [y0, y1) show it.
+    const u32 x0 = static_cast<u32>(std::max(sx, 0));
+    const u32 x1 = static_cast<u32>(std::min<s32>(kGsShownWidth, kGsShownWidth + sx));
+    const u32 y0 = static_cast<u32>(std::max(sy, 0));
+    const u32 y1 = static_cast<u32>(std::min<s32>(kGsShownHeight, kGsShownHeight + sy));
     out->resize(size_t{kGsShownWidth} * kGsShownHeight);
     u32* o = out->data();
-    for (u32 y = 0; y < kGsShownHeight; ++y) {
-        const u32 rb = b.rowBase((dby + y) & 2047);
-        if (!is16) {
-            // A block row's 8 pixels are 32 bytes in a row.
-            for (u32 x = 0; x < kGsShownWidth;) {
-                const u32 run = std::min(8 - ((dbx + x) & 7), kGsShownWidth - x);
-                std::memcpy(o, g_mem + b.at(rb, dbx + x), size_t{run} * 4);
-                o += run;
-                x += run;
-            }
-        } else {
-            for (u32 x = 0; x < kGsShownWidth; ++x) {
-                const u32 c = ld16(b.at(rb, dbx + x));
-                *o++ = ((c & 0x1F) << 3) | ((c & 0x3E0) << 6) | ((c & 0x7C00) << 9) | ((c & 0x8000) ? 0x80000000u : 0);
-            }
+    for (u32 y = 0; y < kGsShownHeight; ++y, o += kGsShownWidth) {
+        if (y < y0 || y >= y1 || x0 >= x1) {
+            std::memset(o, 0, size_t{kGsShownWidth} * 4);
+            continue;
         }
+        const u32 rb = b.rowBase((dby + y - static_cast<u32>(sy)) & 2047);
+        std::memset(o, 0, size_t{x0} * 4);
+        shownRun(o + x0, b, rb, dbx + x0 - static_cast<u32>(sx), x1 - x0, is16);
+        std::memset(o + x1, 0, size_t{kGsShownWidth - x1} * 4);
     }
 }

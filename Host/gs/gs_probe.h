@@ -9,7 +9,9 @@ constexpr u32 kGsShownWidth = 512;
 constexpr u32 kGsShownHeight = 448;
 
 // The shown picture: the 512 x 448 region of the buffer DISPFB2 names,
-// as 0xAABBGGRR words, row by row (raw: no two-line blend).
+// as 0xAABBGGRR words, row by row (raw: no two-line blend), moved as far
+// as DISPLAY2 moves the display from its start-up place, black where the
+// region does not reach.
 void hostGsShownPicture(std::vector<u32>* out);
 
 u8* hostGsLocalMemory();

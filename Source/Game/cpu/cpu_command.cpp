@@ -71,6 +71,8 @@ bool move_over(const WORK* wk) { return wk->cg_type == 0x40 || wk->routine_no[1]
 
 bool is_dash(u16 T) { return T == 0 || T == 1; }
 
+s32 enter_element(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot, bool attack_phases);
+
 }  // namespace
 
 bool cpu_load_command(WORK* wk, u16 Tech_Number) {
@@ -125,7 +127,7 @@ void Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u1
             if (Command_Type_06(wk, Power_Level & 15, Tech_Number)) phase = 3;
         } else if (type == 2) {
             if (Command_Type_01(wk)) phase = 3;
-        } else if (Command_Type_00(wk, Power_Level & 15, Tech_Number, Ex_Shot) == -1) {
+        } else if (enter_element(wk, Power_Level & 15, Tech_Number, Ex_Shot, true) == -1) {
             if ((Tech_Number & 15) > 1) {
                 phase = 3;
             } else if (Reaction == 12) {
@@ -165,6 +167,15 @@ void Command_Attack(WORK* wk, s16 Reaction, u16 Tech_Number, u16 Power_Level, u1
 }
 
 s32 Command_Type_00(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot) {
+    return enter_element(wk, Power_Level, Tech_Number, Ex_Shot, false);
+}
+
+namespace {
+
+// One element of the command. Characters 6's and 7's cases name phases of
+// Command_Attack (its phase 5, its step's end): only its own calls
+// (`attack_phases`) take them; the other callers move their phase on.
+s32 enter_element(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot, bool attack_phases) {
     const s16 id = side(wk);
     const u16 lever = static_cast<u16>(element_word(id, 3)) & 0x7FFF;
     if (element_word(id, 4) != kElementEnd) {
@@ -186,11 +197,13 @@ s32 Command_Type_00(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot) {
         return 0;
     }
     if (CP_No[id][0] == 10) Rapid_Index[id] = static_cast<s16>(Lever_Pool[id] = Lever_Buff[id] & 0xFF0);
-    if (pl == 6 && Tech_Number == 0x8016) CP_Index[id][1] = 5;
-    else if (pl == 7 && Tech_Number == 31) Reaction_Exit_Sub(wk);
+    if (attack_phases && pl == 6 && Tech_Number == 0x8016) CP_Index[id][1] = 5;
+    else if (attack_phases && pl == 7 && Tech_Number == 31) Reaction_Exit_Sub(wk);
     else ++CP_Index[id][1];
     return 0;
 }
+
+}  // namespace
 
 void Setup_Command_01(WORK* wk) {
     const s16 id = side(wk);

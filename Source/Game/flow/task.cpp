@@ -19,8 +19,10 @@ void cpReadyTask(u16 num, TaskFunc func_adrs) {
     t.condition = TASK_READY;
 }
 
+// The end hook runs once per life: a slot already free has ended.
 void cpExitTask(u16 num) {
     _TASK& t = task[num];
+    if (t.condition == TASK_FREE) return;
     t.condition = TASK_FREE;
     if (t.callback_adrs) t.callback_adrs();
 }

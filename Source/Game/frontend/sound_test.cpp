@@ -75,7 +75,9 @@ void setup(_TASK* task) {
     Menu_Cursor_Move = std::min(kSlidingLabels, Spawn_Menu_Labels(59, kOwner, kRows));
 }
 
-// The levels, the soundtrack set and the title shown follow the rows.
+// The levels, the soundtrack set and the title shown follow the rows. The
+// music keeps one pending command: a changed soundtrack's menu tune goes
+// after the volume re-applies, or they would replace it.
 void apply(u8 old) {
     _SAVE_W& set = save_w[Present_Mode];
     if (bgm_level != cells()[kBgmLevel]) {
@@ -89,13 +91,14 @@ void apply(u8 old) {
         setSeVolume();
     }
     set.BgmType = static_cast<u8>(cells()[kBgmSelect]);
-    if (sys_w.bgm_type != set.BgmType) {
+    const bool new_set = sys_w.bgm_type != set.BgmType;
+    if (new_set) {
         sys_w.bgm_type = set.BgmType;
         track() = 0;
-        BGM_Request_Code_Check(kMenuTune);
     }
     Order_Dir[kTrackSlot] = static_cast<u8>(track());
     Setup_Sound_Mode(old);
+    if (new_set) BGM_Request_Code_Check(kMenuTune);
     Save_Game_Data();
 }
 
