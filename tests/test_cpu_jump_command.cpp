@@ -49,6 +49,13 @@ protected:
         }
         return words;
     }
+    // Up to 200 and down again by 20 a frame.
+    static std::vector<At> jumpArc() {
+        std::vector<At> arc;
+        for (s16 y = 20; y <= 200; y += 20) arc.push_back({y, 1});
+        for (s16 y = 180; y > 0; y -= 20) arc.push_back({y, -1});
+        return arc;
+    }
     static std::vector<At> floor(int n) { return std::vector<At>(static_cast<size_t>(n), At{0, 0}); }
     static std::vector<At> joined(std::vector<At> a, const std::vector<At>& b) {
         a.insert(a.end(), b.begin(), b.end());
@@ -165,11 +172,21 @@ TEST_F(CpuJumpCommand, CharacterSixsSuperArtInTheAirPressesItsButtonOnce) {
     run(cpu_step(P::Jump_Command_Attack_Term, {8, 0x8016, 9, 0xFFFF, -1, 48, 0, -1, -1, 0xFFFF}));
     ASSERT_EQ(flight(floor(3)), (std::vector<u16>{0, 0x9, 0x9}));
     ASSERT_EQ(Tech_Address[1], player_cmd[6][0x16]);
-    std::vector<At> arc;
-    for (s16 y = 20; y <= 200; y += 20) arc.push_back({y, 1});
-    for (s16 y = 180; y > 0; y -= 20) arc.push_back({y, -1});
-    const std::vector<u16> air = flight(arc);
+    const std::vector<u16> air = flight(jumpArc());
     EXPECT_EQ(std::count_if(air.begin(), air.end(), [](u16 word) { return (word & 0xFF0) != 0; }), 1);
+    EXPECT_EQ(flight({{0, 0}, {0, 0}}), (std::vector<u16>{0, kShot}));
+}
+
+TEST_F(CpuJumpCommand, CharacterTwosChargedSpecialInTheAirKeepsTheScriptOnItsStep) {
+    // The hold step its case hands over to follows the standing command
+    // only: here the air step goes on to the landing, then the next step.
+    as(2);
+    heightOf(1, 0);
+    run(cpu_step(P::Jump_Command_Attack_Term, {8, 0x8015, 9, 0xFFFF, -1, 48, 0, -1, -1, 0xFFFF}));
+    ASSERT_EQ(flight(floor(3)), (std::vector<u16>{0, 0x9, 0x9}));
+    ASSERT_EQ(Tech_Address[1], player_cmd[2][0x15]);
+    flight(jumpArc());
+    EXPECT_EQ(CP_Index[1][0], 0);
     EXPECT_EQ(flight({{0, 0}, {0, 0}}), (std::vector<u16>{0, kShot}));
 }
 

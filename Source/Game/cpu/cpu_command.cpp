@@ -172,9 +172,10 @@ s32 Command_Type_00(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot) {
 
 namespace {
 
-// One element of the command. Characters 6's and 7's cases name phases of
-// Command_Attack (its phase 5, its step's end): only its own calls
-// (`attack_phases`) take them; the other callers move their phase on.
+// One element of the command. The character cases name steps and phases
+// of Command_Attack's script (character 2's hold step after it, its phase
+// 5, its step's end): only its own calls (`attack_phases`) take them; the
+// other callers move their phase on.
 s32 enter_element(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot, bool attack_phases) {
     const s16 id = side(wk);
     const u16 lever = static_cast<u16>(element_word(id, 3)) & 0x7FFF;
@@ -189,7 +190,7 @@ s32 enter_element(WORK* wk, u16 Power_Level, u16 Tech_Number, u16 Ex_Shot, bool 
     if (sa && sa->ex && (Ex_Shot == 0x70 || Ex_Shot == 0x700)) Lever_Buff[id] |= Ex_Shot;
     else Lever_Buff[id] |= strength_button(id, Power_Level);
     const s16 pl = cpu_character(wk);
-    if (My_char[id] == 2 && Tech_Number == 0x8015 && Power_Level != 8) {
+    if (attack_phases && My_char[id] == 2 && Tech_Number == 0x8015 && Power_Level != 8) {
         // The charged special's hold step follows with the buttons held.
         ++CP_Index[id][0];
         Lever_LR[id] = Lever_Buff[id] & 0xFF0;
