@@ -77,13 +77,15 @@ void BM_AttractFrame(benchmark::State& state) {
 BENCHMARK(BM_AttractFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
 // A versus match on the demo disc: start through the title and the mode
-// menu, then side 0 walks forward pressing heavy punch every 70 frames and
-// knocks out the idle side 1 in both rounds (the script of the demo-fight
-// test). Timed from the moment round 1 begins to after round 2's knockout.
-constexpr u64 kFightFrom = 583, kFightTo = 3303;
+// menu, the character select skipped for characters 11 and 2, then side 0
+// walks forward pressing heavy punch every 70 frames and knocks out the
+// idle side 1 in both rounds (the script and test options of the
+// demo-fight test). Timed from the frame round 1 begins in (after the
+// staged entrances) to after round 2's knockout, which comes at 3042.
+constexpr u64 kFightFrom = 584, kFightTo = 3303;
 
 HostPadScript versusScript() {
-    std::string text = "koval-input 1\n23 0 press start\n25 0 release start\n83 0 press start\n85 0 release start\n"
+    std::string text = "koval-input 1\n23 0 press start\n25 0 release start\n85 0 press start\n87 0 release start\n"
                        "547 0 press right\n";
     for (u64 i = 0; i <= 40; ++i) {
         const u64 f = 587 + i * 70;
@@ -98,7 +100,7 @@ HostPadScript versusScript() {
 void BM_VersusFrame(benchmark::State& state) {
     for (auto _ : state) {
         HostPadScriptSource pads(versusScript());
-        hostSetTestOptions({{"mode-menu", "versus"}});
+        hostSetTestOptions({{"mode-menu", "versus"}, {"select", "11,2"}});
         bootFresh(&pads);
         timeFrames(kFightFrom, kFightTo, state);
         hostPadSetSource(nullptr);
@@ -135,6 +137,6 @@ void BM_ButtonConfigFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(saveFolder());
 }
-BENCHMARK(BM_ButtonConfigFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ButtonConfigFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
 }  // namespace
