@@ -112,6 +112,7 @@ bool startExchange(benchmark::State& state, bool arcade = false) {
     hostSetTestOptions({});  // read before the fight began
     if (plw[0].player_number != 11 || plw[1].player_number != 2) {
         state.SkipWithError("the fight is not between characters 11 and 2");
+        std::filesystem::remove_all(saveFolder());
         return false;
     }
     return true;
