@@ -1,8 +1,9 @@
-// The whole program headless on the demo disc: the boot and the attract
-// loop (maker logo, title, demonstration fight, ranking), as `koval
-// --headless` runs them with idle pads, and a versus fight played from an
-// input script. The figure is the time of one displayed frame (one VSync),
-// the start-up before the first frame left out.
+// The whole program headless on the demo disc: the boot and one round of
+// the attract loop (maker logo, title and opening, two demonstration
+// fights, each with a ranking after it), as `koval --headless` runs them
+// with idle pads, and a versus fight played from an input script. The
+// figure is the time of one displayed frame (one VSync), the start-up
+// before the first frame left out.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -26,8 +27,11 @@
 
 namespace {
 
-// Long enough for every screen of the attract loop to come round once.
-constexpr u64 kFrames = 3000;
+// The attract loop comes round to the maker logo in about 8,000 frames.
+constexpr u64 kMostLoopFrames = 12000;
+
+// The attract loop's scene (G_No[0] 1) on its first step, the maker logo.
+bool atMakerLogo() { return G_No[0] == 1 && G_No[1] == 1; }
 
 // A console as the program starts it, and game records as a process
 // starts with them, so every repetition runs the same frames.
@@ -67,23 +71,30 @@ void BM_AttractFrame(benchmark::State& state) {
         bootFresh();
         const u64 first = eeVSyncCount();
         const auto start = std::chrono::steady_clock::now();
-        while (eeVSyncCount() - first < kFrames) UlmFrame();
+        bool pastLogo = false;
+        while (!(pastLogo && atMakerLogo()) && eeVSyncCount() - first < kMostLoopFrames) {
+            UlmFrame();
+            pastLogo = pastLogo || (G_No[0] == 1 && G_No[1] > 1);
+        }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         state.SetIterationTime(took.count() / static_cast<double>(eeVSyncCount() - first));
+        if (!atMakerLogo()) state.SkipWithError("the attract loop did not come round to the maker logo");
     }
     std::filesystem::remove_all(saveFolder());
 }
-// One boot and its frames make an iteration; the time is that of one frame.
+// One boot and its loop make an iteration; the time is that of one frame.
 BENCHMARK(BM_AttractFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
 // A versus match on the demo disc: start through the title and the mode
-// menu, then side 0 walks forward pressing heavy punch every 70 frames and
-// knocks out the idle side 1 in both rounds (the script of the demo-fight
-// test). Timed from the moment round 1 begins to after round 2's knockout.
-constexpr u64 kFightFrom = 583, kFightTo = 3303;
+// menu, the character select skipped for characters 11 and 2, then side 0
+// walks forward pressing heavy punch every 70 frames and knocks out the
+// idle side 1 in both rounds (the script and test options of the
+// demo-fight test). Timed from the frame round 1 begins in (after the
+// staged entrances) to after round 2's knockout, which comes at 3042.
+constexpr u64 kFightFrom = 584, kFightTo = 3303;
 
 HostPadScript versusScript() {
-    std::string text = "koval-input 1\n23 0 press start\n25 0 release start\n83 0 press start\n85 0 release start\n"
+    std::string text = "koval-input 1\n23 0 press start\n25 0 release start\n85 0 press start\n87 0 release start\n"
                        "547 0 press right\n";
     for (u64 i = 0; i <= 40; ++i) {
         const u64 f = 587 + i * 70;
@@ -98,7 +109,7 @@ HostPadScript versusScript() {
 void BM_VersusFrame(benchmark::State& state) {
     for (auto _ : state) {
         HostPadScriptSource pads(versusScript());
-        hostSetTestOptions({{"mode-menu", "versus"}});
+        hostSetTestOptions({{"mode-menu", "versus"}, {"select", "11,2"}});
         bootFresh(&pads);
         timeFrames(kFightFrom, kFightTo, state);
         hostPadSetSource(nullptr);
@@ -135,6 +146,6 @@ void BM_ButtonConfigFrame(benchmark::State& state) {
     }
     std::filesystem::remove_all(saveFolder());
 }
-BENCHMARK(BM_ButtonConfigFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_ButtonConfigFrame)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

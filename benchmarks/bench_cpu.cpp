@@ -13,6 +13,7 @@
 #include "Source/Game/fighters/player_control.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/rules/rules.h"
+#include "tests/fresh_boot.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ void placeFighters() {
 }
 
 void BM_CpuFrame(benchmark::State& state) {
+    resetGameRecords();  // not the computer's records or draws an earlier benchmark left
     cpu_install_game_tables();
     placeFighters();
     Allow_a_battle_f = 1;

@@ -35,31 +35,32 @@ namespace {
 constexpr u16 kRight = 0x8;
 constexpr u16 kR1 = 0x400;
 constexpr u16 kStart = 0x8000;
-// The fight is set up at frame 341; by 600 side 0 has walked in and the
+// Frames count VSyncs, as input scripts do. Start is pressed through the
+// title and the mode menu on the run tests' frames; the test options then
+// skip the character select and the staged entrances, so the fight is set
+// up at frame 346 and begins at 516. By 600 side 0 has walked in and the
 // exchange has begun.
 constexpr u64 kExchange = 600;
 constexpr u64 kPunchEvery = 40;
 
-// The pads of frame n: start through the title and the mode menu, then
-// side 0 walks forward and both sides punch.
+u16 titlePresses(s32 port, u64 n) { return port == 0 && ((n >= 23 && n < 25) || (n >= 85 && n < 87)) ? kStart : 0; }
+
+// The pads of frame n: side 0 walks forward and both sides punch.
 u16 buttons(s32 port, u64 n) {
-    u16 b = 0;
-    if (port == 0 && ((n >= 20 && n < 22) || (n >= 80 && n < 82))) b |= kStart;
+    u16 b = titlePresses(port, n);
     if (port == 0 && n >= 400) b |= kRight;
     if (n >= 440 && (n - 440) % kPunchEvery < 3) b |= kR1;
     return b;
 }
 
-// Against the computer (arcade, side 1 computer-run): start through the
-// title, then side 0 in turns of 240 frames throws its projectile from
-// afar (down, down-toward, toward with light punch) twice, walks in
-// jabbing and sweeps (down with heavy kick): the computer guards, answers
-// the projectile and is hit and knocked down.
+// Against the computer (arcade, side 1 computer-run): side 0 in turns of
+// 240 frames throws its projectile from afar (down, down-toward, toward
+// with light punch) twice, walks in jabbing and sweeps (down with heavy
+// kick): the computer guards, answers the projectile and is hit and
+// knocked down.
 u16 cpuFightButtons(s32 port, u64 n) {
-    if (port != 0) return 0;
-    u16 b = 0;
-    if ((n >= 20 && n < 22) || (n >= 80 && n < 82)) b |= kStart;
-    if (n < 523) return b;
+    u16 b = titlePresses(port, n);
+    if (port != 0 || n < 523) return b;
     const u64 t = (n - 523) % 240;
     if (t < 120) {
         const u64 k = t % 60;
@@ -78,7 +79,9 @@ u16 cpuFightButtons(s32 port, u64 n) {
 
 using Buttons = u16 (*)(s32, u64);
 
-void step(u64 frame, Buttons pads = buttons) {
+// One frame with the pads of its VSync.
+void step(Buttons pads) {
+    const u64 frame = eeVSyncCount();
     for (s32 port = 0; port < 2; ++port) {
         HostPadInput in;
         in.buttons = pads(port, frame);
@@ -94,7 +97,7 @@ std::filesystem::path saveFolder() {
 // Boots, passes the title and the mode menu (versus, or with `arcade` the
 // computer's arcade) and plays up to the exchange; false (the benchmark
 // skipped) when the fight is not the expected one.
-bool startExchange(benchmark::State& state, u64* frame, bool arcade = false) {
+bool startExchange(benchmark::State& state, bool arcade = false) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Headless);
     resetGameRecords();
@@ -102,14 +105,14 @@ bool startExchange(benchmark::State& state, u64* frame, bool arcade = false) {
     std::filesystem::remove_all(saveFolder());
     std::filesystem::create_directories(saveFolder());
     hostSetSaveDir(saveFolder().string());
-    if (arcade) hostSetTestOptions({});
-    else hostSetTestOptions({{"mode-menu", "versus"}});
+    hostSetTestOptions({{"mode-menu", arcade ? "arcade" : "versus"}, {"select", "11,2"}, {"no-entrances", ""}});
     hostPadSetSource(nullptr);
     UlmStartUp();
-    while (*frame < kExchange) step((*frame)++, arcade ? cpuFightButtons : buttons);
-    hostSetTestOptions({});  // read at the mode menu, already passed
+    while (eeVSyncCount() < kExchange) step(arcade ? cpuFightButtons : buttons);
+    hostSetTestOptions({});  // read before the fight began
     if (plw[0].player_number != 11 || plw[1].player_number != 2) {
         state.SkipWithError("the fight is not between characters 11 and 2");
+        std::filesystem::remove_all(saveFolder());
         return false;
     }
     return true;
@@ -129,8 +132,7 @@ struct Kept {
 };
 
 void BM_FightStep(benchmark::State& state) {
-    u64 frame = 0;
-    if (!startExchange(state, &frame)) return;
+    if (!startExchange(state)) return;
     const Kept kept;
     const s16* vital = kept.vital;
     s64 steps = 0;
@@ -138,7 +140,7 @@ void BM_FightStep(benchmark::State& state) {
     s64 bothAttacking = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        step(frame++);
+        step(buttons);
         kept.restore();
         state.ResumeTiming();
         Player_control();
@@ -151,21 +153,21 @@ void BM_FightStep(benchmark::State& state) {
     state.counters["struck_0"] = static_cast<double>(struck[0]) / static_cast<double>(steps);
     state.counters["struck_1"] = static_cast<double>(struck[1]) / static_cast<double>(steps);
     state.counters["both_attacking"] = static_cast<double>(bothAttacking) / static_cast<double>(steps);
+    if (!struck[0] || !struck[1] || !bothAttacking) state.SkipWithError("the fighters did not trade blows");
     std::filesystem::remove_all(saveFolder());
 }
-// About 50 s of fight: inside the round's 99-second clock.
-BENCHMARK(BM_FightStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+// 20 s of fight: the exchange repeats every 400 frames, so three turns of it.
+BENCHMARK(BM_FightStep)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 // Run list 0 alone in the same exchange: the two box glides after the
 // fighters moved (their boxes change with every blow). Argument 0 times
 // nothing: the cost of pausing and resuming the timer around it.
 void BM_BoxGlides(benchmark::State& state) {
-    u64 frame = 0;
-    if (!startExchange(state, &frame)) return;
+    if (!startExchange(state)) return;
     const Kept kept;
     for (auto _ : state) {
         state.PauseTiming();
-        step(frame++);
+        step(buttons);
         kept.restore();
         Player_control();
         state.ResumeTiming();
@@ -173,7 +175,7 @@ void BM_BoxGlides(benchmark::State& state) {
     }
     std::filesystem::remove_all(saveFolder());
 }
-BENCHMARK(BM_BoxGlides)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond)->Iterations(3000);
+BENCHMARK(BM_BoxGlides)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond)->Iterations(1200);
 
 // The computer's word of one frame, `cpu_algorithm` for side 1, in an
 // arcade fight against side 0's scripted projectiles, jabs and sweeps (the
@@ -183,13 +185,12 @@ BENCHMARK(BM_BoxGlides)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond)->Iteration
 // steps the computer spent in its guard modes (7, 9), its projectile
 // answers (8, 9) and its damage modes (10, 11).
 void BM_CpuFight(benchmark::State& state) {
-    u64 frame = 0;
-    if (!startExchange(state, &frame, true)) return;
+    if (!startExchange(state, true)) return;
     const Kept kept;
     s64 steps = 0, guard = 0, shell = 0, damage = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        step(frame++, cpuFightButtons);
+        step(cpuFightButtons);
         kept.restore();
         state.ResumeTiming();
         benchmark::DoNotOptimize(cpu_algorithm(&plw[1].wu));
@@ -202,8 +203,10 @@ void BM_CpuFight(benchmark::State& state) {
     state.counters["guard"] = static_cast<double>(guard) / static_cast<double>(steps);
     state.counters["shell"] = static_cast<double>(shell) / static_cast<double>(steps);
     state.counters["damage"] = static_cast<double>(damage) / static_cast<double>(steps);
+    if (!guard || !shell || !damage) state.SkipWithError("the computer did not guard, answer a projectile and take hits");
     std::filesystem::remove_all(saveFolder());
 }
-BENCHMARK(BM_CpuFight)->Unit(benchmark::kNanosecond)->Iterations(3000);
+// 20 s of fight: five of side 0's turns.
+BENCHMARK(BM_CpuFight)->Unit(benchmark::kNanosecond)->Iterations(1200);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/stages/bg_family.h"
+#include "tests/fresh_boot.h"
 #include "tests/neutral_families.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/resources/texgroup.h"
@@ -28,7 +29,9 @@ constexpr s16 kSlot = 2;
 constexpr u16 kFirstPattern = 36896 + 100;
 
 std::vector<WORK> startWithObjects() {
-    eeMemoryReset();
+    resetStandIns();
+    hostSetFatalMode(HostFatalMode::Headless);
+    resetGameRecords();
     hostSetDiscRoot(KOVAL_BENCH_DISC);
     hostSetSaveDir(std::filesystem::temp_directory_path().string());
     UlmStartUp();

@@ -45,11 +45,13 @@
 #include "Source/Game/fighters/pl_setup.h"
 #include "Source/Game/fighters/plw.h"
 #include "Source/Game/fighters/plw_records.h"
+#include "Source/Game/fighters/random.h"
 #include "Source/Game/flow/Game.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/flow/fight_log.h"
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/perfect_disp.h"
+#include "Source/Game/flow/SYS_sub.h"
 #include "Source/Game/flow/replay.h"
 #include "Source/Game/flow/reset.h"
 #include "Source/Game/flow/task.h"
@@ -207,6 +209,11 @@ inline void clearCpuState() {
 
 // Game records that a run before left behind.
 inline void resetGameRecords() {
+    // The frame counters and the random streams as a process starts them:
+    // a game's start seeds the indices from the system timer.
+    All_Clear_Timer();
+    All_Clear_Random_ix();
+    Random_ix16_com = Random_ix32_com = Random_ix16_ex_com = Random_ix32_ex_com = Random_ix16_bg = 0;
     Game_pause = Mode_Type = Play_Mode = Play_Type = 0;
     Pause = RESET_X = 0;  // a pause or a reset under way stops the entry task
     std::memset(D_No, 0, sizeof D_No);  // the notice's and screens' steps

@@ -15,6 +15,7 @@
 #include "Host/kernel/host_trace.h"
 #include "Source/Common/PPGFile.h"
 #include "Source/Game/flow/Manage.h"
+#include "Source/Game/fighters/random.h"
 #include "Source/Game/anim/charset.h"
 #include "Source/Game/cpu/cpu_level.h"
 #include "Source/Game/flow/Game.h"
@@ -221,6 +222,29 @@ TEST_F(GameFlowTest, StartLeadsThroughTitleMenuAndSelectIntoTheFight) {
     frame(0, kPadL1 | kPadL2);
     EXPECT_EQ(Game_timer, before + 8);
     EXPECT_EQ(drawnQuads, plain);
+}
+
+// A suite's tests share a process: a test that boots after another one
+// played on starts its game with the same random draws as a process's
+// first boot.
+TEST_F(GameFlowTest, AGameAfterAnEarlierRunInTheProcessDrawsTheSameRandomNumbers) {
+    const auto indices = [] {
+        return std::vector<s16>{Random_ix16,     Random_ix32,        Random_ix16_ex,     Random_ix32_ex,
+                                Random_ix16_com, Random_ix32_com,    Random_ix16_ex_com, Random_ix32_ex_com,
+                                Random_ix16_bg};
+    };
+    std::vector<Scene> scenes;
+    playToFight(&scenes);
+    const std::vector<s16> first = indices();
+    // The fight goes on, its frames counted, and draws from every stream.
+    runIdle(300);
+    for (s16 (*draw)() : {random_16_ex, random_32_ex, random_16_bg}) draw();
+    Play_Mode = 1;  // a replay's computer draws from streams of its own
+    for (s16 (*draw)() : {random_16_com, random_32_com, random_16_ex_com, random_32_ex_com}) draw();
+    TearDown();
+    SetUp();
+    playToFight(&scenes);
+    EXPECT_EQ(indices(), first);
 }
 
 TEST_F(GameFlowTest, TitleTimesOutAfter1800StepsUnlessItIsLeaving) {
