@@ -5,16 +5,18 @@ set -euo pipefail
 cd "$(dirname "$0")"
 tools/ensure-packages.sh
 # run.memcheck runs the game under valgrind, which needs the build without
-# sanitizers: build/bench's koval, built below. The fuzzer's test, built in
-# build/fuzz below, runs with the others.
+# sanitizers: build/bench's koval, built below; bench.smoke runs its
+# benchmarks once each. The fuzzer's test, built in build/fuzz below, runs
+# with the others.
 cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOVAL_SANITIZE=ON \
-  -DKOVAL_MEMCHECK_BINARY="$PWD/build/bench/koval" -DKOVAL_FUZZ_BUILD="$PWD/build/fuzz"
+  -DKOVAL_MEMCHECK_BINARY="$PWD/build/bench/koval" -DKOVAL_FUZZ_BUILD="$PWD/build/fuzz" \
+  -DKOVAL_BENCHMARK_BINARY="$PWD/build/bench/benchmarks/koval_benchmarks"
 cmake --build build/test -j"$(nproc)"
 # The other two builds write their disc with build/test's disc builder and
 # compile none of the tools.
 mkdisc="$PWD/build/test/koval_mkdisc"
-# The benchmarks are built (optimised, no sanitizers) so they keep compiling;
-# run them with build/bench/benchmarks/koval_benchmarks.
+# The benchmarks are built optimised, without sanitizers; bench.smoke runs
+# each once, and build/bench/benchmarks/koval_benchmarks measures.
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKOVAL_TESTS=OFF -DKOVAL_BENCHMARKS=ON \
   -DKOVAL_MKDISC="$mkdisc" >/dev/null
 cmake --build build/bench --target koval_benchmarks koval -j"$(nproc)" >/dev/null
