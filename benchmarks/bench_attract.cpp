@@ -23,6 +23,7 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/flow/task.h"
 #include "Source/Game/frontend/menu.h"
+#include "benchmarks/bench_paths.h"
 #include "tests/fresh_boot.h"
 
 namespace {
@@ -43,7 +44,7 @@ void bootFresh(HostPadSource* pads = nullptr) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Headless);
     resetGameRecords();
-    hostSetDiscRoot(KOVAL_BENCH_DISC);
+    hostSetDiscRoot(kBenchDisc);
     // An empty save folder of this process: no settings from a run before.
     const std::filesystem::path save = saveFolder();
     std::filesystem::remove_all(save);

@@ -28,6 +28,7 @@
 #include "Source/Game/fighters/plw_records.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/rules/hit.h"
+#include "benchmarks/bench_paths.h"
 #include "tests/fresh_boot.h"
 
 namespace {
@@ -101,7 +102,7 @@ bool startExchange(benchmark::State& state, bool arcade = false) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Headless);
     resetGameRecords();
-    hostSetDiscRoot(KOVAL_BENCH_DISC);
+    hostSetDiscRoot(kBenchDisc);
     std::filesystem::remove_all(saveFolder());
     std::filesystem::create_directories(saveFolder());
     hostSetSaveDir(saveFolder().string());

@@ -20,6 +20,7 @@
 #include "Source/Game/resources/UlmUtil.h"
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
+#include "benchmarks/bench_paths.h"
 #include "tests/fresh_boot.h"
 #include "Source/PS2/ps2Draw.h"
 #include "UlmSDK/ps2/flps2.h"
@@ -58,7 +59,7 @@ u32 makeTexture(u16 w, u16 h, u8 imageType = 3) {
 // pixel blends four texels, as a sprite at a fraction of a pixel does.
 void frame(benchmark::State& state, bool between) {
     eeMemoryReset();
-    hostSetDiscRoot(KOVAL_BENCH_DISC);
+    hostSetDiscRoot(kBenchDisc);
     flInitialize();
     const u32 texture = makeTexture(32, 32);
     const f32 t0 = between ? 0.0f : 0.5f / 32;
@@ -89,7 +90,7 @@ BENCHMARK(BM_FrameBetweenTexels)->Unit(benchmark::kMillisecond);
 // texel centres or half a texel off, as in `frame`.
 void stageFrame(benchmark::State& state, bool between) {
     eeMemoryReset();
-    hostSetDiscRoot(KOVAL_BENCH_DISC);
+    hostSetDiscRoot(kBenchDisc);
     flInitialize();
     const u32 layers[3] = {makeTexture(512, 256, 4), makeTexture(512, 256, 5), makeTexture(512, 256, 3)};
     const u32 chips = makeTexture(64, 64, 5);
@@ -145,7 +146,7 @@ void BM_StageTwoFrame(benchmark::State& state) {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Headless);
     resetGameRecords();
-    hostSetDiscRoot(KOVAL_BENCH_DISC);
+    hostSetDiscRoot(kBenchDisc);
     std::filesystem::remove_all(stageSaveFolder());
     std::filesystem::create_directories(stageSaveFolder());
     hostSetSaveDir(stageSaveFolder().string());

@@ -15,6 +15,7 @@
 #include "Source/Game/resources/aboutspr.h"
 #include "Source/Game/flow/UlmMain.h"
 #include "Source/Game/stages/bg_family.h"
+#include "benchmarks/bench_paths.h"
 #include "tests/fresh_boot.h"
 #include "tests/neutral_families.h"
 #include "Source/Game/resources/texcash.h"
@@ -32,7 +33,7 @@ std::vector<WORK> startWithObjects() {
     resetStandIns();
     hostSetFatalMode(HostFatalMode::Headless);
     resetGameRecords();
-    hostSetDiscRoot(KOVAL_BENCH_DISC);
+    hostSetDiscRoot(kBenchDisc);
     hostSetSaveDir(std::filesystem::temp_directory_path().string());
     UlmStartUp();
     neutral_families();

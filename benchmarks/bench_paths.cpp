@@ -1,0 +1,3 @@
+#include "benchmarks/bench_paths.h"
+
+const char* const kBenchDisc = KOVAL_BENCH_DISC;
