@@ -13,12 +13,11 @@
 #include "Source/Game/sound/sound.h"
 #include "Source/Game/sound/sound_code.h"
 #include "menu_fixture.h"
+#include "menu_sounds.h"
 
 namespace {
 
-using namespace menu_fixture;
-
-constexpr u16 kDirMove = 343, kSelected = 98, kMenuTune = 65;
+constexpr u16 kMenuTune = 65;
 enum Row { kAudio, kBgmLevel, kSeLevel, kBgmSelect, kDefault, kBgmTest, kExit };
 
 class SoundPage : public MenuTest {
