@@ -41,6 +41,10 @@
 #include "console_fixture.h"
 #include "tools/disc/charset_builder.h"
 
+// A work's whole x position.
+inline s16 X(const WORK& w) { return xy_pos(w.xyz[0]); }
+inline s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
+
 class AnimTest : public ConsoleTest {
 protected:
     void SetUp() override {

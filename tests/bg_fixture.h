@@ -64,6 +64,9 @@ inline u32 chunksOf(s8 stage) {
     return n;
 }
 
+// The chunk a texture number was given.
+inline u32 chunkOf(const PPG_TEXTURE& tex, s32 num) { return tex.handle[num - tex.ixNum1st].state & 0xFFFu; }
+
 // Stage and special-layer files that fit every stage's load, in their keys.
 inline void anyStageFiles() {
     u32 most = 0;

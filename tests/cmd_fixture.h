@@ -74,3 +74,9 @@ protected:
         return out;
     }
 };
+
+// Two runs of slot flags, one after the other.
+inline std::vector<s16> cat_flags(std::vector<s16> a, const std::vector<s16>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}

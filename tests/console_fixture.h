@@ -68,15 +68,18 @@ inline void writeBootArchive(const std::filesystem::path& disc_root, std::vector
     ASSERT_TRUE(afs::writeArchive(disc_root / "KOVAL" / "TUMVEL.AFS", files, &error)) << error;
 }
 
+// The log file a run has written so far in save folder `save`.
+inline std::string logOf(const std::filesystem::path& save) {
+    std::ifstream in(save / "ulmout.txt", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 class ConsoleTest : public ::testing::Test {
 protected:
     // The log file the run has written so far.
-    std::string log() const {
-        std::ifstream in(save() / "ulmout.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string log() const { return logOf(save()); }
     // How often `what` stands in `text`.
     static size_t count(const std::string& text, const std::string& what) {
         size_t n = 0;

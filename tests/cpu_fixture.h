@@ -34,6 +34,14 @@
 #include "fresh_boot.h"
 #include "kept_globals.h"
 #include "settle_fixture.h"
+#include "pad_bits.h"
+
+// The lever of side 1 facing -x (rl_waza 0): toward is left, back right.
+inline constexpr u16 kToward = 0x4, kBack = 0x8;
+// Marker shots run as the step after the one tested: a button no tested
+// step presses, and a light punch.
+inline constexpr u16 kShot = 0x800;
+inline constexpr u16 kPunchShot = 0x10;
 
 class CpuTest : public SettleTest {
 protected:

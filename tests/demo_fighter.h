@@ -6,10 +6,18 @@
 #include <vector>
 
 #include "Source/Game/anim/charset_check.h"
+#include "Source/Game/fighters/attack_tables.h"
 #include "Source/Game/fighters/mv_physics.h"
 #include "Source/Game/resources/texgroup.h"
 #include "anim_fixture.h"
 #include "demo_disc.h"
+
+// The demo characters whose sets play the shared states.
+inline constexpr s16 kStandIn[] = {11, 2};
+
+// The five selection tables the normal attacks are chosen from.
+inline const PLW_ATTACK_SELECT (*const kNormals[5])[6][3] = {_asstbl_lv_0010, _asstbl_lv_1010, _asstbl_lv_2010,
+                                                              _asstbl_lv_3010, _asstbl_lv_4010};
 
 // Character c's set: its bytes from the header to the file's end.
 inline std::vector<u8> setOnDisc(s16 c) {

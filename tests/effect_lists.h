@@ -1,7 +1,8 @@
 #pragma once
 // The effect pool's run lists as tests look at them: a list's works, those
 // of one effect number, the first of them and their count, all in run
-// order; a pool with no free work left; spawners' refusals.
+// order; whether a work holds its slot; a pool with no free work left;
+// spawners' refusals.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -39,6 +40,9 @@ inline WORK* firstOf(s16 list, s16 id) {
     });
     return out;
 }
+
+// Whether the work's pool slot is still taken.
+inline bool live(const WORK* wk) { return effect_slot_taken(effect_slot_of(wk)); }
 
 // How many works of run list `list` have effect number `id`.
 inline int countOf(s16 list, s16 id) { return static_cast<int>(worksOf(list, id).size()); }

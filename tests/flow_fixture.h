@@ -22,20 +22,7 @@
 #include "Source/Game/frontend/menu_shared.h"
 #include "demo_disc.h"
 #include "loop_fixture.h"
-
-namespace flow_fixture {
-
-// Pad-layer bits.
-inline constexpr u16 kPadStart = 0x8000;
-inline constexpr u16 kPadSelect = 0x4000;
-inline constexpr u16 kPadR3 = 0x2000;
-inline constexpr u16 kPadL1 = 0x800;
-inline constexpr u16 kPadL2 = 0x80;
-// The menus' decide button.
-inline constexpr u16 kPadCross = 0x10;
-
-inline u32 drawnQuads = 0;
-inline void countQuad(const seqsQuad&, u32, u32, bool) { ++drawnQuads; }
+#include "pad_bits.h"
 
 // The title after start's calls until it may move on.
 inline constexpr int kTitleAtADashCalls = kDashHold + 2;
@@ -135,5 +122,3 @@ protected:
         ASSERT_EQ(G_No[2], 1);
     }
 };
-
-}  // namespace flow_fixture

@@ -20,8 +20,17 @@
 #include "Source/Game/flow/task.h"
 #include "Source/Game/resources/texcash.h"
 #include "Source/PS2/ps2Draw.h"
+#include "UlmSDK/ps2/ps2Quad.h"
 #include "console_fixture.h"
 #include "fresh_boot.h"
+
+// Quads drawn since the test set the count to 0, with countQuad as the
+// quad tap.
+inline u32 drawnQuads = 0;
+inline void countQuad(const seqsQuad&, u32, u32, bool) { ++drawnQuads; }
+
+// A task that does nothing, for the slots a test fills.
+inline void idleTask(_TASK*) {}
 
 class LoopTest : public ConsoleTest {
 protected:

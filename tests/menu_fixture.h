@@ -10,18 +10,6 @@
 #include "Source/Game/sound/sound_code.h"
 #include "flow_fixture.h"
 
-namespace menu_fixture {
-
-using namespace flow_fixture;
-
-inline constexpr u16 kPadUp = 0x1;
-inline constexpr u16 kPadDown = 0x2;
-inline constexpr u16 kPadLeft = 0x4;
-inline constexpr u16 kPadRight = 0x8;
-inline constexpr u16 kPadCircle = 0x20;  // the menus' cancel
-inline constexpr u16 kPadR2 = 0x40;
-inline constexpr u16 kPadR1 = 0x400;
-
 class MenuTest : public GameFlowTest {
 protected:
     _TASK& menu() { return task[kMenuSlot]; }
@@ -85,5 +73,3 @@ protected:
 
     std::unique_ptr<HostPadScriptSource> source_;
 };
-
-}  // namespace menu_fixture

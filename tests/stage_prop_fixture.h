@@ -15,10 +15,18 @@
 #include "Source/Game/flow/game_globals.h"
 #include "Source/Game/rules/rules.h"
 #include "Source/Game/stages/bg_work.h"
+#include "Source/Game/stages/stage_prop_lists.h"
 #include "anim_fixture.h"
 #include "effect_lists.h"
 #include "kept_globals.h"
 #include "stage_fixture.h"
+#include "fixed_point.h"
+
+// A position no prop is placed at, to tell whether a move placed it.
+inline constexpr s16 kUnset = -4321;
+
+// Record `i` of a props list.
+inline const s16* recordAt(const s16* list, s32 i) { return list + i * kPropRecordWords; }
 
 // The works of the props' run list.
 inline std::vector<WORK*> props() { return runListWorks(4); }
@@ -26,7 +34,6 @@ inline std::vector<WORK*> props() { return runListWorks(4); }
 // One move by the work's effect number; whether it was placed for drawing,
 // which must be `dx` right of its x.
 inline bool movedAndPlaced(WORK* wk, s16 dx) {
-    constexpr s16 kUnset = -4321;
     wk->position_x = kUnset;
     effmovejptbl[wk->id](wk);
     if (wk->position_x == kUnset) return false;
@@ -36,14 +43,10 @@ inline bool movedAndPlaced(WORK* wk, s16 dx) {
 
 // One move by the work's effect number; whether it was placed for drawing.
 inline bool drawnOnce(WORK* wk) {
-    constexpr s16 kUnset = -4321;
     wk->position_x = kUnset;
     effmovejptbl[wk->id](wk);
     return wk->position_x != kUnset;
 }
-
-// A whole pixel position in 16.16.
-inline s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
 
 // The next random_16 comes out with these low bits.
 inline void nextRandom(s16 mask, s16 bits) {
@@ -56,6 +59,9 @@ inline void nextRandom(s16 mask, s16 bits) {
     }
     FAIL() << "no such random entry";
 }
+
+// The script step a work's current frame is at, counted from 1.
+inline s16 scriptStep(const WORK* wk) { return static_cast<s16>(wk->cg_ix / wk->cgd_type + 1); }
 
 // A stage-prop work placed as a record says, drawn through the props' slot.
 inline void expectPlacedProp(const WORK* wk, s16 family, s16 colour, s16 x, s16 y, s16 priority, s16 animation) {
@@ -72,10 +78,8 @@ inline void expectPlacedProp(const WORK* wk, s16 family, s16 colour, s16 x, s16 
     EXPECT_EQ(wk->char_index, animation);
 }
 
-namespace stage_prop_test {
 // One move of a prop drawn one pixel right of its x (the `_r` draw call).
-inline bool moveOnce(WORK* wk) { return movedAndPlaced(wk, 1); }
-}  // namespace stage_prop_test
+inline bool moveOnceDrawnRight(WORK* wk) { return movedAndPlaced(wk, 1); }
 
 class StagePropTest : public AnimTest {
 protected:

@@ -7,7 +7,11 @@
 #include "UlmSDK/ps2/flps2disp.h"
 #include "UlmSDK/ps2/flps2dma.h"
 #include "UlmSDK/ps2/flps2etc.h"
+#include "UlmSDK/ps2/flps2vram.h"
 #include "console_fixture.h"
+
+// The system-memory copy a texture record keeps of its texels.
+inline const u8* copyOf(const flTextureRec& r) { return static_cast<const u8*>(flPS2GetSystemBuffAdrs(r.mem_handle)); }
 
 class StartedConsoleTest : public ConsoleTest {
 protected:

@@ -18,9 +18,9 @@
 #include "Source/Game/stages/stage_prop_lists.h"
 #include "stage_camera.h"
 #include "stage_prop_fixture.h"
+#include "fixed_point.h"
 
 namespace {
-
 
 // Moves until `done` holds, at most `limit` moves; the number of moves.
 template <class F>
@@ -31,8 +31,6 @@ s32 movesUntil(WORK* wk, s32 limit, F done) {
     }
     return -1;
 }
-
-s32 fx(double v) { return static_cast<s32>(v * 65536.0); }
 
 }  // namespace
 

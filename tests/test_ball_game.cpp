@@ -19,10 +19,10 @@
 #include "Source/Game/rules/damage_tables.h"
 #include "fight_log_on.h"
 #include "projectile_fixture.h"
+#include "fixed_point.h"
 
 namespace {
 
-constexpr s32 fx(double v) { return static_cast<s32>(v * 65536.0); }
 constexpr s16 kRow[4] = {10, 40, 3, 16};
 
 class BallGame : public ProjectileTest {

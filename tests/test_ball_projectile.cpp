@@ -13,10 +13,9 @@
 #include "Source/Game/presentation/ball_water.h"
 #include "projectile_fixture.h"
 #include "struck_opponent.h"
+#include "fixed_point.h"
 
 namespace {
-
-constexpr s32 fx(double v) { return static_cast<s32>(v * 65536.0); }
 
 class BallTest : public ProjectileTest {
 protected:

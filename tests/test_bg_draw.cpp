@@ -15,8 +15,6 @@
 
 namespace {
 
-using bg_fixture::tapped;
-
 // The texture number a tapped quad drew, from the lists a screen uses; -1
 // when none holds its handle.
 s32 numberOf(u32 texWord) {
@@ -31,7 +29,7 @@ s32 numberOf(u32 texWord) {
 
 std::vector<s32> drawnNumbers() {
     std::vector<s32> out;
-    for (const auto& q : tapped) out.push_back(numberOf(q.texWord));
+    for (const auto& q : bg_fixture::tapped) out.push_back(numberOf(q.texWord));
     return out;
 }
 
@@ -55,7 +53,7 @@ protected:
     // Screen n drawn with its view's left edge at x and bottom at y.
     void draw(s16 n, s16 x, s16 y) {
         bg_prm[n] = {static_cast<u16>(x), static_cast<u16>(y)};
-        tapped.clear();
+        bg_fixture::tapped.clear();
         scr_trans(n);
     }
 };
@@ -83,8 +81,8 @@ TEST_F(BgDrawTest, ChipsLandAtTheScreensDepthAndPlace) {
     draw(0, 0, 16);
     // Columns 0-3 of each row exist; column 3 starts at x 384 and is dropped.
     EXPECT_EQ(drawnNumbers(), (std::vector<s32>{148, 149, 150, 156, 157, 158}));
-    ASSERT_EQ(tapped.size(), 6u);
-    const seqsQuad& first = tapped[0].q;
+    ASSERT_EQ(bg_fixture::tapped.size(), 6u);
+    const seqsQuad& first = bg_fixture::tapped[0].q;
     EXPECT_FLOAT_EQ(first.v[0].x, 0.0f);
     EXPECT_FLOAT_EQ(first.v[0].y, -16.0f);
     EXPECT_FLOAT_EQ(first.v[3].x, 128.0f);
@@ -92,7 +90,7 @@ TEST_F(BgDrawTest, ChipsLandAtTheScreensDepthAndPlace) {
     EXPECT_FLOAT_EQ(first.v[0].z, PrioBase[0x5E]);
     EXPECT_NEAR(first.t[0][0], 0.0f, 1.0f / 128);
     EXPECT_NEAR(first.t[3][1], 1.0f, 1.0f / 128);
-    EXPECT_EQ(tapped[0].col, 0xFFFFFFFFu);
+    EXPECT_EQ(bg_fixture::tapped[0].col, 0xFFFFFFFFu);
     // The quad of the last chip visited: texel centres across the chip.
     EXPECT_FLOAT_EQ(scrDrawPos[0].s, 0.5f / 128);
     EXPECT_FLOAT_EQ(scrDrawPos[3].s, 128.5f / 128);
@@ -104,12 +102,12 @@ TEST_F(BgDrawTest, NothingIsDrawnUnderNoTransOrTheMatrixOnlySwitch) {
     load(0);
     No_Trans = 1;
     draw(0, 0, 16);
-    EXPECT_TRUE(tapped.empty());
+    EXPECT_TRUE(bg_fixture::tapped.empty());
     No_Trans = 0;
     Debug_w[42] = 1;
     BgMATRIX[1].m[3][1] = 0;
     draw(0, 0, 16);
-    EXPECT_TRUE(tapped.empty());
+    EXPECT_TRUE(bg_fixture::tapped.empty());
     EXPECT_FLOAT_EQ(BgMATRIX[1].m[3][1], 240.0f);
 }
 
@@ -138,19 +136,19 @@ TEST_F(BgDrawTest, TheSpecialLayerCoversThePictureUnscrolled) {
     load(0);
     scr_sc = 0.5f;
     draw(3, 200, 100);
-    ASSERT_EQ(tapped.size(), 3u);
+    ASSERT_EQ(bg_fixture::tapped.size(), 3u);
     for (s32 i = 0; i < 3; ++i) {
-        EXPECT_EQ(numberOf(tapped[i].texWord), i);
-        EXPECT_FLOAT_EQ(tapped[i].q.v[0].x, 128.0f * i);
-        EXPECT_FLOAT_EQ(tapped[i].q.v[3].y, 224.0f);
-        EXPECT_FLOAT_EQ(tapped[i].q.t[3][1], 0.875f);
-        EXPECT_FLOAT_EQ(tapped[i].q.v[0].z, PrioBase[70]);
+        EXPECT_EQ(numberOf(bg_fixture::tapped[i].texWord), i);
+        EXPECT_FLOAT_EQ(bg_fixture::tapped[i].q.v[0].x, 128.0f * i);
+        EXPECT_FLOAT_EQ(bg_fixture::tapped[i].q.v[3].y, 224.0f);
+        EXPECT_FLOAT_EQ(bg_fixture::tapped[i].q.t[3][1], 0.875f);
+        EXPECT_FLOAT_EQ(bg_fixture::tapped[i].q.v[0].z, PrioBase[70]);
     }
     // Under an ending's background screen 3 is an ordinary screen: its own
     // list, empty here.
     ending_flag = 1;
     draw(3, 200, 100);
-    EXPECT_TRUE(tapped.empty());
+    EXPECT_TRUE(bg_fixture::tapped.empty());
     ending_flag = 0;
 }
 
@@ -163,12 +161,12 @@ TEST_F(BgDrawTest, StageThreeLampsFlashByChance) {
     draw(1, 0, 16);
     draw(1, 0, 16);
     draw(1, 0, 16);
-    ASSERT_FALSE(tapped.empty());
-    for (size_t i = 0; i < tapped.size(); ++i) {
+    ASSERT_FALSE(bg_fixture::tapped.empty());
+    for (size_t i = 0; i < bg_fixture::tapped.size(); ++i) {
         const s32 chip = std::vector<s32>{212, 213, 214, 220, 221, 222}[i];
         const s32 k = static_cast<s32>(std::find(rw_gbix, rw_gbix + 13, chip) - rw_gbix);
-        EXPECT_EQ(numberOf(tapped[i].texWord), rw30[14 + 1 + k]) << chip;
-        EXPECT_EQ(tapped[i].col, rw30col[1]) << chip;
+        EXPECT_EQ(numberOf(bg_fixture::tapped[i].texWord), rw30[14 + 1 + k]) << chip;
+        EXPECT_EQ(bg_fixture::tapped[i].col, rw30col[1]) << chip;
     }
     // Run the normal sequence out with a 12 drawn: the flash table's entry 12 is 3.
     for (s32 f = 0; f < 400 && rw_dat[0].brw_ptr == rw30; ++f) {
@@ -197,7 +195,7 @@ TEST_F(BgDrawTest, StageTenRaisesItsTexturesEveryFourFramesAndTintsOnTheJudgemen
     for (s32 t : n) EXPECT_GE(t, 228 + 32) << t;
     judge_flag = 1;
     draw(1, 0, 16);
-    for (const auto& q : tapped) EXPECT_EQ(q.col, 0xFFA0A0A0u);
+    for (const auto& q : bg_fixture::tapped) EXPECT_EQ(q.col, 0xFFA0A0A0u);
     judge_flag = 0;
 }
 
@@ -234,7 +232,7 @@ TEST_F(BgDrawTest, StageSevenFloorStripsShearByHalfTheScroll) {
     }
     // The three strips, each with its own texture.
     std::set<s32> strips;
-    for (const auto& q : tapped) strips.insert(numberOf(q.texWord));
+    for (const auto& q : bg_fixture::tapped) strips.insert(numberOf(q.texWord));
     EXPECT_EQ(strips, (std::set<s32>{0, 1, 2}));
 }
 

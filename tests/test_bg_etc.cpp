@@ -13,8 +13,6 @@
 
 namespace {
 
-using bg_fixture::tapped;
-
 // The chunks of the non-fight file: enough for every conversion entry.
 u32 etcChunks() {
     u32 n = 0;
@@ -22,8 +20,6 @@ u32 etcChunks() {
         for (u8 v : row) n = std::max<u32>(n, v + 1u);
     return n;
 }
-
-u32 chunkOf(const PPG_TEXTURE& tex, s32 num) { return tex.handle[num - tex.ixNum1st].state & 0xFFFu; }
 
 class BgEtcTest : public BgStageTest {};
 
@@ -117,7 +113,7 @@ TEST_F(BgEtcTest, EachChipTakesTheChunkItsConversionEntryNames) {
     for (s32 t = 100; t < 164; ++t)
         if (ppgCheckTextureNumber(&ppgBgTex[0], t)) made.push_back(t);
     EXPECT_EQ(made, (std::vector<s32>{148, 149, 150, 151, 156, 157, 158, 159}));
-    for (s32 i = 0; i < 8; ++i) EXPECT_EQ(chunkOf(ppgBgTex[0], made[i]), etcBgGixCnvTable[1][i]);
+    for (s32 i = 0; i < 8; ++i) EXPECT_EQ(bg_fixture::chunkOf(ppgBgTex[0], made[i]), etcBgGixCnvTable[1][i]);
     EXPECT_EQ(bgPalCodeOffset[0], 43 + 144);
     EXPECT_EQ(bg_priority[0], 0x5E);
 }
@@ -155,10 +151,10 @@ protected:
     }
     std::vector<s32> drawChip(s16 n, s16 x, s16 y) {
         bg_prm[n] = {static_cast<u16>(x), static_cast<u16>(y)};
-        tapped.clear();
+        bg_fixture::tapped.clear();
         scr_trans(n);
         std::vector<s32> out;
-        for (const auto& q : tapped) {
+        for (const auto& q : bg_fixture::tapped) {
             const u16 h = static_cast<u16>(q.texWord & 0xFFFF);
             for (PPG_TEXTURE* t : {&ppgBgTex[0], &ppgRwBgTex, &ppgAkeTex})
                 for (s32 i = 0; t->be && i < t->total; ++i)

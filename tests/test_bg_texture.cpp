@@ -18,11 +18,7 @@ s32 heldTextures() {
     return n;
 }
 
-// The chunk a texture number was given.
-u32 chunkOf(const PPG_TEXTURE& tex, s32 num) { return tex.handle[num - tex.ixNum1st].state & 0xFFFu; }
-
 using BgTextureTest = BgStageTest;
-using bg_fixture::chunksOf;
 
 TEST_F(BgTextureTest, StageZeroMasksMakeExactlyTheirTexturesInFileOrder) {
     load(0);
@@ -33,7 +29,7 @@ TEST_F(BgTextureTest, StageZeroMasksMakeExactlyTheirTexturesInFileOrder) {
             const bool present = bgtex_stage_gbix[0][s] & (0x80000000u >> j);
             EXPECT_EQ(ppgCheckTextureNumber(&ppgBgTex[s], num), present ? 1 : 0) << num;
             // Screen 1's first texture takes the chunk after screen 0's last.
-            if (present) EXPECT_EQ(chunkOf(ppgBgTex[s], num), chunk++) << num;
+            if (present) EXPECT_EQ(bg_fixture::chunkOf(ppgBgTex[s], num), chunk++) << num;
         }
     EXPECT_EQ(ppgBgTex[2].be, 0);
     EXPECT_EQ(ppgRwBgTex.be, 0);
@@ -52,11 +48,11 @@ TEST_F(BgTextureTest, StageZeroMasksMakeExactlyTheirTexturesInFileOrder) {
 
 TEST_F(BgTextureTest, TileTexturesAndTheFloorFollowTheScreens) {
     load(7);
-    const u32 screens = chunksOf(7) - 12 - 3;
+    const u32 screens = bg_fixture::chunksOf(7) - 12 - 3;
     // Twelve tile textures numbered from the screen after the stage's two.
     for (s32 j = 0; j < 12; ++j) {
         ASSERT_EQ(ppgCheckTextureNumber(&ppgRwBgTex, 228 + j), 1) << j;
-        EXPECT_EQ(chunkOf(ppgRwBgTex, 228 + j), screens + j);
+        EXPECT_EQ(bg_fixture::chunkOf(ppgRwBgTex, 228 + j), screens + j);
     }
     EXPECT_EQ(ppgCheckTextureNumber(&ppgRwBgTex, 240), 0);
     for (s32 i = 0; i < 3; ++i) EXPECT_EQ(ppgCheckTextureNumber(&ppgFloorTex, i), 1);

@@ -26,10 +26,10 @@
 #include "console_fixture.h"
 #include "records_fixture.h"
 #include "tools/disc/body_mark_set.h"
+#include "mark_slot.h"
 
 namespace {
 
-constexpr s16 kMarkSlot = 14;
 constexpr s16 kFighterX = 200;
 
 // The fighter's body boxes {x, w, y, h}: box 2 is empty; box 3's height is

@@ -34,7 +34,7 @@ constexpr s16 kCarX = 200;
 
 // The car's push boxes: row 2 for character 11's side (its
 // sel_hosei_tbl_ix 1, + 1), row 4 while the car's dir_timer is 1.
-const std::string kCar = R"(table 0
+const std::string kCarSet = R"(table 0
 anim a 4
 frame ctr=1 cg=1
 cmd comm_end 0 0 1
@@ -44,8 +44,6 @@ row 2 -40 80 0 40
 row 3 0 0 0 0
 row 4 0 100 0 40
 )";
-
-s16 X(const WORK& w) { return xy_pos(w.xyz[0]); }
 
 class BonusControl : public AnimTest {
 protected:
@@ -84,7 +82,7 @@ protected:
         bbbs_com_reset();
         install(neutral_fixture::neutralSet(), static_cast<u32>(plid_data[kPlayer]));
         install(neutral_fixture::neutralSet(), static_cast<u32>(plid_data[kThrower]));
-        install(kCar, kCarSlot);
+        install(kCarSet, kCarSlot);
     }
     void TearDown() override {
         hostSetTestOptions({});

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr s16 kThrower = 1;
+constexpr s16 kThrowerSide = 1;
 
 struct Jump {
     int waited;  // frames from standing (or the start) to the jump, less one
@@ -45,7 +45,7 @@ protected:
         pcon_dp_flag = 0;
         p1sw_0 = p2sw_0 = 0;
         for (auto& side : judge_final) side[0].vs_cpu_grade[11] = 0;
-        plw[kThrower].wu.target_adrs = &plw[0].wu;
+        plw[kThrowerSide].wu.target_adrs = &plw[0].wu;
         stand();
     }
     void TearDown() override {
@@ -56,7 +56,7 @@ protected:
         for (auto& side : judge_final) side[0].vs_cpu_grade[11] = 0;
         ProjectileTest::TearDown();
     }
-    static WORK& thrower() { return plw[kThrower].wu; }
+    static WORK& thrower() { return plw[kThrowerSide].wu; }
     static void stand() {
         WORK& t = thrower();
         t.routine_no[1] = 0;
@@ -114,7 +114,7 @@ TEST_F(BonusDrivers, HeldButtonsPickAPatternElseTheGradePicksTheLevel) {
 // lands on the frame after its balls and stands on the next.
 Played BonusDrivers::play(int limit) {
     Played out;
-    WORK& t = plw[kThrower].wu;
+    WORK& t = plw[kThrowerSide].wu;
     Allow_a_battle_f = 1;
     enum { kStanding, kJumped, kUp, kLanded } phase = kStanding;
     int since = 0;
@@ -189,7 +189,7 @@ TEST_F(BonusDrivers, EveryScriptJumpsThrowsAndWaitsAsItsRecordsSay) {
             EXPECT_EQ(r->kosuu, 0);
             EXPECT_EQ(p.allowed_cleared, 91);
             EXPECT_EQ(p.to_end, 92);
-            EXPECT_EQ(plw[kThrower].zettai_muteki_flag, 1);
+            EXPECT_EQ(plw[kThrowerSide].zettai_muteki_flag, 1);
         }
 }
 
@@ -272,7 +272,7 @@ TEST_F(BonusDrivers, TheHiddenSideStandsAt468AndWithoutACarNeverEndsTheGame) {
     Allow_a_battle_f = 1;
     bbbs_com_execute2(&h);
     EXPECT_EQ(Bonus_Stage_RNO[0], 1);
-    EXPECT_EQ(plw[kThrower].zettai_muteki_flag, 1);
+    EXPECT_EQ(plw[kThrowerSide].zettai_muteki_flag, 1);
     h.my_effadrs = nullptr;
     for (int f = 0; f < 2000; ++f) {
         xy_set_pos(h.xyz[0], 10);

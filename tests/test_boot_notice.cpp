@@ -22,13 +22,6 @@ namespace {
 
 constexpr u32 kNoticeFile = 12;
 
-std::string logOf(const std::filesystem::path& save) {
-    std::ifstream in(save / "ulmout.txt", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // A picture file of `textures` 32 x 32 indexed textures and `palettes` palettes.
 std::vector<u8> noticeFile(u32 textures, u32 palettes) {
     ppgw::Texture t;
@@ -41,9 +34,6 @@ std::vector<u8> noticeFile(u32 textures, u32 palettes) {
     chunks.push_back(ppgw::endChunk());
     return ppgw::stream(chunks);
 }
-
-u32 drawnQuads = 0;
-void countQuad(const seqsQuad&, u32, u32, bool) { ++drawnQuads; }
 
 }  // namespace
 

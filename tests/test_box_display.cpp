@@ -19,9 +19,9 @@ namespace {
 
 // At (100, 40): one body box with a hand box inside it, and an attack box
 // apart.
-WORK_BOX4 kBody = {{-30, 50, 0, 60}, {}, {}, {}};
+WORK_BOX4 kBodyBoxes = {{-30, 50, 0, 60}, {}, {}, {}};
 WORK_BOX4 kHand = {{0, 15, 30, 20}, {}, {}, {}};
-WORK_BOX4 kAttack = {{30, 30, 60, 20}, {}, {}, {}};
+WORK_BOX4 kAttackBoxes = {{30, 30, 60, 20}, {}, {}, {}};
 constexpr s16 kX = 100, kY = 40;
 // Picture points on each box's outline (left edge, half way up) and on
 // the mark's centre; y grows downward from 224.
@@ -52,9 +52,9 @@ protected:
     }
     static void place(WORK& w) {
         w.disp_flag = 1;
-        w.h_bod = &kBody;
+        w.h_bod = &kBodyBoxes;
         w.h_han = &kHand;
-        w.h_att = &kAttack;
+        w.h_att = &kAttackBoxes;
         xy_set_pos(w.xyz[0], kX);
         xy_set_pos(w.xyz[1], kY);
     }

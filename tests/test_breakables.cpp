@@ -34,7 +34,6 @@
 
 namespace {
 
-constexpr s16 kUnset = -4321;
 constexpr s16 kBackground15 = 15;
 
 // One pass of the props' run list; the works that drew (placed with their
@@ -52,8 +51,6 @@ std::set<const WORK*> propStep() {
     });
     return drawn;
 }
-
-bool live(const WORK* wk) { return effect_slot_taken(effect_slot_of(wk)); }
 
 // Fighter `side` of character 0 in damage state `state` (routine 1) at x,
 // y 0; its box against props reaches x - 11 .. x + 45, y 33 .. 71.
@@ -457,7 +454,7 @@ TEST_F(Breakables, AForcedClearHidesAnObjectUntilItEnds) {
 // At game level: broken by hand in a fight on background 15, the object
 // stays broken for the rest of that fight and is whole again in the next
 // one, whose set-up clears the counters before its first move.
-class BreakableFlow : public flow_fixture::GameFlowTest {
+class BreakableFlow : public GameFlowTest {
 protected:
     void TearDown() override {
         Conclusion_Flag = Conclusion_Type = 0;

@@ -23,6 +23,7 @@
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/parts_pictures.h"
 #include "tools/disc/texgroup_file.h"
+#include "byte_fields.h"
 
 namespace {
 
@@ -57,8 +58,6 @@ const std::pair<u32**, const char*> kDrawnPropSets[] = {
     {&_bg07_char_table, "_bg07_char_table"}, {&_bg16_char_table, "_bg16_char_table"}};
 // The 16 stage props' sets follow (tests/test_stage_prop_lists.cpp).
 static_assert(std::size(kTables) + 16 == kBuiltinTables);
-
-u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
 
 class BuiltinTables : public ConsoleTest {
 protected:

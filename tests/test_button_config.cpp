@@ -10,8 +10,6 @@
 
 namespace {
 
-using namespace menu_fixture;
-
 constexpr s8 kNone = 11;
 
 class ButtonConfig : public MenuTest {

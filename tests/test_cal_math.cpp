@@ -7,10 +7,9 @@
 #include <numbers>
 
 #include "Source/Game/anim/cal_math.h"
+#include "fixed_point.h"
 
 namespace {
-
-constexpr s32 kOne = 0x10000;
 
 std::unique_ptr<WORK> work_at(s16 x, s16 y, u16 xlow = 0, u16 ylow = 0) {
     auto wk = std::make_unique<WORK>();

@@ -11,12 +11,9 @@
 #include "Source/Game/stages/bg_y_sitei.h"
 #include "Source/Game/stages/bg_zoom.h"
 #include "records_fixture.h"
+#include "fixed_point.h"
 
 namespace {
-
-constexpr s32 k1 = 0x10000;
-
-s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
 
 class Camera : public RecordsTest {
 protected:
@@ -29,7 +26,7 @@ protected:
         bg_w.bg_f_x = bg_w.bg_f_y = 64;
         BG_LAYER& b = bg_w.bgw[1];
         b.fam_no = 1;
-        b.speed_x = b.speed_y = k1;
+        b.speed_x = b.speed_y = kOne;
         b.l_limit2 = 272;
         b.r_limit2 = 752;
         b.y_limit2 = 240;

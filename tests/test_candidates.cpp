@@ -16,7 +16,7 @@
 
 namespace {
 
-using Row = std::array<u8, 10>;
+using CandidateRow = std::array<u8, 10>;
 
 class Candidates : public ConsoleTest {
 protected:
@@ -30,8 +30,8 @@ protected:
         Random_ix16 = 0;
         Play_Mode = 0;
     }
-    static Row row(s16 pl, int r) {
-        Row out;
+    static CandidateRow row(s16 pl, int r) {
+        CandidateRow out;
         std::copy(std::begin(EM_Candidate[pl][r]), std::end(EM_Candidate[pl][r]), out.begin());
         return out;
     }
@@ -88,7 +88,7 @@ TEST_F(Candidates, NewRunListsAreDrawnInOrderFromTheMainStream) {
     struct Case {
         u8 me;
         s16 start;
-        Row top, bottom;
+        CandidateRow top, bottom;
         s16 end;
     };
     const Case cases[] = {
@@ -146,7 +146,7 @@ TEST_F(Candidates, ContinueKeepsTheListUnlessTheCharacterChangesBeforeTheBoss) {
     My_char[0] = 5;
     Random_ix16 = 40;
     Initialize_EM_Candidate(0);
-    const Row top = row(0, 0), bottom = row(0, 1);
+    const CandidateRow top = row(0, 0), bottom = row(0, 1);
     struct Case {
         u8 last;
         s16 vs_index;
@@ -174,8 +174,8 @@ TEST_F(Candidates, ContinueWithAnotherCharacterRedrawsTheFightsToCome) {
     Random_ix16 = 7;
     Check_Same_CPU(0);
     // Fights fought and the final boss stay; fight 8 is character 9's mid-boss.
-    EXPECT_EQ(row(0, 0), (Row{15, 1, 3, 1, 6, 16, 13, 12, 14, 0}));
-    EXPECT_EQ(row(0, 1), (Row{16, 19, 4, 10, 18, 2, 5, 4, 14, 0}));
+    EXPECT_EQ(row(0, 0), (CandidateRow{15, 1, 3, 1, 6, 16, 13, 12, 14, 0}));
+    EXPECT_EQ(row(0, 1), (CandidateRow{16, 19, 4, 10, 18, 2, 5, 4, 14, 0}));
     EXPECT_EQ(Random_ix16, 25);
 }
 

@@ -32,14 +32,13 @@
 namespace {
 
 constexpr s16 kFragment = 202, kParticle = 203, kBase = 199;
-constexpr s16 kCentre = 448;
+constexpr s16 kStageCentre = 448;
 
-s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 Y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 
 // A record: at (448, 40 + 0) by default, falling from rest (row 3 less
 // its x speed: row 0 is still), blinking out after one bounce.
-HAHEN_RECORD rec(s16 rno, s16 ispix, s16 gr1st = 10, s16 hy = 40) {
+HAHEN_RECORD debrisRecord(s16 rno, s16 ispix, s16 gr1st = 10, s16 hy = 40) {
     return HAHEN_RECORD{rno, 100, 0, hy, 0, 0, 0x11, 0, ispix, 1, 0, 2, 1, 0, gr1st};
 }
 
@@ -55,7 +54,7 @@ class CarDebrisTest : public EffectObjectTest {
 protected:
     void SetUp() override {
         EffectObjectTest::SetUp();
-        camera_at(kCentre);
+        camera_at(kStageCentre);
         std::memset(Suicide, 0, sizeof Suicide);
         EXE_flag = 0;
         Random_ix16 = Random_ix32 = 0;
@@ -79,7 +78,7 @@ protected:
         wk->my_priority = 30;
         wk->target_adrs = &player_;
         wk->dm_rl = 1;
-        xy_set_pos(wk->xyz[0], kCentre);
+        xy_set_pos(wk->xyz[0], kStageCentre);
         eff(wk).master_id = 1;
         return wk;
     }
@@ -172,7 +171,7 @@ TEST_F(CarDebrisTest, AFragmentTakesTheSpawnersDataAndStartsFromItsRecord) {
     car_->dm_attlv = 2;
     car_->my_family = 3;
     car_->my_col_code = 0x1234;
-    HAHEN_RECORD r = rec(1, 1);
+    HAHEN_RECORD r = debrisRecord(1, 1);
     r.hx = -20;
     r.hy = 50;
     r.init_dsp = 2;
@@ -228,7 +227,7 @@ TEST_F(CarDebrisTest, ARandomFloorLiesAboveOrBelowTheStart) {
         for (s16 ix = 0; ix < 8; ++ix) {
             Random_ix16 = ix;
             const s16 r = nextRandom16();
-            HAHEN_RECORD rr = rec(1, 0, 0, c.hy);
+            HAHEN_RECORD rr = debrisRecord(1, 0, 0, c.hy);
             rr.kage_char = c.kage_char;
             WORK* wk = fragment(rr);
             ASSERT_NE(wk, nullptr);
@@ -240,7 +239,7 @@ TEST_F(CarDebrisTest, ARandomFloorLiesAboveOrBelowTheStart) {
         }
     }
     // A floor the record gives is taken as it stands.
-    EXPECT_EQ(fragment(rec(1, 0, 30))->next_y, 30);
+    EXPECT_EQ(fragment(debrisRecord(1, 0, 30))->next_y, 30);
 }
 
 // Depth rules by nibble: 15 behind the car, 1 in front, other the spawner's
@@ -255,7 +254,7 @@ TEST_F(CarDebrisTest, TheDepthFollowsTheRecordsRulesRisingAndFalling) {
                           {0x0F, 3, 68 - 3}, {0x01, 3, 24 - 3}, {0xF0, 3, 30 - 3}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << int(c.pri_use) << " row " << c.ispix);
-        HAHEN_RECORD r = rec(1, c.ispix, 10, 80);
+        HAHEN_RECORD r = debrisRecord(1, c.ispix, 10, 80);
         r.pri_use = c.pri_use;
         r.hzr = 2;
         r.hzd = -3;
@@ -264,7 +263,7 @@ TEST_F(CarDebrisTest, TheDepthFollowsTheRecordsRulesRisingAndFalling) {
         EXPECT_EQ(wk->position_z, c.depth);
     }
     // The spawner's depth is read as it changes.
-    HAHEN_RECORD r = rec(1, 1, 10, 80);
+    HAHEN_RECORD r = debrisRecord(1, 1, 10, 80);
     r.pri_use = 0x00;
     WORK* wk = fragment(r);
     car_->my_priority = 64;
@@ -276,7 +275,7 @@ TEST_F(CarDebrisTest, TheDepthFollowsTheRecordsRulesRisingAndFalling) {
 // number: the fragment flies on and no longer follows that work's depth.
 TEST_F(CarDebrisTest, AFragmentWhoseSpawnersSlotWasReusedFliesOnWithoutItsDepth) {
     WORK* part = stand_in(123, 4);
-    HAHEN_RECORD r = rec(1, 1, 10, 80);
+    HAHEN_RECORD r = debrisRecord(1, 1, 10, 80);
     r.pri_use = 0x00;
     WORK* wk = fragment(r, part);
     frame();
@@ -313,7 +312,7 @@ TEST_F(CarDebrisTest, ABouncingFragmentBouncesItsCountThenBlinksAndEnds) {
         effect_work_init();
         car_ = stand_in(122, 0);
         sound_request_calls = {};
-        HAHEN_RECORD r = rec(type, 3, 10, 40);
+        HAHEN_RECORD r = debrisRecord(type, 3, 10, 40);
         WORK* wk = fragment(r);
         int n = 0;
         while (wk->routine_no[2] == 0 && n++ < 100) frame();
@@ -349,7 +348,7 @@ TEST_F(CarDebrisTest, TheEndByDoaVanishesStaysOrBlinks) {
     const Case cases[] = {{0, 0, 20}, {1, 1, 15}, {2, 2, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.doa));
-        HAHEN_RECORD r = rec(1, 3, 10, 12);
+        HAHEN_RECORD r = debrisRecord(1, 3, 10, 12);
         r.bau = 0;
         r.doa = c.doa;
         WORK* wk = fragment(r);
@@ -364,8 +363,8 @@ TEST_F(CarDebrisTest, TheEndByDoaVanishesStaysOrBlinks) {
 // Types 2 and 3 hand over to the landing part with the motion stopped;
 // the off-screen test ends types 0 to 3.
 TEST_F(CarDebrisTest, LandingTypesStopOnTheFloorAndOffScreenEnds) {
-    WORK* two = fragment(rec(2, 3, 10, 40));
-    HAHEN_RECORD r3 = rec(3, 3, 10, 40);
+    WORK* two = fragment(debrisRecord(2, 3, 10, 40));
+    HAHEN_RECORD r3 = debrisRecord(3, 3, 10, 40);
     r3.bau = 0;
     WORK* three = fragment(r3);
     int n = 0;
@@ -381,7 +380,7 @@ TEST_F(CarDebrisTest, LandingTypesStopOnTheFloorAndOffScreenEnds) {
     EXPECT_EQ(three->mvxy.a[1].sp, 0);
     for (s16 type : {0, 1, 2, 3}) {
         SCOPED_TRACE(type);
-        HAHEN_RECORD far = rec(type, 3, 10, 40);
+        HAHEN_RECORD far = debrisRecord(type, 3, 10, 40);
         far.hx = 255;
         WORK* wk = fragment(far);
         frame();
@@ -393,9 +392,9 @@ TEST_F(CarDebrisTest, LandingTypesStopOnTheFloorAndOffScreenEnds) {
 
 // Types 4, 5 and 7 wait for the spawner's transition.
 TEST_F(CarDebrisTest, WaitingTypesMoveOnWhenTheCarIsInTransition) {
-    WORK* four = fragment(rec(4, 0));
-    WORK* five = fragment(rec(5, 0));
-    WORK* seven = fragment(rec(7, 0));
+    WORK* four = fragment(debrisRecord(4, 0));
+    WORK* five = fragment(debrisRecord(5, 0));
+    WORK* seven = fragment(debrisRecord(7, 0));
     for (int i = 0; i < 10; ++i) frame();
     for (WORK* wk : {four, five, seven}) {
         EXPECT_EQ(wk->routine_no[2], 0);
@@ -419,7 +418,7 @@ TEST_F(CarDebrisTest, WaitingTypesMoveOnWhenTheCarIsInTransition) {
 TEST_F(CarDebrisTest, SmokeShowsHalfItsLifeThenBlinksAndEnds) {
     Random_ix16 = 5;
     const s16 r = nextRandom16();
-    const u32 serial = effect_serial_of(fragment(rec(6, 1)));
+    const u32 serial = effect_serial_of(fragment(debrisRecord(6, 1)));
     WORK* wk = worksOf(1, kFragment).back();
     const int life = 28 + (r & 7), half = life / 2;
     int shown = 0, blinking = 0, n = 0;
@@ -437,18 +436,18 @@ TEST_F(CarDebrisTest, SmokeShowsHalfItsLifeThenBlinksAndEnds) {
 
 // Values from data are held to their tables.
 TEST_F(CarDebrisTest, AnUnknownTypeEndsAndAMotionRowPastTheTableIsRowZero) {
-    WORK* bad = fragment(rec(9, 1));
+    WORK* bad = fragment(debrisRecord(9, 1));
     EXPECT_EQ(bad->disp_flag, 0);
     EXPECT_EQ(runOut(bad, 5), 2);
-    WORK* far = fragment(rec(1, 83));
+    WORK* far = fragment(debrisRecord(1, 83));
     EXPECT_EQ(far->mvxy.a[0].sp, 0);
     EXPECT_EQ(far->mvxy.a[1].sp, 0);
     EXPECT_EQ(far->mvxy.d[1].sp, 0);
 }
 
 TEST_F(CarDebrisTest, DeadOrTheGroupEndFlagEndsAFragment) {
-    WORK* a = fragment(rec(1, 1));
-    WORK* b = fragment(rec(1, 1));
+    WORK* a = fragment(debrisRecord(1, 1));
+    WORK* b = fragment(debrisRecord(1, 1));
     a->dead_f = 1;
     frame();
     EXPECT_EQ(a->disp_flag, 0);
@@ -507,7 +506,7 @@ TEST_F(CarDebrisAnimTest, ABouncerStepsItsAnimationFasterByAttackLevel) {
     for (s16 lv = 0; lv < 4; ++lv) {
         SCOPED_TRACE(lv);
         car_->dm_attlv = lv;
-        HAHEN_RECORD r = rec(1, 0, -50);
+        HAHEN_RECORD r = debrisRecord(1, 0, -50);
         r.cix = 113;
         WORK* wk = fragment(r);
         int n = 0;
@@ -524,7 +523,7 @@ TEST_F(CarDebrisAnimTest, ABouncerStepsItsAnimationFasterByAttackLevel) {
 TEST_F(CarDebrisAnimTest, TheLandingPartsEndEndsTheLandingTypes) {
     for (s16 type : {2, 3, 4}) {
         SCOPED_TRACE(type);
-        HAHEN_RECORD r = rec(type, type == 4 ? 0 : 3, 10, 40);
+        HAHEN_RECORD r = debrisRecord(type, type == 4 ? 0 : 3, 10, 40);
         r.bau = 0;
         WORK* wk = fragment(r);
         const u32 serial = effect_serial_of(wk);
@@ -553,7 +552,7 @@ TEST_F(CarDebrisAnimTest, EveryRecordFliesAndEndsOnTheScreen) {
         const u32 serial = effect_serial_of(wk);
         for (int n = 0; n < 600 && effect_work_still(wk, serial); ++n) {
             if (n == 30) car_->dir_old = 1;
-            EXPECT_LE(std::abs(X(wk) - kCentre), 256);
+            EXPECT_LE(std::abs(X(wk) - kStageCentre), 256);
             if ((wk->routine_no[1] == 1 || wk->routine_no[1] == 8) && wk->routine_no[2] == 15) return;  // stays
             frame();
         }
@@ -615,7 +614,7 @@ TEST_F(CarDebrisTest, TheSyncBombThrowsTheUnreachedLevelsButNoBombs) {
                 if (e.bomb) continue;
                 for (s16 i = 0; i < e.kosuu; ++i) {
                     const HAHEN_RECORD& r = e.dadd[i];
-                    if (!r.bomb) want.insert({static_cast<s16>(kCentre + r.hx), r.hy, r.cix, r.rno});
+                    if (!r.bomb) want.insert({static_cast<s16>(kStageCentre + r.hx), r.hy, r.cix, r.rno});
                 }
             }
             for (WORK* wk : worksOf(1, kFragment)) got.insert({X(wk), Y(wk), wk->char_index, wk->routine_no[1]});
@@ -725,7 +724,7 @@ TEST_F(CarDebrisTest, TheBasePartShakesWithTheCarsPoseAndStaysAtTheLift) {
         car_->cg_number = p.pose;
         frame();
         EXPECT_EQ(base->next_x, p.shake) << p.pose;
-        EXPECT_EQ(base->position_x, kCentre + p.shake) << p.pose;
+        EXPECT_EQ(base->position_x, kStageCentre + p.shake) << p.pose;
     }
     car_->cg_number = 1;
     car_->char_index = 71;

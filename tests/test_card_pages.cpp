@@ -35,8 +35,6 @@
 
 namespace {
 
-using namespace menu_fixture;
-
 constexpr u8 kSaveLoadPage = 13;
 constexpr u8 kReplayPage = 6;
 
@@ -120,7 +118,7 @@ protected:
     }
     void record() {
         hostSetTestOptions({{"mode-menu", "versus"}});
-        std::vector<flow_fixture::Scene> scenes;
+        std::vector<Scene> scenes;
         playToFight(&scenes);
         for (int i = 0; i < 120; ++i) frame(kPadRight);
         ASSERT_TRUE(save_data_store_replay());
@@ -146,17 +144,17 @@ protected:
     static s16 cameraX(int layer) { return bg_w.bgw[layer].wxy[0].disp.pos; }
 };
 
-struct RowCase {
+struct SaveLoadRowCase {
     s8 row;
     u16 button;
     u8 page;  // where the page is after the press
     u8 step;
 };
 
-class SaveLoadRows : public CardPages, public ::testing::WithParamInterface<RowCase> {};
+class SaveLoadRows : public CardPages, public ::testing::WithParamInterface<SaveLoadRowCase> {};
 
 TEST_P(SaveLoadRows, DecideAndCancelByRow) {
-    const RowCase c = GetParam();
+    const SaveLoadRowCase c = GetParam();
     toSaveLoad();
     for (s8 i = 0; i < c.row; ++i) press(0, kPadDown);
     ASSERT_EQ(Menu_Cursor_Y[0], c.row);
@@ -174,24 +172,24 @@ TEST_P(SaveLoadRows, DecideAndCancelByRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SaveLoadRows,
-                         ::testing::Values(RowCase{0, kPadCross, kSaveLoadPage, 4},
-                                           RowCase{1, kPadCross, kSaveLoadPage, 5},
-                                           RowCase{2, kPadCross, kSaveLoadPage, 3},  // swallowed
-                                           RowCase{3, kPadCross, 7, 0},
-                                           RowCase{2, kPadCircle, 7, 0}));
+                         ::testing::Values(SaveLoadRowCase{0, kPadCross, kSaveLoadPage, 4},
+                                           SaveLoadRowCase{1, kPadCross, kSaveLoadPage, 5},
+                                           SaveLoadRowCase{2, kPadCross, kSaveLoadPage, 3},  // swallowed
+                                           SaveLoadRowCase{3, kPadCross, 7, 0},
+                                           SaveLoadRowCase{2, kPadCircle, 7, 0}));
 
-struct SwitchCase {
+struct AutoSaveSwitchCase {
     s8 from;
     u16 press;
     u8 step;  // the page's step in the frame of the press
 };
 
-class AutoSaveSwitch : public CardPages, public ::testing::WithParamInterface<SwitchCase> {};
+class AutoSaveSwitch : public CardPages, public ::testing::WithParamInterface<AutoSaveSwitchCase> {};
 
 // ON opens the save screen in the same frame and, the save failing today,
 // shows OFF again; OFF is in the settings at once, without a save.
 TEST_P(AutoSaveSwitch, OnOpensTheSaveScreenAtOnceAndOffNeedsNoSave) {
-    const SwitchCase c = GetParam();
+    const AutoSaveSwitchCase c = GetParam();
     toSaveLoad();
     save_w[1].Auto_Save = static_cast<u8>(c.from);
     Convert_Buff[3][0][2] = c.from;
@@ -209,7 +207,7 @@ TEST_P(AutoSaveSwitch, OnOpensTheSaveScreenAtOnceAndOffNeedsNoSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AutoSaveSwitch,
-                         ::testing::Values(SwitchCase{0, kPadRight, 6}, SwitchCase{1, kPadLeft, 3}));
+                         ::testing::Values(AutoSaveSwitchCase{0, kPadRight, 6}, AutoSaveSwitchCase{1, kPadLeft, 3}));
 
 // 38.4 and 51.2 pixels a step fall short of 384 and 512 by a fraction in
 // ten steps: away the whole pixel is reached on the 11th, back on the 10th.

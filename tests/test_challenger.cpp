@@ -216,14 +216,14 @@ TEST_F(RunRecords, ArcadeChallengerFightPassesTheWinStreak) {
     EXPECT_EQ(VS_Win_Record[1], 0);
 }
 
-struct FinishCase {
+struct FinishBonusCase {
     bool healing, perfect;
     u16 result;
     u8 sa, perfects, cheap;
 };
 
 TEST_F(RunRecords, FinishCountersTakeTheFirstMatchingKind) {
-    const FinishCase cases[] = {
+    const FinishBonusCase cases[] = {
         {true, true, kResultCheap, 1, 0, 0},
         {false, true, 0x0080, 1, 1, 0},
         {false, true, 0, 0, 1, 0},
@@ -231,7 +231,7 @@ TEST_F(RunRecords, FinishCountersTakeTheFirstMatchingKind) {
         {false, false, kResultSuperArtEx, 1, 0, 0},
         {false, false, 0, 0, 0, 0},
     };
-    for (const FinishCase& c : cases) {
+    for (const FinishBonusCase& c : cases) {
         SetUp();
         plw[0].sa_healing = c.healing;
         plw[0].wu.vitality = 160;

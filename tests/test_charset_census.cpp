@@ -28,19 +28,20 @@
 #include "Source/Game/stages/bg_center.h"
 #include "demo_fighter.h"
 #include "pose_round_state.h"
+#include "byte_fields.h"
 
 namespace {
 
-constexpr int kMark = -1;  // a frame type marking a step (bit 7 set, not 255)
+constexpr int kMarkedStep = -1;  // a frame type marking a step (bit 7 set, not 255)
 constexpr int kLand = -2;  // a landing part named for the floor to take it to
 constexpr u8 kFree = 0x40;
 constexpr u8 kEnd = 0xFF;
-constexpr u32 kHitMarkRows = 108;
+constexpr u32 kFixedSpotRows = 108;
 // The rows of the hit marks' table an attack row's hit_mark may name.
 constexpr u32 kMarkRows = 146;
 
 // What a state reads of an animation.
-struct Want {
+struct AnimationNeed {
     u8 table;
     s16 anim;
     std::vector<int> types;  // frame types the state waits for
@@ -50,9 +51,6 @@ struct Want {
     // its partner: 6.
     u32 min_words = 4;
 };
-
-u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
-u16 rd16(const u8* p) { return static_cast<u16>(p[0] | p[1] << 8); }
 
 u16 opcode(const char* name) {
     for (u16 i = 0; i < charset_op::kOpcodes; ++i)
@@ -89,7 +87,7 @@ struct Set {
             if (!seen.insert({tt, aa}).second) continue;
             eachRecord(tt, aa, [&](const u8* r, u32) {
                 if (r[1] != 0) {
-                    if (r[0] != 0) out.insert(r[0] != kEnd && (r[0] & 0x80) ? kMark : r[0]);
+                    if (r[0] != 0) out.insert(r[0] != kEnd && (r[0] & 0x80) ? kMarkedStep : r[0]);
                     return;
                 }
                 const u16 op = rd16(r);
@@ -112,9 +110,6 @@ Set setOf(s16 c) {
     out.s = std::move(chk.summary);
     return out;
 }
-
-const PLW_ATTACK_SELECT (*const kNormals[5])[6][3] = {_asstbl_lv_0010, _asstbl_lv_1010, _asstbl_lv_2010,
-                                                       _asstbl_lv_3010, _asstbl_lv_4010};
 
 // The motion rows the game names for character c.
 std::map<u32, std::string> motionRowsOf(s16 c) {
@@ -142,8 +137,8 @@ std::map<u32, std::string> motionRowsOf(s16 c) {
 
 // Every animation the game names for a fighter numbered c on c's set;
 // `copying`: a fighter of character 18 that copied c.
-std::vector<Want> wantsOf(s16 c, bool copying) {
-    std::vector<Want> w;
+std::vector<AnimationNeed> wantsOf(s16 c, bool copying) {
+    std::vector<AnimationNeed> w;
     auto add = [&](u8 t, s16 a, std::vector<int> types, const std::string& why, u32 minRecords = 1,
                    u32 minWords = 4) { w.push_back({t, a, std::move(types), why, minRecords, minWords}); };
     // The normal family.
@@ -151,11 +146,11 @@ std::vector<Want> wantsOf(s16 c, bool copying) {
     for (s16 a : {1, 6, 8, 11, 12, 13, 23, 36, 47, 48, 49}) add(0, a, {kEnd}, "normal state");
     for (s16 a : {4, 5}) add(0, a, {1, kEnd}, "dash");
     for (const NmJumpRow& j : jpdat_tbl) add(0, j.anim, {kLand, kEnd}, "jpdat_tbl");
-    for (s16 a = 24; a <= 26; ++a) add(0, a, {kMark, kEnd}, "parry");
-    add(0, 27, {kMark, kLand, kEnd}, "air parry");
+    for (s16 a = 24; a <= 26; ++a) add(0, a, {kMarkedStep, kEnd}, "parry");
+    add(0, 27, {kMarkedStep, kLand, kEnd}, "air parry");
     for (s16 a = 29; a <= 32; ++a) add(0, a, {1, kEnd}, "guard");
-    for (const NmPushRow& p : nmPB_data) add(0, p.anim, {kMark, 1, kLand, kEnd}, "nmPB_data");
-    for (const NmPushRow& p : nmCE_data) add(0, p.anim, {kMark, 1, kLand, kEnd}, "nmCE_data");
+    for (const NmPushRow& p : nmPB_data) add(0, p.anim, {kMarkedStep, 1, kLand, kEnd}, "nmPB_data");
+    for (const NmPushRow& p : nmCE_data) add(0, p.anim, {kMarkedStep, 1, kLand, kEnd}, "nmCE_data");
     add(0, 50, {1, kLand, kEnd}, "car state 57");
     // The damage family: each reaction's animation as its state plays it.
     for (s16 code = 0; code < kReactionCodes; ++code) {
@@ -171,7 +166,7 @@ std::vector<Want> wantsOf(s16 c, bool copying) {
         case 25: add(1, r.char_ix, {}, why); break;
         case 12:
         case 13:
-            for (s16 lv = 0; lv < 4; ++lv) add(1, static_cast<s16>(r.char_ix + lv), {kMark, kEnd}, why + " level " + std::to_string(lv));
+            for (s16 lv = 0; lv < 4; ++lv) add(1, static_cast<s16>(r.char_ix + lv), {kMarkedStep, kEnd}, why + " level " + std::to_string(lv));
             break;
         case 14:
         case 15:
@@ -180,7 +175,7 @@ std::vector<Want> wantsOf(s16 c, bool copying) {
         case 27:
             for (s16 lv = 0; lv < 4; ++lv) add(1, static_cast<s16>(r.char_ix + lv), {5, kEnd}, why + " level " + std::to_string(lv));
             break;
-        case 17: add(6, r.char_ix, {kMark, kLand, kEnd}, why); break;
+        case 17: add(6, r.char_ix, {kMarkedStep, kLand, kEnd}, why); break;
         case 16:
         case 18:
         case 19:
@@ -194,8 +189,8 @@ std::vector<Want> wantsOf(s16 c, bool copying) {
             break;
         case 31: break;  // 6/10 and 6/17 below
         default:
-            if (st == 7 || st == 11) add(1, r.char_ix, {kMark, kLand}, why);
-            else if (st >= 4 && st <= 11) add(1, r.char_ix, {kMark}, why);
+            if (st == 7 || st == 11) add(1, r.char_ix, {kMarkedStep, kLand}, why);
+            else if (st >= 4 && st <= 11) add(1, r.char_ix, {kMarkedStep}, why);
             else ADD_FAILURE() << why << ": state " << st << " unknown to the census";
         }
     }
@@ -251,7 +246,7 @@ std::vector<Want> wantsOf(s16 c, bool copying) {
 }
 
 std::string typeName(int t) {
-    return t == kMark ? "a marked step" : t == kLand ? "a landing part" : "type " + std::to_string(t);
+    return t == kMarkedStep ? "a marked step" : t == kLand ? "a landing part" : "type " + std::to_string(t);
 }
 
 // What character c's set lacks of what the game names; empty when nothing.
@@ -261,7 +256,7 @@ std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partne
     if (!set.s.accepted) return {"set refused"};
     const CharsetSummary& s = set.s;
     auto bad = [&](const std::string& m) { out.push_back(m); };
-    for (const Want& k : wantsOf(c, copying)) {
+    for (const AnimationNeed& k : wantsOf(c, copying)) {
         const std::string at = k.why + ": animation " + std::to_string(k.table) + "." + std::to_string(k.anim);
         if (!set.has(k.table, k.anim)) {
             bad(at + " missing");
@@ -353,7 +348,7 @@ std::vector<std::string> census(s16 c, bool copying, const std::set<s16>& partne
                 const bool catches = rd16(hb + 8) != 0;
                 if (p[0] >= kReactionCodes) bad(rowAt + ": reaction " + std::to_string(p[0]) + " past dm_reaction_table");
                 else if (p[0] == 0 && !catches) bad(rowAt + ": reaction 0");
-                if (p[2] >= kHitMarkRows) bad(rowAt + ": mkh_ix " + std::to_string(p[2]));
+                if (p[2] >= kFixedSpotRows) bad(rowAt + ": mkh_ix " + std::to_string(p[2]));
                 if (p[14] >= kMarkRows) bad(rowAt + ": hit_mark " + std::to_string(p[14]));
                 if (p[3] >= s.rows[24]) bad(rowAt + ": but_ix " + std::to_string(p[3]) + " past prot");
                 if (rd16(hb + 12) != 0 && (p[5] & 0x3F) == 0) bad(rowAt + ": an attack no guard takes");

@@ -7,6 +7,7 @@
 #include "Source/Game/anim/charset_check.h"
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
+#include "byte_fields.h"
 
 namespace {
 
@@ -24,10 +25,6 @@ std::string edited(std::string text, const std::string& from, const std::string&
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
-}
-
-void put32(std::vector<u8>& b, u32 at, u32 v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<u8>(v >> (8 * i));
 }
 
 TEST(CharsetCheck, AcceptsTheStandingSetWithItsSummary) {
@@ -87,20 +84,20 @@ TEST(CharsetCheck, ATableNamingAnotherSetsBoxesIsBoundedByThatSet) {
     EXPECT_NE(charset_check(t.data(), static_cast<u32>(t.size()), 0).message.find("past hiit (0 rows)"), std::string::npos);
 }
 
-struct Refusal {
+struct RefusalCase {
     const char* name;
     const char* from;
     const char* to;
     const char* message;  // a part of the expected line
 };
 
-constexpr const char* kEnd = "cmd comm_end 0 0 loop";
+constexpr const char* kLoopEnd = "cmd comm_end 0 0 loop";
 constexpr const char* kFrame = "frame ctr=8 cg=+1 hit=1";
-constexpr const char* kPunch = "frame ctr=2 cg=+0 hit=1";
+constexpr const char* kPunchFrame = "frame ctr=2 cg=+0 hit=1";
 
-const Refusal kRefusals[] = {
+const RefusalCase kRefusalCases[] = {
     {"cgd_type", "anim stand 4", "anim stand 3", "table 0 animation 0: cgd_type 3 is not 2, 4 or 6"},
-    {"opcode", kEnd, "cmd op=125 0 0 1", "table 0 animation 0 step 5: opcode 125 above 124"},
+    {"opcode", kLoopEnd, "cmd op=125 0 0 1", "table 0 animation 0 step 5: opcode 125 above 124"},
     {"direct sound", kFrame, "frame ctr=8 cg=+1 hit=1 se=1024", "step 2: sound 1024 of 1024 or more"},
     {"sound in a row", "row 0 1 2 3", "row 0 1 2 1500", "sernd row 0: sound 1500 of 1024 or more"},
     {"sound row", kFrame, "frame ctr=8 cg=+1 hit=1 se=0x801", "sound random row 1 past sernd (1 rows)"},
@@ -108,45 +105,45 @@ const Refusal kRefusals[] = {
     {"box-set row", kFrame, "frame ctr=8 cg=+1 hit=2", "box-set row 2 past hiit (2 rows)"},
     {"attack row", kFrame, "frame ctr=8 cg=+1 hit=1 att=-1", "attack row 1 past atit (1 rows)"},
     {"effect", kFrame, "frame ctr=8 cg=+1 hit=1 effect=59", "cg_effect 59 above 58"},
-    {"step pair", kPunch, "frame ctr=2 cg=+0 hit=1 addxy=1", "table 4 animation 0 step 1: step pair 1 past stxy"},
-    {"rival 1-19", kPunch, "frame ctr=2 cg=+0 hit=1 rival=5", "cg_rival 5 is 1-19"},
-    {"rival row", kPunch, "frame ctr=2 cg=+0 hit=1 rival=21", "cg_rival partner row 1 past rict"},
+    {"step pair", kPunchFrame, "frame ctr=2 cg=+0 hit=1 addxy=1", "table 4 animation 0 step 1: step pair 1 past stxy"},
+    {"rival 1-19", kPunchFrame, "frame ctr=2 cg=+0 hit=1 rival=5", "cg_rival 5 is 1-19"},
+    {"rival row", kPunchFrame, "frame ctr=2 cg=+0 hit=1 rival=21", "cg_rival partner row 1 past rict"},
     {"marked step", kFrame, "frame ctr=8 cg=+1 hit=1 mark=9", "marked step 9 past the animation of 5 records"},
-    {"next step", kPunch, "frame ctr=2 cg=+0 hit=1 next=3", "cg_next_ix step 3 outside the animation"},
+    {"next step", kPunchFrame, "frame ctr=2 cg=+0 hit=1 next=3", "cg_next_ix step 3 outside the animation"},
     {"body row", "row 1 1 0 0 0 0 1 0 1", "row 1 2 0 0 0 0 1 0 1", "hiit row 1: body row 2 past boda"},
     {"hand rows", "row 1 1 0 0 0 0 1 0 1", "row 1 1 0 1 0 0 1 0 1", "hiit row 1: hand row bhix + haix 1 past hana"},
     {"overlay part", "table ovix\nrow 0", "table ovix\nrow 0 0 1", "ovix row 0: overlay part 1 past ovct"},
     {"parts_nix", "table ovct\nrow 0", "table ovct\nrow 0 0 0 0 0 0 0 0 0 0 1", "ovct row 0: parts_nix 1 past ovct"},
     {"mkh_ix", "table atit\nrow 0", "table atit\nrow 0 0 0 108", "atit row 0: mkh_ix 108 of 108 or more"},
     {"but_ix", "table atit\nrow 0", "table atit\nrow 0 0 0 0 1", "atit row 0: but_ix knock-back block 1 past prot"},
-    {"special action", kEnd, "cmd comm_if_l 0 1 0x2010", "comm_if_l: special action 16 above 15"},
-    {"target step", kEnd, "cmd comm_if_l 0 1 9", "step 5: target step 9 outside the animation of 5 records"},
-    {"relative target", kEnd, "cmd comm_if_l 0 1 +1", "target step 6 outside the animation"},
-    {"relative back", kEnd, "cmd comm_wceq 0 0 -5", "target step 0 outside the animation"},
-    {"address table", kEnd, "cmd comm_jmp 3 0 1", "comm_jmp: table 3 not in the set"},
-    {"address index", kEnd, "cmd comm_jmp 0 1 1", "comm_jmp: animation 1 past table 0 (1 entries)"},
-    {"address step", kEnd, "cmd comm_jmp 0 0 6", "comm_jmp: step 6 outside animation 0 of table 0"},
-    {"motion row", kEnd, "cmd comm_mxyt 1\ncmd comm_end 0 0 loop", "comm_mxyt: motion row 1 past mvxy"},
-    {"motion index", kEnd, "cmd comm_mvix 1\ncmd comm_end 0 0 loop", "comm_mvix: motion row 1 past mvxy"},
-    {"step command", kEnd, "cmd comm_asxy 1\ncmd comm_end 0 0 loop", "comm_asxy: step pair 1 past stxy"},
-    {"sound command", kEnd, "cmd comm_sse 1024\ncmd comm_end 0 0 loop", "comm_sse: sound 1024 of 1024 or more"},
-    {"sound row command", kEnd, "cmd comm_sse 0x801\ncmd comm_end 0 0 loop", "comm_sse: sound random row 1 past sernd"},
-    {"effect command", kEnd, "cmd comm_exec 59\ncmd comm_end 0 0 loop", "comm_exec: effect 59 above 58"},
-    {"command slot", kEnd, "cmd comm_chkwf 56 1 1", "comm_chkwf: command slot 56 outside 0-55"},
-    {"routine", kEnd, "cmd comm_setr 8 0\ncmd comm_end 0 0 loop", "comm_setr: routine index 8 outside 0-7"},
-    {"wset divisor", kEnd, "cmd comm_wset 0 6 0\ncmd comm_end 0 0 loop", "comm_wset: division by 0"},
-    {"schx divisor", kEnd, "cmd comm_schx 0 1 0\ncmd comm_end 0 0 loop", "comm_schx: division by 0"},
-    {"ssty divisor", kEnd, "cmd comm_ssty 2 6 0\ncmd comm_end 0 0 loop", "comm_ssty: division by 0"},
-    {"quake", kEnd, "cmd comm_quay -1\ncmd comm_end 0 0 loop", "comm_quay: negative quake index -1"},
-    {"runs off", kEnd, "cmd comm_sps 0", "step 5: next record 6 outside the animation"},
+    {"special action", kLoopEnd, "cmd comm_if_l 0 1 0x2010", "comm_if_l: special action 16 above 15"},
+    {"target step", kLoopEnd, "cmd comm_if_l 0 1 9", "step 5: target step 9 outside the animation of 5 records"},
+    {"relative target", kLoopEnd, "cmd comm_if_l 0 1 +1", "target step 6 outside the animation"},
+    {"relative back", kLoopEnd, "cmd comm_wceq 0 0 -5", "target step 0 outside the animation"},
+    {"address table", kLoopEnd, "cmd comm_jmp 3 0 1", "comm_jmp: table 3 not in the set"},
+    {"address index", kLoopEnd, "cmd comm_jmp 0 1 1", "comm_jmp: animation 1 past table 0 (1 entries)"},
+    {"address step", kLoopEnd, "cmd comm_jmp 0 0 6", "comm_jmp: step 6 outside animation 0 of table 0"},
+    {"motion row", kLoopEnd, "cmd comm_mxyt 1\ncmd comm_end 0 0 loop", "comm_mxyt: motion row 1 past mvxy"},
+    {"motion index", kLoopEnd, "cmd comm_mvix 1\ncmd comm_end 0 0 loop", "comm_mvix: motion row 1 past mvxy"},
+    {"step command", kLoopEnd, "cmd comm_asxy 1\ncmd comm_end 0 0 loop", "comm_asxy: step pair 1 past stxy"},
+    {"sound command", kLoopEnd, "cmd comm_sse 1024\ncmd comm_end 0 0 loop", "comm_sse: sound 1024 of 1024 or more"},
+    {"sound row command", kLoopEnd, "cmd comm_sse 0x801\ncmd comm_end 0 0 loop", "comm_sse: sound random row 1 past sernd"},
+    {"effect command", kLoopEnd, "cmd comm_exec 59\ncmd comm_end 0 0 loop", "comm_exec: effect 59 above 58"},
+    {"command slot", kLoopEnd, "cmd comm_chkwf 56 1 1", "comm_chkwf: command slot 56 outside 0-55"},
+    {"routine", kLoopEnd, "cmd comm_setr 8 0\ncmd comm_end 0 0 loop", "comm_setr: routine index 8 outside 0-7"},
+    {"wset divisor", kLoopEnd, "cmd comm_wset 0 6 0\ncmd comm_end 0 0 loop", "comm_wset: division by 0"},
+    {"schx divisor", kLoopEnd, "cmd comm_schx 0 1 0\ncmd comm_end 0 0 loop", "comm_schx: division by 0"},
+    {"ssty divisor", kLoopEnd, "cmd comm_ssty 2 6 0\ncmd comm_end 0 0 loop", "comm_ssty: division by 0"},
+    {"quake", kLoopEnd, "cmd comm_quay -1\ncmd comm_end 0 0 loop", "comm_quay: negative quake index -1"},
+    {"runs off", kLoopEnd, "cmd comm_sps 0", "step 5: next record 6 outside the animation"},
     {"fighter table", "table hosa\nrow 0-1 -18 36 0 90\n", "", "hosa: a fighter set needs this table with row 0"},
     {"push row 1", "table hosa\nrow 0-1", "table hosa\nrow 0", "hosa: a fighter set needs push row 1"},
 };
 
-class CharsetRefusal : public testing::TestWithParam<Refusal> {};
+class CharsetRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(CharsetRefusal, NamesThePlace) {
-    const Refusal& r = GetParam();
+    const RefusalCase& r = GetParam();
     std::vector<u8> set = build(edited(standingText(), r.from, r.to));
     CharsetCheck c = charset_check(set.data(), static_cast<u32>(set.size()), 1);
     EXPECT_FALSE(c.summary.accepted);
@@ -154,8 +151,8 @@ TEST_P(CharsetRefusal, NamesThePlace) {
     EXPECT_NE(c.message.find(r.message), std::string::npos) << c.message;
 }
 
-INSTANTIATE_TEST_SUITE_P(Variations, CharsetRefusal, testing::ValuesIn(kRefusals),
-                         [](const testing::TestParamInfo<Refusal>& i) {
+INSTANTIATE_TEST_SUITE_P(Variations, CharsetRefusal, testing::ValuesIn(kRefusalCases),
+                         [](const testing::TestParamInfo<RefusalCase>& i) {
                              std::string n = i.param.name;
                              for (char& ch : n)
                                  if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';

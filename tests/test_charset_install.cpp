@@ -15,10 +15,9 @@
 #include "tools/disc/charset_builder.h"
 #include "tools/disc/charset_demo.h"
 #include "tools/disc/texgroup_file.h"
+#include "byte_fields.h"
 
 namespace {
-
-u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
 
 TEST(DemoCharsets, EveryFighterSetIsAcceptedWithItsStandingLoop) {
     for (s16 c = 0; c < 20; ++c) {

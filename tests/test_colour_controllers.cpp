@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr u16 kMark = 0x1234;
+constexpr u16 kMarkColour = 0x1234;
 
 class ColourControllers : public AnimTest {
 protected:
@@ -42,7 +42,7 @@ protected:
     }
     static void clear() {
         for (auto& p : ColorRAM)
-            for (u16& c : p) c = kMark;
+            for (u16& c : p) c = kMarkColour;
         std::memset(metamor_original, 0, sizeof metamor_original);
         std::memset(hi_meta, 0, sizeof hi_meta);
         My_char[0] = My_char[1] = 0;
@@ -88,7 +88,7 @@ protected:
     }
     static bool restUntouched(s16 palette, s32 from) {
         for (s32 c = from; c < 64; ++c)
-            if (ColorRAM[palette][c] != kMark) return false;
+            if (ColorRAM[palette][c] != kMarkColour) return false;
         return true;
     }
 };
@@ -467,7 +467,7 @@ TEST_F(Transformation, TheRoundResetTurnsATransformedFighterBack) {
     EXPECT_EQ(ColorRAM[0][9], 0x8309);
     // A fighter that is not transformed is left alone.
     EXPECT_EQ(plw[1].player_number, 5);
-    EXPECT_EQ(ColorRAM[16][9], kMark);
+    EXPECT_EQ(ColorRAM[16][9], kMarkColour);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ const Probe up_cnt = PROBE_LV(up_cnt), down_cnt = PROBE_LV(down_cnt), left_cnt =
             right_cnt = PROBE_LV(right_cnt), s1_cnt = PROBE_LV(s1_cnt), s2_cnt = PROBE_LV(s2_cnt),
             s3_cnt = PROBE_LV(s3_cnt), s4_cnt = PROBE_LV(s4_cnt), s5_cnt = PROBE_LV(s5_cnt), s6_cnt = PROBE_LV(s6_cnt),
             lu_cnt = PROBE_LV(lu_cnt), ld_cnt = PROBE_LV(ld_cnt), ru_cnt = PROBE_LV(ru_cnt), rd_cnt = PROBE_LV(rd_cnt);
+#undef PROBE_CMD
+#undef PROBE_LV
 
 struct Check {
     int frame;
@@ -28,7 +30,7 @@ struct Check {
     int value;
 };
 
-struct Case {
+struct LeverCase {
     const char* name;
     s8 rl_flag, rl_waza;
     std::vector<u16> words;  // absolute, one a frame
@@ -40,7 +42,7 @@ using CommandLever = CommandInput;
 TEST_F(CommandLever, EachFrameTurnsTheWordIntoTheFightersWords) {
     const u16 R = 0x8, L = 0x4;  // absolute right and left
     std::vector<u16> forward13(13, F);
-    const Case cases[] = {
+    const LeverCase cases[] = {
         {"facing +x, right is forward and left back", 1, 1, {R, L},
          {{0, sw_new, F}, {0, sw_lvbt, R}, {0, lever_dir, 1}, {1, sw_new, B}, {1, lever_dir, 2}, {1, sw_chg, F | B}}},
         {"facing -x, left is forward", 0, 0, {L, R}, {{0, sw_new, F}, {0, lever_dir, 1}, {1, sw_new, B}, {1, lever_dir, 2}}},
@@ -73,7 +75,7 @@ TEST_F(CommandLever, EachFrameTurnsTheWordIntoTheFightersWords) {
         {"s4_cnt counts the frames of the two-punch pulse", 0, 0, {HP, HP | MP | LP, HP | MP | LP},
          {{0, s3_cnt, 1}, {1, s4_cnt, 1}, {1, s1_cnt, 1}, {2, s4_cnt, 0}, {2, s3_cnt, 3}}},
     };
-    for (const Case& c : cases) {
+    for (const LeverCase& c : cases) {
         resetCommandInput();
         PLW& p = fighter(11, c.rl_flag);
         p.wu.rl_waza = c.rl_waza;

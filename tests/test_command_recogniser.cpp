@@ -12,11 +12,6 @@ namespace {
 
 using V = std::vector<s16>;
 
-V cat_flags(V a, const V& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 struct FlagCase {
     const char* name;
     s16 character;

@@ -106,11 +106,6 @@ TEST_F(CommandTableCheck, ADescriptorBreakingTheFormatIsRefusedAndItsSlotDisable
 
 using CommandTables = CommandInput;
 
-std::vector<s16> cat_flags(std::vector<s16> a, const std::vector<s16>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
 TEST_F(CommandTables, TheUsedSlotsAreThoseOfPlCmdNumAndTheOthersAreDisabled) {
     // The placeholder: lifetime 12, no cancel words, punches, motion 16.
     const std::vector<s16> placeholder = {12, 0, 0, 0, 0, 0, 0, 5, 0, 1, 2, 19, 1, 0, 0, -32766,

@@ -24,13 +24,11 @@ namespace {
 std::vector<WORK*> list3() { return runListWorks(3); }
 
 // One move; whether it was drawn, at its x and y.
-bool moveOnce(WORK* wk) {
+bool moveOnceAtXY(WORK* wk) {
     if (!movedAndPlaced(wk, 0)) return false;
     EXPECT_EQ(wk->position_y, xy_pos(wk->xyz[1]));
     return true;
 }
-
-s16 scriptStep(const WORK* wk) { return static_cast<s16>(wk->cg_ix / wk->cgd_type + 1); }
 
 void fighterAt(s16 side, s16 x) { xy_set_pos(plw[side].wu.xyz[0], x); }
 
@@ -69,7 +67,7 @@ protected:
         fighterAt(side, x);
         EXPECT_EQ(effect_L2_init(), 0);
         WORK* wk = list3()[0];
-        EXPECT_FALSE(moveOnce(wk));  // its set-up draws nothing
+        EXPECT_FALSE(moveOnceAtXY(wk));  // its set-up draws nothing
         return wk;
     }
     static void settle(bool complete) {
@@ -138,7 +136,7 @@ TEST_F(CompanionFigure, ThePoseFollowsItsFightersBand) {
         EXPECT_EQ(wk->direction, first);
         EXPECT_EQ(wk->char_index, 0);
         EXPECT_EQ(scriptStep(wk), 1);
-        EXPECT_TRUE(moveOnce(wk));
+        EXPECT_TRUE(moveOnceAtXY(wk));
         EXPECT_EQ(scriptStep(wk), 1);
         s16 shown = 1;
         const s16 bands[] = {0, 3, 4, 6, 8, 12, 13, 14, 15, 2, 7};
@@ -150,7 +148,7 @@ TEST_F(CompanionFigure, ThePoseFollowsItsFightersBand) {
                 fighterAt(side ^ 1, 999);
                 const s16 pose = effl2_dir_tbl[side][b];
                 if (pose != wk->direction) shown = static_cast<s16>(pose + 1);
-                EXPECT_TRUE(moveOnce(wk));
+                EXPECT_TRUE(moveOnceAtXY(wk));
                 EXPECT_EQ(wk->direction, pose);
                 EXPECT_EQ(wk->char_index, 0);
                 EXPECT_EQ(scriptStep(wk), shown);
@@ -160,7 +158,7 @@ TEST_F(CompanionFigure, ThePoseFollowsItsFightersBand) {
         fighterAt(side, side == 0 ? 0 : 15 * 64);
         EXE_flag = 1;
         const s16 kept = wk->direction;
-        EXPECT_TRUE(moveOnce(wk));
+        EXPECT_TRUE(moveOnceAtXY(wk));
         EXPECT_EQ(wk->direction, kept);
         EXE_flag = 0;
     }
@@ -177,45 +175,45 @@ TEST_F(CompanionFigure, ItPosesOnlyOnceTheRoundIsSettledAndWatchesAgainAfterTheW
         SCOPED_TRACE(c.what);
         effect_work_init();
         WORK* wk = figure(c.side, 512);
-        moveOnce(wk);
+        moveOnceAtXY(wk);
         Winner_id = c.winner;
         // Decided, but the settlement not complete: the last pose stays,
         // the pose check does not run.
         settle(false);
         const s16 pose = wk->direction, step = scriptStep(wk);
         fighterAt(c.side, c.side == 0 ? 3 * 64 : 14 * 64);
-        for (int i = 0; i < 5; ++i) EXPECT_TRUE(moveOnce(wk));
+        for (int i = 0; i < 5; ++i) EXPECT_TRUE(moveOnceAtXY(wk));
         EXPECT_EQ(wk->routine_no[0], 1);
         EXPECT_EQ(wk->direction, pose);
         EXPECT_EQ(scriptStep(wk), step);
         // Before the round manager's fight phase the figure still watches.
         Complete_Victory = 1;
         C_No[0] = 1;
-        EXPECT_TRUE(moveOnce(wk));
+        EXPECT_TRUE(moveOnceAtXY(wk));
         EXPECT_EQ(wk->routine_no[0], 1);
         EXPECT_NE(wk->direction, pose);
         settle(true);
-        EXPECT_TRUE(moveOnce(wk));
+        EXPECT_TRUE(moveOnceAtXY(wk));
         EXPECT_EQ(wk->routine_no[0], 2);
         EXPECT_EQ(wk->char_index, c.animation);
         EXPECT_EQ(wk->old_rno[0], 0);
         // Posed through the wipe, drawn under a full-screen scene too.
         vandel_flag = 1;
-        for (int i = 0; i < 3; ++i) EXPECT_TRUE(moveOnce(wk));
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(moveOnceAtXY(wk));
         vandel_flag = 0;
         Exec_Wipe = 1;
-        for (int i = 0; i < 3; ++i) EXPECT_TRUE(moveOnce(wk));
+        for (int i = 0; i < 3; ++i) EXPECT_TRUE(moveOnceAtXY(wk));
         EXPECT_EQ(wk->routine_no[0], 2);
         EXPECT_EQ(wk->old_rno[0], 1);
         EXPECT_EQ(wk->char_index, c.animation);
         Exec_Wipe = 0;
-        EXPECT_TRUE(moveOnce(wk));
+        EXPECT_TRUE(moveOnceAtXY(wk));
         EXPECT_EQ(wk->routine_no[0], 0);
         // The next round: watching again from its set-up.
         Allow_a_battle_f = 1;
         Conclusion_Flag = 0;
         Complete_Victory = 0;
-        EXPECT_FALSE(moveOnce(wk));
+        EXPECT_FALSE(moveOnceAtXY(wk));
         EXPECT_EQ(wk->routine_no[0], 1);
         EXPECT_EQ(wk->char_index, 0);
         EXPECT_EQ(scriptStep(wk), 1);
@@ -226,11 +224,11 @@ TEST_F(CompanionFigure, ItPosesOnlyOnceTheRoundIsSettledAndWatchesAgainAfterTheW
 TEST_F(CompanionFigure, ItNeverAdvancesItsAnimation) {
     WORK* wk = figure(0, 8 * 64);
     fighterAt(0, 3 * 64);
-    moveOnce(wk);
+    moveOnceAtXY(wk);
     const s16 ix = wk->cg_ix;
     const u8 ctr = wk->cg_ctr;
     const u16 cg = wk->cg_number;
-    for (int i = 0; i < 60; ++i) EXPECT_TRUE(moveOnce(wk));
+    for (int i = 0; i < 60; ++i) EXPECT_TRUE(moveOnceAtXY(wk));
     EXPECT_EQ(wk->cg_ix, ix);
     EXPECT_EQ(wk->cg_ctr, ctr);
     EXPECT_EQ(wk->cg_number, cg);

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr u16 kShot = 0x800;  // the marker step after the command step
-
 class CpuCommand : public CpuTest {
 protected:
     void SetUp() override {

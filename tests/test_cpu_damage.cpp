@@ -12,8 +12,6 @@
 
 namespace {
 
-// Side 1 faces -x (rl_waza 0): back is right (0x8), toward left (0x4).
-constexpr u16 kBack = 0x8, kToward = 0x4, kDown = 0x2;
 constexpr u16 kDownBack = kBack | kDown;
 
 class CpuDamage : public CpuTest {

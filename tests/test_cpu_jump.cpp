@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr u16 kShot = 0x800;  // the marker step after the step tested
-
 class CpuJump : public CpuStepTest {
 protected:
     // Side 1 at 200 facing the opponent, to its right (at 250) or left (150).

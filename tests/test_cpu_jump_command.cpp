@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr u16 kShot = 0x800;  // the marker step after the step under test
-
 class CpuJumpCommand : public CpuTest {
 protected:
     void SetUp() override {

@@ -19,10 +19,6 @@
 
 namespace {
 
-// Side 1 faces left: toward is 4, away 8.
-constexpr u16 kToward = 4;
-constexpr u16 kBack = 8;
-constexpr u16 kDown = 2;
 // Every button, with the stick right, then left.
 constexpr u16 kMashRight = 0xFF8;
 constexpr u16 kMashLeft = 0xFF4;

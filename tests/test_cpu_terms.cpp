@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr u16 kShot = 0x10;  // the step after the tested one
 constexpr u16 kBranchMenu = 5;
 
 class CpuTerms : public CpuTest {
@@ -39,7 +38,7 @@ protected:
 
     static u16 branchWord() { return marker(kBranchMenu); }
     // The tested step, then a shot; its branch is attack script 5.
-    void playStep(CPU_STEP step) { play({step, cpu_step(P::Only_Shot, {kShot})}); }
+    void playStep(CPU_STEP step) { play({step, cpu_step(P::Only_Shot, {kPunchShot})}); }
     static CPU_STEP waitFor(s16 exit, s16 range_x = 0x7FFF, s16 range_y = -1) {
         return cpu_step(P::EM_Term, {range_x, range_y, exit, 2, kBranchMenu});
     }
@@ -58,7 +57,7 @@ protected:
             for (const Event& e : events)
                 if (e.at == f) e.act();
             const u16 word = frame();
-            if (word == kShot || word == branchWord()) return {f, word};
+            if (word == kPunchShot || word == branchWord()) return {f, word};
         }
         return {0, 0};
     }
@@ -140,7 +139,7 @@ TEST_F(CpuTerms, EMTermPassesItsWindowInItsFirstFrameOrWaitsWithTheHeldLever) {
         heightOf(0, c.em_y, c.em_vy);
         Lever_LR[1] = 0x2;
         playStep(waitFor(c.exit, c.range_x, c.range_y));
-        EXPECT_EQ(frame(), c.passes ? kShot : 0x2);
+        EXPECT_EQ(frame(), c.passes ? kPunchShot : 0x2);
         // Past it and its shot, or still on it.
         EXPECT_EQ(CP_Index[1][0], c.passes ? 2 : 0);
     }
@@ -354,7 +353,7 @@ TEST_F(CpuTerms, ETCTermAdvancesOrBranchesInTheFrameByItsCondition) {
         w(0).pat_status = 0;
         c.set();
         playStep(cpu_step(P::ETC_Term, {c.number, 2, kBranchMenu}));
-        EXPECT_EQ(frame(), c.advances ? kShot : branchWord());
+        EXPECT_EQ(frame(), c.advances ? kPunchShot : branchWord());
     }
     // Condition 0's count starts again once the opponent stands.
     crouching(2)();
@@ -385,7 +384,7 @@ TEST_F(CpuTerms, ETCTerm6HoldsThePunchUntilTheOpponentComesWithin112) {
             words.push_back(frame());
         }
         std::vector<u16> expected(c.held, 0x40);
-        expected.push_back(kShot);
+        expected.push_back(kPunchShot);
         EXPECT_EQ(words, expected);
     }
 }
@@ -404,7 +403,7 @@ TEST_F(CpuTerms, TheBossStepsBranchOnTheFinalBossFight) {
         SCOPED_TRACE(std::string(cpu_prim_name(c.prim)) + " with Break_Into_CPU " + std::to_string(c.break_into));
         Break_Into_CPU = c.break_into;
         playStep(cpu_step(c.prim, {2, kBranchMenu}));
-        EXPECT_EQ(frame(), c.advances ? kShot : branchWord());
+        EXPECT_EQ(frame(), c.advances ? kPunchShot : branchWord());
     }
 }
 

@@ -24,10 +24,6 @@
 
 namespace {
 
-constexpr s16 kUnset = -4321;
-
-bool moveOnce(WORK* wk, s16 dx) { return movedAndPlaced(wk, dx); }
-
 void fightersAt(s16 x0, s16 x1) {
     xy_set_pos(plw[0].wu.xyz[0], x0);
     xy_set_pos(plw[1].wu.xyz[0], x1);
@@ -56,7 +52,7 @@ protected:
     static WORK* crow(s16 i) {
         EXPECT_EQ(effect_78_init(), 0);
         WORK* wk = props()[i];
-        EXPECT_FALSE(moveOnce(wk, 0));  // the first move only starts it
+        EXPECT_FALSE(movedAndPlaced(wk, 0));  // the first move only starts it
         return wk;
     }
 };
@@ -134,7 +130,7 @@ TEST_F(CrowsFlicker, AQuakeOf4ScaresEachCrowAwayFromTheFightersMidpoint) {
         bg_w.quake_y_index = c.quake;
         const s16 ix = wk->cg_ix;
         const u8 ctr = wk->cg_ctr;
-        EXPECT_TRUE(moveOnce(wk, 0));
+        EXPECT_TRUE(movedAndPlaced(wk, 0));
         EXPECT_EQ(wk->routine_no[0], c.scared ? 2 : 1);
         if (!c.scared) {
             EXPECT_TRUE(wk->cg_ix != ix || wk->cg_ctr != ctr);  // it idles on
@@ -145,10 +141,10 @@ TEST_F(CrowsFlicker, AQuakeOf4ScaresEachCrowAwayFromTheFightersMidpoint) {
         bg_w.quake_y_index = 0;
         EXPECT_EQ(wk->direction, c.direction);
         EXPECT_EQ(wk->routine_no[1], 0);
-        moveOnce(wk, 0);
+        movedAndPlaced(wk, 0);
         const s16* row = crow_char_tbl[c.direction];
         EXPECT_EQ(wk->char_index, row[0]);
-        for (int step = 0; step < 100 && wk->routine_no[1] < 2; ++step) moveOnce(wk, 0);
+        for (int step = 0; step < 100 && wk->routine_no[1] < 2; ++step) movedAndPlaced(wk, 0);
         ASSERT_EQ(wk->routine_no[1], 2);
         EXPECT_EQ(wk->char_index, row[0] + 1);
         EXPECT_EQ(wk->old_rno[1], 416 + row[1]);
@@ -165,7 +161,7 @@ TEST_F(CrowsFlicker, AFlightGoes28StepsOutAnd48BackAndSnapsHome) {
         fightersAt(hx, hx);
         // The quake holds through the whole flight.
         bg_w.quake_y_index = 4;
-        moveOnce(wk, 0);
+        movedAndPlaced(wk, 0);
         ASSERT_EQ(wk->routine_no[0], 2);
         int step = 0, out = -1, back = -1, glide = -1;
         s32 tx = 0, ty = 0;
@@ -173,7 +169,7 @@ TEST_F(CrowsFlicker, AFlightGoes28StepsOutAnd48BackAndSnapsHome) {
         while (wk->routine_no[0] == 2 && step < 400) {
             const s16 sub = wk->routine_no[1];
             before = *wk;
-            EXPECT_TRUE(moveOnce(wk, 0));
+            EXPECT_TRUE(movedAndPlaced(wk, 0));
             ++step;
             if (sub == 6 && wk->routine_no[1] == 6) {
                 EXPECT_EQ(wk->cg_ix, before.cg_ix);  // gliding, not animating
@@ -220,7 +216,7 @@ TEST_F(CrowsFlicker, AFlightGoes28StepsOutAnd48BackAndSnapsHome) {
         EXPECT_EQ(wk->char_index, 4);
         EXPECT_EQ(xy_pos(wk->xyz[1]), hy);
         // Landed while the quake still holds: scared again at once.
-        moveOnce(wk, 0);
+        movedAndPlaced(wk, 0);
         EXPECT_EQ(wk->routine_no[0], 2);
     }
 }
@@ -231,19 +227,19 @@ TEST_F(CrowsFlicker, CrowsHoldInTheSlowMotionAndFlyOnUnseenUnderAFullScreenScene
     bg_w.quake_y_index = 4;
     const s16 ix = wk->cg_ix;
     const u8 ctr = wk->cg_ctr;
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(moveOnce(wk, 0));
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(movedAndPlaced(wk, 0));
     EXPECT_EQ(wk->routine_no[0], 1);
     EXPECT_EQ(wk->cg_ix, ix);
     EXPECT_EQ(wk->cg_ctr, ctr);
     EXE_flag = 0;
-    moveOnce(wk, 0);
+    movedAndPlaced(wk, 0);
     ASSERT_EQ(wk->routine_no[0], 2);
     for (const FullScreenFlag& f : kFullScreenFlags) {
         SCOPED_TRACE(f.name);
         *f.flag = 1;
         const s16 sub = wk->routine_no[1];
         const s32 y = wk->xyz[1].cal;
-        for (int i = 0; i < 12; ++i) EXPECT_FALSE(moveOnce(wk, 0));
+        for (int i = 0; i < 12; ++i) EXPECT_FALSE(movedAndPlaced(wk, 0));
         EXPECT_TRUE(wk->routine_no[1] != sub || wk->xyz[1].cal != y);
         *f.flag = 0;
     }
@@ -329,18 +325,18 @@ TEST_F(CrowsFlicker, AFlickerPartPlaysToItsMarkedFrameAndFreesItself) {
             ++frames;
         }
         ASSERT_LT(frames, 200);
-        EXPECT_FALSE(moveOnce(wk, 1));
+        EXPECT_FALSE(movedAndPlaced(wk, 1));
         EXPECT_EQ(wk->disp_flag, 1);
         // The slow motion and a full-screen scene hold it.
         EXE_flag = 1;
-        EXPECT_TRUE(moveOnce(wk, 1));
+        EXPECT_TRUE(movedAndPlaced(wk, 1));
         EXE_flag = 0;
         vandel_flag = 1;
-        EXPECT_FALSE(moveOnce(wk, 1));
+        EXPECT_FALSE(movedAndPlaced(wk, 1));
         vandel_flag = 0;
         int steps = 0;
         while (wk->routine_no[0] == 1 && steps < 200) {
-            EXPECT_TRUE(moveOnce(wk, 1));
+            EXPECT_TRUE(movedAndPlaced(wk, 1));
             ++steps;
             EXPECT_EQ(wk->disp_flag, wk->routine_no[0] == 1 ? 1 : 0);
         }
@@ -355,6 +351,6 @@ TEST_F(CrowsFlicker, AFlickerPartPlaysToItsMarkedFrameAndFreesItself) {
     camera_at(511 + 194);
     ASSERT_EQ(effect_72_init(nullptr, 0), 0);
     WORK* wk = props()[0];
-    moveOnce(wk, 1);
-    EXPECT_FALSE(moveOnce(wk, 1));
+    movedAndPlaced(wk, 1);
+    EXPECT_FALSE(movedAndPlaced(wk, 1));
 }

@@ -25,13 +25,10 @@
 
 namespace {
 
-constexpr s16 kUnset = -4321;
-
 s16 x(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 s16 y(const WORK* wk) { return xy_pos(wk->xyz[1]); }
 
 std::vector<WORK*> fragments() { return worksOf(4, 27); }
-bool live(const WORK* wk) { return effect_slot_taken(effect_slot_of(wk)); }
 
 // One pass of the props' list; whether `wk` drew.
 bool stepDrawing(const WORK* wk) {
@@ -45,7 +42,7 @@ bool stepDrawing(const WORK* wk) {
 struct Record {
     s16 v[kFragmentRecordWords];
 };
-Record record(s16 kind, s16 p1, s16 p2, s32 sx = 0, s32 ax = 0, s32 sy = 0, s32 ay = 0) {
+Record fragmentRecord(s16 kind, s16 p1, s16 p2, s32 sx = 0, s32 ax = 0, s32 sy = 0, s32 ay = 0) {
     auto hi = [](s32 v) { return static_cast<s16>(v >> 16); };
     auto lo = [](s32 v) { return static_cast<s16>(static_cast<u16>(v)); };
     return {{2, 8492, 0, 0, 70, 8, 1, 0, kind, p1, p2, hi(sx), lo(sx), hi(ax), lo(ax), hi(sy), lo(sy), hi(ay), lo(ay)}};
@@ -162,7 +159,7 @@ TEST_F(Debris, AFragmentOnTheFloorWatchesItsOwner) {
         const s16 slot = pull_effect_work(5);
         WORK* owner = effect_work(slot);
         owner->routine_no[1] = 3;
-        const Record r = record(0, -3, 0, 0, 0, 0, -0x10000);
+        const Record r = fragmentRecord(0, -3, 0, 0, 0, 0, -0x10000);
         ASSERT_EQ(effect_27_spawn(owner, 0, r.v, 1), 0);
         WORK* f = fragments()[0];
         for (int i = 0; i < 5; ++i) EXPECT_TRUE(stepDrawing(f));
@@ -184,7 +181,7 @@ TEST_F(Debris, AFragmentOnTheFloorWatchesItsOwner) {
 // The bounce halves the accelerations by an arithmetic shift (-1/65536
 // stays) and reloads halved speeds from the fragment's own record.
 TEST_F(Debris, TheSecondHopHalvesAndReloadsFromTheRecord) {
-    const Record r = record(3, -5, -30, 0x10000, -1, 0x30000, -0x8000);
+    const Record r = fragmentRecord(3, -5, -30, 0x10000, -1, 0x30000, -0x8000);
     ASSERT_EQ(effect_27_spawn(&owner_, 0, r.v, 1), 0);
     WORK* f = fragments()[0];
     for (int i = 0; i < 100 && f->routine_no[1] == 0; ++i) move_effect_work(4);
@@ -218,7 +215,7 @@ TEST_F(Debris, EachFurtherKindFlyLandPlayOrRest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " speed x " << c.sx);
         effect_work_init();
-        const Record r = record(c.kind, c.p1, c.p2, c.sx << 16, 0, 0x30000, -0x8000);
+        const Record r = fragmentRecord(c.kind, c.p1, c.p2, c.sx << 16, 0, 0x30000, -0x8000);
         ASSERT_EQ(effect_27_spawn(&owner_, 0, r.v, 1), 0);
         WORK* f = fragments()[0];
         for (int i = 0; i < 60; ++i) move_effect_work(4);

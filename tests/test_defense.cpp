@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr s16 kBack = 2;  // the guard direction the defender holds
+constexpr s16 kGuardDirection = 2;  // the guard direction the defender holds
 
 class Defense : public RecordsTest {
 protected:
@@ -43,7 +43,7 @@ protected:
         def().vital_new = 160;
         def().dm_vital = 30;
         def().dm_guard_success = -1;
-        p().saishin_lvdir = kBack;
+        p().saishin_lvdir = kGuardDirection;
     }
     void TearDown() override {
         hostSetTestOptions({});
@@ -121,7 +121,7 @@ TEST_F(Defense, ARedParryNeedsTheTapStillValidForTheShorterWindow) {
         cmd().waza_flag[c.slot] = c.counter;
         att().att.guard = c.guard;
         att().kind_of_waza = c.kind;
-        const s32 r = c.air ? defense_sky(&att(), &def(), kBack) : defense_ground(&att(), &def(), kBack);
+        const s32 r = c.air ? defense_sky(&att(), &def(), kGuardDirection) : defense_ground(&att(), &def(), kGuardDirection);
         const auto at = [&] {
             return ::testing::Message() << "slot " << c.slot << " counter " << c.counter << " kind " << int(c.kind);
         };
@@ -165,7 +165,7 @@ TEST_F(Defense, OutsideRecoilAnyLiveTapParriesHighBeforeLow) {
             return ::testing::Message() << "guard " << int(c.guard) << " taps " << c.fwd << c.down << c.anti_jump
                                         << " N " << std::hex << c.N << " jump " << int(c.jump);
         };
-        EXPECT_EQ(defense_ground(&att(), &def(), kBack), c.result) << at();
+        EXPECT_EQ(defense_ground(&att(), &def(), kGuardDirection), c.result) << at();
         if (c.result == 0) {
             EXPECT_EQ(def().routine_no[2], c.state) << at();
             EXPECT_EQ(att().hf.b.player, 0x40) << at();
@@ -176,7 +176,7 @@ TEST_F(Defense, OutsideRecoilAnyLiveTapParriesHighBeforeLow) {
     SetUp();
     fromAbove();
     att().att.guard = 0x02;
-    EXPECT_EQ(defense_ground(&att(), &def(), kBack), 0);
+    EXPECT_EQ(defense_ground(&att(), &def(), kGuardDirection), 0);
     EXPECT_EQ(def().routine_no[2], 31);
 }
 
@@ -192,8 +192,8 @@ TEST_F(Defense, StunnedDeadOrUnableToParryFightersDoNotParry) {
         p().guard_flag = c.guard_flag;
         p().dead_flag = c.dead;
         att().att.guard = 0x07;
-        EXPECT_EQ(defense_ground(&att(), &def(), kBack), 2) << int(c.stunned) << int(c.guard_flag);
-        EXPECT_EQ(defense_sky(&att(), &def(), kBack), 2) << int(c.stunned) << int(c.guard_flag);
+        EXPECT_EQ(defense_ground(&att(), &def(), kGuardDirection), 2) << int(c.stunned) << int(c.guard_flag);
+        EXPECT_EQ(defense_sky(&att(), &def(), kGuardDirection), 2) << int(c.stunned) << int(c.guard_flag);
     }
     EXPECT_EQ(p().guard_flag, 3);  // the dead fighter
 }
@@ -217,7 +217,7 @@ TEST_F(Defense, TheGuardByHeightStickAndRule) {
         cmd().sw_lvbt = c.down ? 0x2 : 0;
         att().att.guard = c.G;
         const auto at = [&] { return ::testing::Message() << "G " << int(c.G) << " down " << c.down << " N " << c.N; };
-        EXPECT_EQ(defense_ground(&att(), &def(), kBack), c.result) << at();
+        EXPECT_EQ(defense_ground(&att(), &def(), kGuardDirection), c.result) << at();
         if (c.result == 1) {
             EXPECT_EQ(def().routine_no[2], c.state) << at();
             EXPECT_EQ(att().hf.b.player, 0x10) << at();
@@ -230,7 +230,7 @@ TEST_F(Defense, TheGuardByHeightStickAndRule) {
         fromAbove();
         cmd().sw_lvbt = down ? 0x2 : 0;
         att().att.guard = 0x18;
-        EXPECT_EQ(defense_ground(&att(), &def(), kBack), 1);
+        EXPECT_EQ(defense_ground(&att(), &def(), kGuardDirection), 1);
         EXPECT_EQ(def().routine_no[2], down ? 6 : 4);
     }
 }
@@ -243,15 +243,15 @@ TEST_F(Defense, WhenAGuardNeedsTheStickHeldBack) {
         u16 lever;
         s32 result;
     } cases[] = {
-        {"held back", 0x40, kBack, 0, 0, 0, 0, 1},
+        {"held back", 0x40, kGuardDirection, 0, 0, 0, 0, 1},
         {"not held back", 0x40, 1, 0, 0, 0, 0, 2},
-        {"held up", 0x40, kBack, 0, 0, 0, 0x1, 2},
+        {"held up", 0x40, kGuardDirection, 0, 0, 0, 0x1, 2},
         {"not needed without 0x40", 0, 0, 0, 0, 0, 0x1, 1},
         {"automatic guard", 0x40, 0, 0, 1, 0, 0, 1},
         {"in recoil", 0x40, 0, 3, 0, 0, 0, 1},
         {"in recoil with 0x2000", 0x2040, 0, 3, 0, 0, 0, 2},
-        {"no ground guard", 0x10, kBack, 0, 0, 0, 0, 2},
-        {"cannot guard", 0, kBack, 0, 0, 1, 0, 2},
+        {"no ground guard", 0x10, kGuardDirection, 0, 0, 0, 0, 2},
+        {"cannot guard", 0, kGuardDirection, 0, 0, 1, 0, 2},
     };
     for (const auto& c : cases) {
         reset();
@@ -263,7 +263,7 @@ TEST_F(Defense, WhenAGuardNeedsTheStickHeldBack) {
         p().guard_flag = c.guard_flag;
         cmd().sw_lvbt = c.lever;
         att().att.guard = 0x18;
-        EXPECT_EQ(defense_ground(&att(), &def(), kBack), c.result) << c.name;
+        EXPECT_EQ(defense_ground(&att(), &def(), kGuardDirection), c.result) << c.name;
     }
 }
 
@@ -283,7 +283,7 @@ TEST_F(Defense, TheAirGuardIsRefusedWithTheStickUpOrDown) {
         p().spmv_ng_flag = c.N;
         cmd().sw_lvbt = c.lever;
         att().att.guard = c.guard;
-        EXPECT_EQ(defense_sky(&att(), &def(), kBack), c.result) << int(c.guard) << " " << c.N << " " << c.lever;
+        EXPECT_EQ(defense_sky(&att(), &def(), kGuardDirection), c.result) << int(c.guard) << " " << c.N << " " << c.lever;
         if (c.result == 1) {
             EXPECT_EQ(def().routine_no[2], 7);
             EXPECT_EQ(att().hf.b.player, 0x20);
@@ -322,7 +322,7 @@ TEST_F(Defense, ChipDamageOfAGuard) {
         att().att.guard = 0x28;
         cmd().sw_lvbt = 0x2;
         def().vital_new = c.vital;
-        const s32 r = c.air ? defense_sky(&att(), &def(), kBack) : defense_ground(&att(), &def(), kBack);
+        const s32 r = c.air ? defense_sky(&att(), &def(), kGuardDirection) : defense_ground(&att(), &def(), kGuardDirection);
         EXPECT_EQ(r, c.result) << c.name;
         EXPECT_EQ(def().dm_vital, c.dm_vital) << c.name;
         EXPECT_EQ(att().kezuri_pow, c.kezuri_pow) << c.name;
@@ -381,7 +381,7 @@ TEST_F(Defense, OnlyAProjectileMarkedForItChipsAParry) {
         e.wu.my_effadrs = c.marked ? &row : nullptr;
         cmd().waza_flag[4] = 1;
         def().vital_new = c.vital;
-        EXPECT_EQ(defense_ground(&e.wu, &def(), kBack), c.result) << c.name;
+        EXPECT_EQ(defense_ground(&e.wu, &def(), kGuardDirection), c.result) << c.name;
         EXPECT_EQ(def().dm_vital, c.dm_vital) << c.name;
         EXPECT_EQ(def().dm_guard_success, c.result == 2 ? 6 : -1) << c.name;
     }
@@ -559,7 +559,7 @@ TEST_F(Defense, ParriesWithoutTheTapRuleOrInBonusStagesScoreNothing) {
         Bonus_Game_Flag = c.bonus;
         att().att.guard = 0x02;
         cmd().waza_flag[3] = 1;
-        ASSERT_EQ(defense_ground(&att(), &def(), kBack), 0);
+        ASSERT_EQ(defense_ground(&att(), &def(), kGuardDirection), 0);
         set_paring_status(&att(), &def());
         EXPECT_EQ(paring_ctr_vs[0][1] | paring_counter[1] | paring_bonus_r[1], 0) << c.N;
         EXPECT_EQ(grade_add_blocking_calls.count, c.N ? 1u : 0u) << c.N;

@@ -29,9 +29,6 @@ std::string show(const PLW_ATTACK_SELECT& r) {
     return std::to_string(r.r_no) + "," + std::to_string(r.char_ix) + "," + std::to_string(r.data_ix);
 }
 
-const PLW_ATTACK_SELECT (*const kNormals[5])[6][3] = {_asstbl_lv_0010, _asstbl_lv_1010, _asstbl_lv_2010,
-                                                       _asstbl_lv_3010, _asstbl_lv_4010};
-
 TEST(DemoAttackRows, KeepTheRowsTheGameGives) {
     // Character 1's heavy punch in each posture, and the layout of every
     // character's normals: standing 3b + v, crouching 18 + 3b + v, air
@@ -137,12 +134,12 @@ TEST(DemoAttackRows, AreRefusedWhenTheSetLacksWhatTheyName) {
     const struct {
         u32 table, entries, motion_rows;
         const char* message;
-    } kCases[] = {
+    } kAttackCases[] = {
         {5, 61, 200, "character 11: the taunt names animation 5.61 that its set fighter-11 lacks"},
         {5, 200, 130, "character 11: slot 20 strength 0 names motion row 130 that its set fighter-11 lacks"},
         {4, 41, 200, "character 11: _asstbl_lv_2010 button 2 variant 2 names animation 4.41 that its set fighter-11 lacks"},
     };
-    for (const auto& k : kCases) {
+    for (const auto& k : kAttackCases) {
         disc::DiscImage img = demoDisc();
         disc::CharsetShape& shape = img.charset_shape.at(file);
         shape.entries[k.table] = std::min(shape.entries[k.table], k.entries);
@@ -162,7 +159,7 @@ enum From : u8 { kStanding, kCrouching, kAir, kSuperArt, kSpecial, kAirSpecial, 
 // height 60.
 enum Flight : u8 { kGround, kAirborne, kFrom1, kFrom20, kFrom30 };
 
-struct Case {
+struct AttackCase {
     From from;
     s8 button, variant;
     Flight flight;
@@ -178,7 +175,7 @@ struct Case {
     s16 character = -1;  // the case's character, -1 both
 };
 
-const Case kCases[] = {
+const AttackCase kAttackCases[] = {
     {kStanding, 0, 0, kGround, 0, 0, 4, 0, 4, "hit 64 255"},
     {kStanding, 1, 0, kGround, 0, 0, 0, 0, 4, "hit 64 255"},
     {kStanding, 2, 0, kGround, 0, 0, 0, 0, 7, "hit 64 255"},
@@ -212,7 +209,7 @@ const Case kCases[] = {
     {kLeap, 0, 0, kFrom20, -1, 0, 0, 0, 7, "20 hit L 64 255"},
 };
 
-struct Played {
+struct PlayedAttack {
     std::string signals;
     u8 posture = 0, cancel = 0, gain = 0;
     u16 meoshi = 0;
@@ -221,7 +218,7 @@ struct Played {
 
 class DemoAttackSets : public DemoFighterTest {
 protected:
-    static PLW_ATTACK_SELECT rowOf(s16 c, const Case& k, u32* table) {
+    static PLW_ATTACK_SELECT rowOf(s16 c, const AttackCase& k, u32* table) {
         const disc::FighterMoves& m = disc::fighterMoves(c);
         auto fixed = [](const disc::MoveRow& r) { return PLW_ATTACK_SELECT{r.r_no, r.char_ix, r.data_ix}; };
         *table = 5;
@@ -240,9 +237,9 @@ protected:
 
     // `each` sees every frame shown; `started` each new attack's first.
     using Look = std::function<void(const WORK*)>;
-    static Played play(WORK* wk, u32 table, const PLW_ATTACK_SELECT& r, const Case& k, const Look& each = {},
+    static PlayedAttack play(WORK* wk, u32 table, const PLW_ATTACK_SELECT& r, const AttackCase& k, const Look& each = {},
                        const Look& started = {}) {
-        Played out;
+        PlayedAttack out;
         s32 lastIx = -1, lastEffects = static_cast<s32>(not_built_calls.count);
         u16 lastAttack = wk->attack_num;
         bool flying = false;
@@ -296,12 +293,12 @@ protected:
     }
 
     // Every case on characters 11 and 2, each fighter on its set.
-    using Each = std::function<void(WORK*, u32 table, const PLW_ATTACK_SELECT&, const Case&)>;
+    using Each = std::function<void(WORK*, u32 table, const PLW_ATTACK_SELECT&, const AttackCase&)>;
     void playAll(const Each& check) {
         for (s16 c : {11, 2}) {
             PLW* pl = onDisc(c);
             ASSERT_FALSE(HasFailure());
-            for (const Case& k : kCases) {
+            for (const AttackCase& k : kAttackCases) {
                 if (k.character >= 0 && k.character != c) continue;
                 u32 table = 0;
                 const PLW_ATTACK_SELECT r = rowOf(c, k, &table);
@@ -313,8 +310,8 @@ protected:
 };
 
 TEST_F(DemoAttackSets, EachAttackGivesTheSignalsItsStateReads) {
-    playAll([&](WORK* wk, u32 table, const PLW_ATTACK_SELECT& r, const Case& k) {
-        const Played p = play(wk, table, r, k);
+    playAll([&](WORK* wk, u32 table, const PLW_ATTACK_SELECT& r, const AttackCase& k) {
+        const PlayedAttack p = play(wk, table, r, k);
         EXPECT_EQ(p.signals, k.signals);
         EXPECT_EQ(p.posture, k.posture);
         EXPECT_EQ(p.cancel, k.cancel);
@@ -331,7 +328,7 @@ TEST_F(DemoAttackSets, FramesCarryTheBoxesAndRowsTheJudgementReads) {
     const int kPow[3] = {6, 12, 20};
     std::set<int> tradeClasses;
     int marked = 0;
-    playAll([&](WORK* on, u32 table, const PLW_ATTACK_SELECT& r, const Case& k) {
+    playAll([&](WORK* on, u32 table, const PLW_ATTACK_SELECT& r, const AttackCase& k) {
         const bool normal = k.from == kStanding || k.from == kCrouching || k.from == kAir;
         // The header's reach covers the farthest attack box's front edge
         // in 8-pixel units, rounded up.
@@ -391,7 +388,7 @@ TEST_F(DemoAttackSets, JabLauncherAndSweepReachAtPushDistance) {
     while (x < 200 && hit_check_subroutine(a, d, a->h_hos[0], d->h_hos[0]) == 0) xy_set_pos(d->xyz[0], ++x);
     while (x < 200 && hit_check_subroutine(a, d, a->h_hos[0], d->h_hos[0]) != 0) xy_set_pos(d->xyz[0], ++x);
     ASSERT_LT(x, 200);
-    for (const Case& k : {kCases[0], kCases[8], kCases[9]}) {
+    for (const AttackCase& k : {kAttackCases[0], kAttackCases[8], kAttackCases[9]}) {
         int reached = 0;
         const PLW_ATTACK_SELECT row = rowOf(11, k, &table);
         play(a, table, row, k, {}, [&](const WORK* wk) {

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr s16 kStandIn[] = {11, 2};
 // The posture of a fighter lying on the floor.
 constexpr u8 kLying = 38;
 
@@ -27,17 +26,17 @@ constexpr u8 kLying = 38;
 // step when the pause starts, 33 frames, the jump when it ends); held and
 // airborne until the floor (a table 1 air reaction then ends its pause);
 // or flying from its second type 1.
-enum Play : u8 { kPlain, kHeld, kHeldAir, kUpFrom1 };
+enum DamagePlay : u8 { kFromStart, kHeld, kHeldAir, kUpFrom1 };
 
-struct Case {
+struct DamageCase {
     s16 table, first, last;  // entries first to last play alike
     u8 posture;
-    Play play;
+    DamagePlay play;
     // Frame types other than 0 in order after the pause, L the landing.
     const char* signals;
 };
 
-const Case kCases[] = {
+const DamageCase kDamageCases[] = {
     // Guards, recoils without launch and the hit recoils, per level.
     {1, 0, 1, 0, kHeld, "64 255"},
     {1, 2, 2, 32, kHeld, "64 255"},
@@ -55,16 +54,16 @@ const Case kCases[] = {
     {1, 3, 3, 20, kHeldAir, "L 64 255"},
     {1, 7, 7, 20, kHeldAir, "L 64 255"},
     // Knock-downs along the floor and in place: down on a type 5, sliding.
-    {1, 36, 43, 0, kPlain, "5 1 1 1 255"},
-    {1, 52, 63, 0, kPlain, "5 1 1 1 255"},
+    {1, 36, 43, 0, kFromStart, "5 1 1 1 255"},
+    {1, 52, 63, 0, kFromStart, "5 1 1 1 255"},
     // Getting up (from lying, posture 38) and the quick stands: the first
     // rising frame 11, the frames a wake-up attack may be entered in 12.
     {1, 64, 64, 38, kUpFrom1, "11 1 12 1 L 64 255"},
     {1, 71, 72, 0, kUpFrom1, "11 1 12 1 L 64 255"},
-    {1, 67, 67, 0, kPlain, "255"},
-    {1, 68, 69, 0, kPlain, "1 255"},
-    {1, 70, 70, 0, kPlain, ""},
-    {1, 73, 73, 0, kPlain, "255"},
+    {1, 67, 67, 0, kFromStart, "255"},
+    {1, 68, 69, 0, kFromStart, "1 255"},
+    {1, 70, 70, 0, kFromStart, ""},
+    {1, 73, 73, 0, kFromStart, "255"},
     // Airborne: recoverable ones land free, the launch gets up, the rest
     // lie until the state gets them up (odd ones bounce first).
     {6, 0, 0, 20, kHeldAir, "L 64 255"},
@@ -77,7 +76,7 @@ const Case kCases[] = {
     {6, 32, 34, 20, kHeldAir, "L 5 1 1 1 255"},
 };
 
-struct Played {
+struct PlayedReaction {
     std::string signals, boxes;
     u8 posture = 0, end_posture = 0;
     bool looped = false, free_in_pause = false;
@@ -86,8 +85,8 @@ struct Played {
 
 class DemoDamageSet : public DemoFighterTest {
 protected:
-    static Played play(WORK* wk, s16 table, s16 anim, Play how) {
-        Played out;
+    static PlayedReaction play(WORK* wk, s16 table, s16 anim, DamagePlay how) {
+        PlayedReaction out;
         s32 lastIx = -1;
         std::set<s32> visited;
         bool flying = false, up = false;
@@ -150,10 +149,10 @@ TEST_F(DemoDamageSet, EachReactionGivesTheSignalsItsStateReads) {
     for (s16 c : kStandIn) {
         PLW* pl = onDisc(c);
         ASSERT_FALSE(HasFailure());
-        for (const Case& k : kCases)
+        for (const DamageCase& k : kDamageCases)
             for (s16 a = k.first; a <= k.last; ++a) {
                 SCOPED_TRACE(testing::Message() << "character " << c << " animation " << k.table << "." << a);
-                const Played p = play(&pl->wu, k.table, a, k.play);
+                const PlayedReaction p = play(&pl->wu, k.table, a, k.play);
                 EXPECT_EQ(p.signals, k.signals);
                 EXPECT_EQ(p.posture, k.posture);
                 EXPECT_EQ(p.boxes, "");
@@ -170,7 +169,7 @@ TEST_F(DemoDamageSet, EachReactionGivesTheSignalsItsStateReads) {
                 }
             }
         // The stun's loop shakes the pad on every other frame.
-        EXPECT_GT(play(&pl->wu, 1, 70, kPlain).sounds, 2);
+        EXPECT_GT(play(&pl->wu, 1, 70, kFromStart).sounds, 2);
         EXPECT_EQ(log().find("data error"), std::string::npos) << log();
     }
 }

@@ -19,13 +19,11 @@
 #include "demo_fighter.h"
 #include "tools/disc/fighter_moves.h"
 #include "tools/disc/frame_sounds.h"
+#include "byte_fields.h"
 
 namespace {
 
 constexpr u32 kSernd = 12;  // the header word of the random sound rows
-
-u16 rd16(const u8* p) { return static_cast<u16>(p[0] | p[1] << 8); }
-u32 rd32(const u8* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
 
 // A set's bytes from its header with its check's summary.
 struct Walk {

@@ -20,15 +20,13 @@
 
 namespace {
 
-constexpr s16 kStandIn[] = {11, 2};
-
 // How the state plays the animation: from its start, after a jump to the
 // marked step of its first frame, airborne on a motion row (at once or
 // from its first type-1 frame) until the floor takes it to the landing
 // register, or as a guard change does, advanced to its type-1 frame.
-enum Play : u8 { kPlain = 0, kMark = 1, kFly = 2, kFlyFrom1 = 4, kGuard = 8 };
+enum NeutralPlay : u8 { kPlain = 0, kMarked = 1, kFly = 2, kFlyFrom1 = 4, kGuard = 8 };
 
-struct Case {
+struct NeutralCase {
     s16 anim;
     u8 posture;  // pat_status of the header
     u8 play;
@@ -41,7 +39,7 @@ struct Case {
 };
 
 constexpr const char* kEnds = "255";
-const Case kCases[] = {
+const NeutralCase kNeutralCases[] = {
     {0, 0, kPlain, 0, ""},    {2, 0, kPlain, 0, ""},     {3, 0, kPlain, 0, ""},
     {7, 32, kPlain, 0, ""},   {1, 0, kPlain, 0, kEnds},  {6, 32, kPlain, 0, kEnds},
     {8, 32, kPlain, 0, kEnds}, {11, 0, kPlain, 0, kEnds}, {12, 0, kPlain, 0, kEnds},
@@ -53,22 +51,22 @@ const Case kCases[] = {
     {14, 20, kFly, 9, "L 255"}, {15, 22, kFly, 10, "L 255"}, {16, 24, kFly, 11, "L 255"},
     {20, 26, kFly, 12, "L 255"}, {21, 28, kFly, 13, "L 255"}, {22, 30, kFly, 14, "L 255"},
     // Parries: standing high, standing low, crouching, in the air.
-    {24, 0, kMark, 0, "flash 0 64 255"}, {25, 0, kMark, 0, "flash 1 64 255"}, {26, 32, kMark, 0, "flash 1 64 255"},
-    {27, 20, kMark | kFly, 10, "flash 2 L 255"},
+    {24, 0, kMarked, 0, "flash 0 64 255"}, {25, 0, kMarked, 0, "flash 1 64 255"}, {26, 32, kMarked, 0, "flash 1 64 255"},
+    {27, 20, kMarked | kFly, 10, "flash 2 L 255"},
     {29, 0, kGuard, 0, "1 2 64 255"}, {30, 0, kGuard, 0, "1 2 64 255"},
     {31, 32, kGuard, 0, "1 2 64 255"}, {32, 0, kGuard, 0, "1 2 64 255"},
     {36, 0, kPlain, 0, kEnds},
     // Push-backs and throw escapes: their rows of nmPB_data and nmCE_data.
-    {38, 0, kMark | kFlyFrom1, 23, "M 1 L 64 255"}, {39, 0, kMark | kFlyFrom1, 23, "M 1 L 64 255"},
-    {40, 0, kMark | kFlyFrom1, 24, "M 1 L 64 255"}, {41, 20, kMark | kFlyFrom1, 25, "M 1 L 64 255"},
-    {42, 20, kMark | kFlyFrom1, 25, "M 1 L 64 255"}, {43, 0, kMark | kFlyFrom1, 26, "M 1 L 64 255"},
-    {44, 0, kMark, 0, "M 1 64 255"}, {45, 20, kMark | kFlyFrom1, 28, "M 1 L 64 255"},
-    {46, 20, kMark | kFlyFrom1, 29, "M 1 L 64 255"},
+    {38, 0, kMarked | kFlyFrom1, 23, "M 1 L 64 255"}, {39, 0, kMarked | kFlyFrom1, 23, "M 1 L 64 255"},
+    {40, 0, kMarked | kFlyFrom1, 24, "M 1 L 64 255"}, {41, 20, kMarked | kFlyFrom1, 25, "M 1 L 64 255"},
+    {42, 20, kMarked | kFlyFrom1, 25, "M 1 L 64 255"}, {43, 0, kMarked | kFlyFrom1, 26, "M 1 L 64 255"},
+    {44, 0, kMarked, 0, "M 1 64 255"}, {45, 20, kMarked | kFlyFrom1, 28, "M 1 L 64 255"},
+    {46, 20, kMarked | kFlyFrom1, 29, "M 1 L 64 255"},
     {47, 0, kPlain, 0, kEnds}, {48, 20, kPlain, 0, kEnds}, {49, 22, kPlain, 0, kEnds},
     {50, 0, kFlyFrom1, 18, "1 L 255"},
 };
 
-struct Played {
+struct PlayedNeutral {
     std::string signals;
     u8 posture = 0;       // after the start
     u8 end_posture = 0;   // on the frame of type 255
@@ -80,8 +78,8 @@ struct Played {
 
 class DemoNeutralSet : public DemoFighterTest {
 protected:
-    static Played play(WORK* wk, const Case& k) {
-        Played out;
+    static PlayedNeutral play(WORK* wk, const NeutralCase& k) {
+        PlayedNeutral out;
         s32 lastIx = -1, lastMark = 0, firstIx = -1;
         bool flying = false;
         auto note = [&](const std::string& s) { out.signals += (out.signals.empty() ? "" : " ") + s; };
@@ -108,9 +106,9 @@ protected:
         set_char_move_init(wk, 0, k.anim);
         out.posture = wk->pat_status;
         // The marked step the state jumps to goes uncounted as a signal.
-        lastMark = k.play & kMark ? wk->cg_wca_ix : 0;
+        lastMark = k.play & kMarked ? wk->cg_wca_ix : 0;
         seen();
-        if (k.play & kMark) {
+        if (k.play & kMarked) {
             char_move_wca(wk);
             seen();
         }
@@ -147,9 +145,9 @@ TEST_F(DemoNeutralSet, EachAnimationGivesTheSignalsItsStateReads) {
     for (s16 c : kStandIn) {
         PLW* pl = onDisc(c);
         ASSERT_FALSE(HasFailure());
-        for (const Case& k : kCases) {
+        for (const NeutralCase& k : kNeutralCases) {
             SCOPED_TRACE(testing::Message() << "character " << c << " animation " << k.anim);
-            const Played p = play(&pl->wu, k);
+            const PlayedNeutral p = play(&pl->wu, k);
             // Character 11's forward dash trails after-images from its take-off.
             EXPECT_EQ(p.signals, c == 11 && k.anim == 4 ? "images 3 1 1 images off 64 255" : k.signals);
             EXPECT_EQ(p.posture, k.posture);
@@ -214,10 +212,10 @@ TEST_F(DemoNeutralSet, WalksAndJumpsMoveAsFarAsTheirRowsSay) {
     }
     // A normal jump: about 40 frames and 100 pixels, the forward one ahead
     // and the back one behind.
-    for (const Case& k : kCases) {
+    for (const NeutralCase& k : kNeutralCases) {
         if (k.row < 9 || k.row > 11 || k.play != kFly) continue;
         SCOPED_TRACE(k.anim);
-        const Played p = play(wk, k);
+        const PlayedNeutral p = play(wk, k);
         EXPECT_GE(p.airborne, 36);
         EXPECT_LE(p.airborne, 46);
         EXPECT_GE(p.peak, 90);
@@ -273,9 +271,9 @@ TEST(DemoNeutralPictures, TheBuilderRefusesAPostureOrPhaseItDoesNotDraw) {
     const struct {
         const char* line;
         const char* message;
-    } kCases[] = {{"picture +0 hop 0 hit=1", "line 1: unknown posture hop"},
+    } kNeutralCases[] = {{"picture +0 hop 0 hit=1", "line 1: unknown posture hop"},
                   {"picture +0 turn 2 hit=1", "line 1: posture turn has phases 0-1"}};
-    for (const auto& k : kCases) {
+    for (const auto& k : kNeutralCases) {
         disc::CharsetBuild b;
         std::string error;
         EXPECT_FALSE(disc::buildCharset(std::string(k.line) + "\ntable 0\nanim a 2\nframe ctr=1\ncmd comm_end 0 0 1\n",

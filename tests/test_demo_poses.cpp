@@ -41,7 +41,7 @@ bool isDefeat(s16 n) { return (n >= 24 && n <= 31) || (n >= 56 && n <= 59) || n 
 // The walks go on after they report their end.
 bool walks(s16 c, s16 n) { return (c == 9 && n == 36) || (c == 17 && n == 41); }
 
-struct Played {
+struct PlayedPose {
     // Frame types other than 0 as each record starts, the registers
     // cmwk[0] and [1] as the script changes them, R the end reported.
     std::string signals;
@@ -60,8 +60,8 @@ enum class Until { reported, end };
 
 class DemoPoses : public DemoFighterTest {
 protected:
-    static Played play(WORK* wk, s16 table, s16 anim, s16 from = 1, Until until = Until::reported) {
-        Played out;
+    static PlayedPose play(WORK* wk, s16 table, s16 anim, s16 from = 1, Until until = Until::reported) {
+        PlayedPose out;
         auto note = [&](const std::string& s) { out.signals += (out.signals.empty() ? "" : " ") + s; };
         wk->routine_no[3] = 1;
         wk->cmwk[0] = wk->cmwk[1] = 0;
@@ -107,7 +107,7 @@ TEST_F(DemoPoses, EverySetHoldsEachPoseAndEachReportsItsEnd) {
         ASSERT_FALSE(HasFailure());
         for (s16 n : poseEntries(c)) {
             SCOPED_TRACE(testing::Message() << "character " << c << " pose " << n);
-            const Played p = play(wk, 9, n);
+            const PlayedPose p = play(wk, 9, n);
             EXPECT_GE(p.ended, 0);
             EXPECT_EQ(p.holds, !walks(c, n));
         }
@@ -154,7 +154,7 @@ const Part kParts[] = {
 TEST_F(DemoPoses, ThePartsOfAPoseGiveTheSignalsTheirRoutinesRead) {
     for (const Part& k : kParts) {
         SCOPED_TRACE(testing::Message() << "character " << k.character << " animation " << k.table << "." << k.anim);
-        const Played p = play(&onDisc(k.character)->wu, k.table, k.anim);
+        const PlayedPose p = play(&onDisc(k.character)->wu, k.table, k.anim);
         if (k.table == 9) {
             EXPECT_EQ(p.signals, k.signals);
             continue;
@@ -187,7 +187,7 @@ TEST_F(DemoPoses, EverySetWaitsInLoopsAndEndsItsEntrances) {
         ASSERT_EQ(chk.message, "");
         for (s16 n : entranceEntries(c)) {
             SCOPED_TRACE(testing::Message() << "character " << c << " entrance " << n);
-            const Played e = play(wk, 9, n, 1, Until::end);
+            const PlayedPose e = play(wk, 9, n, 1, Until::end);
             EXPECT_EQ(e.step, 1);
             if (n == 60) {
                 // A wait of 30 cycles of one frame, then held.
@@ -290,7 +290,7 @@ TEST_F(DemoPoses, APoseStartedPartWayReachesItsEnd) {
     } kStarts[] = {{9, 36, 7}, {8, 33, 2}, {8, 33, 5}, {8, 35, 3}, {8, 35, 4}};
     for (const auto& k : kStarts) {
         SCOPED_TRACE(testing::Message() << "character " << k.character << " pose " << k.anim << " from " << k.from);
-        const Played p = play(&onDisc(k.character)->wu, 9, k.anim, k.from);
+        const PlayedPose p = play(&onDisc(k.character)->wu, 9, k.anim, k.from);
         EXPECT_GE(p.ended, 0);
         EXPECT_EQ(p.signals, "R" + std::string(k.character == 9 ? "" : " 255"));
     }

@@ -49,7 +49,7 @@ TEST(DemoSpecialTables, AreTheGamesCommandStatesAndSlotHandlers) {
 // A behaviour on a slot of the disc: the steps it goes through (each
 // change of routine_no[3]), whether it leaves the floor, and which way it
 // moves (1 forward, 0 in place).
-struct Case {
+struct SpecialMoveCase {
     const char* handler;
     s16 character, slot, strength;
     const char* steps;
@@ -58,7 +58,7 @@ struct Case {
     bool pushed = false;  // held back by the field edge from its second frame
 };
 
-const Case kCases[] = {
+const SpecialMoveCase kSpecialMoveCases[] = {
     {"ZEMPAGAN", 2, 20, 0, "1", false, 0},
     {"ZEMPAGAN2", 1, 20, 0, "1", false, 0},
     {"VALDORENGAN", 11, 28, 0, "1 3 4", true, 1},
@@ -111,7 +111,7 @@ protected:
     }
 };
 
-struct Played {
+struct PlayedSpecialMove {
     std::string steps;  // each change of routine_no[3]
     bool flew = false;
 };
@@ -122,7 +122,7 @@ struct Played {
 // animation ends: it must end so, on the floor. `pushed`: held back by the
 // field edge from the second frame.
 // `each` sees the fighter after every frame.
-Played run(WORK* wk, int g, s16 state, const PLW_ATTACK_SELECT& row, bool pushed = false,
+PlayedSpecialMove run(WORK* wk, int g, s16 state, const PLW_ATTACK_SELECT& row, bool pushed = false,
            const std::function<void(const WORK*)>& each = {}) {
     if (g >= 2) {
         xy_set_pos(wk->xyz[1], 60);
@@ -132,7 +132,7 @@ Played run(WORK* wk, int g, s16 state, const PLW_ATTACK_SELECT& row, bool pushed
     wk->routine_no[1] = 4;
     wk->routine_no[2] = state;
     wk->routine_no[3] = 0;
-    Played r;
+    PlayedSpecialMove r;
     s16 last = 0;
     bool ended = false;
     for (int n = 0; n < 400 && !ended; ++n) {
@@ -160,7 +160,7 @@ int groupOf(int slot) {
 }
 
 TEST_F(DemoSpecialMoves, RunThroughTheirSignalsAndHandTheFighterBack) {
-    for (const Case& k : kCases) {
+    for (const SpecialMoveCase& k : kSpecialMoveCases) {
         SCOPED_TRACE(testing::Message() << k.handler << " on " << k.character << "/" << k.slot);
         const s16 state = static_cast<s16>(disc::commandState(k.character, k.slot, k.strength));
         ASSERT_STREQ(disc::specialHandler(k.character, state), k.handler);
@@ -169,7 +169,7 @@ TEST_F(DemoSpecialMoves, RunThroughTheirSignalsAndHandTheFighterBack) {
         ASSERT_EQ(HasFailure(), failed);
         const int g = groupOf(k.slot);
         const PLW_ATTACK_SELECT row = _assadr_lv_9900[k.character][g][4 * (k.slot - disc::kGroupBase[g]) + k.strength];
-        const Played r = run(wk, g, state, row, k.pushed);
+        const PlayedSpecialMove r = run(wk, g, state, row, k.pushed);
         EXPECT_EQ(r.steps, k.steps);
         EXPECT_EQ(r.flew, k.flies);
         EXPECT_EQ(xy_pos(wk->xyz[0]) > 150, k.forward == 1) << xy_pos(wk->xyz[0]);

@@ -26,19 +26,19 @@ constexpr s16 kPersonal = -1;  // the taunt row: the personal action
 // transformation controller taken; pressed against the right field edge
 // with the lever forward; character 18's own look; a resurrection
 // reserved; the controller refused (the debug test mode).
-enum Setup : u8 { kPlain, kCopied, kAgainstWall, kOwnLook, kReserved, kRefused };
+enum Setup : u8 { kNoSetup, kCopied, kAgainstWall, kOwnLook, kReserved, kRefused };
 
-struct Case {
+struct OwnMoveCase {
     const char* name;
     s16 character, slot, strength;  // slot kPersonal: the taunt row
     const char* steps;              // the steps seen, in order (state) when it changed
     const char* played = "";        // an animation (table.entry) or catch row ("catch R") shown on the way
     const char* gains = "";         // tk_dageki, tk_nage, tk_kizetsu, tk_konjyou, tk_success; grading calls
     s16 state = 0;                  // a state to run on the slot's row instead
-    Setup setup = kPlain;
+    Setup setup = kNoSetup;
 };
 
-const Case kCases[] = {
+const OwnMoveCase kOwnMoveCases[] = {
     {"ULVERANK", 0, 29, 0, "1 2 3"},
     {"RESURRECTION", 0, 20, 0, "1 2 3"},
     {"SELVIR", 0, 25, 0, "1 2 3 4 5"},
@@ -119,7 +119,7 @@ protected:
         }
         return &p->wu;
     }
-    static PLW_ATTACK_SELECT rowOf(const Case& k) {
+    static PLW_ATTACK_SELECT rowOf(const OwnMoveCase& k) {
         if (k.slot == kPersonal) {
             const disc::MoveRow& t = disc::fighterMoves(k.character).taunt;
             return {t.r_no, t.char_ix, t.data_ix};
@@ -131,7 +131,7 @@ protected:
 };
 
 TEST_F(DemoOwnMoves, RunFromStepZeroThroughTheirSignalsToTheEnd) {
-    for (const Case& k : kCases) {
+    for (const OwnMoveCase& k : kOwnMoveCases) {
         SCOPED_TRACE(k.name);
         const bool failed = HasFailure();
         WORK* wk = ready(k.character);

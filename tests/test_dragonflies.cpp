@@ -15,14 +15,14 @@
 #include "stage_camera.h"
 #include "stage_fixture.h"
 #include "stage_prop_fixture.h"
+#include "fixed_point.h"
 
 namespace {
 
 // Background 7's base-layer limits: the view reaches 79..944.
-constexpr s16 kLeft = 271 - 192, kRight = 752 + 192;
-constexpr s32 kOne = 0x10000;
+constexpr s16 kViewLeft = 271 - 192, kViewRight = 752 + 192;
 
-bool moveOnce(WORK* wk) { return movedAndPlaced(wk, 0); }
+bool moveOnceAtX(WORK* wk) { return movedAndPlaced(wk, 0); }
 
 // The next draws of random_16 come out with these low three bits (-1 any).
 void nextRandoms(std::initializer_list<s16> bits) {
@@ -53,7 +53,7 @@ protected:
     static WORK* dragonfly(s16 i) {
         EXPECT_EQ(effect_J8_init(), 0);
         WORK* wk = props()[i];
-        EXPECT_FALSE(moveOnce(wk));
+        EXPECT_FALSE(moveOnceAtX(wk));
         EXPECT_EQ(wk->routine_no[0], 1);
         EXPECT_EQ(wk->disp_flag, 1);
         return wk;
@@ -110,7 +110,7 @@ TEST_F(Dragonflies, TheGlidesWaitThenMoveToTheirEndSpots) {
         s32 speed_x, speed_y;
         s16 end_x, end_y, next;
     } cases[] = {
-        {1, kRight + 32, 107, 1, 2, 180, 150, -207967, -6990, 512, 91, 1},
+        {1, kViewRight + 32, 107, 1, 2, 180, 150, -207967, -6990, 512, 91, 1},
         {0, 16, 120, 0, 5, 30, 180, 222458, -10194, 627, 92, 5},
     };
     for (const auto& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(Dragonflies, TheGlidesWaitThenMoveToTheirEndSpots) {
         WORK* wk = dragonfly(c.index);
         nextRandoms({c.timer_bits});
         const s16 ix = Random_ix16;
-        EXPECT_TRUE(moveOnce(wk));
+        EXPECT_TRUE(moveOnceAtX(wk));
         EXPECT_EQ(static_cast<s16>(Random_ix16 - ix), 1);  // one draw
         EXPECT_EQ(wk->xyz[0].cal, whole(c.x));
         EXPECT_EQ(wk->xyz[1].cal, whole(c.y));
@@ -127,7 +127,7 @@ TEST_F(Dragonflies, TheGlidesWaitThenMoveToTheirEndSpots) {
         EXPECT_EQ(wk->dir_timer, c.timer);
         int waited = 0;
         while (wk->routine_no[2] == 1 && waited < 1000) {
-            moveOnce(wk);
+            moveOnceAtX(wk);
             ++waited;
             if (wk->routine_no[2] == 1) EXPECT_EQ(wk->xyz[0].cal, whole(c.x));
         }
@@ -137,7 +137,7 @@ TEST_F(Dragonflies, TheGlidesWaitThenMoveToTheirEndSpots) {
         while (wk->routine_no[1] != c.next && frames < 1000) {
             last_x = wk->xyz[0].cal;
             last_y = wk->xyz[1].cal;
-            moveOnce(wk);
+            moveOnceAtX(wk);
             ++frames;
         }
         EXPECT_EQ(frames, c.frames);
@@ -169,9 +169,9 @@ TEST_F(Dragonflies, ARow4DartBrakesAfter8MovesAndHoversAfter5More) {
         // The entry's height (row 3: 160), then the dart's row.
         if (c.enters) nextRandoms({3, 4});
         else nextRandoms({4});
-        moveOnce(wk);
+        moveOnceAtX(wk);
         const s32 sign = c.right ? 1 : -1;
-        const s32 start = c.enters ? whole(c.right ? kLeft - 32 : kRight + 32) : whole(500);
+        const s32 start = c.enters ? whole(c.right ? kViewLeft - 32 : kViewRight + 32) : whole(500);
         const s16 fast = c.enters ? 2 : 3, brake = fast + 1, hover = brake + 1;
         if (c.enters) {
             EXPECT_EQ(wk->xyz[1].cal, whole(160));
@@ -184,7 +184,7 @@ TEST_F(Dragonflies, ARow4DartBrakesAfter8MovesAndHoversAfter5More) {
         nextRandoms({0});  // the hover: 60 frames
         for (int f = 0; f < 40 && wk->routine_no[2] != hover; ++f) {
             const s16 sub = wk->routine_no[2];
-            moveOnce(wk);
+            moveOnceAtX(wk);
             if (wk->xyz[0].cal == x) continue;
             x = wk->xyz[0].cal;
             if (sub < brake) ++fast_moves;
@@ -201,7 +201,7 @@ TEST_F(Dragonflies, ARow4DartBrakesAfter8MovesAndHoversAfter5More) {
         EXPECT_EQ(wk->dir_timer, 60);
         int hovered = 0;
         while (wk->routine_no[2] == hover && hovered < 100) {
-            moveOnce(wk);
+            moveOnceAtX(wk);
             ++hovered;
             if (wk->routine_no[2] == hover) EXPECT_EQ(wk->xyz[0].cal, x);
         }
@@ -223,20 +223,20 @@ TEST_F(Dragonflies, ADartPastTheEdgesEndsTheRunAfterAStopTime) {
         bool ends;
         bool hovers;
     } cases[] = {
-        {7, 2, kRight + 23, kOne, false, false},   // fast, to R + 24
-        {7, 2, kRight + 24, kOne, true, false},    // fast, beyond it
-        {7, 3, kRight + 23, kOne, true, true},     // braking, to R + 24
-        {6, 2, kLeft - 23, -kOne, true, false},    // fast, to L - 24
-        {6, 3, kLeft - 23, -kOne, true, true},     // braking
-        {1, 3, kLeft - 22, -kOne, false, false},   // fast, to L - 23
-        {5, 4, kRight + 23, kOne, true, true},     // braking
+        {7, 2, kViewRight + 23, kOne, false, false},   // fast, to R + 24
+        {7, 2, kViewRight + 24, kOne, true, false},    // fast, beyond it
+        {7, 3, kViewRight + 23, kOne, true, true},     // braking, to R + 24
+        {6, 2, kViewLeft - 23, -kOne, true, false},    // fast, to L - 24
+        {6, 3, kViewLeft - 23, -kOne, true, true},     // braking
+        {1, 3, kViewLeft - 22, -kOne, false, false},   // fast, to L - 23
+        {5, 4, kViewRight + 23, kOne, true, true},     // braking
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " sub " << c.sub << " x " << c.x);
         effect_work_init();
         WORK* wk = flying(c.step, c.sub, whole(c.x), c.speed);
         nextRandoms({5});  // a stop time of 30
-        moveOnce(wk);
+        moveOnceAtX(wk);
         if (!c.ends) {
             EXPECT_EQ(wk->xyz[0].cal, whole(c.x) + c.speed);
             EXPECT_EQ(wk->routine_no[2], c.sub + 1);  // slow enough to brake
@@ -248,7 +248,7 @@ TEST_F(Dragonflies, ADartPastTheEdgesEndsTheRunAfterAStopTime) {
         const s32 x = wk->xyz[0].cal;
         int waited = 0;
         while (wk->routine_no[1] == c.step && waited < 100) {
-            moveOnce(wk);
+            moveOnceAtX(wk);
             ++waited;
         }
         EXPECT_EQ(waited, 30);
@@ -263,18 +263,18 @@ TEST_F(Dragonflies, ADartPastTheEdgesEndsTheRunAfterAStopTime) {
 // forced off: hidden at once, freed the next frame.
 TEST_F(Dragonflies, FrozenTheyStandStillAndForcedOffTheyGo) {
     WORK* wk = dragonfly(1);
-    moveOnce(wk);
-    moveOnce(wk);
+    moveOnceAtX(wk);
+    moveOnceAtX(wk);
     const WORK before = *wk;
     EXE_flag = 1;
-    EXPECT_TRUE(moveOnce(wk));
+    EXPECT_TRUE(moveOnceAtX(wk));
     EXE_flag = 0;
     Game_pause = 1;
-    EXPECT_TRUE(moveOnce(wk));
+    EXPECT_TRUE(moveOnceAtX(wk));
     Game_pause = 0;
     for (const FullScreenFlag& f : kFullScreenFlags) {
         *f.flag = 1;
-        EXPECT_FALSE(moveOnce(wk)) << f.name;
+        EXPECT_FALSE(moveOnceAtX(wk)) << f.name;
         *f.flag = 0;
     }
     EXPECT_EQ(wk->dir_timer, before.dir_timer);
@@ -282,7 +282,7 @@ TEST_F(Dragonflies, FrozenTheyStandStillAndForcedOffTheyGo) {
     EXPECT_EQ(wk->cg_ctr, before.cg_ctr);
     EXPECT_EQ(wk->xyz[0].cal, before.xyz[0].cal);
     bg_w.compel_flag = 1;
-    EXPECT_FALSE(moveOnce(wk));
+    EXPECT_FALSE(moveOnceAtX(wk));
     EXPECT_EQ(wk->disp_flag, 0);
     EXPECT_EQ(props().size(), 2u);
     effect_J8_move(wk);

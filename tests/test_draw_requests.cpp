@@ -12,10 +12,6 @@
 
 namespace {
 
-using sprite_fixture::Chip;
-using sprite_fixture::GroupFile;
-using sprite_fixture::solidCell;
-
 // The object's pattern and the shadows' share group 26 with the resident
 // pattern 29344.
 constexpr u16 kObj = 29400;
@@ -33,8 +29,8 @@ class DrawRequestTest : public SpriteTest {
 protected:
     void SetUp() override {
         SpriteTest::SetUp();
-        GroupFile g;
-        g.cells = {solidCell(1, 16), solidCell(2, 16)};
+        sprite_fixture::GroupFile g;
+        g.cells = {sprite_fixture::solidCell(1, 16), sprite_fixture::solidCell(2, 16)};
         const u16 first = texgrpdat[sprite_fixture::groupOf(kObj)].num_of_1st;
         g.lists[kObj - first] = {{0, 0, 0, 0}};
         g.lists[kObjSecond - first] = {{0, 0, 0, 1}};

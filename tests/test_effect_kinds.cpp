@@ -10,7 +10,7 @@
 
 namespace {
 
-s16 numberOf(const std::string& name) {
+s16 effectNumberOf(const std::string& name) {
     const char t = name[0];
     return static_cast<s16>((t <= '9' ? t - '0' : t - 'A' + 10) * 10 + (name[1] - '0'));
 }
@@ -24,8 +24,8 @@ std::vector<s16> numbers(const std::string& text) {
         std::stringstream words(item);
         std::string a, to, b;
         words >> a >> to >> b;
-        const s16 last = to == "to" ? numberOf(b) : numberOf(a);
-        for (s16 n = numberOf(a); n <= last; ++n) out.push_back(n);
+        const s16 last = to == "to" ? effectNumberOf(b) : effectNumberOf(a);
+        for (s16 n = effectNumberOf(a); n <= last; ++n) out.push_back(n);
     }
     return out;
 }

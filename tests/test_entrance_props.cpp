@@ -13,11 +13,11 @@
 #include "entrance_fixture.h"
 #include "tools/disc/builtin_tables.h"
 #include "tools/disc/entrance_set.h"
+#include "fixed_point.h"
 
 namespace {
 
 constexpr s16 kCreature = 46, kBurst = 86, kBird = 97, kProp = 128, kCompanion = 221, kLookAlike = 227;
-constexpr s32 kPixel = 1 << 16;
 
 // The pattern frame `k` of a built-in animation shows, as the disc draws it.
 u32 framePattern(const char* table, u32 animation, u32 k) {
@@ -37,8 +37,8 @@ TEST_F(EntrancePropsTest, TheCreatureStartsBesideTheCentreOnTheOwnersSide) {
         WORK* wk = only(4, kCreature);
         ASSERT_NE(wk, nullptr);
         EXPECT_EQ(X(wk), side == 0 ? kCentre - 112 : kCentre + 112);
-        EXPECT_EQ(wk->mvxy.a[0].sp, side == 0 ? -5 * kPixel : 5 * kPixel);
-        EXPECT_EQ(wk->mvxy.d[0].sp, side == 0 ? -kPixel / 2 : kPixel / 2);
+        EXPECT_EQ(wk->mvxy.a[0].sp, side == 0 ? -5 * kOne : 5 * kOne);
+        EXPECT_EQ(wk->mvxy.d[0].sp, side == 0 ? -kOne / 2 : kOne / 2);
         EXPECT_EQ(Y(wk), -12);
         EXPECT_EQ(wk->old_rno[0], -12);
         EXPECT_EQ(wk->my_priority, 28);
@@ -173,9 +173,9 @@ TEST_F(EntrancePropsTest, TheBirdReactsOnlyToAHandOverFrameOnWhichLogicRuns) {
     const s16 x0 = X(wk);
     EXPECT_EQ(runUntil(3, 40, [&] { return wk->routine_no[0] == 3; }), 16);
     EXPECT_EQ(wk->rl_flag, 1);  // turned from 0
-    EXPECT_EQ(wk->mvxy.a[0].sp, -21 * kPixel / 2);
-    EXPECT_EQ(wk->mvxy.d[0].sp, -kPixel / 16);
-    EXPECT_EQ(wk->mvxy.a[1].sp, 29 * kPixel / 2);
+    EXPECT_EQ(wk->mvxy.a[0].sp, -21 * kOne / 2);
+    EXPECT_EQ(wk->mvxy.d[0].sp, -kOne / 16);
+    EXPECT_EQ(wk->mvxy.a[1].sp, 29 * kOne / 2);
     EXPECT_EQ(runUntil(3, 40, [&] { return wk->disp_flag == 0; }), 16);
     EXPECT_LT(X(wk), x0 - 100);
     EXPECT_GT(Y(wk), 40 + 100);
@@ -231,7 +231,7 @@ TEST_F(EntrancePropsTest, ThePropIsThrownFrom61PixelsBesideItsOwnerAtHeight137) 
         ASSERT_EQ(wk->routine_no[0], 3);
         EXPECT_EQ(X(wk), X(&owner) + (side == 0 ? -61 : 61));
         EXPECT_EQ(Y(wk), 137);
-        EXPECT_EQ(wk->mvxy.a[0].sp, side == 0 ? -3 * kPixel : 3 * kPixel);
+        EXPECT_EQ(wk->mvxy.a[0].sp, side == 0 ? -3 * kOne : 3 * kOne);
         EXPECT_EQ(wk->mvxy.d[0].sp, side == 0 ? -512 : 512);
         EXPECT_EQ(wk->mvxy.d[1].sp, -6144);
         const int hidden = runUntil(2, 100, [&] { return wk->disp_flag == 0; });

@@ -12,11 +12,11 @@
 #include "Source/Game/presentation/entrance_vehicles.h"
 #include "Source/Game/sound/sound_se.h"
 #include "entrance_fixture.h"
+#include "fixed_point.h"
 
 namespace {
 
 constexpr s16 kCar = 125, kCarPart = 126, kVan = 225, kVanPart = 226, kAnimal = 220, kRun = 228;
-constexpr s32 kPixel = 1 << 16;
 constexpr s16 kLeftEdge = EntranceTest::kCentre - EntranceTest::kHalf;
 constexpr s16 kRightEdge = EntranceTest::kCentre + EntranceTest::kHalf;
 
@@ -117,8 +117,8 @@ TEST_F(VehiclesTest, TheStoppedVehicleLetsItsFighterOutThenDrivesBackAndIsFreedW
         EXPECT_EQ(X(wk), stop);
         // It waits 20 frames, then drives back the way it came.
         EXPECT_EQ(runUntil(3, 40, [&] { return wk->routine_no[0] == 4; }), 21);
-        EXPECT_EQ(wk->mvxy.a[0].sp, -2 * kPixel);
-        EXPECT_EQ(wk->mvxy.d[0].sp, -kPixel / 16);
+        EXPECT_EQ(wk->mvxy.a[0].sp, -2 * kOne);
+        EXPECT_EQ(wk->mvxy.d[0].sp, -kOne / 16);
         EXPECT_EQ(demo_car_flag[0], 1);
         EXPECT_EQ(runUntil(3, 80, [&] { return demo_car_flag[0] == 0; }), 50);
         EXPECT_LT(X(wk), stop - 150);
@@ -176,10 +176,10 @@ TEST_F(AnimalsTest, MiceStartOnTheEdgeTheyRunOffAndCatsAndTheCompanionCrossTheVi
         s16 start;
         s32 speed;
     } cases[] = {
-        {0, 1, kLeftEdge, 7 * kPixel / 2},   {0, 0, kRightEdge, -7 * kPixel / 2},
-        {6, 1, kLeftEdge, 9 * kPixel / 2},   {6, 0, kRightEdge, -9 * kPixel / 2},
-        {1, 1, kRightEdge, 3 * kPixel},      {1, 0, kLeftEdge, -3 * kPixel},
-        {3, 1, kRightEdge, 3 * kPixel},      {5, 0, kLeftEdge, -3 * kPixel},
+        {0, 1, kLeftEdge, 7 * kOne / 2},   {0, 0, kRightEdge, -7 * kOne / 2},
+        {6, 1, kLeftEdge, 9 * kOne / 2},   {6, 0, kRightEdge, -9 * kOne / 2},
+        {1, 1, kRightEdge, 3 * kOne},      {1, 0, kLeftEdge, -3 * kOne},
+        {3, 1, kRightEdge, 3 * kOne},      {5, 0, kLeftEdge, -3 * kOne},
         {2, 1, kCentre, 0},                  {4, 1, kCentre - 48, 0},
         {4, 0, kCentre + 48, 0},
     };
@@ -245,7 +245,7 @@ TEST_F(CompanionRunTest, TheVictoryRunsLeaderAndFourFollowersComeInFromBehind) {
         s8 rl;
         s16 x;
         s32 speed;
-    } cases[] = {{1, kLeftEdge - 48, 9 * kPixel / 2}, {0, kRightEdge + 48, -9 * kPixel / 2}};
+    } cases[] = {{1, kLeftEdge - 48, 9 * kOne / 2}, {0, kRightEdge + 48, -9 * kOne / 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.rl});
         effect_work_init();
@@ -285,7 +285,7 @@ TEST_F(CompanionRunTest, TheEntranceRunComesThroughScriptEntry57SitsThenRunsOff)
         WORK* wk = only(3, kRun);
         ASSERT_NE(wk, nullptr);
         EXPECT_EQ(X(wk), side == 1 ? 648 : 376);
-        EXPECT_EQ(wk->mvxy.a[0].sp, side == 1 ? 9 * kPixel / 2 : -9 * kPixel / 2);
+        EXPECT_EQ(wk->mvxy.a[0].sp, side == 1 ? 9 * kOne / 2 : -9 * kOne / 2);
         EXPECT_EQ(wk->rl_flag, fighter(side).rl_flag ^ 1);
         EXPECT_EQ(wk->position_z, 41);
         pass();

@@ -12,8 +12,6 @@
 
 namespace {
 
-using namespace menu_fixture;
-
 constexpr u8 kExtraPage = 14, kOptionPage = 7;
 constexpr u16 kDirCursorSound = 343;
 

@@ -31,9 +31,6 @@
 
 namespace {
 
-using namespace flow_fixture;
-
-constexpr u16 kPadRight = 0x8;
 constexpr u16 kPadHeavyPunch = 0x400;  // r1
 
 class FightModesTest : public GameFlowTest {

@@ -73,8 +73,6 @@ frame ctr=1 cg=9
 cmd comm_end 0 0 1
 )") + kFighterTables;
 
-s16 X(const WORK& w) { return xy_pos(w.xyz[0]); }
-
 class FighterFrame : public AnimTest {
 protected:
     void SetUp() override {
@@ -1104,13 +1102,13 @@ TEST_F(FighterFrame, AfterImagesKeepTheLast48DrawnFramesNewestFirst) {
 
 // The match is left in the judges' settle: the fighter control's records
 // go back as the boot left them.
-class JudgesRestart : public flow_fixture::GameFlowTest {
+class JudgesRestart : public GameFlowTest {
     Kept kept_{pcon_rno, pcon_dp_flag, players_timer, vital_inc_timer, vital_dec_timer, sag_inc_timer, Timer_Freeze,
                zanzou_table, appear_type, Appear_end, Allow_a_battle_f, round_slow_flag, dead_voice_flag};
 };
 
 TEST_F(JudgesRestart, TheFightersGoToTheSettleFirstAndTheRoundManagerWritesItAgainOnItsFifthStep) {
-    std::vector<flow_fixture::Scene> scenes;
+    std::vector<Scene> scenes;
     playToFight(&scenes);
     ASSERT_TRUE(until([] { return G_No[1] == 2 && C_No[0] == 2; }, 600));
     // A time-over with equal vitality goes to the judges.

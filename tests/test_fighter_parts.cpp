@@ -20,7 +20,7 @@ namespace {
 // Overlap-part records: x, y, colour mode, colour code, priority, flip,
 // frames, display rule, own slot, next, sprite. 1 and 2 loop; 7 names the
 // record past the table.
-const char* const kParts = R"(table ovct
+const char* const kPartsTable = R"(table ovct
 row 0
 row 1 10 20 0 0 0 0 2 0 0 0 501
 row 2 10 20 0 0 0 0 3 0 0 1 502
@@ -36,7 +36,7 @@ protected:
         ProjectileTest::SetUp();
         fighter_parts_log_clear();
         std::string tables = kFighterTables;
-        tables.replace(tables.find("table ovct\nrow 0\n"), 17, kParts);
+        tables.replace(tables.find("table ovct\nrow 0\n"), 17, kPartsTable);
         install(std::string("table 0\nanim a 2\nframe ctr=1\ncmd comm_end 0 0 1\n") + tables, 1);
         for (s16 side = 0; side < 2; ++side) {
             PLW* p = fighter(side);

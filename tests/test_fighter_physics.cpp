@@ -34,7 +34,6 @@ std::string fighterSet(const std::string& hosa, const std::string& mvxy = "row 0
 }
 
 void setX(WORK* wk, s16 x) { xy_set_pos(wk->xyz[0], x); }
-s16 X(const WORK* wk) { return xy_pos(wk->xyz[0]); }
 
 class FighterPhysics : public AnimTest {
 protected:

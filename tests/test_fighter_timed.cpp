@@ -30,7 +30,7 @@
 namespace {
 
 constexpr s16 kSlot = 14;
-constexpr s16 kOwnerX = 300, kCentre = 320;
+constexpr s16 kBoundOwnerX = 300, kCameraX = 320;
 
 class FighterTimed : public ConsoleTest {
 protected:
@@ -55,11 +55,11 @@ protected:
         o.my_family = 2;
         o.my_col_mode = 0x4200;
         o.my_col_code = 0x2107;
-        o.position_x = kOwnerX;
+        o.position_x = kBoundOwnerX;
         o.position_y = 40;
         o.position_z = 20;
-        xy_set_pos(o.xyz[0], kOwnerX);
-        bg_w.bgw[1].wxy[0].disp.pos = kCentre;
+        xy_set_pos(o.xyz[0], kBoundOwnerX);
+        bg_w.bgw[1].wxy[0].disp.pos = kCameraX;
         bg_w.pos_offset = 192;
         players_timer = 0;
     }
@@ -112,19 +112,19 @@ TEST_F(FighterTimed, APlacedAnimationTakesItsRowByFacingAndKeepsItsFirstPlace) {
         s16 row, x, y, z, animation, colour;
     } const cases[] = {
         // Facing left the kind's own row, dx subtracted.
-        {5, 0, 5, kOwnerX - 42, 50, 19, 97, 0x2107},
+        {5, 0, 5, kBoundOwnerX - 42, 50, 19, 97, 0x2107},
         // Facing right one row further, dx added.
-        {5, 1, 6, kOwnerX - 24, 40, 19, 98, 0x2107},
+        {5, 1, 6, kBoundOwnerX - 24, 40, 19, 98, 0x2107},
         // Row 38 of kind 37 keeps the colour: the kind decides, not the row.
-        {37, 1, 38, kOwnerX - 37, 178, 18, 108, 0x2107},
-        {38, 0, 38, kOwnerX + 37, 178, 18, 108, 0x0107},
-        {52, 1, 53, kOwnerX - 40, 184, 18, 111, 0x0107},
+        {37, 1, 38, kBoundOwnerX - 37, 178, 18, 108, 0x2107},
+        {38, 0, 38, kBoundOwnerX + 37, 178, 18, 108, 0x0107},
+        {52, 1, 53, kBoundOwnerX - 40, 184, 18, 111, 0x0107},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind * 10 + c.rl);
         effect_work_init();
         owner().rl_flag = c.rl;
-        owner().position_x = kOwnerX;
+        owner().position_x = kBoundOwnerX;
         owner().position_y = 40;
         ASSERT_EQ(effect_G4_init(&owner(), c.kind), 0);
         WORK* wk = only(3, 164);
@@ -208,7 +208,7 @@ TEST_F(FighterTimed, WithoutTheStillFlagAStandingOwnerGetsNoDustButKeepsItsGener
     run(g);
     ASSERT_EQ(works(3, 169).size(), 1u);
     WORK* p = works(3, 169)[0];
-    EXPECT_EQ(xy_pos(p->xyz[0]), kOwnerX + 8);
+    EXPECT_EQ(xy_pos(p->xyz[0]), kBoundOwnerX + 8);
     EXPECT_EQ(xy_pos(p->xyz[1]), 18);
     EXPECT_EQ(p->mvxy.a[0].sp, -64 * 256);
     EXPECT_EQ(p->mvxy.a[1].sp, 384 * 256);
@@ -227,7 +227,7 @@ TEST_F(FighterTimed, WithoutTheStillFlagAStandingOwnerGetsNoDustButKeepsItsGener
     EXPECT_TRUE(works(3, 169).empty());
     run(g);
     ASSERT_EQ(works(3, 169).size(), 1u);
-    EXPECT_EQ(xy_pos(works(3, 169)[0]->xyz[0]), kOwnerX - 8);
+    EXPECT_EQ(xy_pos(works(3, 169)[0]->xyz[0]), kBoundOwnerX - 8);
 }
 
 TEST_F(FighterTimed, TheFrameMaskAndTheStillFlagDecideEachDrop) {
@@ -237,7 +237,7 @@ TEST_F(FighterTimed, TheFrameMaskAndTheStillFlagDecideEachDrop) {
     WORK* g = only(3, 166);
     std::vector<u16> drops;
     for (u16 t = 0; t < 12; ++t) {
-        xy_set_pos(owner().xyz[0], static_cast<s16>(kOwnerX + t));
+        xy_set_pos(owner().xyz[0], static_cast<s16>(kBoundOwnerX + t));
         const size_t before = works(3, 169).size();
         players_timer = t;
         run(g);
@@ -359,7 +359,7 @@ TEST_F(FighterTimed, TheCreatureWalksInActsTurnsAndWalksOffThenFreesItsSide) {
     EXPECT_EQ(poison_flag[0], 1);
     EXPECT_EQ(wk->old_rno[2], act);
     // Facing right with the camera centre right of the owner: from 256 behind.
-    EXPECT_EQ(xy_pos(wk->xyz[0]), kOwnerX - 256);
+    EXPECT_EQ(xy_pos(wk->xyz[0]), kBoundOwnerX - 256);
     EXPECT_EQ(xy_pos(wk->xyz[1]), -12);
     EXPECT_EQ(wk->position_z, 28);
     // A second one waits for the first.
@@ -387,7 +387,7 @@ TEST_F(FighterTimed, TheCreatureWalksInActsTurnsAndWalksOffThenFreesItsSide) {
     EXPECT_TRUE(gone(wk));
     EXPECT_EQ(steps, (std::vector<s16>{1, 2, 3, 4, 5, 6, 7}));
     EXPECT_EQ(walk, 80);
-    EXPECT_EQ(arrived_x, kOwnerX - 32);
+    EXPECT_EQ(arrived_x, kBoundOwnerX - 32);
     EXPECT_EQ(facing_at_turn, 0);
     EXPECT_EQ(poison_flag[0], 0);
 }
@@ -398,8 +398,8 @@ TEST_F(FighterTimed, TheCreatureStartsFromTheScreenEdgeWhenTheOwnerIsPastTheCent
         s8 rl;
         s16 owner_x, start_x;
     } const cases[] = {
-        {1, 400, kCentre - 224},
-        {0, 200, kCentre + 224},
+        {1, 400, kCameraX - 224},
+        {0, 200, kCameraX + 224},
         {0, 400, 656},
     };
     for (const Case& c : cases) {

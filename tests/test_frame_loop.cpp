@@ -7,14 +7,9 @@
 #include "Host/gs/gs_probe.h"
 #include "Source/Game/flow/settings.h"
 #include "loop_fixture.h"
+#include "pad_bits.h"
 
 namespace {
-
-// Pad buttons and the game bits they give.
-constexpr u16 kUp = 0x1, kDown = 0x2;             // 0x1, 0x2
-constexpr u16 kSquare = 0x100, kTriangle = 0x200;  // punches 0x10, 0x20
-constexpr u16 kCross = 0x10, kCircle = 0x20;       // kicks 0x100, 0x200
-constexpr u16 kL2 = 0x80, kL1 = 0x800, kR3 = 0x2000;
 
 // Each pass of the recording task: the frame, Game_pause, sysFF.
 struct Pass {
@@ -24,7 +19,6 @@ struct Pass {
 };
 std::vector<Pass> g_passes;
 void recordTask(_TASK*) { g_passes.push_back({Interrupt_Timer, Game_pause, sysFF}); }
-void idleTask(_TASK*) {}
 
 class FrameLoopTest : public LoopTest {
 public:
@@ -89,11 +83,11 @@ TEST_F(FrameLoopTest, LatchHoldsAPausedReplayWhileMenusFollowThePads) {
         SCOPED_TRACE(testing::Message() << "Play_Mode " << int(c.play_mode) << ", Game_pause " << int(c.pause));
         Play_Mode = 0;
         Game_pause = 0;
-        run({{kSquare, kCross}});
+        run({{kPadSquare, kPadCross}});
         Play_Mode = c.play_mode;
         Game_pause = c.pause;
         u16 before = p1sw_1;
-        run({{kTriangle, kCircle}});
+        run({{kPadTriangle, kPadCircle}});
         bool held = c.expect_p1sw_0 == 0x10;
         EXPECT_EQ(p1sw_0, c.expect_p1sw_0);
         EXPECT_EQ(p2sw_0, held ? 0x100 : 0x200);
@@ -109,43 +103,42 @@ TEST_F(FrameLoopTest, ParryTrainingRecordingDrivesTheDummyFromTheFirstPad) {
     runIdle(2);
     Play_Mode = 1;
     Mode_Type = 4;
-    run({{kUp, kDown}});
+    run({{kPadUp, kPadDown}});
     EXPECT_EQ(p1sw_0, 0x2);
     EXPECT_EQ(p2sw_0, 0x1);
     Mode_Type = 3;
-    run({{kUp, kDown}});
+    run({{kPadUp, kPadDown}});
     EXPECT_EQ(p1sw_0, 0x1);
     EXPECT_EQ(p2sw_0, 0x2);
     // Only while the menu task runs.
     Mode_Type = 4;
     cpExitTask(3);
-    run({{kUp, kDown}});
+    run({{kPadUp, kPadDown}});
     EXPECT_EQ(p1sw_0, 0x1);
 }
 
-
 TEST_F(FrameLoopTest, StoppedFramesRunNoLogicUntilSingleStepped) {
     runIdle(2);
-    run({{0, kR3}});
+    run({{0, kPadR3}});
     EXPECT_EQ(mpp_w.sysStop, 1);
     size_t from = g_passes.size();
     runIdle(5);
     EXPECT_EQ(stoppedPasses(from), std::vector<bool>(5, true));
     from = g_passes.size();
-    run({{0, kL2}, {0, kL2}, {0, 0}, {0, kL2}, {0, 0}});
+    run({{0, kPadL2}, {0, kPadL2}, {0, 0}, {0, kPadL2}, {0, 0}});
     EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, true, true, false, true}));
     // A press that is not exactly L2 does not step.
     from = g_passes.size();
-    run({{0, kL2 | kCross}});
+    run({{0, kPadL2 | kPadCross}});
     EXPECT_EQ(stoppedPasses(from), std::vector<bool>{true});
 }
 
 TEST_F(FrameLoopTest, HeldL1RunsOneLogicStepInEveryEight) {
     runIdle(2);
-    run({{0, kR3}});
+    run({{0, kPadR3}});
     runIdle(1);
     size_t from = g_passes.size();
-    run(std::vector<PadFrame>(24, PadFrame{0, kL1}));
+    run(std::vector<PadFrame>(24, PadFrame{0, kPadL1}));
     std::vector<bool> stopped = stoppedPasses(from);
     std::vector<size_t> running;
     for (size_t i = 0; i < stopped.size(); ++i)
@@ -158,10 +151,10 @@ TEST_F(FrameLoopTest, HeldL1RunsOneLogicStepInEveryEight) {
 
 TEST_F(FrameLoopTest, HeldL1AndL2FastForwards) {
     runIdle(2);
-    run({{0, kR3}});
+    run({{0, kPadR3}});
     runIdle(1);
     size_t from = g_passes.size();
-    run({{0, kL1 | kL2}, {0, kL1 | kL2}});
+    run({{0, kPadL1 | kPadL2}, {0, kPadL1 | kPadL2}});
     ASSERT_EQ(g_passes.size(), from + 2);
     for (size_t i = from; i < g_passes.size(); ++i) {
         EXPECT_EQ(g_passes[i].ff, 8);
@@ -173,19 +166,19 @@ TEST_F(FrameLoopTest, DebugRatesOfZeroCountAsOne) {
     Debug_w[0] = 0;
     Debug_w[1] = 0;
     runIdle(2);
-    run({{0, kR3}});
+    run({{0, kPadR3}});
     size_t from = g_passes.size();
-    run({{0, kL1}, {0, kL1}, {0, 0}, {0, kL1 | kL2}});
+    run({{0, kPadL1}, {0, kPadL1}, {0, 0}, {0, kPadL1 | kPadL2}});
     EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, false, true, false}));
     EXPECT_EQ(g_passes.back().ff, 1);
 }
 
 TEST_F(FrameLoopTest, R3StopsAndRestarts) {
     runIdle(2);
-    run({{0, kR3}, {0, kR3}, {0, 0}});
+    run({{0, kPadR3}, {0, kPadR3}, {0, 0}});
     EXPECT_EQ(mpp_w.sysStop, 1);
     size_t from = g_passes.size();
-    run({{0, kR3}, {0, 0}, {0, 0}});
+    run({{0, kPadR3}, {0, 0}, {0, 0}});
     EXPECT_EQ(mpp_w.sysStop, 0);
     EXPECT_EQ(stoppedPasses(from), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(sysSLOW, 0);
@@ -255,7 +248,7 @@ TEST_F(FrameLoopTest, VersusRecordingRecordsZeroForASilentComputerSide) {
         plw[0].wu.operator_ = plw[1].wu.operator_ = 1;
         Check_Replay();
         plw[1].wu.operator_ = 0;  // a recording side that the computer plays
-        run({{kSquare, kTriangle}});
+        run({{kPadSquare, kPadTriangle}});
         EXPECT_EQ(p1sw_0, 0x10);
         EXPECT_EQ(p2sw_0, c.expect_p2sw_0);
         EXPECT_EQ(Demo_Ptr[0], Replay_w.io_unit.key_buff[0]);
@@ -298,9 +291,9 @@ namespace {
 TEST_F(FrameLoopTest, FastForwardLastsWhileTheChordIsHeld) {
     cpReadyTask(9, Debug_Task);
     runIdle(2);
-    run({{0, kR3}, {0, 0}});
+    run({{0, kPadR3}, {0, 0}});
     size_t from = g_passes.size();
-    run({{0, kL1 | kL2}, {0, 0}, {0, 0}});
+    run({{0, kPadL1 | kPadL2}, {0, 0}, {0, 0}});
     ASSERT_EQ(g_passes.size(), from + 3);
     EXPECT_EQ(g_passes[from].ff, 8);
     EXPECT_EQ(g_passes[from + 1].ff, 1);

@@ -39,11 +39,6 @@
 
 namespace {
 
-using namespace flow_fixture;
-
-// The menus' pad bits.
-constexpr u16 kPadUp = 0x1, kPadDown = 0x2, kPadLeft = 0x4;
-
 TEST_F(GameFlowTest, BootSetsTheDefaultsAndHandsOverAfterTheNotice) {
     frame();
     // Readied before the loop: the first frame only starts the slot.

@@ -62,7 +62,7 @@ void upload(u32 dbp, u32 dbw, u32 psm, u32 x, u32 y, u32 w, u32 h, const std::ve
     }
 }
 
-std::vector<u8> words(const std::vector<u32>& w) {
+std::vector<u8> wordBytes(const std::vector<u32>& w) {
     std::vector<u8> b(w.size() * 4);
     std::memcpy(b.data(), w.data(), b.size());
     return b;
@@ -78,7 +78,7 @@ u64 test(u32 ate, u32 atst, u32 aref, u32 afail, u32 zte, u32 ztst) {
 u64 xyz(u32 x, u32 y, u32 z) { return u64(x) | u64(y) << 16 | u64(z) << 32; }
 u64 uv(u32 u, u32 v) { return u64(u) | u64(v) << 16; }
 
-u32 px(u32 x, u32 y) { return hostGsReadPixel(0, kFbw, GS_PSMCT32, x, y); }
+u32 pixelAt(u32 x, u32 y) { return hostGsReadPixel(0, kFbw, GS_PSMCT32, x, y); }
 u32 zpx(u32 x, u32 y) { return hostGsReadPixel(kZbp * 32, kFbw, GS_PSMZ32, x, y); }
 
 class GsTest : public ::testing::Test {
@@ -222,10 +222,10 @@ TEST_F(GsTest, EachTextureFormatDrawsBackItsPixels) {
                         want = c.cpsm == GS_PSMCT16 ? expand16(e, 0x55, 0xAA) : e;
                     }
                 }
-                ASSERT_EQ(px(x, y), want) << x << "," << y;
+                ASSERT_EQ(pixelAt(x, y), want) << x << "," << y;
             }
-        EXPECT_EQ(px(kN, 0), 0u);
-        EXPECT_EQ(px(0, kN), 0u);
+        EXPECT_EQ(pixelAt(kN, 0), 0u);
+        EXPECT_EQ(pixelAt(0, kN), 0u);
     }
 }
 
@@ -234,7 +234,7 @@ TEST_F(GsTest, Csm1PaletteSwapsEntries8To15With16To23) {
     // texture holds index i at texel i.
     std::vector<u32> pal(256);
     for (u32 p = 0; p < 256; ++p) pal[p] = p | 0xFF000000;
-    upload(kTbp + 32, 1, GS_PSMCT32, 0, 0, 16, 16, words(pal));
+    upload(kTbp + 32, 1, GS_PSMCT32, 0, 0, 16, 16, wordBytes(pal));
     std::vector<u8> img(256);
     for (u32 i = 0; i < 256; ++i) img[i] = static_cast<u8>(i);
     upload(kTbp, 1, GS_PSMT8, 0, 0, 16, 16, img);
@@ -242,13 +242,13 @@ TEST_F(GsTest, Csm1PaletteSwapsEntries8To15With16To23) {
     sprite(0x156, 0, 0, 256, 256, 0x80808080, 0, uv(8, 8), uv(264, 264));
     const std::pair<u32, u32> indexToPosition[] = {{0, 0},   {7, 7},   {8, 16},  {15, 23},  {16, 8},
                                                    {23, 15}, {24, 24}, {40, 48}, {48, 40}, {255, 255}};
-    for (const auto& [index, pos] : indexToPosition) EXPECT_EQ(px(index % 16, index / 16) & 0xFF, pos) << index;
+    for (const auto& [index, pos] : indexToPosition) EXPECT_EQ(pixelAt(index % 16, index / 16) & 0xFF, pos) << index;
 }
 
 TEST_F(GsTest, ClutLoadControlReloadsOnlyWhenTold) {
     const u32 cbpA = kTbp + 32, cbpB = kTbp + 33;
-    upload(cbpA, 1, GS_PSMCT32, 0, 0, 8, 2, words(std::vector<u32>(16, 0xFF0000AA)));
-    upload(cbpB, 1, GS_PSMCT32, 0, 0, 8, 2, words(std::vector<u32>(16, 0xFF0000BB)));
+    upload(cbpA, 1, GS_PSMCT32, 0, 0, 8, 2, wordBytes(std::vector<u32>(16, 0xFF0000AA)));
+    upload(cbpB, 1, GS_PSMCT32, 0, 0, 8, 2, wordBytes(std::vector<u32>(16, 0xFF0000BB)));
     upload(kTbp, 1, GS_PSMT4, 0, 0, 2, 2, std::vector<u8>(2, 0));
     struct Step {
         u32 cbp, cld, want;
@@ -261,10 +261,10 @@ TEST_F(GsTest, ClutLoadControlReloadsOnlyWhenTold) {
         {cbpB, 1, 0xCC, false},  // always load
     };
     for (const Step& s : steps) {
-        if (s.rewriteB) upload(cbpB, 1, GS_PSMCT32, 0, 0, 8, 2, words(std::vector<u32>(16, 0xFF0000CC)));
+        if (s.rewriteB) upload(cbpB, 1, GS_PSMCT32, 0, 0, 8, 2, wordBytes(std::vector<u32>(16, 0xFF0000CC)));
         ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMT4, 1, 1, 1, 1, s.cbp, GS_PSMCT32, s.cld)}});
         sprite(0x156, 0, 0, 16, 16, 0x80808080, 0, uv(8, 8), uv(24, 24));
-        EXPECT_EQ(px(0, 0) & 0xFF, s.want) << "cbp " << s.cbp << " cld " << s.cld;
+        EXPECT_EQ(pixelAt(0, 0) & 0xFF, s.want) << "cbp " << s.cbp << " cld " << s.cld;
     }
 }
 
@@ -280,20 +280,20 @@ TEST_F(GsTest, SpriteCoversPixelsWhoseCentresLieInside) {
     for (const Case& c : cases) {
         SetUp();
         sprite(6, c.x0, 0, c.x1, 16, 0xFFFFFFFF);
-        for (u32 x = 0; x < 8; ++x) EXPECT_EQ(px(x, 0) != 0, x >= c.first && x < c.end) << c.x0 << "-" << c.x1 << " @" << x;
+        for (u32 x = 0; x < 8; ++x) EXPECT_EQ(pixelAt(x, 0) != 0, x >= c.first && x < c.end) << c.x0 << "-" << c.x1 << " @" << x;
     }
 }
 
 TEST_F(GsTest, FullScreenSpriteMapsTexelIToPixelI) {
     std::vector<u32> img(512 * 256);
     for (u32 i = 0; i < img.size(); ++i) img[i] = mix(i) | 1;
-    upload(kTbp, 8, GS_PSMCT32, 0, 0, 512, 256, words(img));
+    upload(kTbp, 8, GS_PSMCT32, 0, 0, 512, 256, wordBytes(img));
     ad({{GS_TEX0_1, tex0(kTbp, 8, GS_PSMCT32, 9, 8, 1, 1)}});
     sprite(0x156, 0, 0, 384 * 16, 224 * 16, 0x80808080, 0, uv(8, 8), uv(384 * 16 + 8, 224 * 16 + 8));
     for (u32 y = 0; y < 226; ++y)
         for (u32 x = 0; x < 386; ++x) {
             const u32 want = (x < 384 && y < 224) ? img[y * 512 + x] : 0;
-            ASSERT_EQ(px(x, y), want) << x << "," << y;
+            ASSERT_EQ(pixelAt(x, y), want) << x << "," << y;
         }
 }
 
@@ -304,7 +304,7 @@ TEST_F(GsTest, FullScreenSpriteMapsTexelIToPixelI) {
 TEST_F(GsTest, MirroredSpriteMapsTexelsInReverse) {
     std::vector<u32> img(16 * 16);
     for (u32 i = 0; i < img.size(); ++i) img[i] = mix(i) | 1;
-    upload(kTbp, 1, GS_PSMCT32, 0, 0, 16, 16, words(img));
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 16, 16, wordBytes(img));
     // Texels 4..11 of row and column 4..11, 8 x 8 pixels.
     const u32 lo = 4 * 16 + 8, hi = 12 * 16 - 8, mid = 4 * 16 + 8;
     const struct Case {
@@ -329,7 +329,7 @@ TEST_F(GsTest, MirroredSpriteMapsTexelsInReverse) {
             for (u32 y = 0; y < 8; ++y)
                 for (u32 x = 0; x < 8; ++x) {
                     const u32 tu = c.mirrorU ? 11 - x : 4 + x, tv = c.mirrorV ? 11 - y : 4 + y;
-                    ASSERT_EQ(px(x, y), img[tv * 16 + tu]) << x << "," << y;
+                    ASSERT_EQ(pixelAt(x, y), img[tv * 16 + tu]) << x << "," << y;
                 }
         }
 }
@@ -337,13 +337,13 @@ TEST_F(GsTest, MirroredSpriteMapsTexelsInReverse) {
 TEST_F(GsTest, StSpriteMatchesTheSameUvSprite) {
     std::vector<u32> img(64 * 64);
     for (u32 i = 0; i < img.size(); ++i) img[i] = mix(i);
-    upload(kTbp, 1, GS_PSMCT32, 0, 0, 64, 64, words(img));
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 64, 64, wordBytes(img));
     ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMCT32, 6, 6, 1, 1)}});
     // Texels 2.5 .. 34.5 over 32 pixels (step 1), then 0.5 .. 64.5 over 32 (step 2).
     sprite(0x156, 0, 0, 32 * 16, 32 * 16, 0x80808080, 0, uv(40, 8), uv(552, 1032));
     std::vector<u32> a;
     for (u32 y = 0; y < 32; ++y)
-        for (u32 x = 0; x < 32; ++x) a.push_back(px(x, y));
+        for (u32 x = 0; x < 32; ++x) a.push_back(pixelAt(x, y));
     EXPECT_EQ(a[0], img[64 + 2]);  // v at the centre: 0.5 + 0.5 * 2, less half a texel
     EXPECT_EQ(a[32 + 31], img[3 * 64 + 33]);
     fillFrame(32, 32, 0);
@@ -356,11 +356,11 @@ TEST_F(GsTest, StSpriteMatchesTheSameUvSprite) {
         {GS_ST, st(34.5f / 64 * q, 64.5f / 64 * q)},
         {GS_XYZ2, xyz(kOfs + 512, kOfs + 512, 0)}});
     for (u32 y = 0; y < 32; ++y)
-        for (u32 x = 0; x < 32; ++x) ASSERT_EQ(px(x, y), a[y * 32 + x]) << x << "," << y;
+        for (u32 x = 0; x < 32; ++x) ASSERT_EQ(pixelAt(x, y), a[y * 32 + x]) << x << "," << y;
 }
 
 TEST_F(GsTest, BilinearWeighsTheFourNeighboursInSixteenths) {
-    upload(kTbp, 1, GS_PSMCT32, 0, 0, 2, 2, words({0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}));
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 2, 2, wordBytes({0xFF000000, 0xFFFFFFFF, 0xFF000000, 0xFFFFFFFF}));
     ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMCT32, 1, 1, 1, 1)}, {GS_TEX1_1, 1u << 5 | 1u << 6}, {GS_CLAMP_1, 1 | 1 << 2}});
     // Two pixels at one texel each, starting at u0 (1/16 texel).
     const struct {
@@ -368,28 +368,28 @@ TEST_F(GsTest, BilinearWeighsTheFourNeighboursInSixteenths) {
     } cases[] = {{8, 0x00}, {12, 0x3F}, {16, 0x7F}, {20, 0xBF}};
     for (const auto& c : cases) {
         sprite(0x156, 0, 0, 32, 16, 0x80808080, 0, uv(c.u0, 8), uv(c.u0 + 32, 8));
-        EXPECT_EQ(px(0, 0), 0xFF000000u | c.first * 0x010101u) << c.u0;
-        EXPECT_EQ(px(1, 0), 0xFFFFFFFFu) << c.u0;
+        EXPECT_EQ(pixelAt(0, 0), 0xFF000000u | c.first * 0x010101u) << c.u0;
+        EXPECT_EQ(pixelAt(1, 0), 0xFFFFFFFFu) << c.u0;
     }
 }
 
 TEST_F(GsTest, NearestEnlargementRepeatsEveryTexelTwice) {
-    upload(kTbp, 1, GS_PSMCT32, 0, 0, 4, 1, words({1, 2, 3, 4}));
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 4, 1, wordBytes({1, 2, 3, 4}));
     ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMCT32, 2, 0, 1, 1)}, {GS_CLAMP_1, 1 | 1 << 2}});
     sprite(0x156, 0, 0, 8 * 16, 16, 0x80808080, 0, uv(8, 8), uv(4 * 16 + 8, 8));
-    for (u32 x = 0; x < 8; ++x) EXPECT_EQ(px(x, 0), x / 2 + 1) << x;
+    for (u32 x = 0; x < 8; ++x) EXPECT_EQ(pixelAt(x, 0), x / 2 + 1) << x;
 }
 
 TEST_F(GsTest, RepeatAndRegionClampWrapTheCoordinate) {
     std::vector<u32> img(8 * 8);
     for (u32 i = 0; i < img.size(); ++i) img[i] = i + 1;
-    upload(kTbp, 1, GS_PSMCT32, 0, 0, 8, 8, words(img));
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 8, 8, wordBytes(img));
     ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMCT32, 3, 3, 1, 1)}});
     sprite(0x156, 0, 0, 20 * 16, 16, 0x80808080, 0, uv(8, 8), uv(20 * 16 + 8, 8));  // REPEAT
-    for (u32 x = 0; x < 20; ++x) EXPECT_EQ(px(x, 0), img[x % 8]) << x;
+    for (u32 x = 0; x < 20; ++x) EXPECT_EQ(pixelAt(x, 0), img[x % 8]) << x;
     ad({{GS_CLAMP_1, 2 | 2 << 2 | 2 << 4 | 5 << 14}});  // REGION_CLAMP u in [2, 5]
     sprite(0x156, 0, 0, 20 * 16, 16, 0x80808080, 0, uv(8, 8), uv(20 * 16 + 8, 8));
-    for (u32 x = 0; x < 20; ++x) EXPECT_EQ(px(x, 0), img[std::clamp<u32>(x, 2, 5)]) << x;
+    for (u32 x = 0; x < 20; ++x) EXPECT_EQ(pixelAt(x, 0), img[std::clamp<u32>(x, 2, 5)]) << x;
 }
 
 // ---- per-pixel operations -------------------------------------------------
@@ -413,7 +413,7 @@ TEST_F(GsTest, BlendingFollowsTheAlphaEquation) {
         hostGsWritePixel(0, kFbw, GS_PSMCT32, 0, 0, c.dst);
         ad({{GS_ALPHA_1, c.alpha}, {GS_COLCLAMP, c.colclamp}, {GS_PABE, c.pabe}});
         sprite(0x46, 0, 0, 16, 16, c.src);  // sprite, ABE
-        EXPECT_EQ(px(0, 0), c.want) << c.name;
+        EXPECT_EQ(pixelAt(0, 0), c.want) << c.name;
     }
 }
 
@@ -424,7 +424,7 @@ TEST_F(GsTest, BlendedSpanWritesOnlyItsPassingPixels) {
     // GEQUAL 50 against stored depths that alternate in pairs.
     std::vector<u32> img(16);
     for (u32 i = 0; i < 16; ++i) img[i] = (i % 2 ? 0 : 0x80000000u) | 0x00A0B0C0u;
-    upload(kTbp, 1, GS_PSMCT32, 0, 0, 16, 1, words(img));
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 16, 1, wordBytes(img));
     for (u32 x = 0; x < 16; ++x) {
         hostGsWritePixel(0, kFbw, GS_PSMCT32, x, 0, 0x11000000 + x);
         hostGsWritePixel(kZbp * 32, kFbw, GS_PSMZ32, x, 0, (x / 2) % 2 ? 60 : 40);
@@ -433,7 +433,7 @@ TEST_F(GsTest, BlendedSpanWritesOnlyItsPassingPixels) {
     sprite(0x156, 3 * 16, 0, 13 * 16, 16, 0x80808080, 50, uv(3 * 16 + 8, 8), uv(13 * 16 + 8, 8));
     for (u32 x = 0; x < 16; ++x) {
         const bool drawn = x >= 3 && x < 13 && x % 2 == 0 && (x / 2) % 2 == 0;
-        EXPECT_EQ(px(x, 0), drawn ? img[x] : 0x11000000 + x) << x;
+        EXPECT_EQ(pixelAt(x, 0), drawn ? img[x] : 0x11000000 + x) << x;
         EXPECT_EQ(zpx(x, 0), drawn ? 50u : ((x / 2) % 2 ? 60u : 40u)) << x;
     }
 }
@@ -458,7 +458,7 @@ TEST_F(GsTest, AlphaTestFailActions) {
         SetUp();
         ad({{GS_TEST_1, c.test}});
         sprite(6, 0, 0, 16, 16, 0x123456 | c.srcAlpha << 24, 0x777);
-        EXPECT_EQ(px(0, 0) != 0, c.fbWritten) << c.name;
+        EXPECT_EQ(pixelAt(0, 0) != 0, c.fbWritten) << c.name;
         EXPECT_EQ(zpx(0, 0) == 0x777, c.zWritten) << c.name;
     }
 }
@@ -467,7 +467,7 @@ TEST_F(GsTest, RgbOnlyFailKeepsDestinationAlpha) {
     hostGsWritePixel(0, kFbw, GS_PSMCT32, 0, 0, 0xAB000000);
     ad({{GS_TEST_1, test(1, 0, 0, 3, 1, 1)}});
     sprite(6, 0, 0, 16, 16, 0x11223344, 5);
-    EXPECT_EQ(px(0, 0), 0xAB223344u);
+    EXPECT_EQ(pixelAt(0, 0), 0xAB223344u);
     EXPECT_EQ(zpx(0, 0), 0u);
 }
 
@@ -485,7 +485,7 @@ TEST_F(GsTest, DepthTest) {
         hostGsWritePixel(kZbp * 32, kFbw, GS_PSMZ32, 0, 0, c.stored);
         ad({{GS_TEST_1, test(0, 1, 0, 0, 1, c.ztst)}, {GS_ZBUF_1, kZbp | u64(c.zmsk) << 32}});
         sprite(6, 0, 0, 16, 16, 0x80FFFFFF, c.incoming);
-        EXPECT_EQ(px(0, 0) != 0, c.drawn) << "ztst " << c.ztst << " " << c.stored << " vs " << c.incoming;
+        EXPECT_EQ(pixelAt(0, 0) != 0, c.drawn) << "ztst " << c.ztst << " " << c.stored << " vs " << c.incoming;
         EXPECT_EQ(zpx(0, 0), c.drawn && !c.zmsk ? c.incoming : c.stored);
     }
 }
@@ -494,9 +494,9 @@ TEST_F(GsTest, SecondSpriteAtEqualDepthFailsGreater) {
     ad({{GS_TEST_1, test(0, 1, 0, 0, 1, 3)}});
     sprite(6, 0, 0, 32, 32, 0x80000011, 0x500);
     sprite(6, 0, 0, 32, 32, 0x80000022, 0x500);
-    EXPECT_EQ(px(1, 1), 0x80000011u);
+    EXPECT_EQ(pixelAt(1, 1), 0x80000011u);
     sprite(6, 0, 0, 32, 32, 0x80000033, 0x501);
-    EXPECT_EQ(px(1, 1), 0x80000033u);
+    EXPECT_EQ(pixelAt(1, 1), 0x80000033u);
 }
 
 TEST_F(GsTest, SixteenBitDepthClampsAndCompares) {
@@ -504,17 +504,17 @@ TEST_F(GsTest, SixteenBitDepthClampsAndCompares) {
     sprite(6, 0, 0, 16, 16, 0x80000001, 0x12345);
     EXPECT_EQ(hostGsReadPixel(kZbp * 32, kFbw, GS_PSMZ16S, 0, 0), 0xFFFFu);
     sprite(6, 0, 0, 16, 16, 0x80000002, 0xFFFE);
-    EXPECT_EQ(px(0, 0), 0x80000001u);
+    EXPECT_EQ(pixelAt(0, 0), 0x80000001u);
 }
 
 TEST_F(GsTest, FrameMaskKeepsMaskedBitsAndFbaSetsAlpha) {
     hostGsWritePixel(0, kFbw, GS_PSMCT32, 0, 0, 0x00000001);
     ad({{GS_FRAME_1, u64(kFbw) << 16 | u64(1) << 32}});
     sprite(6, 0, 0, 16, 16, 0x10203040);
-    EXPECT_EQ(px(0, 0), 0x10203041u);
+    EXPECT_EQ(pixelAt(0, 0), 0x10203041u);
     ad({{GS_FRAME_1, u64(kFbw) << 16}, {GS_FBA_1, 1}});
     sprite(6, 0, 0, 16, 16, 0x10203040);
-    EXPECT_EQ(px(0, 0), 0x90203040u);
+    EXPECT_EQ(pixelAt(0, 0), 0x90203040u);
 }
 
 TEST_F(GsTest, TwentyFourAndSixteenBitFrames) {
@@ -522,7 +522,7 @@ TEST_F(GsTest, TwentyFourAndSixteenBitFrames) {
     hostGsLocalMemory()[3] = 0x5A;  // alpha byte of pixel (0, 0)
     ad({{GS_FRAME_1, u64(kFbw) << 16 | u64(GS_PSMCT24) << 24}});
     sprite(6, 0, 0, 16, 16, 0x80123456);
-    EXPECT_EQ(px(0, 0), 0x5A123456u);
+    EXPECT_EQ(pixelAt(0, 0), 0x5A123456u);
 
     ad({{GS_FRAME_1, u64(kFbw) << 16 | u64(GS_PSMCT16) << 24}});
     sprite(6, 0, 0, 16, 16, 0x80F80808);
@@ -539,7 +539,7 @@ TEST_F(GsTest, ScissorLimitsDrawing) {
     ad({{GS_SCISSOR_1, 2 | u64(4) << 16 | u64(1) << 32 | u64(2) << 48}});
     sprite(6, 0, 0, 16 * 8, 16 * 8, 0x80FFFFFF);
     for (u32 y = 0; y < 8; ++y)
-        for (u32 x = 0; x < 8; ++x) EXPECT_EQ(px(x, y) != 0, x >= 2 && x <= 4 && y >= 1 && y <= 2) << x << "," << y;
+        for (u32 x = 0; x < 8; ++x) EXPECT_EQ(pixelAt(x, y) != 0, x >= 2 && x <= 4 && y >= 1 && y <= 2) << x << "," << y;
 }
 
 // ---- triangles -------------------------------------------------------------
@@ -569,7 +569,7 @@ TEST_F(GsTest, TriangleStripQuadCoversEachPixelOnce) {
         for (u32 y = 0; y < 14; ++y)
             for (u32 x = 0; x < 16; ++x) {
                 const bool in = x >= c.first && x < c.endX && y >= c.top && y < c.endY;
-                ASSERT_EQ(px(x, y) & 0xFF, in ? 1u : 0u) << c.x0 << ": " << x << "," << y;
+                ASSERT_EQ(pixelAt(x, y) & 0xFF, in ? 1u : 0u) << c.x0 << ": " << x << "," << y;
             }
     }
 }
@@ -582,23 +582,23 @@ TEST_F(GsTest, TriangleShading) {
             {GS_RGBAQ, 0x80FF0000}, {GS_XYZ2, xyz(kOfs, kOfs + 256 * 16, 0)}});
     };
     tri(3);  // flat: the last vertex's colour
-    EXPECT_EQ(px(10, 10), 0x80FF0000u);
-    EXPECT_EQ(px(200, 20), 0x80FF0000u);
+    EXPECT_EQ(pixelAt(10, 10), 0x80FF0000u);
+    EXPECT_EQ(pixelAt(200, 20), 0x80FF0000u);
     tri(3 | 1 << 3);  // Gouraud, at pixel centres, rounded down
-    EXPECT_EQ(px(0, 0), 0x80000000u);
-    EXPECT_EQ(px(128, 0), 0x8000007Fu);   // 255 * 128.5 / 256
-    EXPECT_EQ(px(64, 128), 0x807F0040u);  // red 255 * 64.5 / 256, blue 255 * 128.5 / 256
+    EXPECT_EQ(pixelAt(0, 0), 0x80000000u);
+    EXPECT_EQ(pixelAt(128, 0), 0x8000007Fu);   // 255 * 128.5 / 256
+    EXPECT_EQ(pixelAt(64, 128), 0x807F0040u);  // red 255 * 64.5 / 256, blue 255 * 128.5 / 256
 }
 
 TEST_F(GsTest, TexturedTrianglesMatchTheSameSprite) {
     std::vector<u32> img(64 * 64);
     for (u32 i = 0; i < img.size(); ++i) img[i] = mix(i);
-    upload(kTbp, 1, GS_PSMCT32, 0, 0, 64, 64, words(img));
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 64, 64, wordBytes(img));
     constexpr u32 kW = 24, kH = 20, kDu = 24, kDv = 20;  // 1.5 and 1.25 texels a pixel
     auto grab = [] {
         std::vector<u32> v;
         for (u32 y = 0; y < kH + 1; ++y)
-            for (u32 x = 0; x < kW + 1; ++x) v.push_back(px(x, y));
+            for (u32 x = 0; x < kW + 1; ++x) v.push_back(pixelAt(x, y));
         return v;
     };
     auto vtx = [](u32 x, u32 y) { return xyz(kOfs + x * 16, kOfs + y * 16, 0); };
@@ -638,7 +638,7 @@ TEST_F(GsTest, ImageDataMaySpanCallsAndExtraDataIsDropped) {
     std::vector<u32> img(8 * 4);
     for (u32 i = 0; i < img.size(); ++i) img[i] = mix(i);
     startUpload(kTbp, 1, GS_PSMCT32, 0, 0, 8, 4);
-    std::vector<u128> data = quadwords(words(img));
+    std::vector<u128> data = quadwords(wordBytes(img));
     data.push_back({0xFFFFFFFFFFFFFFFF, 0xFFFFFFFFFFFFFFFF});  // beyond the rectangle
     send({{gsGifTagLo(static_cast<u32>(data.size()), 0, 0, 0, kGifImage, 0), 0}});
     hostGsGifWrite(data.data(), 3);
@@ -716,8 +716,8 @@ TEST_F(GsTest, AdcSuppressesTheDrawingKick) {
     send({{gsGifTagLo(1, 0, 1, 6, kGifPacked, 1), GIF_RGBAQ}, {0xFF, 0x80u | u64(0x80) << 32},
           {gsGifTagLo(4, 1, 0, 0, kGifPacked, 1), GIF_XYZ2}, vtx(0, 0, false), vtx(4, 4, true), vtx(8, 8, false),
           vtx(12, 12, false)});
-    EXPECT_EQ(px(1, 1), 0u);  // first pair: no kick
-    EXPECT_NE(px(9, 9), 0u);
+    EXPECT_EQ(pixelAt(1, 1), 0u);  // first pair: no kick
+    EXPECT_NE(pixelAt(9, 9), 0u);
 }
 
 TEST(GsRegisterFields, DecodeTheValuesTheProgramWrites) {
@@ -752,7 +752,7 @@ TEST_F(GsTest, ContextTwoUsesItsOwnRegisters) {
         {GS_TEST_2, test(0, 1, 0, 0, 1, 1)}, {GS_ZBUF_2, 300 | u64(1) << 32}});
     ad({{GS_PRIM, 6 | 1 << 9}, {GS_RGBAQ, 0x80ABCDEF}, {GS_XYZ2, xyz(0, 0, 0)}, {GS_XYZ2, xyz(32, 32, 0)}});
     EXPECT_EQ(hostGsReadPixel(200 * 32, 1, GS_PSMCT32, 1, 1), 0x80ABCDEFu);
-    EXPECT_EQ(px(1, 1), 0u);
+    EXPECT_EQ(pixelAt(1, 1), 0u);
 }
 
 // ---- transfers, display, interrupts --------------------------------------------
@@ -811,7 +811,7 @@ TEST_F(GsTest, AHeldBackClearIsThereForWhateverComesNext) {
              hostGsReadImage(&back, 1);
              hostGsWritePixel(0, kFbw, GS_PSMCT32, 100, 100, static_cast<u32>(back.lo));
          }, 100, 100, kClear},
-        {"an upload over part of it", [] { upload(0, kFbw, GS_PSMCT32, 0, 0, 2, 1, words({kTexel, kTexel})); },
+        {"an upload over part of it", [] { upload(0, kFbw, GS_PSMCT32, 0, 0, 2, 1, wordBytes({kTexel, kTexel})); },
          1, 0, kTexel},
         {"a palette load from it", [] {
              ad({{GS_TEX0_1, tex0(kTbp, 1, GS_PSMT4, 1, 1, 1, 1, 0, GS_PSMCT32, 1)}});
@@ -823,12 +823,12 @@ TEST_F(GsTest, AHeldBackClearIsThereForWhateverComesNext) {
         ad({{GS_ZBUF_1, kZbp | u64(1) << 32}});  // the clears write no depth
         fillFrame(128, 64, kOld);
         upload(kTbp, 1, GS_PSMT4, 0, 0, 2, 2, std::vector<u8>(2, 0));
-        upload(kTbp + 128, 2, GS_PSMCT32, 0, 0, 64, 32, words(std::vector<u32>(64 * 32, kTexel)));
+        upload(kTbp + 128, 2, GS_PSMCT32, 0, 0, 64, 32, wordBytes(std::vector<u32>(64 * 32, kTexel)));
         ad({{GS_TEX0_1, tex0(kTbp + 128, 2, GS_PSMCT32, 9, 9, 1, 1)}});
         sprite(6, 0, 0, 64 * 16, 32 * 16, kClear);
         c.next();
-        EXPECT_EQ(px(c.x, c.y) & (c.want > 0xFFFFFF ? ~0u : 0xFFFFFFu), c.want) << c.what;
-        EXPECT_EQ(px(64, 0), kOld) << c.what;
+        EXPECT_EQ(pixelAt(c.x, c.y) & (c.want > 0xFFFFFF ? ~0u : 0xFFFFFFu), c.want) << c.what;
+        EXPECT_EQ(pixelAt(64, 0), kOld) << c.what;
     }
 }
 
@@ -867,7 +867,7 @@ TEST_F(GsNoPixelWorkTest, PrimitivesAndTransfersLeaveLocalMemoryAlone) {
     hostSetFatalMode(HostFatalMode::Throw);
     hostGsSetPixelWork(false);
     sprite(6, 0, 0, 64 * 16, 32 * 16, 0x80402010, 5);
-    upload(kTbp, 1, GS_PSMCT32, 0, 0, 4, 1, words({1, 2, 3, 4}));
+    upload(kTbp, 1, GS_PSMCT32, 0, 0, 4, 1, wordBytes({1, 2, 3, 4}));
     ad({{GS_BITBLTBUF, u64(kTbp) | u64(1) << 16 | u64(0) << 48}, {GS_TRXPOS, 0}, {GS_TRXREG, 4 | u64(1) << 32},
         {GS_TRXDIR, 2}, {GS_FINISH, 0}});
     EXPECT_EQ(hostGsRegister(GS_PRIM), 6u);
@@ -884,7 +884,7 @@ TEST_F(GsNoPixelWorkTest, PrimitivesAndTransfersLeaveLocalMemoryAlone) {
     // The same sprite draws once the work is on again.
     SetUp();
     sprite(6, 0, 0, 64 * 16, 32 * 16, 0x80402010, 5);
-    EXPECT_EQ(px(63, 31), 0x80402010u);
+    EXPECT_EQ(pixelAt(63, 31), 0x80402010u);
 }
 
 class GsLoadImageTest : public ConsoleTest {

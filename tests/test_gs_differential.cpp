@@ -53,12 +53,12 @@ std::vector<u8> noise(u64 seed) {
 
 // The frame (256 x 128) at page 0, depth at page 16, textures from 2 MiB,
 // palettes from 3.5 MiB: texture reads never see what the primitive writes.
-constexpr u32 kFbw = 4, kZbp = 16, kTbp = 8192, kCbp = 14336;
-constexpr u32 kOfs = 1024 * 16;
+constexpr u32 kFrameFbw = 4, kDepthBp = 16, kTextureBp = 8192, kPaletteBp = 14336;
+constexpr u32 kFrameOfs = 1024 * 16;
 
 u64 xyzf(Rng& r, s32 x16, s32 y16) {
     const u32 z = r.pick({r.next(), r.next() & 0xFFFF, r.next() & 0xFFFFFF, 0, 0xFFFFFFFF});
-    return u64(static_cast<u32>(kOfs + x16) & 0xFFFF) | u64(static_cast<u32>(kOfs + y16) & 0xFFFF) << 16 | u64(z) << 32;
+    return u64(static_cast<u32>(kFrameOfs + x16) & 0xFFFF) | u64(static_cast<u32>(kFrameOfs + y16) & 0xFFFF) << 16 | u64(z) << 32;
 }
 
 // One drawing state for context `ctx` (registers 0x..._1 + ctx); `plain`:
@@ -67,9 +67,9 @@ void randomContext(Rng& r, Packet& p, u32 ctx, bool plain) {
     const u32 fpsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMCT24, GS_PSMCT16, GS_PSMCT16S});
     const u32 fbmsk = r.chance(75) ? 0 : r.pick({r.next(), 0xFF000000, 0x00FFFFFF, r.next() & 0x80808080});
     // Half the width: columns past it run into later pages.
-    p.ad(GS_FRAME_1 + ctx, u64(r.chance(20) ? kFbw / 2 : kFbw) << 16 | u64(fpsm) << 24 | u64(fbmsk) << 32);
+    p.ad(GS_FRAME_1 + ctx, u64(r.chance(20) ? kFrameFbw / 2 : kFrameFbw) << 16 | u64(fpsm) << 24 | u64(fbmsk) << 32);
     const u32 zpsm = r.pick({0, 1, 2, 0xA});
-    p.ad(GS_ZBUF_1 + ctx, kZbp | u64(zpsm) << 24 | u64(r.chance(20)) << 32);
+    p.ad(GS_ZBUF_1 + ctx, kDepthBp | u64(zpsm) << 24 | u64(r.chance(20)) << 32);
     const u64 test = u64(r.chance(50)) | u64(r.below(8)) << 1 | u64(r.pick({r.below(256), 0x80, 0, 0xFF})) << 4 |
                      u64(r.below(4)) << 12 | u64(r.chance(20)) << 14 | u64(r.below(2)) << 15 |
                      u64(r.chance(80)) << 16 | u64(r.below(4)) << 17;
@@ -77,7 +77,7 @@ void randomContext(Rng& r, Packet& p, u32 ctx, bool plain) {
     const u64 alpha = r.chance(40) ? 0x44 : r.below(256);
     p.ad(GS_ALPHA_1 + ctx, alpha | u64(r.pick({r.below(256), 0x80, 0})) << 32);
     p.ad(GS_FBA_1 + ctx, r.chance(20));
-    p.ad(GS_XYOFFSET_1 + ctx, u64(kOfs) | u64(kOfs) << 32);
+    p.ad(GS_XYOFFSET_1 + ctx, u64(kFrameOfs) | u64(kFrameOfs) << 32);
     const u32 x0 = r.chance(70) ? 0 : r.below(200), y0 = r.chance(70) ? 0 : r.below(100);
     const u32 x1 = r.chance(70) ? 255 : x0 + r.below(256 - x0), y1 = r.chance(70) ? 127 : y0 + r.below(128 - y0);
     p.ad(GS_SCISSOR_1 + ctx, x0 | u64(x1) << 16 | u64(y0) << 32 | u64(y1) << 48);
@@ -85,8 +85,8 @@ void randomContext(Rng& r, Packet& p, u32 ctx, bool plain) {
     const u32 tpsm = r.pick({GS_PSMCT32, GS_PSMCT24, GS_PSMCT16, GS_PSMCT16S, GS_PSMT8, GS_PSMT4});
     const u32 tbw = 1 + r.below(4), tw = r.below(9), th = r.below(8);
     const u32 cpsm = r.pick({GS_PSMCT32, GS_PSMCT16});
-    const u64 tex0 = u64(kTbp) | u64(tbw) << 14 | u64(tpsm) << 20 | u64(tw) << 26 | u64(th) << 30 |
-                     u64(r.below(2)) << 34 | u64(r.below(4)) << 35 | u64(kCbp) << 37 | u64(cpsm) << 51 |
+    const u64 tex0 = u64(kTextureBp) | u64(tbw) << 14 | u64(tpsm) << 20 | u64(tw) << 26 | u64(th) << 30 |
+                     u64(r.below(2)) << 34 | u64(r.below(4)) << 35 | u64(kPaletteBp) << 37 | u64(cpsm) << 51 |
                      u64(r.below(2)) << 55 | u64(r.below(32)) << 56 | u64(1) << 61;
     p.ad(GS_TEX0_1 + ctx, tex0);
     const u64 clamp = r.below(4) | u64(r.below(4)) << 2 | u64(r.below(64)) << 4 | u64(r.below(300)) << 14 |
@@ -215,12 +215,12 @@ TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
         auto palette = [alphas, paletteSeed] {
             Rng pr{paletteSeed};
             for (u32 i = 0; i < 256 && !alphas.empty(); ++i)
-                hostGsWritePixel(kCbp, 1, GS_PSMCT32, i % 16, i / 16,
+                hostGsWritePixel(kPaletteBp, 1, GS_PSMCT32, i % 16, i / 16,
                                  (pr.next() & 0xFFFFFF) | alphas[pr.below(static_cast<u32>(alphas.size()))] << 24);
         };
         const u32 fbmsk = r.pick({0, 1, 0xFF000000, r.next()});
-        p.ad(GS_FRAME_1, u64(kFbw) << 16 | u64(GS_PSMCT32) << 24 | u64(fbmsk) << 32);
-        p.ad(GS_ZBUF_1, kZbp | u64(r.pick({0, 1, 2, 0xA})) << 24 | u64(copy || r.chance(20)) << 32);
+        p.ad(GS_FRAME_1, u64(kFrameFbw) << 16 | u64(GS_PSMCT32) << 24 | u64(fbmsk) << 32);
+        p.ad(GS_ZBUF_1, kDepthBp | u64(r.pick({0, 1, 2, 0xA})) << 24 | u64(copy || r.chance(20)) << 32);
         // Copies: ZTST ALWAYS or no depth test, an alpha test every alpha
         // passes or none. Sprites: GEQUAL or GREATER, and an alpha test
         // as the program sets it (GREATER, GEQUAL or NOTEQUAL) with any AFAIL.
@@ -229,13 +229,13 @@ TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
                                     u64(r.below(4)) << 12 | u64(1) << 16 | u64(r.pick({2, 3})) << 17;
         p.ad(GS_TEST_1, test);
         p.ad(GS_ALPHA_1, 0x44 | u64(0x80) << 32);
-        p.ad(GS_XYOFFSET_1, u64(kOfs) | u64(kOfs) << 32);
+        p.ad(GS_XYOFFSET_1, u64(kFrameOfs) | u64(kFrameOfs) << 32);
         p.ad(GS_SCISSOR_1, u64(255) << 16 | u64(127) << 48);
         const u32 tpsm = copy ? r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMT8})
                               : r.pick({GS_PSMCT32, GS_PSMT8, GS_PSMT8, GS_PSMT4, GS_PSMT4, GS_PSMCT16, GS_PSMCT24});
         const u32 tfx = copy ? r.pick({0, 1}) : r.pick({0, 0, 0, 1, 2});
-        p.ad(GS_TEX0_1, u64(kTbp) | u64(4) << 14 | u64(tpsm) << 20 | u64(8) << 26 | u64(7) << 30 | u64(!copy) << 34 |
-                            u64(tfx) << 35 | u64(kCbp) << 37 | u64(GS_PSMCT32) << 51 | u64(1) << 61);
+        p.ad(GS_TEX0_1, u64(kTextureBp) | u64(4) << 14 | u64(tpsm) << 20 | u64(8) << 26 | u64(7) << 30 | u64(!copy) << 34 |
+                            u64(tfx) << 35 | u64(kPaletteBp) << 37 | u64(GS_PSMCT32) << 51 | u64(1) << 61);
         p.ad(GS_CLAMP_1, r.below(3) | u64(r.below(3)) << 2 | u64(r.below(30)) << 4 | u64(100 + r.below(156)) << 14 |
                              u64(r.below(30)) << 24 | u64(60 + r.below(68)) << 34);
         p.ad(GS_TEX1_1, copy || r.chance(70) ? 0x60 : 0);
@@ -251,9 +251,9 @@ TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
             const s32 grow = r.chance(60) ? 0 : static_cast<s32>(r.below(17)) - 8;
             p.ad(GS_PRIM, 6);
             p.ad(GS_RGBAQ, r.next());
-            p.ad(GS_XYZ2, u64(kOfs + (x0 - grow) * 16) | u64(kOfs + (y0 - grow) * 16) << 16);
-            p.ad(GS_XYZ2, u64(kOfs + (x0 + static_cast<s32>(w) + grow) * 16) |
-                              u64(kOfs + (y0 + static_cast<s32>(h) + grow) * 16) << 16);
+            p.ad(GS_XYZ2, u64(kFrameOfs + (x0 - grow) * 16) | u64(kFrameOfs + (y0 - grow) * 16) << 16);
+            p.ad(GS_XYZ2, u64(kFrameOfs + (x0 + static_cast<s32>(w) + grow) * 16) |
+                              u64(kFrameOfs + (y0 + static_cast<s32>(h) + grow) * 16) << 16);
         }
         p.ad(GS_PRIM, 6 | 1 << 4 | r.below(2) << 6 | 1 << 8);
         p.ad(GS_RGBAQ, rgba | u64(std::bit_cast<u32>(1.0f)) << 32);
@@ -262,9 +262,9 @@ TEST_F(GsDifferentialTest, ProgramSpritesDrawWhatTheReferenceDraws) {
         const u32 ua = mirrorU ? u0 + w * su : u0, ub = mirrorU ? u0 : u0 + w * su;
         const u32 va = mirrorV ? v0 + h * sv : v0, vb = mirrorV ? v0 : v0 + h * sv;
         p.ad(GS_UV, ua | u64(va) << 16);
-        p.ad(GS_XYZ2, u64(kOfs + x0 * 16) | u64(kOfs + y0 * 16) << 16 | u64(z) << 32);
+        p.ad(GS_XYZ2, u64(kFrameOfs + x0 * 16) | u64(kFrameOfs + y0 * 16) << 16 | u64(z) << 32);
         p.ad(GS_UV, ub | u64(vb) << 16);
-        p.ad(GS_XYZ2, u64(kOfs + (x0 + static_cast<s32>(w)) * 16) | u64(kOfs + (y0 + static_cast<s32>(h)) * 16) << 16 |
+        p.ad(GS_XYZ2, u64(kFrameOfs + (x0 + static_cast<s32>(w)) * 16) | u64(kFrameOfs + (y0 + static_cast<s32>(h)) * 16) << 16 |
                           u64(z) << 32);
         ASSERT_NO_FATAL_FAILURE(expectSame(start, p, c, &fast, palette));
     }
@@ -282,14 +282,14 @@ u32 bitsOf(u32 psm) {
     }
 }
 
-struct Rect {
+struct BufferRegion {
     u32 bp, bw, psm, x, y;
 };
 
-Rect randomRect(Rng& r, u32 psm) {
+BufferRegion randomRect(Rng& r, u32 psm) {
     // Some at the end of memory, so that addresses wrap.
     const u32 bp = r.chance(20) ? 16384 - 1 - r.below(64) : r.below(12000);
-    return Rect{bp, 1 + r.below(10), psm, r.chance(30) ? 2048 - r.below(40) : r.below(300), r.below(300)};
+    return BufferRegion{bp, 1 + r.below(10), psm, r.chance(30) ? 2048 - r.below(40) : r.below(300), r.below(300)};
 }
 
 // Bytes of an upload, whole quadwords.
@@ -302,7 +302,7 @@ std::vector<u8> randomBytes(Rng& r, u32 bytes) {
 // The pixels of a w x h upload of `data` to `dst` written one at a time
 // through the pixel probe, in the rectangle's order (4-bit pixels low
 // nibble first).
-void probeUpload(const Rect& dst, u32 w, u32 h, const std::vector<u8>& data) {
+void probeUpload(const BufferRegion& dst, u32 w, u32 h, const std::vector<u8>& data) {
     const u32 bits = bitsOf(dst.psm);
     for (u32 i = 0; i < w * h; ++i) {
         const u32 bit = i * bits;
@@ -322,12 +322,12 @@ TEST_F(GsDifferentialTest, TransfersMoveWhatThePixelProbeMoves) {
         SCOPED_TRACE("case " + std::to_string(c));
         const u32 spsm = r.pick({GS_PSMCT32, GS_PSMCT32, GS_PSMT8, formats[r.below(8)]});
         const u32 dpsm = r.chance(70) ? spsm : formats[r.below(8)];
-        Rect src = randomRect(r, spsm), dst = r.chance(20) ? Rect{src.bp, src.bw, dpsm, src.x + 1, src.y}
+        BufferRegion src = randomRect(r, spsm), dst = r.chance(20) ? BufferRegion{src.bp, src.bw, dpsm, src.x + 1, src.y}
                                                             : randomRect(r, dpsm);
         u32 w = 1 + r.below(r.chance(50) ? 20 : 200), h = 1 + r.below(40);
         if (r.chance(20)) {
             // Whole pages on both sides, as the picture copy moves them.
-            for (Rect* q : {&src, &dst}) {
+            for (BufferRegion* q : {&src, &dst}) {
                 q->x = 64 * r.below(4);
                 q->y = 32 * r.below(4);
             }
@@ -451,11 +451,11 @@ TEST_F(GsDifferentialTest, UploadsInPiecesWriteWhatThePixelProbeWrites) {
                            GS_PSMT4,   GS_PSMZ32,  GS_PSMZ24,  GS_PSMZ16,   GS_PSMZ16S};
     Rng r{31};
     for (u32 c = 0; c < 260; ++c) {
-        Rect dst;
+        BufferRegion dst;
         u32 w, h;
         if (c < 2 * std::size(program)) {
             const Shape& s = program[c % std::size(program)];
-            dst = Rect{c < std::size(program) ? 8960 + 32 * r.below(100) : r.below(16384), s.bw, s.psm, 0, 0};
+            dst = BufferRegion{c < std::size(program) ? 8960 + 32 * r.below(100) : r.below(16384), s.bw, s.psm, 0, 0};
             w = s.w;
             h = s.h;
         } else {

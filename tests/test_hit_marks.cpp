@@ -34,10 +34,9 @@
 #include "records_fixture.h"
 #include "sprite_fixture.h"
 #include "tools/disc/builtin_tables.h"
+#include "mark_slot.h"
 
 namespace {
-
-constexpr s16 kMarkSlot = 14;
 
 class HitMarks : public ConsoleTest {
 protected:

@@ -67,8 +67,6 @@ void onChild(s16 side, s16 state) {
 }
 void away(s16 side) { placed(side, 2000, 0); }
 
-using stage_prop_test::moveOnce;
-
 // The debris fragments thrown so far, each checked to be of group 1.
 size_t thrownDebris() {
     size_t n = 0;
@@ -108,8 +106,8 @@ protected:
     }
     // One frame of the run list: the object, then the child.
     void step() {
-        moveOnce(object_);
-        moveOnce(child_);
+        moveOnceDrawnRight(object_);
+        moveOnceDrawnRight(child_);
     }
     // Frames until the object rests, at most n; how many.
     int untilRest(int n) {
@@ -276,17 +274,17 @@ TEST_F(HittableObject, TheChildBreaksOnceTheObjectRestsAndThrowsItsDebrisOnce) {
     EXPECT_EQ(object_->routine_no[0], 2);
     EXPECT_EQ(child_->routine_no[0], 2);
     EXPECT_EQ(thrownDebris(), 0u);
-    EXPECT_TRUE(moveOnce(child_));
+    EXPECT_TRUE(moveOnceDrawnRight(child_));
     EXPECT_EQ(child_->routine_no[0], 3);
     EXPECT_EQ(eff_hit_flag[3], 1);
     EXPECT_EQ(thrownDebris(), kGroup1);
     EXPECT_EQ(child_->char_index, 4);
     // Broken from the next frame, for good.
-    EXPECT_TRUE(moveOnce(child_));
+    EXPECT_TRUE(moveOnceDrawnRight(child_));
     EXPECT_EQ(child_->routine_no[0], 4);
     EXPECT_EQ(child_->char_index, 3);
     const s16 ix = child_->cg_ix;
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(moveOnce(child_));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(moveOnceDrawnRight(child_));
     EXPECT_EQ(child_->cg_ix, ix);
     EXPECT_EQ(thrownDebris(), kGroup1);
     EXPECT_EQ(eff_hit_flag[3], 1);
@@ -321,8 +319,8 @@ TEST_F(HittableObject, CountersSetAtTheFirstMoveKeepAMovedObjectAndABrokenChild)
     const std::vector<WORK*> all = props();
     object_ = all[0];
     child_ = all[1];
-    EXPECT_FALSE(moveOnce(object_));
-    EXPECT_FALSE(moveOnce(child_));
+    EXPECT_FALSE(moveOnceDrawnRight(object_));
+    EXPECT_FALSE(moveOnceDrawnRight(child_));
     EXPECT_EQ(object_->routine_no[0], 2);
     EXPECT_EQ(object_->char_index, 5);
     EXPECT_EQ(child_->routine_no[0], 4);
@@ -330,8 +328,8 @@ TEST_F(HittableObject, CountersSetAtTheFirstMoveKeepAMovedObjectAndABrokenChild)
     body(0, kRestAndRaised, kRestAndRaised);
     onChild(1, 14);
     for (int i = 0; i < 10; ++i) {
-        EXPECT_TRUE(moveOnce(object_));
-        EXPECT_TRUE(moveOnce(child_));
+        EXPECT_TRUE(moveOnceDrawnRight(object_));
+        EXPECT_TRUE(moveOnceDrawnRight(child_));
     }
     EXPECT_EQ(object_->char_index, 5);
     EXPECT_EQ(child_->routine_no[0], 4);
@@ -349,7 +347,7 @@ TEST_F(HittableObject, AChildWhoseObjectIsGoneKeepsWaiting) {
     ASSERT_EQ(other, object_);
     other->routine_no[0] = 2;
     onChild(0, 14);
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(moveOnce(child_));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(moveOnceDrawnRight(child_));
     EXPECT_EQ(child_->routine_no[0], 1);
     EXPECT_EQ(thrownDebris(), 0u);
 }
@@ -371,12 +369,12 @@ TEST_F(HittableObject, HeldStepsDrawWithoutMovingAndFullScreenScenesHideBoth) {
     const s16 count = eff_hit_flag[1];
     EXE_flag = 1;
     for (int i = 0; i < 20; ++i) {
-        EXPECT_TRUE(moveOnce(object_));
-        EXPECT_TRUE(moveOnce(child_));
+        EXPECT_TRUE(moveOnceDrawnRight(object_));
+        EXPECT_TRUE(moveOnceDrawnRight(child_));
     }
     EXE_flag = 0;
     Game_pause = 1;
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(moveOnce(object_));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(moveOnceDrawnRight(object_));
     Game_pause = 0;
     EXPECT_TRUE(same(held(object_), before));
     EXPECT_EQ(eff_hit_flag[1], count);
@@ -384,14 +382,14 @@ TEST_F(HittableObject, HeldStepsDrawWithoutMovingAndFullScreenScenesHideBoth) {
         SCOPED_TRACE(f.name);
         *f.flag = 1;
         for (int i = 0; i < 20; ++i) {
-            EXPECT_FALSE(moveOnce(object_));
-            EXPECT_FALSE(moveOnce(child_));
+            EXPECT_FALSE(moveOnceDrawnRight(object_));
+            EXPECT_FALSE(moveOnceDrawnRight(child_));
         }
         *f.flag = 0;
         EXPECT_TRUE(same(held(object_), before));
     }
     // Out of the camera's range (194 right of the child) neither is drawn.
     camera_at(904 + 194);
-    EXPECT_FALSE(moveOnce(object_));
-    EXPECT_FALSE(moveOnce(child_));
+    EXPECT_FALSE(moveOnceDrawnRight(object_));
+    EXPECT_FALSE(moveOnceDrawnRight(child_));
 }

@@ -12,6 +12,7 @@
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
 #include "console_fixture.h"
+#include "byte_fields.h"
 
 namespace {
 
@@ -23,10 +24,6 @@ HostOptionsResult parse(std::vector<std::string> args, const char* data_home = n
 std::vector<u8> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<u8>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-u32 le32(const std::vector<u8>& b, size_t at) {
-    return u32(b[at]) | u32(b[at + 1]) << 8 | u32(b[at + 2]) << 16 | u32(b[at + 3]) << 24;
 }
 
 TEST(HostOptionsTest, Defaults) {
@@ -161,12 +158,12 @@ TEST_F(HostRunInputTest, TheAudioDumpIsAWholeWavFileOrTheRunIsRefused) {
     std::vector<u8> bytes = fileBytes(wav);
     ASSERT_EQ(bytes.size(), 44u + 4 * kAudioBlockFrames);
     EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "RIFF");
-    EXPECT_EQ(le32(bytes, 4), 36 + 4 * kAudioBlockFrames);
+    EXPECT_EQ(rd32(bytes, 4), 36 + 4 * kAudioBlockFrames);
     EXPECT_EQ(std::string(bytes.begin() + 8, bytes.begin() + 16), "WAVEfmt ");
-    EXPECT_EQ(le32(bytes, 24), kAudioRate);
+    EXPECT_EQ(rd32(bytes, 24), kAudioRate);
     EXPECT_EQ(bytes[22], 2);  // stereo
     EXPECT_EQ(bytes[34], 16);
-    EXPECT_EQ(le32(bytes, 40), 4 * kAudioBlockFrames);
+    EXPECT_EQ(rd32(bytes, 40), 4 * kAudioBlockFrames);
     hostAudioReset();
 }
 
@@ -176,7 +173,7 @@ TEST(HostWavDumpTest, TheFileIsWholeAfterEveryBlockWithoutAClose) {
     const std::string path = (dir.path() / "a.wav").string();
     HostWavDump wav;
     ASSERT_TRUE(wav.open(path));
-    EXPECT_EQ(le32(fileBytes(path), 40), 0u);
+    EXPECT_EQ(rd32(fileBytes(path), 40), 0u);
     const s16 lr[] = {1, -2, 0x0304, -32768};
     size_t size = 44;
     for (u32 frames : {2u, 1u}) {
@@ -184,8 +181,8 @@ TEST(HostWavDumpTest, TheFileIsWholeAfterEveryBlockWithoutAClose) {
         size += 4 * frames;
         const std::vector<u8> bytes = fileBytes(path);
         ASSERT_EQ(bytes.size(), size);
-        EXPECT_EQ(le32(bytes, 4), size - 8);
-        EXPECT_EQ(le32(bytes, 40), size - 44);
+        EXPECT_EQ(rd32(bytes, 4), size - 8);
+        EXPECT_EQ(rd32(bytes, 40), size - 44);
     }
     const std::vector<u8> bytes = fileBytes(path);
     EXPECT_EQ(std::vector<u8>(bytes.begin() + 44, bytes.end()),

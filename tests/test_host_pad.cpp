@@ -284,7 +284,7 @@ TEST_F(HostPadTest, ResetRestoresTheDefaults) {
 
 // ---- Scripts ----
 
-HostPadScript parse(const std::string& text) {
+HostPadScript parseScript(const std::string& text) {
     HostPadScript s;
     std::string error;
     EXPECT_TRUE(hostPadParseScript(text, &s, &error)) << error;
@@ -330,7 +330,7 @@ TEST(HostPadScriptTest, MalformedLinesGiveOneLineNamingTheLine) {
 }
 
 TEST(HostPadScriptTest, PlaysEventsFromTheirFrameOn) {
-    HostPadScript s = parse(
+    HostPadScript s = parseScript(
         "# a hand-written script\r\n"
         "koval-input 1   # version\r\n"
         "\r\n"
@@ -409,7 +409,7 @@ TEST(HostPadScriptTest, ARecordingReplaysTheSameInputEveryFrame) {
             rec.vibrate(frame, vibs.back().port, vibs.back().profile, vibs.back().data);
         }
     }
-    HostPadScript script = parse(out.str());
+    HostPadScript script = parseScript(out.str());
     ASSERT_EQ(script.vibrations.size(), vibs.size());
     for (size_t i = 0; i < vibs.size(); ++i) {
         EXPECT_EQ(script.vibrations[i].frame, vibs[i].frame);
@@ -432,7 +432,7 @@ TEST(HostPadScriptTest, AnIdleRecordingIsTheHeaderAlone) {
     HostPadInput ports[2];
     for (u64 frame = 0; frame < 10; ++frame) rec.sample(frame, ports);
     EXPECT_EQ(out.str(), "koval-input 1\n");
-    HostPadScriptSource replay(parse(out.str()));
+    HostPadScriptSource replay(parseScript(out.str()));
     HostPadInput again[2];
     again[1].buttons = 1;
     replay.sample(5, again);

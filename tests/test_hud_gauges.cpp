@@ -8,8 +8,6 @@
 
 namespace {
 
-using sheet_fixture::Quad;
-
 // A textured quad as it should reach the quad layer: rectangle, texels of
 // corners 0 and 3, texture, palette of a section, priority.
 struct Want {
@@ -41,7 +39,7 @@ protected:
         const auto got = texturedQuads();
         ASSERT_EQ(got.size(), want.size()) << what;
         for (size_t i = 0; i < want.size(); ++i) {
-            const Quad& q = got[i];
+            const sheet_fixture::Quad& q = got[i];
             const Want& w = want[i];
             const std::string at = what + ", quad " + std::to_string(i);
             EXPECT_FLOAT_EQ(q.x0(), w.x0) << at;
@@ -208,8 +206,8 @@ TEST_F(HudGaugeTest, BasesReachTheQuadLayerAtTheFramesEnd) {
         vital_base_put(1);
         spgauge_base_put(1, 5);
     });
-    std::vector<Quad> flats;
-    for (const Quad& q : quads)
+    std::vector<sheet_fixture::Quad> flats;
+    for (const sheet_fixture::Quad& q : quads)
         if (!q.textured) flats.push_back(q);
     ASSERT_EQ(flats.size(), 2u);
     // Equal depths keep their order.
@@ -272,7 +270,7 @@ TEST_F(HudGaugeTest, ChampionsGradeShowsOnlyInTwoPlayerPlay) {
     Play_Type = 1;
     Keep_Grade[1] = 26;
     player_face();
-    const Quad g = texturedQuads().back();
+    const sheet_fixture::Quad g = texturedQuads().back();
     EXPECT_FLOAT_EQ(g.x0(), 336);
     EXPECT_FLOAT_EQ(g.y0(), 8);
     EXPECT_FLOAT_EQ(g.x1(), 376);

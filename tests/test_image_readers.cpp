@@ -21,7 +21,7 @@ constexpr plPixelFormat kGs24{8, 0, 255, 8, 8, 255, 8, 16, 255, 0, 0, 0};
 constexpr plPixelFormat kGs16{5, 0, 31, 5, 5, 31, 5, 10, 31, 1, 15, 1};
 constexpr plPixelFormat kRgbFile{8, 16, 255, 8, 8, 255, 8, 0, 255, 0, 0, 0};
 constexpr plPixelFormat kRgbaFile{8, 16, 255, 8, 8, 255, 8, 0, 255, 8, 24, 255};
-constexpr plPixelFormat kNone{};
+constexpr plPixelFormat kNoFormat{};
 
 bool operator==(const plPixelFormat& a, const plPixelFormat& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -96,7 +96,7 @@ TEST_F(ImageReaderTim2Test, OneLevelOfEachDepthVersionAndAlignment) {
     };
     const Case cases[] = {
         {3, 4, 0, 4, 128, 0, kGs32, 64},  {2, 4, 1, 3, 96, 0, kGs24, 256},   {1, 3, 0, 2, 64, 0, kGs16, 64},
-        {5, 3, 1, 1, 32, 4, kNone, 256},  {4, 4, 0, 0, 16, 0x14, kNone, 64}, {3, 3, 2, 4, 128, 0, kGs32, 64},
+        {5, 3, 1, 1, 32, 4, kNoFormat, 256},  {4, 4, 0, 0, 16, 0x14, kNoFormat, 64}, {3, 3, 2, 4, 128, 0, kGs32, 64},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << int(c.imageType) << " version " << int(c.version)
@@ -250,7 +250,7 @@ TEST_F(ImageReaderApxTest, OneLevelOfEachDepth) {
         plPixelFormat pf;
     };
     const Case cases[] = {{32, 4, 128, 0, kGs32}, {24, 3, 96, 0, kGs24}, {16, 2, 64, 0, kGs16},
-                          {8, 1, 32, 4, kNone},   {4, 0, 16, 0x14, kNone}};
+                          {8, 1, 32, 4, kNoFormat},   {4, 0, 16, 0x14, kNoFormat}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bits);
         imgw::ApxImage img;

@@ -37,14 +37,14 @@
 
 namespace {
 
-constexpr s16 kJudge = 129, kPanel = 37, kMarker = 172, kCompanion = 33, kAttached = 3;
-constexpr s16 kCentre = 600;
+constexpr s16 kJudge = 129, kPanel = 37, kJudgeMarker = 172, kJudgeCompanion = 33, kAttached = 3;
+constexpr s16 kJudgesCentre = 600;
 
 class JudgesTest : public EffectObjectTest {
 protected:
     void SetUp() override {
         EffectObjectTest::SetUp();
-        bg_pos_whole(bg_w.bgw[1].wxy[0], kCentre);
+        bg_pos_whole(bg_w.bgw[1].wxy[0], kJudgesCentre);
         bg_w.stage = 0;
         Round_num = 0;
         Event_Judge_Gals = 0;
@@ -124,7 +124,7 @@ TEST_F(JudgesTest, EachSeatTakesItsAppearanceByStageAndRoundAndStandsInFrontOfTh
     }
     frame();
     const std::vector<WORK*> j = worksOf(4, kJudge);
-    const s16 x[3] = {kCentre - 64, kCentre - 368, kCentre + 64}, y[3] = {-6, -8, -6}, z[3] = {30, 28, 30};
+    const s16 x[3] = {kJudgesCentre - 64, kJudgesCentre - 368, kJudgesCentre + 64}, y[3] = {-6, -8, -6}, z[3] = {30, 28, 30};
     const s16 shadow[3][4] = {{0, -6, 32, 12}, {0, -8, 32, 16}, {0, -6, 32, 8}};
     for (s16 k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -187,7 +187,7 @@ TEST_F(JudgesTest, AppearanceSevenComesFortyFramesLateAndLandsWithDustAndItsSoun
         frame();
         ASSERT_EQ(X(late), start) << f;
         // The others stand where they are from the first frame.
-        EXPECT_EQ(X(j[0]), kCentre - 64);
+        EXPECT_EQ(X(j[0]), kJudgesCentre - 64);
     }
     EXPECT_TRUE(worksOf(3, kAttached).empty());
     int landed = 0;
@@ -263,7 +263,7 @@ TEST_F(JudgesTest, EachJudgeRaisesItsVoteOnceAndTheCountEndsAfterTheThird) {
         EXPECT_EQ(p->position_z, judge->position_z - 1);
         EXPECT_EQ(p->disp_flag, 1);
     }
-    EXPECT_TRUE(worksOf(4, kMarker).empty());
+    EXPECT_TRUE(worksOf(4, kJudgeMarker).empty());
     // Frozen while paused.
     Game_pause = 1;
     const s16 ix = j[0]->cg_ix;
@@ -374,7 +374,7 @@ TEST_F(JudgesTest, AMirrorMatchPutsABobbingSideMarkerOverEachPanel) {
     WORK* panel = worksOf(4, kPanel)[0];
     judge->cg_type = 0;
     frame();  // the panel's first frame spawns the marker
-    const std::vector<WORK*> markers = worksOf(4, kMarker);
+    const std::vector<WORK*> markers = worksOf(4, kJudgeMarker);
     ASSERT_EQ(markers.size(), 1u);
     WORK* marker = markers[0];
     EXPECT_EQ(marker->type, 1);
@@ -410,7 +410,7 @@ TEST_F(JudgesTest, AMirrorMatchPutsABobbingSideMarkerOverEachPanel) {
     for (int f = 0; f < 64; ++f) EXPECT_EQ(ys[f], bob[(f + 6) / 8 % 8]) << f;
     // A marker for side 0 shows "1P".
     ASSERT_EQ(effect_H2_init(panel, 5, 0), 0);
-    WORK* first = worksOf(4, kMarker)[1];
+    WORK* first = worksOf(4, kJudgeMarker)[1];
     frame();
     EXPECT_EQ(first->cg_number, disc::kPanelFirstPattern + 20);
 }
@@ -437,7 +437,7 @@ TEST_F(JudgesTest, CharacterSixsCompanionStandsBehindItsFighterAndActsOnTheVerdi
         p.wu.my_col_code = static_cast<s16>(16 * c.side);
         p.wu.my_family = 1;
         ASSERT_EQ(effect_33_init(&p.wu), 0);
-        WORK* wk = worksOf(4, kCompanion)[0];
+        WORK* wk = worksOf(4, kJudgeCompanion)[0];
         EXPECT_EQ(reinterpret_cast<EFF_WORK*>(wk)->master_id, c.side);
         EXPECT_EQ(X(wk), c.facing ? 352 : 448);
         EXPECT_EQ(Y(wk), -12);
@@ -476,9 +476,9 @@ TEST_F(JudgesTest, CharacterSixsCompanionStandsBehindItsFighterAndActsOnTheVerdi
         frame();
         EXPECT_EQ(wk->disp_flag, 0);
         frame();
-        EXPECT_FALSE(worksOf(4, kCompanion).empty());
+        EXPECT_FALSE(worksOf(4, kJudgeCompanion).empty());
         frame();
-        EXPECT_TRUE(worksOf(4, kCompanion).empty());
+        EXPECT_TRUE(worksOf(4, kJudgeCompanion).empty());
         Suicide[0] = 0;
         pcon_rno[2] = 0;
     }

@@ -14,8 +14,6 @@
 
 namespace {
 
-using sheet_fixture::Quad;
-
 // One side's life bar as drawn: lengths -1 when not drawn.
 struct LifeBar {
     bool frame = false;
@@ -77,15 +75,15 @@ protected:
         SheetTest::TearDown();
     }
 
-    static bool onSide(const Quad& q, s32 side) { return side ? q.x0() >= 216 : q.x1() <= 168; }
-    bool hasPalette(const Quad& q, s32 pal) { return q.texWord == texWord(0, ppgScrPal, pal); }
+    static bool onSide(const sheet_fixture::Quad& q, s32 side) { return side ? q.x0() >= 216 : q.x1() <= 168; }
+    bool hasPalette(const sheet_fixture::Quad& q, s32 pal) { return q.texWord == texWord(0, ppgScrPal, pal); }
 
     // Draws one life step and reads side `side` back from the quads.
     LifeBar life(s32 side) {
         clearDrawn();
         vital_cont_main();
         LifeBar b;
-        for (const Quad& q : texturedQuads()) {
+        for (const sheet_fixture::Quad& q : texturedQuads()) {
             if (!onSide(q, side)) continue;
             if (q.z() == depth(5)) b.frame = true;
             else if (q.z() == depth(2) && q.u0() == 224) b.silver = true;
@@ -105,7 +103,7 @@ protected:
         clearDrawn();
         stngauge_cont_main();
         StunGauge g;
-        for (const Quad& q : texturedQuads()) {
+        for (const sheet_fixture::Quad& q : texturedQuads()) {
             if (!onSide(q, side) || q.y0() != 24) continue;
             if (q.z() == depth(4) && q.v0() == 96.5f) g.fill = static_cast<s32>(q.x1() - q.x0());
             if (q.z() == depth(2)) g.mark = true;

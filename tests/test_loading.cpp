@@ -14,6 +14,7 @@
 #include "UlmSDK/MiddleWare/PS2/VorSndEng/vseServer.h"
 #include "demo_disc.h"
 #include "loop_fixture.h"
+#include "byte_fields.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ std::string logText(const std::filesystem::path& save) {
     s << in.rdbuf();
     return s.str();
 }
-
-u32 rd32(const u8* p) { return static_cast<u32>(p[0]) | p[1] << 8 | p[2] << 16 | static_cast<u32>(p[3]) << 24; }
 
 // The game after start-up over the demo disc's archive (or an altered copy).
 class LoadingTest : public LoopTest {
@@ -345,10 +344,6 @@ struct BadGroup {
     s16 character;
     void (*alter)(std::vector<u8>& f, const TEXGRP_DATA& row);
 };
-
-void put32(std::vector<u8>& f, size_t at, u32 v) {
-    for (int i = 0; i < 4; ++i) f[at + i] = static_cast<u8>(v >> (8 * i));
-}
 
 // Main-group files whose character set the installer must refuse.
 const BadGroup kBadSets[] = {

@@ -19,12 +19,9 @@
 #include "tools/disc/sheet.h"
 #include "tools/disc/stage_pictures.h"
 #include "tools/disc/texgroup_file.h"
+#include "byte_fields.h"
 
 namespace {
-
-u32 rd32(const std::vector<u8>& b, size_t at) {
-    return static_cast<u32>(b[at]) | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<u32>(b[at + 3]) << 24;
-}
 
 // The built disc's archive: each file's size from its directory.
 std::vector<u32> archiveSizes() {
@@ -317,10 +314,6 @@ bool buildPictures(const std::map<std::string, std::string>& args, std::vector<u
     if (!disc::buildDisc(m, &img, error)) return false;
     *out = img.files[12];
     return true;
-}
-
-u32 be32(const std::vector<u8>& b, size_t at) {
-    return static_cast<u32>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
 }
 
 TEST(ManifestTest, IndexedPicturesRefuseBadPaletteOptions) {

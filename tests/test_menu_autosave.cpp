@@ -61,12 +61,12 @@ protected:
 
 // Frame by frame: the window, the 5-frame black hold, the fade-in of 11
 // frames at 25 a frame, then the save screen, which ends at once.
-struct Frame {
+struct AutosaveFrame {
     int frame;
     u8 step;        // r_no[1] after it
     u8 forbidden;   // Forbid_Reset after it
 };
-constexpr Frame kSteps[] = {
+constexpr AutosaveFrame kAutosaveFrames[] = {
     {1, 1, 0},   // DAS_1st
     {5, 1, 0},   // the hold, timer 1 left
     {6, 2, 1},   // its end opens the automatic save
@@ -79,7 +79,7 @@ TEST_F(MenuAutoSaveTest, AfterTheOptionMenuTheSaveRunsThenTheModeMenuOpens) {
     save_w[1].Auto_Save = 1;
     Convert_Buff[3][0][2] = 0;
     int f = 0;
-    for (const Frame& want : kSteps) {
+    for (const AutosaveFrame& want : kAutosaveFrames) {
         while (f < want.frame) {
             Menu_Task(&t);
             ++f;
@@ -127,7 +127,7 @@ TEST_F(MenuAutoSaveTest, AfterAGameOverTheSaveLetsTheGameOverGoOnAndEndsTheMenus
         G_No[2] = 5;
         _TASK& t = startMode(kMenuAutoSave);
         int f = 0;
-        for (const Frame& want : kSteps) {
+        for (const AutosaveFrame& want : kAutosaveFrames) {
             while (f < want.frame) {
                 Menu_Task(&t);
                 ++f;

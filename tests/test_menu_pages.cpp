@@ -23,8 +23,6 @@
 
 namespace {
 
-using namespace menu_fixture;
-
 using MenuPages = MenuTest;
 
 struct RowCase {

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr s16 kLabel = 61, kTitle = 57, kMessage = 45, kWindow = 66;
+constexpr s16 kLabelWidget = 61, kTitleWidget = 57, kMessageWidget = 45, kWindowWidget = 66;
 constexpr u8 kLabelSlot = 80, kTitleSlot = 100, kWindowSlot = 138;
 
 class MenuWidgets : public EffectObjectTest {
@@ -32,7 +32,7 @@ protected:
     // Label 0 ("ARCADE", resting at x -120) on row 0 of owner 0 in slot 80.
     static WORK* spawnLabel() {
         EXPECT_EQ(effect_61_init(0, kLabelSlot, 0, 0, 0, 0, 28743), 0);
-        return firstOf(4, kLabel);
+        return firstOf(4, kLabelWidget);
     }
     static void send(u8 slot, u8 command, u8 delay, u8 dir = 0) {
         Order_Dir[slot] = dir;
@@ -106,9 +106,9 @@ TEST_F(MenuWidgets, OwnerFlagEndsLabelsAndKillEndsTitles) {
     for (int s = 0; s < 4; ++s) step();
     Menu_Suicide[0] = 1;
     step();
-    EXPECT_EQ(countOf(4, kLabel), 0);
+    EXPECT_EQ(countOf(4, kLabelWidget), 0);
     EXPECT_EQ(Menu_Cursor_Move, 1);
-    WORK* title = firstOf(4, kTitle);
+    WORK* title = firstOf(4, kTitleWidget);
     ASSERT_NE(title, nullptr);
     // Any command acts on the step it is seen: shown at step 1, stopped at 10.
     for (int s = 6; s < 9; ++s) step();
@@ -120,9 +120,9 @@ TEST_F(MenuWidgets, OwnerFlagEndsLabelsAndKillEndsTitles) {
     EXPECT_EQ(title->position_x, 0);
     send(kTitleSlot, 4, 2);
     step();
-    EXPECT_EQ(countOf(4, kTitle), 1);
+    EXPECT_EQ(countOf(4, kTitleWidget), 1);
     step();
-    EXPECT_EQ(countOf(4, kTitle), 0);
+    EXPECT_EQ(countOf(4, kTitleWidget), 0);
     EXPECT_EQ(Order[kTitleSlot], 4);
 }
 
@@ -152,7 +152,7 @@ TEST_F(MenuWidgets, MessageSlotChangesHidesAndCloses) {
     MESSAGE_DATA& m = Message_Data[0];
     m = MESSAGE_DATA{0, 3, 0, 1, 0, 1, 0, 54, 69};
     ASSERT_EQ(effect_45_init(0, 0, 1), 0);
-    WORK* wk = firstOf(4, kMessage);
+    WORK* wk = firstOf(4, kMessageWidget);
     ASSERT_NE(wk, nullptr);
     EXPECT_EQ(m.contents, 255);
     EXPECT_EQ(wk->disp_flag, 0);
@@ -180,7 +180,7 @@ TEST_F(MenuWidgets, MessageSlotChangesHidesAndCloses) {
     EXPECT_EQ(m.contents, 255);
     m.order = 3;
     step();
-    EXPECT_EQ(countOf(4, kMessage), 0);
+    EXPECT_EQ(countOf(4, kMessageWidget), 0);
 }
 
 // The pause's dark window: shown at once at the pause's place, drawn (a
@@ -189,7 +189,7 @@ TEST_F(MenuWidgets, MessageSlotChangesHidesAndCloses) {
 TEST_F(MenuWidgets, PauseWindowAppearsDrawsOnlyInThePauseAndIsKilled) {
     send(kWindowSlot, 3, 1);
     ASSERT_EQ(effect_66_init(kWindowSlot, 9, 2, 7, -1, -1, -16380), 0);
-    WORK* wk = firstOf(4, kWindow);
+    WORK* wk = firstOf(4, kWindowWidget);
     ASSERT_NE(wk, nullptr);
     No_Trans = 0;
     Pause_Down = 0;
@@ -207,13 +207,13 @@ TEST_F(MenuWidgets, PauseWindowAppearsDrawsOnlyInThePauseAndIsKilled) {
     Pause_Down = 0;
     send(kWindowSlot, 4, 2);
     step();
-    EXPECT_EQ(countOf(4, kWindow), 1);
+    EXPECT_EQ(countOf(4, kWindowWidget), 1);
     step();
-    EXPECT_EQ(countOf(4, kWindow), 0);
+    EXPECT_EQ(countOf(4, kWindowWidget), 0);
     ASSERT_EQ(effect_66_init(kWindowSlot, 9, 2, 7, -1, -1, -16380), 0);
     Menu_Suicide[2] = 1;
     step();
-    EXPECT_EQ(countOf(4, kWindow), 0);
+    EXPECT_EQ(countOf(4, kWindowWidget), 0);
 }
 
 // The frame shows on WALL in the form Order_Dir gives and takes each new

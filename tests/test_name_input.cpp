@@ -12,12 +12,13 @@
 #include "Source/Game/flow/ranking.h"
 #include "Source/Game/frontend/name_input.h"
 #include "sheet_fixture.h"
+#include "pad_bits.h"
 
 namespace {
 
-constexpr u16 kLeft = 4, kRight = 8, kPunch = 0x10;
+constexpr u16 kPunch = 0x10;
 using Name = std::array<s8, 4>;
-constexpr Name kDefault = {12, 10, 25, 44};
+constexpr Name kDefaultName = {12, 10, 25, 44};
 
 class NameEntry : public SheetTest {
 protected:
@@ -82,7 +83,7 @@ TEST_F(NameEntry, AnAttackAtOnceStoresTheDefaultName) {
     EXPECT_EQ(name_wk[0].r_no_0, 6);
     // The close: 121 frames after the step that stored the name.
     call();
-    EXPECT_EQ(stored(0), kDefault);
+    EXPECT_EQ(stored(0), kDefaultName);
     int frames = 0;
     while (!call() && frames < 200) ++frames;
     EXPECT_EQ(frames, 120);
@@ -194,7 +195,7 @@ TEST_F(NameEntry, BothSidesEnterInOneFrameAndASideWithoutAPlaceEndsAtOnce) {
     call(kPunch, kRight);
     call(0, 0);
     call(0, kPunch);
-    EXPECT_EQ(stored(0), kDefault);
+    EXPECT_EQ(stored(0), kDefaultName);
     EXPECT_EQ(name_wk[1].end_flag[0], 1);
     EXPECT_EQ(name_wk[1].code[1], 0);
 

@@ -10,13 +10,11 @@
 
 namespace {
 
-using neutral_fixture::neutralSet;
-
 class Predicates : public NeutralTest {
 protected:
     void SetUp() override {
         NeutralTest::SetUp();
-        fight(neutralSet());
+        fight(neutral_fixture::neutralSet());
     }
 };
 
@@ -58,7 +56,7 @@ TEST_F(Predicates, EachFiresAndItsRuleBitRefusesIt) {
             SCOPED_TRACE(testing::Message() << c.name << (refused ? " refused" : ""));
             reset();
             clearRules();
-            fight(neutralSet());
+            fight(neutral_fixture::neutralSet());
             omop_guard_distance_ix[0] = 1;  // 112 pixels
             c.arrange();
             plw[0].spmv_ng_flag = refused ? c.rule : 0;
@@ -290,7 +288,7 @@ TEST_F(Predicates, AFallLandsOnTheCarRoofOnTheFrameItComesDownThroughIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        fight(neutralSet(), 18);
+        fight(neutral_fixture::neutralSet(), 18);
         step();  // the jump's first frame: in the air at sub-step 1
         ASSERT_EQ(substep(), 1);
         Bonus_Game_Flag = kCarGame;

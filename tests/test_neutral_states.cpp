@@ -9,12 +9,10 @@
 
 namespace {
 
-using neutral_fixture::neutralSet;
-
 class NeutralStates : public NeutralTest {
 protected:
     // Side 0 standing after its first frame.
-    void standing(const std::string& text = neutralSet()) {
+    void standing(const std::string& text = neutral_fixture::neutralSet()) {
         fight(text);
         step();
     }
@@ -74,7 +72,7 @@ TEST_F(NeutralStates, LettingGoOfAWalkStopsItUnlessTheGuardFires) {
     for (bool threat : {false, true}) {
         SCOPED_TRACE(threat ? "threatened" : "free");
         reset();
-        fight(neutralSet(), 3);
+        fight(neutral_fixture::neutralSet(), 3);
         omop_guard_distance_ix[0] = 1;
         input(0x4, 1);
         step();
@@ -102,7 +100,7 @@ TEST_F(NeutralStates, AGuardHeldBackNeitherCrouchesNorWalksNorStands) {
                          Case{29, 0x0, 0, 7}}) {
         SCOPED_TRACE(testing::Message() << "guard " << c.guard << " held " << c.held);
         reset();
-        fight(neutralSet(), c.guard);
+        fight(neutral_fixture::neutralSet(), c.guard);
         input(c.held, c.lever);
         step();
         step();
@@ -121,7 +119,7 @@ TEST_F(NeutralStates, GuardTypeTwoTurnsGuardReactionsIntoParries) {
                          Case{6, 0, 0, 0x01000000, 1}, Case{8, 0, 0, 0, 1}}) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " dm_stop " << c.stop << " rule " << c.rule);
         reset();
-        fight(neutralSet(), c.code);
+        fight(neutral_fixture::neutralSet(), c.code);
         w().routine_no[1] = 1;
         w().operator_ = c.op;
         w().dm_stop = c.stop;
@@ -136,7 +134,7 @@ TEST_F(NeutralStates, GuardTypeTwoTurnsGuardReactionsIntoParries) {
     }
     // The parry then starts in the frame, its stop running the animation.
     reset();
-    fight(neutralSet(), 5);
+    fight(neutral_fixture::neutralSet(), 5);
     w().routine_no[1] = 1;
     w().dm_rl = 0;  // the attack came from the fighter's left
     step();
@@ -177,7 +175,7 @@ TEST_F(NeutralStates, TheCancelCheckOverItsBits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        fight(neutralSet());
+        fight(neutral_fixture::neutralSet());
         w().routine_no[1] = 4;
         w().cg_cancel = c.cancel;
         w().meoshi_hit_flag = c.contact ? 1 : 0;
@@ -219,7 +217,7 @@ TEST_F(NeutralStates, TheCancelRulesOfNormalAttacks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reset();
-        fight(neutralSet(), c.attack_state, 150, 234, c.ch);
+        fight(neutral_fixture::neutralSet(), c.attack_state, 150, 234, c.ch);
         w().routine_no[1] = 4;
         superArtReady();
         w().cg_cancel = c.cancel;
@@ -236,7 +234,7 @@ TEST_F(NeutralStates, TheCancelRulesOfNormalAttacks) {
     for (s16 ch : {14, 0}) {
         SCOPED_TRACE(ch);
         reset();
-        fight(neutralSet(), 1, 150, 234, ch);
+        fight(neutral_fixture::neutralSet(), 1, 150, 234, ch);
         w().routine_no[1] = 4;
         w().cg_cancel = 0x40;
         w().meoshi_hit_flag = 1;
@@ -269,7 +267,7 @@ TEST_F(NeutralStates, NoCheckInTheFreezeAndAStateChosenInHitStopStartsAfterIt) {
 }
 
 TEST_F(NeutralStates, TheFirstForwardWalkStepIsHalfAndTheBackWalksFirstIsWhole) {
-    fight(neutralSet(), 3);
+    fight(neutral_fixture::neutralSet(), 3);
     input(0x4, 1);
     const s32 x0 = X16();
     step();
@@ -279,7 +277,7 @@ TEST_F(NeutralStates, TheFirstForwardWalkStepIsHalfAndTheBackWalksFirstIsWhole) 
     step();
     EXPECT_EQ(X16() - x0, 0x18080 + 0x30100);
     reset();
-    fight(neutralSet(), 4);
+    fight(neutral_fixture::neutralSet(), 4);
     input(0x8, 2);
     const s32 x1 = X16();
     step();
@@ -302,7 +300,7 @@ TEST_F(NeutralStates, ADashStartingOnTypeOneMovesInItsInitFrame) {
         SCOPED_TRACE(testing::Message() << "character " << c.ch << (c.type1_first ? " type 1 first" : ""));
         reset();
         const std::string first = c.type1_first ? takeoff : "cmd comm_rja 0 a4 land\nframe ctr=1 cg=9\n" + takeoff;
-        fight(neutralSet({{4, "2\n" + first + rest}}), 1, 150, 234, c.ch);
+        fight(neutral_fixture::neutralSet({{4, "2\n" + first + rest}}), 1, 150, 234, c.ch);
         step();
         wcp[0].waza_flag[0] = 3;
         const s32 x0 = X16();
@@ -336,7 +334,7 @@ TEST_F(NeutralStates, AJumpStartEndingWithTheLeverBackJumpsBack) {
         SCOPED_TRACE(testing::Message() << "state " << c.start << " facing " << int(c.rl_flag) << " lever "
                                         << int(c.lever));
         reset();
-        fight(neutralSet(), c.start);
+        fight(neutral_fixture::neutralSet(), c.start);
         w().rl_flag = c.rl_flag;
         input(static_cast<u16>(0x1 | (c.lever == 1 ? 0x4 : c.lever == 2 ? 0x8 : 0)), c.lever);
         ASSERT_TRUE(stepUntilNewState());
@@ -351,7 +349,7 @@ TEST_F(NeutralStates, AnAirParryFacingAwayKeepsItsScreenMotion) {
     for (s8 attacker_rl : {1, 0}) {
         SCOPED_TRACE(testing::Message() << "dm_rl " << int(attacker_rl));
         reset();
-        fight(neutralSet(), 34);
+        fight(neutral_fixture::neutralSet(), 34);
         xy_set_pos(w().xyz[1], 60);
         w().mvxy.a[0].sp = 0x20000;
         w().mvxy.d[0].sp = 0x1000;
@@ -370,7 +368,7 @@ TEST_F(NeutralStates, AnAirParryFacingAwayKeepsItsScreenMotion) {
 }
 
 TEST_F(NeutralStates, TheEndOfAnAirParryFallsOnWithItsOwnAnimation) {
-    fight(neutralSet(), 34);
+    fight(neutral_fixture::neutralSet(), 34);
     xy_set_pos(w().xyz[1], 60);
     Player_normal(&w());
     ASSERT_EQ(anim(), 27);
@@ -394,7 +392,7 @@ TEST_F(NeutralStates, TheSecondAirJumpsSpeeds) {
     for (const Case c : {Case{1, 1, 21, 1, 0x8000}, Case{0, 1, 23, -2, 0x8000}}) {
         SCOPED_TRACE(testing::Message() << "facing " << int(c.rl_flag));
         reset();
-        fight(neutralSet(), 53);
+        fight(neutral_fixture::neutralSet(), 53);
         xy_set_pos(w().xyz[1], 80);
         w().rl_flag = c.rl_flag;
         input(static_cast<u16>(0x1 | 0x4), c.lever);
@@ -423,7 +421,7 @@ TEST_F(NeutralStates, TrainingReplacesThePosesByStanding) {
         SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " pose " << c.pose << " vital " << c.vital);
         reset();
         clearRules();
-        fight(neutralSet(), c.pose);
+        fight(neutral_fixture::neutralSet(), c.pose);
         Mode_Type = c.mode;
         w().vital_new = c.vital;
         set_char_move_init(&w(), 0, 5);
@@ -438,7 +436,7 @@ TEST_F(NeutralStates, AGuardAnimationWithoutATypeOneFrameLogsOnceAndStaysSwitche
     for (bool broken : {false, true}) {
         SCOPED_TRACE(broken ? "without type 1" : "with type 1");
         reset();
-        fight(broken ? neutralSet({{30, neutral_fixture::kLoop}}) : neutralSet(), 29);
+        fight(broken ? neutral_fixture::neutralSet({{30, neutral_fixture::kLoop}}) : neutral_fixture::neutralSet(), 29);
         step();
         const size_t before = dataErrors();
         // Down let go against a level attack: the standing level guard.

@@ -21,7 +21,7 @@ struct Placed {
 
 // The list's chips at their places (the list gives steps from the chip
 // before).
-std::vector<Placed> placed(const std::vector<disc::TrsChip>& chips) {
+std::vector<Placed> placedChips(const std::vector<disc::TrsChip>& chips) {
     std::vector<Placed> out;
     s32 x = 0, y = 0;
     for (const disc::TrsChip& c : chips) {
@@ -102,7 +102,7 @@ TEST(NumberedPictures, AFrameShowsItsCharacterLargeAndItsFirstFrameSmall) {
     EXPECT_EQ(jab.attack, (std::vector<std::array<s16, 4>>{{-40, 18, 56, 14}, {-22, 9, 59, 7}}));
     EXPECT_TRUE(jab.catches.empty());
 
-    const auto chips = placed(disc::fighterPicture(jab, 13));
+    const auto chips = placedChips(disc::fighterPicture(jab, 13));
     EXPECT_EQ(spelt(chips, disc::kCellBigDigit0, disc::kCharacterTop), "13");
     EXPECT_EQ(spelt(chips, disc::kCellSlotDigit0, disc::kLabelTop, disc::kCellSlotDash), "4-3-2");
     // The large number sits above the head, the label between them.
@@ -112,7 +112,7 @@ TEST(NumberedPictures, AFrameShowsItsCharacterLargeAndItsFirstFrameSmall) {
         if (c.cell == disc::kCellMark || c.cell == disc::kCellLineH || c.cell == disc::kCellLineV)
             EXPECT_LE(c.top, disc::kLabelTop - 16) << c.left << "," << c.top;
     // Without a character there is no large number.
-    EXPECT_EQ(spelt(placed(disc::fighterPicture(jab, -1)), disc::kCellBigDigit0, disc::kCharacterTop), "");
+    EXPECT_EQ(spelt(placedChips(disc::fighterPicture(jab, -1)), disc::kCellBigDigit0, disc::kCharacterTop), "");
 }
 
 // With a budget, the frames past a sprite's first take the next free
@@ -223,7 +223,7 @@ TEST(NumberedPictures, AnEntrancePictureReadsInAndItsNumber) {
     const disc::CharsetPicture& in = b.pictures[3];
     EXPECT_TRUE(in.entrance);
     EXPECT_EQ(in.slot, 12);
-    const auto chips = placed(disc::fighterPicture(in, 3));
+    const auto chips = placedChips(disc::fighterPicture(in, 3));
     std::vector<Placed> letters, figure;
     for (const Placed& c : chips)
         (c.cell >= disc::kCellTextSmall0 && c.cell < disc::kCellTextSmall0 + disc::kTextGlyphCount ? letters : figure)
@@ -253,7 +253,7 @@ TEST(NumberedPictures, TheFistFillsItsAttackBoxAndStaysInside) {
         pic.attack = {box};
         const s32 left = box[0], right = box[0] + box[1], bottom = box[2], top = box[2] + box[3];
         std::vector<Placed> fill;
-        for (const Placed& c : placed(disc::fighterPicture(pic, -1)))
+        for (const Placed& c : placedChips(disc::fighterPicture(pic, -1)))
             if (c.cell == disc::kCellFill) fill.push_back(c);
         ASSERT_FALSE(fill.empty());
         for (const Placed& c : fill) {
@@ -304,7 +304,7 @@ TEST(NumberedPictures, TheSlotIsWrittenClearOfTheFigureAndItsBoxes) {
         pic.table = 5;
         pic.entry = 123;
         pic.step = 45;
-        return placed(disc::fighterPicture(pic, 7));
+        return placedChips(disc::fighterPicture(pic, 7));
     };
     const auto without = draw(bare.slot), with = draw(numbered.slot);
     // The same chips, then the two digits in the corner, touching none.

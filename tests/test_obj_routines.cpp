@@ -52,7 +52,7 @@ WORK prop(u8 type, s16 x, s16 y) {
 struct State {
     s16 r1, r2;
 };
-constexpr State kStanding{0, 0};
+constexpr State kStandingState{0, 0};
 constexpr State kDamaged{1, 14};
 
 }  // namespace
@@ -247,7 +247,7 @@ TEST_F(ObjRoutines, PropCountsTheDamagedFightersTouchingIt) {
         {"state 13", 9, 500, 4, 0, 0, State{1, 13}, false, 3},
         {"state 23", 9, 500, 4, 0, 0, State{1, 23}, false, 4},
         {"state 24", 9, 500, 4, 0, 0, State{1, 24}, false, 3},
-        {"standing", 9, 500, 4, 0, 0, kStanding, false, 3},
+        {"standing", 9, 500, 4, 0, 0, kStandingState, false, 3},
         {"step 14 of an attack", 9, 500, 4, 0, 0, State{4, 14}, false, 3},
         {"both fighters", 9, 500, 4, 0, 0, kDamaged, true, 5},
         {"prop too far", 9, 600, 4, 0, 0, kDamaged, false, 3},
@@ -258,7 +258,7 @@ TEST_F(ObjRoutines, PropCountsTheDamagedFightersTouchingIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         fighter(0, 500, c.state0);
-        fighter(1, c.both ? 500 : 2000, c.both ? kDamaged : kStanding);
+        fighter(1, c.both ? 500 : 2000, c.both ? kDamaged : kStandingState);
         pcon_dp_flag = c.decided;
         for (s16 k = 0; k < kPropKinds; ++k) eff_hit_flag[k] = 3;
         WORK p = prop(c.type, c.px, c.py);
@@ -341,13 +341,13 @@ TEST_F(ObjRoutines, BodyBoxCheckUsesTheChosenBoxInAnyState) {
     // Box 2 sits 40 up, so lowered it covers the prop's floor row; box 0
     // stays above the prop.
     WORK_BOX4 body = {{-10, 20, 100, 20}, {}, {-10, 20, 40, 20}, {}};
-    WORK& f = fighter(0, 500, kStanding);
+    WORK& f = fighter(0, 500, kStandingState);
     f.h_bod = &body;
     WORK p = prop(9, 500, 0);
     EXPECT_EQ(eff_hit_check_sub2(&p, &f, 2), 1);
     EXPECT_EQ(eff_hit_check_sub2(&p, &f, 0), 0);
     EXPECT_EQ(eff_hit_check_sub(&p, &f), 0);  // standing: not for the damage check
-    fighter(1, 2000, kStanding).h_bod = &body;
+    fighter(1, 2000, kStandingState).h_bod = &body;
     eff_hit_flag[9] = 2;
     EXPECT_EQ(eff_hit_check2(&p, 1, 2), 2);  // undecided
     EXPECT_EQ(eff_hit_check2(&p, 0, 2), 3);

@@ -28,9 +28,6 @@
 
 namespace {
 
-using picture_records::makePalettes;
-using picture_records::makeTextures;
-
 s16 layerX(s32 l) { return bg_w.bgw[l].wxy[0].disp.pos; }
 s16 layerY(s32 l) { return bg_w.bgw[l].xy[1].disp.pos; }
 
@@ -61,7 +58,7 @@ protected:
 };
 
 TEST_F(OpeningPartsTest, PutCharTruncatesAndScalesEachPart) {
-    makeTextures(&ppgTitleTex, 601, 1, picture_records::kStreamKind, true);
+    picture_records::makeTextures(&ppgTitleTex, 601, 1, picture_records::kStreamKind, true);
     ppgTitleList = {&ppgTitleTex, nullptr};
     ppgSetupCurrentDataList(&ppgTitleList);
     // Offsets and sizes are cut to whole pixels before the scale.
@@ -104,8 +101,8 @@ TEST_F(OpeningPartsTest, PutCharTruncatesAndScalesEachPart) {
 }
 
 TEST_F(OpeningPartsTest, LogoFrameSelectsBankHalfTheCount) {
-    makeTextures(&ppgVorLogoTex, 600, 1);
-    makePalettes(&ppgVorLogoPal, 32, 2);
+    picture_records::makeTextures(&ppgVorLogoTex, 600, 1);
+    picture_records::makePalettes(&ppgVorLogoPal, 32, 2);
     ppgVorLogoList = {&ppgVorLogoTex, &ppgVorLogoPal};
     ppgSetupCurrentDataList(&ppgVorLogoList);
     struct Case {
@@ -150,7 +147,7 @@ TEST_F(OpeningPartsTest, LogoFrameSelectsBankHalfTheCount) {
 }
 
 TEST_F(OpeningPartsTest, TitleZoomsInFrom45AndIsWholeNineteenStepsAfterItsWait) {
-    makeTextures(&ppgTitleTex, 601, 1, picture_records::kStreamKind, true);
+    picture_records::makeTextures(&ppgTitleTex, 601, 1, picture_records::kStreamKind, true);
     ppgTitleList = {&ppgTitleTex, nullptr};
     op_w.r_no_0 = 0;
     std::vector<u16> zoom;
@@ -243,7 +240,7 @@ TEST_F(OpeningPartsTest, ScenesFollowTheirCues) {
 }
 
 TEST_F(OpeningPartsTest, PictureAssignmentReleasesOnlyReplacedNonResidentPictures) {
-    makeTextures(&ppgOpnBgTex, 602, kOpeningPictures);
+    picture_records::makeTextures(&ppgOpnBgTex, 602, kOpeningPictures);
     auto handle = [](s16 p) { return ppgGetUsingTextureHandle(&ppgOpnBgTex, 601 + p); };
     struct Case {
         const char* what;
@@ -297,7 +294,7 @@ TEST_F(OpeningPartsTest, LayerZeroStepListsCoverEveryStepOnce) {
 
 TEST_F(OpeningPartsTest, BackgroundRoutinesMoveTheirLayers) {
     setUpOpening();
-    makeTextures(&ppgOpnBgTex, 602, kOpeningPictures);
+    picture_records::makeTextures(&ppgOpnBgTex, 602, kOpeningPictures);
     auto pic = [](s32 layer, s32 k, s32 m) { return static_cast<s32>(op_w.bgw[layer].map[k][m].g_no) - 601; };
     struct Case {
         const char* what;
@@ -430,11 +427,8 @@ TEST_F(OpeningPartsTest, SceneObjectsStandInEndOnTheirTwelfthFrame) {
     EXPECT_EQ(head_ix[4], -1);
 }
 
-using flow_fixture::kPadR3;
-using flow_fixture::kTitleAtADashCalls;
-
 // The attract loop from the boot on the demo disc.
-class AttractTitleTest : public flow_fixture::GameFlowTest {
+class AttractTitleTest : public GameFlowTest {
 protected:
     // Rows of the load-request table in the queue.
     static std::set<int> queuedRows() {

@@ -11,8 +11,6 @@
 
 namespace {
 
-using namespace menu_fixture;
-
 class OptionMenu : public MenuTest {
 protected:
     void toGameOptions() {

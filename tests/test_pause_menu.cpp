@@ -21,7 +21,6 @@
 
 namespace {
 
-using namespace menu_fixture;
 using Labels = std::multiset<std::string>;
 
 struct Press {

@@ -27,27 +27,26 @@
 #include "fresh_boot.h"
 #include "stage_camera.h"
 #include "tools/disc/pose_object_set.h"
+#include "neutral_fixture.h"
 
 namespace {
 
-constexpr s16 kCentre = 600, kLeft = kCentre - 192, kRight = kCentre + 192;
+constexpr s16 kScreenCentre = 600, kScreenLeft = kScreenCentre - 192, kScreenRight = kScreenCentre + 192;
 constexpr s16 kL3 = 213, kL6 = 216, kM2 = 222, kC1 = 121;
 
 // The winner's own tables for the look-alikes: table 0's walk (2), stop
 // (11, ending on 255) and stand (0); table 9's leap (39) with its take-off
 // on type 1 and its turn away on type 2.
-const char* const kLoop = "2\nframe ctr=8 cg=1\ncmd comm_end 0 0 1\n";
-const char* const kEnds = "2\nframe ctr=2 cg=1\nlabel end\nframe ctr=255 cg=2 type=255\ncmd comm_end 0 0 end\n";
 
 std::string ownTables() {
     std::string t = "table 0\n";
-    for (int i = 0; i <= 11; ++i) t += "anim a" + std::to_string(i) + " " + (i == 11 ? kEnds : kLoop);
+    for (int i = 0; i <= 11; ++i) t += "anim a" + std::to_string(i) + " " + (i == 11 ? neutral_fixture::kEnds : neutral_fixture::kLoop);
     t += "table 9\n";
     for (int i = 0; i <= 39; ++i)
         t += "anim b" + std::to_string(i) + " " +
              (i == 39 ? "2\nframe ctr=3 cg=1\nframe ctr=2 cg=2 type=1\nframe ctr=6 cg=3\nframe ctr=2 cg=4 type=2\n"
                         "frame ctr=8 cg=5\ncmd comm_end 0 0 5\n"
-                      : kLoop);
+                      : neutral_fixture::kLoop);
     return t;
 }
 
@@ -62,7 +61,7 @@ protected:
         No_Trans = 1;
         copy_char_base_data();
         effect_work_init();
-        camera_at(kCentre);
+        camera_at(kScreenCentre);
         for (s16 s = 0; s < 2; ++s) {
             WORK& f = plw[s].wu;
             f.id = s;
@@ -149,8 +148,8 @@ TEST_F(PoseObjects, OffScreenBehindAndInFrontTakeTheEdgeOrTwoHundredFiftySixFrom
         s8 rl;
         s16 x, behind, front;
     } cases[] = {
-        {1, 600, kLeft - 32, kRight + 32}, {1, 640, kLeft - 32, 640 + 256}, {1, 500, 500 - 256, kRight + 32},
-        {0, 600, kRight + 32, kLeft - 32}, {0, 700, 700 + 256, kLeft - 32}, {0, 500, kRight + 32, 500 - 256},
+        {1, 600, kScreenLeft - 32, kScreenRight + 32}, {1, 640, kScreenLeft - 32, 640 + 256}, {1, 500, 500 - 256, kScreenRight + 32},
+        {0, 600, kScreenRight + 32, kScreenLeft - 32}, {0, 700, 700 + 256, kScreenLeft - 32}, {0, 500, kScreenRight + 32, 500 - 256},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "facing " << int{c.rl} << " at " << c.x);
@@ -172,8 +171,8 @@ TEST_F(PoseObjects, WalkInFiguresComeFromBehindToTheirMarkThenStepTheirShadowAsi
         {30, 1, 560 - 256, 528, -12, 28, 80, -10, 2, -4},
         {31, 1, 560 - 256, 640, -12, 28, 120, -10, 3, 4},
         {32, 1, 560 - 256, 700 - 144, -4, 36, 120, -4, 5, -8},
-        {30, 0, kRight + 32, 592, -12, 28, 80, -10, 2, -4},
-        {32, 0, kRight + 32, 700 + 144, -4, 36, 120, -4, 5, -8},
+        {30, 0, kScreenRight + 32, 592, -12, 28, 80, -10, 2, -4},
+        {32, 0, kScreenRight + 32, 700 + 144, -4, 36, 120, -4, 5, -8},
     };
     s32 (*const spawn[3])(WORK*) = {effect_30_init, effect_31_init, effect_32_init};
     for (const Case& c : cases) {
@@ -222,10 +221,10 @@ TEST_F(PoseObjects, FigureL6ComesFromTheFrontOrFromBehindAndEndsOnItsOwnPose) {
         s8 rl;
         s16 start, target, frames, last;
     } cases[] = {
-        {1, 1, kRight + 32, 656, 120, 59},
-        {1, 0, kLeft - 32, 464, 120, 59},
+        {1, 1, kScreenRight + 32, 656, 120, 59},
+        {1, 0, kScreenLeft - 32, 464, 120, 59},
         {0, 1, 560 - 256, 528, 80, 52},
-        {0, 0, kRight + 32, 592, 80, 52},
+        {0, 0, kScreenRight + 32, 592, 80, 52},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " facing " << int{c.rl});
@@ -258,10 +257,10 @@ TEST_F(PoseObjects, CharacterFivesCompanionRunsInFromTheFrontCallsOutAndReleases
         s16 start, goal, first, arrived, sound;
     } cases[] = {
         // 82 stops 56 in front of the winner, 83 runs to the winner itself.
-        {82, 0, kRight + 32, 616, 33, 42, 350},
-        {83, 0, kRight + 32, 560, 34, 35, 350},
-        {82, 1, kLeft - 32, 644, 33, 42, 768 + 350},
-        {83, 1, kLeft - 32, 700, 34, 35, 768 + 350},
+        {82, 0, kScreenRight + 32, 616, 33, 42, 350},
+        {83, 0, kScreenRight + 32, 560, 34, 35, 350},
+        {82, 1, kScreenLeft - 32, 644, 33, 42, 768 + 350},
+        {83, 1, kScreenLeft - 32, 700, 34, 35, 768 + 350},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "effect " << c.number << " side " << c.side);
@@ -302,10 +301,10 @@ TEST_F(PoseObjects, TheDefeatCompanionAimsAtALyingLoserOrSeventyFourInFrontOfASt
         s8 rl;
         s16 anim, start, goal, last;
     } cases[] = {
-        {0, 67, kLeft - 16, 700, 37},
-        {0, 5, kLeft - 16, 626, 38},
-        {1, 67, kRight + 16, 700, 37},
-        {1, 5, kRight + 16, 774, 38},
+        {0, 67, kScreenLeft - 16, 700, 37},
+        {0, 5, kScreenLeft - 16, 626, 38},
+        {1, 67, kScreenRight + 16, 700, 37},
+        {1, 5, kScreenRight + 16, 774, 38},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "facing " << int{c.rl} << " animation " << c.anim);
@@ -345,7 +344,7 @@ TEST_F(PoseObjects, LookAlikesNeedAPerfectWinAndTakeTheirRowsPlaces) {
         WORK* wk = all[row];
         EXPECT_EQ(wk->type, row);
         EXPECT_EQ(wk->disp_flag, 0);
-        EXPECT_EQ(X(wk), kCentre + r[0]);
+        EXPECT_EQ(X(wk), kScreenCentre + r[0]);
         EXPECT_EQ(Y(wk), r[1]);
         EXPECT_EQ(wk->position_z, 40 + r[2]);
         EXPECT_EQ(wk->kage_prio, 45 + r[2]);
@@ -490,8 +489,8 @@ TEST_F(PoseObjects, TheCatThatComesRunsFromFarAndWalksFromNearThenSits) {
         s16 x, start, anim;
         s32 speed;
     } cases[] = {
-        {1, 700, kLeft - 48, 26, 0x2C000}, {1, 560, kLeft - 48, 27, 0x18000},
-        {0, 500, kRight + 48, 26, -0x2C000}, {0, 640, kRight + 48, 27, -0x18000},
+        {1, 700, kScreenLeft - 48, 26, 0x2C000}, {1, 560, kScreenLeft - 48, 27, 0x18000},
+        {0, 500, kScreenRight + 48, 26, -0x2C000}, {0, 640, kScreenRight + 48, 27, -0x18000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "facing " << int{c.rl} << " at " << c.x);

@@ -15,9 +15,6 @@
 
 namespace {
 
-using ppgw::Palettes;
-using ppgw::Texture;
-
 class PpgTest : public PpgConsoleTest {
 protected:
     void SetUp() override {
@@ -71,11 +68,11 @@ protected:
     s32 free_ = 0;
 };
 
-std::vector<u8> one(const Texture& t) { return ppgw::stream({ppgw::textureChunk(t), ppgw::endChunk()}); }
+std::vector<u8> one(const ppgw::Texture& t) { return ppgw::stream({ppgw::textureChunk(t), ppgw::endChunk()}); }
 
 // A 32 x 32 texture whose first two pixels are given, the rest 0.
-Texture direct(u8 code, u16 form, u32 p0, u32 p1, bool le = false) {
-    Texture t;
+ppgw::Texture direct(u8 code, u16 form, u32 p0, u32 p1, bool le = false) {
+    ppgw::Texture t;
     t.pixelCode = code;
     t.formARGB = form;
     t.littleEndian = le;
@@ -134,7 +131,7 @@ TEST_F(PpgTest, IndexedPixelsAreNotTurned) {
     const Case cases[] = {{1, false, GS_PSMT8, 4, {0x01, 0x23, 0x45, 0x67}},
                           {0, true, GS_PSMT4, 0x24, {1, 0, 3, 2}}};
     for (const Case& c : cases) {
-        Texture t;
+        ppgw::Texture t;
         t.pixelCode = c.code;
         t.variant4 = c.variant;
         t.pixels.assign(ppgw::pitchOf(t) * 32, 0);
@@ -150,7 +147,7 @@ TEST_F(PpgTest, IndexedPixelsAreNotTurned) {
 }
 
 TEST_F(PpgTest, EveryChunkMethodDecodes) {
-    Texture t;
+    ppgw::Texture t;
     t.pixelCode = 1;
     t.width = t.height = 4;
     t.pixels.resize(64 * 64);
@@ -170,7 +167,7 @@ TEST_F(PpgTest, EveryChunkMethodDecodes) {
 
 TEST_F(PpgTest, PalettesOf16_64And256Colours) {
     // 16 colours, 16-bit: palette p entry i is red i, green p, blue 31 - i.
-    Palettes p16;
+    ppgw::Palettes p16;
     p16.colourMode = 0;
     p16.formARGB = 0x1555;
     p16.count = 2;
@@ -179,7 +176,7 @@ TEST_F(PpgTest, PalettesOf16_64And256Colours) {
         for (u32 i = 0; i < 16; ++i) c16.push_back(0x8000u | i << 10 | p << 5 | (31 - i));
     p16.colours = ppgw::le16(c16);
     // 64 colours, 32-bit, LZ77: palette p entry i is red i, green p.
-    Palettes p64;
+    ppgw::Palettes p64;
     p64.colourMode = 1;
     p64.count = 2;
     p64.method = ppgw::kLZ77;
@@ -188,7 +185,7 @@ TEST_F(PpgTest, PalettesOf16_64And256Colours) {
         for (u32 i = 0; i < 64; ++i) c64.push_back(0xFF000033u | i << 16 | p << 8);
     p64.colours = ppgw::le32(c64);
     // 256 colours, 32-bit, zlib: entry i is red i.
-    Palettes p256;
+    ppgw::Palettes p256;
     p256.method = ppgw::kZlib;
     std::vector<u32> c256;
     for (u32 i = 0; i < 256; ++i) c256.push_back(0xFF001122u | i << 16);
@@ -232,7 +229,7 @@ TEST_F(PpgTest, PalettesOf16_64And256Colours) {
 }
 
 TEST_F(PpgTest, StoredPalettesTurnOnceInPlace) {
-    Palettes p;
+    ppgw::Palettes p;
     p.colourMode = 0;
     std::vector<u32> cols(16, 0xFF102030u);
     p.colours = ppgw::le32(cols);
@@ -252,7 +249,7 @@ TEST_F(PpgTest, BlobChunksDecodeByNumber) {
     std::vector<u8> first(300), second(5000);
     for (size_t i = 0; i < first.size(); ++i) first[i] = static_cast<u8>(i * 7);
     for (size_t i = 0; i < second.size(); ++i) second[i] = static_cast<u8>(i / 40);
-    Texture t = direct(3, 0x8888, 0, 0);
+    ppgw::Texture t = direct(3, 0x8888, 0, 0);
     const std::vector<u8> s =
         ppgw::stream({ppgw::blobChunk({1, ppgw::kStored, first}), ppgw::textureChunk(t),
                       ppgw::blobChunk({2, ppgw::kZlib, second}), ppgw::endChunk(true)});
@@ -276,7 +273,7 @@ TEST_F(PpgTest, ChunksAreFoundPastOddSizesAndForeignTags) {
     std::vector<u8> other(18, 0);
     std::memcpy(other.data(), "pXYZ", 4);
     other[7] = 18;
-    Palettes p;
+    ppgw::Palettes p;
     p.colourMode = 0;
     p.colours = ppgw::le32(std::vector<u32>(16, 0xFF0000FFu));
     const std::vector<u8> s = ppgw::stream({other, ppgw::paletteChunk(p), ppgw::endChunk(true)});
@@ -345,7 +342,7 @@ TEST_F(PpgTest, DamagedStreamsStopWithoutAPartialRecord) {
 
 TEST_F(PpgTest, StoredDataOfTheWrongLengthIsRefused) {
     for (s32 delta : {-1, 1}) {
-        Texture t = direct(3, 0x8888, 1, 2);
+        ppgw::Texture t = direct(3, 0x8888, 1, 2);
         t.pixels.resize(static_cast<size_t>(static_cast<s32>(t.pixels.size()) + delta), 0);
         const std::vector<u8> s = one(t);
         PPG_TEXTURE rec{};
@@ -389,7 +386,7 @@ TEST_F(PpgTest, ContextsFromHeaders) {
 // Numbers are assigned chunks one by one, created lazily, released singly;
 // the last release frees the tables.
 TEST_F(PpgTest, TextureLifecycle) {
-    Texture a = direct(3, 0x8888, 0xFF0000FFu, 0), b = direct(2, 0x1555, 0x801F, 0);
+    ppgw::Texture a = direct(3, 0x8888, 0xFF0000FFu, 0), b = direct(2, 0x1555, 0x801F, 0);
     const std::vector<u8> s = ppgw::stream({ppgw::textureChunk(a), ppgw::textureChunk(b), ppgw::endChunk()});
     PPG_TEXTURE rec{};
     ASSERT_EQ(ppgSetupTexChunk_1st(&rec, place(s), static_cast<u32>(s.size()), 100, 3, 0, 0), 1);
@@ -477,14 +474,14 @@ TEST_F(PpgTest, MisuseStops) {
 // Mutated streams give a record or the defined stop, never a stray read
 // or write, and every stop gives back what it took.
 TEST_F(PpgTest, RandomChunkStreamsFailCleanly) {
-    Texture t = direct(3, 0x8888, 5, 6);
+    ppgw::Texture t = direct(3, 0x8888, 5, 6);
     t.method = ppgw::kZlib;
     t.cells = {{0, 0, 0x11}};
-    Texture i8;
+    ppgw::Texture i8;
     i8.pixelCode = 1;
     i8.method = ppgw::kLZ77;
     i8.pixels.assign(32 * 32, 9);
-    Palettes p;
+    ppgw::Palettes p;
     p.colourMode = 1;
     p.method = ppgw::kLZ77;
     p.count = 3;

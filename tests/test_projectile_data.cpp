@@ -30,7 +30,7 @@ u8 kindOfRow(u32 r) {
 }
 
 // What an animation shows over its first `frames` frames.
-struct Played {
+struct PlayedProjectile {
     bool ends = false;       // reaches 255
     bool boxed = true;       // every frame before the end has boxes and an attack box
     bool unboxed = true;     // no frame has boxes
@@ -43,10 +43,10 @@ struct Played {
 
 class ProjectileData : public ProjectileTest {
 protected:
-    Played play(s16 anim, s32 frames = 200) {
+    PlayedProjectile play(s16 anim, s32 frames = 200) {
         WORK* wk = object(11);
         wk->work_id = 4;  // a projectile's frames activate their boxes
-        Played p;
+        PlayedProjectile p;
         p.records = anim_records(wk, 0, anim);
         const u16 number = wk->attack_num;
         set_char_move_init(wk, 0, anim);
@@ -142,7 +142,7 @@ TEST_F(ProjectileData, EachRowsAnimationsPlayAsItsKindReadsThem) {
         const TAMA_DATA& t = tama_data[r];
         const u8 k = t.kind_of_tama;
         if (k == 4) continue;  // never plays
-        const Played f = play(t.chix);
+        const PlayedProjectile f = play(t.chix);
         EXPECT_TRUE(f.boxed);
         attacks.insert(f.attacks.begin(), f.attacks.end());
         // Played once: the bursts that stay, the kinds that end with their animation.
@@ -155,7 +155,7 @@ TEST_F(ProjectileData, EachRowsAnimationsPlayAsItsKindReadsThem) {
         if (k == 2) EXPECT_FALSE(f.renews);
         if (k == 10) continue;  // its one animation is all of them
         for (u8 a : {t.ernm, t.erht, t.erdf, t.erex}) {
-            const Played v = play(a);
+            const PlayedProjectile v = play(a);
             EXPECT_TRUE(v.ends) << int(a);
             EXPECT_TRUE(v.unboxed) << int(a);
         }
@@ -182,7 +182,7 @@ TEST_F(ProjectileData, EachRowsAnimationsPlayAsItsKindReadsThem) {
 TEST_F(ProjectileData, TheFramesShowTheProjectilesPicturesInTheResidentGroup) {
     std::set<u16> shown;
     for (s16 a = 0; a < static_cast<s16>(disc::kProjectileAnimations); ++a) {
-        const Played p = play(a, 60);
+        const PlayedProjectile p = play(a, 60);
         shown.insert(p.patterns.begin(), p.patterns.end());
     }
     const auto& pictures = disc::projectilePictures();

@@ -293,7 +293,7 @@ u32 twiddle(u32 x, u32 y) {
     return r;
 }
 
-s16 table(u32 y, u32 x) {
+s16 linearTexel(u32 y, u32 x) {
     s16 v;
     std::memcpy(&v, dctex_linear + 2 * (y * 32 + x), 2);
     return v;
@@ -302,12 +302,12 @@ s16 table(u32 y, u32 x) {
 TEST_F(QuadWriterTest, ConversionTableIsTheTwiddledOrder) {
     u32 wrong = 0;
     for (u32 y = 0; y < 32; ++y)
-        for (u32 x = 0; x < 32; ++x) wrong += static_cast<u32>(table(y, x)) != twiddle(x, y);
+        for (u32 x = 0; x < 32; ++x) wrong += static_cast<u32>(linearTexel(y, x)) != twiddle(x, y);
     EXPECT_EQ(wrong, 0u);
-    EXPECT_EQ(table(0, 1), 2);
-    EXPECT_EQ(table(1, 0), 1);
-    EXPECT_EQ(table(3, 5), 39);
-    EXPECT_EQ(table(31, 31), 1023);
+    EXPECT_EQ(linearTexel(0, 1), 2);
+    EXPECT_EQ(linearTexel(1, 0), 1);
+    EXPECT_EQ(linearTexel(3, 5), 39);
+    EXPECT_EQ(linearTexel(31, 31), 1023);
 }
 
 class CacheTextureTest : public QuadWriterTest {

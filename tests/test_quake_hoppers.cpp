@@ -19,15 +19,6 @@
 #include "stage_camera.h"
 #include "stage_prop_fixture.h"
 
-namespace {
-
-using stage_prop_test::moveOnce;
-
-// The script step a work's current frame is at, counted from 1.
-s16 scriptStep(const WORK* wk) { return static_cast<s16>(wk->cg_ix / wk->cgd_type + 1); }
-
-}  // namespace
-
 class QuakeHoppers : public StagePropTest {
 protected:
     void SetUp() override {
@@ -39,7 +30,7 @@ protected:
         EXPECT_EQ(effect_11_init(), 0);
         WORK* wk = props()[i];
         camera_at(xy_pos(wk->xyz[0]));
-        moveOnce(wk);
+        moveOnceDrawnRight(wk);
         return wk;
     }
 };
@@ -122,7 +113,7 @@ TEST_F(QuakeHoppers, TheQuakeIndexPicksStillMiddleOrLargeJumps) {
         effect_work_init();
         WORK* wk = hopper(0);
         bg_w.quake_y_index = c.index;
-        moveOnce(wk);
+        moveOnceDrawnRight(wk);
         EXPECT_EQ(wk->routine_no[1], c.jumps ? 1 : 0);
         if (c.jumps) {
             EXPECT_EQ(wk->old_rno[1], c.level);
@@ -132,7 +123,7 @@ TEST_F(QuakeHoppers, TheQuakeIndexPicksStillMiddleOrLargeJumps) {
         bg_w.quake_y_index = 0;
         bool sideways = false;
         for (int step = 0; step < 200; ++step) {
-            moveOnce(wk);
+            moveOnceDrawnRight(wk);
             sideways |= wk->xyz[0].cal != whole(816);
         }
         EXPECT_EQ(sideways, c.large);
@@ -149,16 +140,16 @@ TEST_F(QuakeHoppers, TheMiddleJumpBouncesTwiceOnTheSecondSpeed) {
         WORK* wk = hopper(i);
         const s16 row = wk->old_rno[3], base = wk->old_rno[6], y0 = wk->old_rno[2];
         bg_w.quake_y_index = 5;  // level 2
-        moveOnce(wk);
+        moveOnceDrawnRight(wk);
         bg_w.quake_y_index = 0;
-        moveOnce(wk);
+        moveOnceDrawnRight(wk);
         EXPECT_EQ(wk->char_index, base + 1);
         EXPECT_EQ(wk->xyz[1].cal, whole(y0) + eff11_quake_speed_y_tbl[row][2]);
         std::vector<s32> bounces;
         int turns = 0;
         for (int step = 0; step < 300 && wk->routine_no[1] == 1; ++step) {
             const s16 sub = wk->routine_no[2];
-            moveOnce(wk);
+            moveOnceDrawnRight(wk);
             if (wk->routine_no[2] == sub) continue;
             if (sub % 2) {
                 ++turns;
@@ -184,17 +175,17 @@ TEST_F(QuakeHoppers, TheLargeJumpLeapsToADrawnSideAndTumblesHomeIn28Steps) {
     for (bool odd : {true, false, true}) {
         SCOPED_TRACE(odd ? "odd" : "even");
         bg_w.quake_y_index = 14;  // level 5
-        moveOnce(wk);
+        moveOnceDrawnRight(wk);
         bg_w.quake_y_index = 0;
         nextRandom(1, odd ? 1 : 0);
-        moveOnce(wk);
+        moveOnceDrawnRight(wk);
         const s32 sx = eff11_quake_speed_x_tbl[row][5];
         EXPECT_EQ(wk->xyz[0].cal, whole(x0) + (odd ? -sx : sx));
         int fromLanding = -1;
         std::vector<s32> bounces;
         for (int step = 0; step < 400 && wk->routine_no[1] == 1; ++step) {
             const s16 sub = wk->routine_no[2];
-            moveOnce(wk);
+            moveOnceDrawnRight(wk);
             if (fromLanding >= 0) ++fromLanding;
             if (wk->routine_no[2] == sub) continue;
             switch (sub) {
@@ -222,7 +213,7 @@ TEST_F(QuakeHoppers, TheLargeJumpLeapsToADrawnSideAndTumblesHomeIn28Steps) {
                                              eff11_quake_speed_y_tbl2[row][2]}));
         EXPECT_EQ(wk->routine_no[1], 2);
         EXPECT_EQ(wk->xyz[0].cal, whole(x0));
-        moveOnce(wk);
+        moveOnceDrawnRight(wk);
         EXPECT_EQ(wk->routine_no[1], 0);
     }
 }
@@ -239,12 +230,12 @@ TEST_F(QuakeHoppers, AFullScreenSceneStillsTheObjectsWhileTheLampAnimatesUnseen)
     WORK* hopper = all[3];
     for (WORK* wk : {lamp, object, hopper}) {
         camera_at(xy_pos(wk->xyz[0]));
-        EXPECT_FALSE(moveOnce(wk));  // the first move only starts it
+        EXPECT_FALSE(moveOnceDrawnRight(wk));  // the first move only starts it
     }
     bg_w.quake_y_index = 12;
-    moveOnce(hopper);
+    moveOnceDrawnRight(hopper);
     bg_w.quake_y_index = 0;
-    for (int i = 0; i < 5; ++i) moveOnce(hopper);
+    for (int i = 0; i < 5; ++i) moveOnceDrawnRight(hopper);
     struct Held {
         s16 ix;
         u8 ctr;
@@ -262,7 +253,7 @@ TEST_F(QuakeHoppers, AFullScreenSceneStillsTheObjectsWhileTheLampAnimatesUnseen)
         for (int i = 0; i < 20; ++i)
             for (WORK* wk : {lamp, object, hopper}) {
                 camera_at(xy_pos(wk->xyz[0]));
-                EXPECT_FALSE(moveOnce(wk));
+                EXPECT_FALSE(moveOnceDrawnRight(wk));
             }
         EXPECT_FALSE(same(held(lamp), l));
         EXPECT_TRUE(same(held(object), o));
@@ -275,7 +266,7 @@ TEST_F(QuakeHoppers, AFullScreenSceneStillsTheObjectsWhileTheLampAnimatesUnseen)
     for (int i = 0; i < 20; ++i)
         for (WORK* wk : {lamp, object, hopper}) {
             camera_at(xy_pos(wk->xyz[0]));
-            EXPECT_TRUE(moveOnce(wk));
+            EXPECT_TRUE(moveOnceDrawnRight(wk));
         }
     EXPECT_TRUE(same(held(lamp), l));
     EXPECT_TRUE(same(held(object), o));
@@ -283,5 +274,5 @@ TEST_F(QuakeHoppers, AFullScreenSceneStillsTheObjectsWhileTheLampAnimatesUnseen)
     EXE_flag = 0;
     // Out of the camera's range nothing is drawn.
     camera_at(static_cast<s16>(xy_pos(object->xyz[0]) + 194));
-    EXPECT_FALSE(moveOnce(object));
+    EXPECT_FALSE(moveOnceDrawnRight(object));
 }

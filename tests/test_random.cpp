@@ -18,7 +18,7 @@ struct Stream {
     std::span<const s16> table;
 };
 
-const Stream kBase[] = {
+const Stream kBaseStreams[] = {
     {"random_16", random_16, &Random_ix16, random_tbl_16},
     {"random_32", random_32, &Random_ix32, random_tbl_32},
     {"random_16_ex", random_16_ex, &Random_ix16_ex, random_tbl_16_ex},
@@ -32,17 +32,17 @@ struct ComStream {
     Stream base;
 };
 const ComStream kCom[] = {
-    {{"random_16_com", random_16_com, &Random_ix16_com, random_tbl_16_com}, kBase[0]},
-    {{"random_32_com", random_32_com, &Random_ix32_com, random_tbl_32_com}, kBase[1]},
-    {{"random_16_ex_com", random_16_ex_com, &Random_ix16_ex_com, random_tbl_16_ex_com}, kBase[2]},
-    {{"random_32_ex_com", random_32_ex_com, &Random_ix32_ex_com, random_tbl_32_ex_com}, kBase[3]},
+    {{"random_16_com", random_16_com, &Random_ix16_com, random_tbl_16_com}, kBaseStreams[0]},
+    {{"random_32_com", random_32_com, &Random_ix32_com, random_tbl_32_com}, kBaseStreams[1]},
+    {{"random_16_ex_com", random_16_ex_com, &Random_ix16_ex_com, random_tbl_16_ex_com}, kBaseStreams[2]},
+    {{"random_32_ex_com", random_32_ex_com, &Random_ix32_ex_com, random_tbl_32_ex_com}, kBaseStreams[3]},
 };
 
 class RandomStreams : public ::testing::Test {
 protected:
     void SetUp() override {
         Play_Mode = 0;
-        for (const Stream& s : kBase) *s.ix = 0;
+        for (const Stream& s : kBaseStreams) *s.ix = 0;
         for (const ComStream& s : kCom) *s.own.ix = 0;
     }
     void TearDown() override { Play_Mode = 0; }
@@ -55,7 +55,7 @@ TEST_F(RandomStreams, IndexAdvancesBeforeReadAndWrapsToEntryZero) {
     EXPECT_EQ(random_16(), 3);
     EXPECT_EQ(Random_ix16, 0);
     Play_Mode = 1;
-    std::vector<Stream> all(std::begin(kBase), std::end(kBase));
+    std::vector<Stream> all(std::begin(kBaseStreams), std::end(kBaseStreams));
     for (const ComStream& c : kCom) all.push_back(c.own);
     for (const Stream& s : all) {
         SCOPED_TRACE(s.name);
@@ -76,8 +76,8 @@ TEST_F(RandomStreams, OneLapGivesEveryValueEquallyOften) {
         int range;
         int times;
     };
-    const Case cases[] = {{kBase[0], 16, 4}, {kBase[1], 32, 4}, {kBase[2], 16, 1}, {kBase[3], 32, 1},
-                          {kBase[4], 16, 4}};
+    const Case cases[] = {{kBaseStreams[0], 16, 4}, {kBaseStreams[1], 32, 4}, {kBaseStreams[2], 16, 1}, {kBaseStreams[3], 32, 1},
+                          {kBaseStreams[4], 16, 4}};
     for (const Case& c : cases) {
         for (s16 start : {s16{0}, s16{5}, static_cast<s16>(c.s.table.size() - 1)}) {
             SCOPED_TRACE(std::string(c.s.name) + " from " + std::to_string(start));

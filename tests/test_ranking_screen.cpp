@@ -28,8 +28,6 @@
 
 namespace {
 
-using namespace flow_fixture;
-
 struct Piece {
     int kind, value, x, y, routine;
     bool operator==(const Piece&) const = default;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr u32 kLast = kReplayWords - 1;
 
-void idleTask(_TASK*) {}
-
 // The recorder and player driven directly, one call per side and frame as
 // the main loop makes them.
 class ReplayTest : public StartedConsoleTest {

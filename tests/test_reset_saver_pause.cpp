@@ -17,19 +17,17 @@
 #include "Source/Game/resources/texcash.h"
 #include "Source/Game/resources/texgroup.h"
 #include "sheet_fixture.h"
+#include "pad_bits.h"
 
 namespace {
 
 // Pad-layer bits: start and select become the game's 0x4000 and 0x8000.
-constexpr u16 kPadStart = 0x8000;
-constexpr u16 kPadSelect = 0x4000;
-constexpr u16 kPadCross = 0x10;
 constexpr u16 kChord = kPadStart | kPadSelect;
 
 // Stands in for the game flow's per-step load-queue service.
 void flowStandIn(_TASK*) { Check_LDREQ_Queue(); }
 
-struct Row {
+struct PadRow {
     u16 pad0 = 0;
     u16 pad1 = 0;
     bool in0 = true;  // the pad is plugged in
@@ -70,7 +68,7 @@ protected:
     }
 
     // Runs one frame per row, recording what each frame drew.
-    void play(const std::vector<Row>& rows) {
+    void play(const std::vector<PadRow>& rows) {
         HostPadScript script;
         const u64 first = eeVSyncCount();
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -92,8 +90,8 @@ protected:
             UlmFrame();
         }
     }
-    void step(Row r) { play({r}); }
-    void idle(u32 n) { play(std::vector<Row>(n)); }
+    void step(PadRow r) { play({r}); }
+    void idle(u32 n) { play(std::vector<PadRow>(n)); }
 
     // The flat quads of the last frame in one colour.
     static size_t flats(u32 col) {
@@ -114,7 +112,7 @@ protected:
 
 struct ChordCase {
     const char* name;
-    std::vector<Row> rows;
+    std::vector<PadRow> rows;
     int reset_row;  // the frame whose test starts the reset, -1 none
     u8 side;
 };

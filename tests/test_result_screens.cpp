@@ -23,8 +23,6 @@
 
 namespace {
 
-using namespace flow_fixture;
-
 class ResultScreens : public GameFlowTest {
 protected:
     // An arcade match the side `winner` takes, up to its result screen.

@@ -23,7 +23,7 @@ namespace {
 
 constexpr s16 kController = 112, kLetters = 113, kNumeral = 119, kLine = 186, kOutline = 215;
 // The screen centre on the call's layer: 256 - 192 + 192.
-constexpr s16 kCentre = 256;
+constexpr s16 kCallCentre = 256;
 
 class RoundCallTest : public EffectObjectTest {
 protected:
@@ -97,10 +97,10 @@ TEST_F(RoundCallTest, TheCallRunsItsFramesAndLetsTheFightBeginAfterTheVanishingL
     EXPECT_EQ(sound_se_calls.code, code);
     EXPECT_EQ(anim(b3), 2);
     EXPECT_EQ(step(b3), 2);
-    EXPECT_EQ(x(b3), kCentre - 32);
+    EXPECT_EQ(x(b3), kCallCentre - 32);
     EXPECT_EQ(anim(b9), 3);
     EXPECT_EQ(step(b9), 1);
-    EXPECT_EQ(x(b9), kCentre + 112);
+    EXPECT_EQ(x(b9), kCallCentre + 112);
     EXPECT_EQ(anim(i6), 2);
     EXPECT_EQ(step(i6), 3);
     EXPECT_EQ(b3->my_mr.y, 0);
@@ -116,7 +116,7 @@ TEST_F(RoundCallTest, TheCallRunsItsFramesAndLetsTheFightBeginAfterTheVanishingL
     // The fight letters, flat; the round's numeral and line hide.
     EXPECT_EQ(b2->routine_no[0], 4);
     EXPECT_EQ(step(b3), 5);
-    EXPECT_EQ(x(b3), kCentre);
+    EXPECT_EQ(x(b3), kCallCentre);
     EXPECT_EQ(b3->my_mr.x, 63);
     EXPECT_EQ(b3->my_mr.y, 0);
     to(77);
@@ -231,10 +231,10 @@ TEST_F(RoundCallTest, TheDecidingRoundShowsFinalRound) {
         for (int f = 0; f < 4; ++f) frame();
         EXPECT_EQ(sound_se_calls.code, c.final ? 138 : b2->dir_old);
         EXPECT_EQ(step(b3), c.final ? 4 : 2);
-        EXPECT_EQ(x(b3), c.final ? kCentre - 96 : kCentre - 32);
+        EXPECT_EQ(x(b3), c.final ? kCallCentre - 96 : kCallCentre - 32);
         EXPECT_EQ(anim(b9), c.final ? 2 : 3);
         EXPECT_EQ(step(b9), c.final ? 2 : c.round + 1);
-        EXPECT_EQ(x(b9), c.final ? kCentre + 80 : kCentre + 112);
+        EXPECT_EQ(x(b9), c.final ? kCallCentre + 80 : kCallCentre + 112);
         for (int f = 4; f < 91; ++f) frame();
         EXPECT_EQ(sound_se_calls.code, b2->dir_old + 1);
     }

@@ -10,16 +10,14 @@
 
 namespace {
 
-using sheet_fixture::Cells;
-
-std::vector<Cells> digitCells(s32 tens, s32 units, u8 atr) {
+std::vector<sheet_fixture::Cells> digitCells(s32 tens, s32 units, u8 atr) {
     return {{22, 0, atr, 2, static_cast<u8>(2 * tens), 2, 2, 4}, {24, 0, atr, 2, static_cast<u8>(2 * units), 2, 2, 4}};
 }
 
-const std::vector<Cells> kClockFrame = {
+const std::vector<sheet_fixture::Cells> kClockFrame = {
     {21, 1, 9, 0, 12, 6, 1, 4}, {26, 1, 137, 0, 12, 6, 1, 4}, {22, 4, 9, 0, 3, 18, 4, 1}};
 
-std::vector<Cells> operator+(std::vector<Cells> a, const std::vector<Cells>& b) {
+std::vector<sheet_fixture::Cells> operator+(std::vector<sheet_fixture::Cells> a, const std::vector<sheet_fixture::Cells>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -187,14 +185,14 @@ TEST_F(RoundClockTest, DrawsByDisplayOption) {
         const char* what;
         s8 limit;
         s16 cockpit, timer;
-        std::vector<Cells> want;
+        std::vector<sheet_fixture::Cells> want;
     };
-    std::vector<Cells> blanks;
+    std::vector<sheet_fixture::Cells> blanks;
     for (u16 i = 0; i < 4; ++i) blanks.push_back({static_cast<u16>(22 + i), 1, 9, 2, 31, 2, 1, 3});
     const Case cases[] = {
         {"limited", 60, 1, 1, digitCells(6, 0, 4) + kClockFrame},
         {"clock hidden", 60, 1, 0, blanks + kClockFrame},
-        {"unlimited", -1, 1, 1, std::vector<Cells>{{22, 0, 4, 2, 28, 28, 4, 4}} + kClockFrame},
+        {"unlimited", -1, 1, 1, std::vector<sheet_fixture::Cells>{{22, 0, 4, 2, 28, 28, 4, 4}} + kClockFrame},
         {"head-up display off", 60, 0, 1, {}},
     };
     for (const Case& c : cases) {
@@ -216,11 +214,11 @@ TEST_F(RoundClockTest, UnlimitedNeverCounts) {
     EXPECT_EQ(Counter_hi, -1);
     EXPECT_EQ(round_timer.half.h, 1);
     // The sign keeps colour 4 whatever the flash colour says.
-    expectDrawn(drawn(count_cont_main), std::vector<Cells>{{22, 0, 4, 2, 28, 28, 4, 4}} + kClockFrame);
+    expectDrawn(drawn(count_cont_main), std::vector<sheet_fixture::Cells>{{22, 0, 4, 2, 28, 28, 4, 4}} + kClockFrame);
 }
 
 TEST_F(RoundClockTest, BonusClockRunsFiftySecondsThenTimeOver) {
-    const std::vector<Cells> fifty = {
+    const std::vector<sheet_fixture::Cells> fifty = {
         {21, 4, 143, 2, 20, 6, 1, 1}, {22, 2, 15, 2, 10, 6, 2, 3},
         {24, 2, 15, 2, 0, 6, 2, 3},   {26, 4, 15, 2, 20, 6, 1, 1}};
     Time_Stop = 1;

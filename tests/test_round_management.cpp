@@ -34,8 +34,6 @@
 
 namespace {
 
-using namespace flow_fixture;
-
 class RoundManagementTest : public GameFlowTest {
 protected:
     std::vector<u8> scenes;

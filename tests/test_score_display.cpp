@@ -10,21 +10,19 @@
 
 namespace {
 
-using sheet_fixture::Cells;
-
 // A block of w x h sheet cells at screen cell (x, y): sheet cell (cx, cy)
 // of texture `page`, palette atr & 63.
 // An 8 x 16 score digit at column x of the top row.
-Cells scoreDigit(u16 x, u8 d) { return {x, 0, 8, 0, d, 6, 1, 2}; }
+sheet_fixture::Cells scoreDigit(u16 x, u8 d) { return {x, 0, 8, 0, d, 6, 1, 2}; }
 // A 16 x 24 digit.
-Cells bigDigit(u16 x, u16 y, u8 pal, u8 d) { return {x, y, pal, 2, static_cast<u8>(2 * d), 6, 2, 3}; }
+sheet_fixture::Cells bigDigit(u16 x, u16 y, u8 pal, u8 d) { return {x, y, pal, 2, static_cast<u8>(2 * d), 6, 2, 3}; }
 // An 8 x 8 font cell: code n is cell (n & 15, n >> 4) of texture 1, 16 cells in;
 // the digits are the codes 0 to 9.
-Cells fontCell(u16 x, u8 n) { return {x, 0, 9, 1, static_cast<u8>(16 + (n & 15)), static_cast<u8>(n >> 4), 1, 1}; }
+sheet_fixture::Cells fontCell(u16 x, u8 n) { return {x, 0, 9, 1, static_cast<u8>(16 + (n & 15)), static_cast<u8>(n >> 4), 1, 1}; }
 
 // What one win record n ending at column x shows, from the record rules.
-std::vector<Cells> recordCells(u16 n, u16 x) {
-    std::vector<Cells> c;
+std::vector<sheet_fixture::Cells> recordCells(u16 n, u16 x) {
+    std::vector<sheet_fixture::Cells> c;
     const std::string word = n == 1 ? "WIN" : "WINS";
     for (size_t i = 0; i < word.size(); ++i) c.push_back(fontCell(static_cast<u16>(x + i), static_cast<u8>(word[i])));
     if (n >= 100) c.push_back(fontCell(static_cast<u16>(x - 4), static_cast<u8>(n / 100)));
@@ -57,9 +55,9 @@ protected:
     }
 
     // In any order (the record routine may draw the word or the digits first).
-    static void expectDrawnAnyOrder(const std::vector<Quad>& q, const std::vector<Cells>& want) {
+    static void expectDrawnAnyOrder(const std::vector<Quad>& q, const std::vector<sheet_fixture::Cells>& want) {
         ASSERT_EQ(q.size(), want.size());
-        for (const Cells& c : want) {
+        for (const sheet_fixture::Cells& c : want) {
             SCOPED_TRACE(testing::Message() << "cell at " << c.x);
             size_t hits = 0;
             for (const Quad& d : q)
@@ -98,7 +96,7 @@ TEST_F(ScoreDisplayTest, ScoreShowsItsDigitsEndingInTheSideColumn) {
         Score[c.side][c.play_type] = c.score;
         Score[c.side][c.play_type ^ 1] = 55'555;  // the other play type's score is not shown
         Continue_Coin[c.side] = c.coins;
-        std::vector<Cells> want;
+        std::vector<sheet_fixture::Cells> want;
         const u16 last[2] = {17, 37};
         for (u32 pl = 0; pl < 2; ++pl) {
             const std::vector<u8> d = pl == c.side ? c.digits : std::vector<u8>{0, 0};
@@ -132,7 +130,7 @@ TEST_F(ScoreDisplayTest, ScoreShowsForTheSidesItShould) {
         plw[0].wu.operator_ = c.op0;
         plw[1].wu.operator_ = c.op1;
         omop_cockpit = c.cockpit;
-        std::vector<Cells> want;
+        std::vector<sheet_fixture::Cells> want;
         for (u16 last : c.last_columns) {
             want.push_back(scoreDigit(static_cast<u16>(last - 1), 0));
             want.push_back(scoreDigit(last, 0));
@@ -188,9 +186,9 @@ TEST_F(ScoreDisplayTest, WinRecordsShownByMode) {
         Player_id = c.player;
         std::memcpy(Win_Record, c.wins, sizeof Win_Record);
         std::memcpy(VS_Win_Record, c.vs, sizeof VS_Win_Record);
-        std::vector<Cells> want;
+        std::vector<sheet_fixture::Cells> want;
         for (const Shown& s : c.shown) {
-            const std::vector<Cells> r = recordCells(s.n, s.x);
+            const std::vector<sheet_fixture::Cells> r = recordCells(s.n, s.x);
             want.insert(want.end(), r.begin(), r.end());
         }
         expectDrawnAnyOrder(drawn(Disp_Win_Record), want);
@@ -206,7 +204,7 @@ TEST_F(ScoreDisplayTest, LargeDigitsEndAtTheGivenColumn) {
         u32 value;
         u16 x, y;
         u8 pal;
-        std::vector<Cells> want;
+        std::vector<sheet_fixture::Cells> want;
     };
     const Case cases[] = {
         {0, 20, 5, 3, {bigDigit(20, 5, 15, 0)}},

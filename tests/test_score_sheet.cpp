@@ -9,19 +9,10 @@
 
 namespace {
 
-using sheet_fixture::Quad;
-
-std::string logOf(const std::filesystem::path& save) {
-    std::ifstream in(save / "ulmout.txt", std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Left edges of the textured quads drawn.
-std::vector<f32> lefts(const std::vector<Quad>& qs) {
+std::vector<f32> lefts(const std::vector<sheet_fixture::Quad>& qs) {
     std::vector<f32> out;
-    for (const Quad& q : qs) out.push_back(q.x0());
+    for (const sheet_fixture::Quad& q : qs) out.push_back(q.x0());
     return out;
 }
 
@@ -65,7 +56,7 @@ TEST_F(ScoreSheetTest, CellIsPlacedCutMirroredAndZoomed) {
         scfont_put(3, 4, c.atr, 2, 5, 6, 7);
         const auto qs = texturedQuads();
         ASSERT_EQ(qs.size(), 1u);
-        const Quad& q = qs[0];
+        const sheet_fixture::Quad& q = qs[0];
         EXPECT_FLOAT_EQ(q.x0(), 24 * c.zoom);
         EXPECT_FLOAT_EQ(q.y0(), 32 * c.zoom);
         EXPECT_FLOAT_EQ(q.x1(), 32 * c.zoom);
@@ -110,7 +101,7 @@ TEST_F(ScoreSheetTest, ProportionalTextIsCentredAndCutToItsWidths) {
     ASSERT_EQ(qs.size(), 13u);
     EXPECT_FLOAT_EQ(qs[0].x0(), 142);
     EXPECT_FLOAT_EQ(qs[1].x0(), 150);
-    const Quad& i = qs[12];
+    const sheet_fixture::Quad& i = qs[12];
     EXPECT_FLOAT_EQ(i.x0(), 238);
     EXPECT_FLOAT_EQ(i.x1(), 242);
     // 'i' (105) is cell (9, 6): texels 128 + 72 + 2 to 4 further.

@@ -16,12 +16,10 @@
 #include "Source/Game/sound/sound_code.h"
 #include "console_fixture.h"
 #include "kept_globals.h"
+#include "pad_bits.h"
+#include "menu_sounds.h"
 
 namespace {
-
-constexpr u16 kDown = 0x2, kLeft = 0x4, kRight = 0x8;
-constexpr u16 kDecide = 0x100, kCancel = 0x200;
-constexpr u16 kDirMove = 343, kSelected = 98, kCursorMove = 96;
 
 class ScreenAdjust : public ConsoleTest {
 protected:

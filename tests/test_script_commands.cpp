@@ -36,9 +36,9 @@ struct Ctx {
     PLW* you;       // the other fighter: a fighter's target
 };
 using Step = void (*)(Ctx&);
-enum Who { F, O };
+enum Who { kAsFighter, kAsObject };
 
-struct Row {
+struct CommandRow {
     const char* op;
     const char* params;  // in the builder's syntax
     Who who;
@@ -146,7 +146,7 @@ protected:
         PLW* you = &plw[1];
         you->wu.work_id = 1;
         you->wu.id = 1;
-        if (who == F) {
+        if (who == kAsFighter) {
             PLW* pl = fighter(0, 1);
             you->wu.target_adrs = &pl->wu;
             return Ctx{&pl->wu, pl, nullptr, you};
@@ -183,356 +183,356 @@ protected:
 };
 
 TEST_F(ScriptCommands, EachCommandInAScript) {
-    const std::vector<Row> rows = {
+    const std::vector<CommandRow> rows = {
         // Control flow.
-        {"comm_dummy", "", F, {}, {3}, {}},
+        {"comm_dummy", "", kAsFighter, {}, {3}, {}},
         // Started by set_char_move_init2 with the origin unset; then unset, then set.
-        {"comm_roa", "", O, [](Ctx& c) { c.wk->cmoa = {}; set_char_move_init2(c.wk, 0, 0, 1, 0); }, {1},
+        {"comm_roa", "", kAsObject, [](Ctx& c) { c.wk->cmoa = {}; set_char_move_init2(c.wk, 0, 0, 1, 0); }, {1},
          [](Ctx& c) { reg(c.wk->cmoa, 0, 0, 1); }},
-        {"comm_roa", "", O, [](Ctx& c) { c.wk->cmoa = {}; }, {1}, [](Ctx& c) { reg(c.wk->cmoa, 0, 0, 1); }},
-        {"comm_roa", "", O, [](Ctx& c) { to_b2(c.wk->cmoa); }, {22}, {}},
-        {"comm_end", "0 0 5", F, {}, {5}, {}},
-        {"comm_jmp", "0 b 2", F, [](Ctx& c) { c.wk->kow = 0; }, {22},
+        {"comm_roa", "", kAsObject, [](Ctx& c) { c.wk->cmoa = {}; }, {1}, [](Ctx& c) { reg(c.wk->cmoa, 0, 0, 1); }},
+        {"comm_roa", "", kAsObject, [](Ctx& c) { to_b2(c.wk->cmoa); }, {22}, {}},
+        {"comm_end", "0 0 5", kAsFighter, {}, {5}, {}},
+        {"comm_jmp", "0 b 2", kAsFighter, [](Ctx& c) { c.wk->kow = 0; }, {22},
          [](Ctx& c) {
              back_here(c);
              EXPECT_EQ(c.wk->pat_status, 9);
              EXPECT_EQ(c.wk->kind_of_waza, 7);
              EXPECT_EQ(c.wk->kow, 7);
          }},
-        {"comm_jpss", "0 b 2", F, [](Ctx& c) { c.wk->pat_status = 55, c.wk->kind_of_waza = 66; }, {22},
+        {"comm_jpss", "0 b 2", kAsFighter, [](Ctx& c) { c.wk->pat_status = 55, c.wk->kind_of_waza = 66; }, {22},
          [](Ctx& c) {
              back_here(c);
              EXPECT_EQ(c.wk->pat_status, 55);
              EXPECT_EQ(c.wk->kind_of_waza, 66);
          }},
-        {"comm_jsr", "0 b 2", F, [](Ctx& c) { c.wk->cmbk = {0, 9, 9, 9}; }, {22},
+        {"comm_jsr", "0 b 2", kAsFighter, [](Ctx& c) { c.wk->cmbk = {0, 9, 9, 9}; }, {22},
          [](Ctx& c) {
              reg(c.wk->cmsw, 0, 0, 3);
              reg(c.wk->cmbk, 9, 9, 9);
          }},
-        {"comm_ret", "", F, [](Ctx& c) { to_b2(c.wk->cmsw); }, {22}, {}},
-        {"comm_for", "0 0 3", F, [](Ctx& c) { c.wk->pat_status = 55; }, {3, 3, 3, 5},
+        {"comm_ret", "", kAsFighter, [](Ctx& c) { to_b2(c.wk->cmsw); }, {22}, {}},
+        {"comm_for", "0 0 3", kAsFighter, [](Ctx& c) { c.wk->pat_status = 55; }, {3, 3, 3, 5},
          [](Ctx& c) { EXPECT_EQ(c.wk->pat_status, 55); }, kFor},
-        {"comm_for", "0 0 1", F, {}, {3, 5}, {}, kFor},
-        {"comm_for", "0 0 0", F, {}, {3, 5}, {}, kFor},
-        {"comm_for", "0 0 0x4002", F, [](Ctx& c) { c.wk->cmwk[2] = 2; }, {3, 3, 5}, {}, kFor},
-        {"comm_for", "0 0 0x8000", F, {}, {3, 3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmlp.code, 32767); }, kFor},
-        {"comm_nex", "", F, [](Ctx& c) { c.wk->cmlp = {2, 0, 1, 2}; }, {22}, [](Ctx& c) { EXPECT_EQ(c.wk->cmlp.code, 1); }},
-        {"comm_nex", "", F, [](Ctx& c) { c.wk->cmlp = {0, 0, 1, 2}; }, {3}, {}},
-        {"comm_for2", "0 0 2", F, {}, {3, 3, 5}, {}, kFor2},
-        {"comm_for2", "0 0 2", F, {}, {3, 3, 3, 3, 5}, {}, kNested},
-        {"comm_nex2", "", F, [](Ctx& c) { c.wk->cml2 = {1, 0, 1, 2}; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cml2.code, 0); }},
-        {"comm_ixfw", "0 0 2", F, {}, {4}, {}},
-        {"comm_ixfw", "0 0 1", F, {}, {3}, {}},
-        {"comm_ixbw", "0 0 1", F, {}, {1}, {}},
-        {"comm_back", "", F, [](Ctx& c) { to_b2(c.wk->cmbk); }, {22}, {}},
-        {"comm_retmj", "", F, [](Ctx& c) { c.wk->cmb2 = {0, 0, 1, 4}, c.pl->meoshi_jump_flag = 1; }, {1},
+        {"comm_for", "0 0 1", kAsFighter, {}, {3, 5}, {}, kFor},
+        {"comm_for", "0 0 0", kAsFighter, {}, {3, 5}, {}, kFor},
+        {"comm_for", "0 0 0x4002", kAsFighter, [](Ctx& c) { c.wk->cmwk[2] = 2; }, {3, 3, 5}, {}, kFor},
+        {"comm_for", "0 0 0x8000", kAsFighter, {}, {3, 3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmlp.code, 32767); }, kFor},
+        {"comm_nex", "", kAsFighter, [](Ctx& c) { c.wk->cmlp = {2, 0, 1, 2}; }, {22}, [](Ctx& c) { EXPECT_EQ(c.wk->cmlp.code, 1); }},
+        {"comm_nex", "", kAsFighter, [](Ctx& c) { c.wk->cmlp = {0, 0, 1, 2}; }, {3}, {}},
+        {"comm_for2", "0 0 2", kAsFighter, {}, {3, 3, 5}, {}, kFor2},
+        {"comm_for2", "0 0 2", kAsFighter, {}, {3, 3, 3, 3, 5}, {}, kNested},
+        {"comm_nex2", "", kAsFighter, [](Ctx& c) { c.wk->cml2 = {1, 0, 1, 2}; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cml2.code, 0); }},
+        {"comm_ixfw", "0 0 2", kAsFighter, {}, {4}, {}},
+        {"comm_ixfw", "0 0 1", kAsFighter, {}, {3}, {}},
+        {"comm_ixbw", "0 0 1", kAsFighter, {}, {1}, {}},
+        {"comm_back", "", kAsFighter, [](Ctx& c) { to_b2(c.wk->cmbk); }, {22}, {}},
+        {"comm_retmj", "", kAsFighter, [](Ctx& c) { c.wk->cmb2 = {0, 0, 1, 4}, c.pl->meoshi_jump_flag = 1; }, {1},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->char_index, 1);
              EXPECT_EQ(c.wk->cg_ix, 4);
              EXPECT_EQ(c.wk->pat_status, 9);
              EXPECT_EQ(c.pl->meoshi_jump_flag, 0);
          }},
-        {"comm_abbak", "", F, [](Ctx& c) { to_b2(c.wk->cmb3); }, {22}, {}},
-        {"comm_rhsja", "0 b 2", F, {}, {3},
+        {"comm_abbak", "", kAsFighter, [](Ctx& c) { to_b2(c.wk->cmb3); }, {22}, {}},
+        {"comm_rhsja", "0 b 2", kAsFighter, {}, {3},
          [](Ctx& c) {
              reg(c.wk->cmhs, 0, 1, 2);
              EXPECT_EQ(c.pl->hsjp_ok, 1);
          }},
-        {"comm_rhsja", "0 b 2", O, {}, {3},
+        {"comm_rhsja", "0 b 2", kAsObject, {}, {3},
          [](Ctx& c) {
              reg(c.wk->cmhs, 0, 1, 2);
              beyond_kept(c);
          }},
-        {"comm_uhsja", "", F, [](Ctx& c) { to_b2(c.wk->cmhs), c.pl->hsjp_ok = 1; }, {22},
+        {"comm_uhsja", "", kAsFighter, [](Ctx& c) { to_b2(c.wk->cmhs), c.pl->hsjp_ok = 1; }, {22},
          [](Ctx& c) {
              back_here(c);
              EXPECT_EQ(c.pl->hsjp_ok, 0);
          }},
         // Branch targets (comm_wceq on an equal register branches).
-        {"comm_wceq", "0 0 1", F, {}, {1}, {}},
-        {"comm_wceq", "0 0 +1", F, {}, {3}, {}},
-        {"comm_wceq", "0 0 +3", F, {}, {5}, {}},
-        {"comm_wceq", "0 0 -1", F, {}, {1}, {}},
-        {"comm_wceq", "0 0 @dummy", F, {}, {3}, {}},
-        {"comm_wceq", "0 0 @ret", F, [](Ctx& c) { to_b2(c.wk->cmsw); }, {22}, {}},
-        {"comm_wceq", "0 0 @back", F, [](Ctx& c) { to_b2(c.wk->cmbk); }, {22}, {}},
-        {"comm_wceq", "0 0 @nex", F, [](Ctx& c) { c.wk->cmlp = {2, 0, 1, 2}; }, {22},
+        {"comm_wceq", "0 0 1", kAsFighter, {}, {1}, {}},
+        {"comm_wceq", "0 0 +1", kAsFighter, {}, {3}, {}},
+        {"comm_wceq", "0 0 +3", kAsFighter, {}, {5}, {}},
+        {"comm_wceq", "0 0 -1", kAsFighter, {}, {1}, {}},
+        {"comm_wceq", "0 0 @dummy", kAsFighter, {}, {3}, {}},
+        {"comm_wceq", "0 0 @ret", kAsFighter, [](Ctx& c) { to_b2(c.wk->cmsw); }, {22}, {}},
+        {"comm_wceq", "0 0 @back", kAsFighter, [](Ctx& c) { to_b2(c.wk->cmbk); }, {22}, {}},
+        {"comm_wceq", "0 0 @nex", kAsFighter, [](Ctx& c) { c.wk->cmlp = {2, 0, 1, 2}; }, {22},
          [](Ctx& c) { EXPECT_EQ(c.wk->cmlp.code, 1); }},
-        {"comm_wceq", "0 0 @nex2", F, [](Ctx& c) { c.wk->cml2 = {2, 0, 1, 2}; }, {22}, {}},
-        {"comm_wceq", "0 0 @wca", F, [](Ctx& c) { c.wk->cg_wca_ix = 5; }, {5}, {}},
-        {"comm_wceq", "0 0 @retmj", F, [](Ctx& c) { c.wk->cmb2 = {0, 0, 1, 4}; }, {1},
+        {"comm_wceq", "0 0 @nex2", kAsFighter, [](Ctx& c) { c.wk->cml2 = {2, 0, 1, 2}; }, {22}, {}},
+        {"comm_wceq", "0 0 @wca", kAsFighter, [](Ctx& c) { c.wk->cg_wca_ix = 5; }, {5}, {}},
+        {"comm_wceq", "0 0 @retmj", kAsFighter, [](Ctx& c) { c.wk->cmb2 = {0, 0, 1, 4}; }, {1},
          [](Ctx& c) { EXPECT_EQ(c.wk->char_index, 1); }},
-        {"comm_wceq", "0 0 @abbak", F, [](Ctx& c) { to_b2(c.wk->cmb3); }, {22}, {}},
+        {"comm_wceq", "0 0 @abbak", kAsFighter, [](Ctx& c) { to_b2(c.wk->cmb3); }, {22}, {}},
         // Registers and values.
-        {"comm_sps", "0 0 0x1234", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->pat_status, 0x34); }},
-        {"comm_setr", "3 7", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->routine_no[3], 7); }},
-        {"comm_addr", "3 -2", F, [](Ctx& c) { c.wk->routine_no[3] = 5; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->routine_no[3], 3); }},
-        {"comm_mdat", "1 2 3", F, {}, {3}, [](Ctx& c) { reg(c.wk->cmmd, 1, 2, 3); }},
-        {"comm_ydat", "1 2 3", F, {}, {3}, [](Ctx& c) { reg(c.wk->cmyd, 1, 2, 3); }},
-        {"comm_cafr", "1 2 3", F, {}, {3}, [](Ctx& c) { reg(c.wk->cmcf, 1, 2, 3); }},
-        {"comm_care", "1 2 3", F, {}, {3}, [](Ctx& c) { reg(c.wk->cmcr, 1, 2, 3); }},
-        {"comm_ngda", "1 2 3", F, {}, {3}, [](Ctx& c) { reg(c.wk->cmyd, 1, 2, 3); }},
-        {"comm_gets", "", F, [](Ctx& c) { c.wk->pat_status = 99, c.wk->kind_of_waza = 99; }, {3},
+        {"comm_sps", "0 0 0x1234", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->pat_status, 0x34); }},
+        {"comm_setr", "3 7", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->routine_no[3], 7); }},
+        {"comm_addr", "3 -2", kAsFighter, [](Ctx& c) { c.wk->routine_no[3] = 5; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->routine_no[3], 3); }},
+        {"comm_mdat", "1 2 3", kAsFighter, {}, {3}, [](Ctx& c) { reg(c.wk->cmmd, 1, 2, 3); }},
+        {"comm_ydat", "1 2 3", kAsFighter, {}, {3}, [](Ctx& c) { reg(c.wk->cmyd, 1, 2, 3); }},
+        {"comm_cafr", "1 2 3", kAsFighter, {}, {3}, [](Ctx& c) { reg(c.wk->cmcf, 1, 2, 3); }},
+        {"comm_care", "1 2 3", kAsFighter, {}, {3}, [](Ctx& c) { reg(c.wk->cmcr, 1, 2, 3); }},
+        {"comm_ngda", "1 2 3", kAsFighter, {}, {3}, [](Ctx& c) { reg(c.wk->cmyd, 1, 2, 3); }},
+        {"comm_gets", "", kAsFighter, [](Ctx& c) { c.wk->pat_status = 99, c.wk->kind_of_waza = 99; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->pat_status, 2);
              EXPECT_EQ(c.wk->kind_of_waza, 3);
          }},
-        {"comm_s123", "1 2 3", F, [](Ctx& c) { c.wk->routine_no[4] = 9; }, {3},
+        {"comm_s123", "1 2 3", kAsFighter, [](Ctx& c) { c.wk->routine_no[4] = 9; }, {3},
          [](Ctx& c) { EXPECT_EQ(std::vector<s16>(c.wk->routine_no, c.wk->routine_no + 8), (std::vector<s16>{0, 1, 2, 3, 9, 0, 0, 0})); }},
-        {"comm_s456", "4 5 6", F, [](Ctx& c) { c.wk->routine_no[3] = c.wk->routine_no[7] = 9; }, {3},
+        {"comm_s456", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->routine_no[3] = c.wk->routine_no[7] = 9; }, {3},
          [](Ctx& c) { EXPECT_EQ(std::vector<s16>(c.wk->routine_no, c.wk->routine_no + 8), (std::vector<s16>{0, 0, 0, 9, 4, 5, 6, 9})); }},
-        {"comm_a123", "1 0 -1", F,
+        {"comm_a123", "1 0 -1", kAsFighter,
          [](Ctx& c) { c.wk->routine_no[1] = 2, c.wk->routine_no[2] = 5, c.wk->routine_no[3] = 3; }, {3},
          [](Ctx& c) { EXPECT_EQ(std::vector<s16>(c.wk->routine_no, c.wk->routine_no + 8), (std::vector<s16>{0, 3, 5, 2, 0, 0, 0, 0})); }},
-        {"comm_a456", "1 -1 2", F,
+        {"comm_a456", "1 -1 2", kAsFighter,
          [](Ctx& c) { c.wk->routine_no[4] = 4, c.wk->routine_no[5] = 5, c.wk->routine_no[6] = 6; }, {3},
          [](Ctx& c) { EXPECT_EQ(std::vector<s16>(c.wk->routine_no, c.wk->routine_no + 8), (std::vector<s16>{0, 0, 0, 0, 5, 4, 8, 0})); }},
-        {"comm_wset", "0 1 0x0F", F, [](Ctx& c) { c.wk->cmwk[0] = 0x1234; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 4); }},
-        {"comm_wset", "0 2 0x100", F, [](Ctx& c) { c.wk->cmwk[0] = 0x34; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 0x134); }},
-        {"comm_wset", "0 3 1", F, [](Ctx& c) { c.wk->cmwk[0] = 0x7FFF; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], -32768); }},
-        {"comm_wset", "0 4 1", F, [](Ctx& c) { c.wk->cmwk[0] = -32768; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 32767); }},
-        {"comm_wset", "0 5 2", F, [](Ctx& c) { c.wk->cmwk[0] = 0x4000; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], -32768); }},
-        {"comm_wset", "0 6 -2", F, [](Ctx& c) { c.wk->cmwk[0] = 7; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], -3); }},
-        {"comm_wset", "0x13 0 42", F, [](Ctx& c) { c.wk->cmwk[0] = 7; }, {3},
+        {"comm_wset", "0 1 0x0F", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 0x1234; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 4); }},
+        {"comm_wset", "0 2 0x100", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 0x34; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 0x134); }},
+        {"comm_wset", "0 3 1", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 0x7FFF; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], -32768); }},
+        {"comm_wset", "0 4 1", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = -32768; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 32767); }},
+        {"comm_wset", "0 5 2", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 0x4000; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], -32768); }},
+        {"comm_wset", "0 6 -2", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 7; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], -3); }},
+        {"comm_wset", "0x13 0 42", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 7; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->cmwk[3], 42);
              EXPECT_EQ(c.wk->cmwk[0], 7);
          }},
-        {"comm_wswk", "0 3 5", F, [](Ctx& c) { c.wk->cmwk[0] = 10, c.wk->cmwk[5] = 3; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 13); }},
-        {"comm_wswk", "0 6 5", F, [](Ctx& c) { c.wk->cmwk[0] = 10; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 10); }},
-        {"comm_wadd", "0 1 7", F, [](Ctx& c) { c.wk->cmwk[0] = 7; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 0); }},
-        {"comm_wadd", "0 1 7", F, [](Ctx& c) { c.wk->cmwk[0] = 3; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 4); }},
-        {"comm_wadd2", "0 1 0xFF", F, [](Ctx& c) { c.wk->cmwk[0] = 0x90, c.wk->cmwk[1] = 0x7F; }, {3},
+        {"comm_wswk", "0 3 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 10, c.wk->cmwk[5] = 3; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 13); }},
+        {"comm_wswk", "0 6 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 10; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 10); }},
+        {"comm_wadd", "0 1 7", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 7; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 0); }},
+        {"comm_wadd", "0 1 7", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 3; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 4); }},
+        {"comm_wadd2", "0 1 0xFF", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 0x90, c.wk->cmwk[1] = 0x7F; }, {3},
          [](Ctx& c) { EXPECT_EQ(c.wk->cmwk[0], 0x0F); }},
-        {"comm_wceq", "0 5 4", F, [](Ctx& c) { c.wk->cmwk[0] = 5; }, {4}, {}},
-        {"comm_wceq", "0 5 4", F, [](Ctx& c) { c.wk->cmwk[0] = 6; }, {3}, {}},
-        {"comm_wceq", "0x10 5 4", F, [](Ctx& c) { c.wk->cmwk[0] = 5; }, {4}, {}},
-        {"comm_wcne", "0 5 4", F, [](Ctx& c) { c.wk->cmwk[0] = 6; }, {4}, {}},
-        {"comm_wcne", "0 5 4", F, [](Ctx& c) { c.wk->cmwk[0] = 5; }, {3}, {}},
-        {"comm_wcgt", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = 2; }, {4}, {}},
-        {"comm_wcgt", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = -1; }, {3}, {}},
-        {"comm_wcgt", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = 1; }, {3}, {}},
-        {"comm_wclt", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = -1; }, {4}, {}},
-        {"comm_wclt", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = 1; }, {3}, {}},
-        {"comm_wceq2", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = c.wk->cmwk[1] = 7; }, {4}, {}},
-        {"comm_wcne2", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = 7, c.wk->cmwk[1] = 8; }, {4}, {}},
-        {"comm_wcgt2", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = 1, c.wk->cmwk[1] = -1; }, {4}, {}},
-        {"comm_wclt2", "0 1 4", F, [](Ctx& c) { c.wk->cmwk[0] = -1, c.wk->cmwk[1] = 1; }, {4}, {}},
+        {"comm_wceq", "0 5 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 5; }, {4}, {}},
+        {"comm_wceq", "0 5 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 6; }, {3}, {}},
+        {"comm_wceq", "0x10 5 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 5; }, {4}, {}},
+        {"comm_wcne", "0 5 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 6; }, {4}, {}},
+        {"comm_wcne", "0 5 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 5; }, {3}, {}},
+        {"comm_wcgt", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 2; }, {4}, {}},
+        {"comm_wcgt", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = -1; }, {3}, {}},
+        {"comm_wcgt", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 1; }, {3}, {}},
+        {"comm_wclt", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = -1; }, {4}, {}},
+        {"comm_wclt", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 1; }, {3}, {}},
+        {"comm_wceq2", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = c.wk->cmwk[1] = 7; }, {4}, {}},
+        {"comm_wcne2", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 7, c.wk->cmwk[1] = 8; }, {4}, {}},
+        {"comm_wcgt2", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = 1, c.wk->cmwk[1] = -1; }, {4}, {}},
+        {"comm_wclt2", "0 1 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[0] = -1, c.wk->cmwk[1] = 1; }, {4}, {}},
         // Conditions on the side's controls: a fighter reads wcp[id], an
         // object wcp[master_id & 1].
-        {"comm_if_l", "0 4 5", F, {}, {4}, {}},
-        {"comm_if_l", "0 4 5", F, [](Ctx&) { wcp[0].sw_new = 4; }, {5}, {}},
-        {"comm_if_l", "0x8006 4 5", F, [](Ctx&) { wcp[0].sw_new = 6; }, {4}, {}},
-        {"comm_if_l", "0x8006 4 5", F, [](Ctx&) { wcp[0].sw_new = 2; }, {5}, {}},
-        {"comm_if_l", "0x8006 4 5", F, [](Ctx&) { wcp[0].sw_new = 7; }, {5}, {}},
-        {"comm_if_l", "6 4 5", F, [](Ctx&) { wcp[0].sw_new = 2; }, {4}, {}},
-        {"comm_if_l", "6 4 5", F, [](Ctx&) { wcp[0].sw_new = 1; }, {5}, {}},
-        {"comm_if_l", "0x4003 4 5", F, [](Ctx& c) { c.wk->cmwk[3] = static_cast<s16>(0x8006), wcp[0].sw_new = 6; }, {4}, {}},
-        {"comm_if_l", "4 4 5", O, [](Ctx& c) { c.eff->master_id = 3, wcp[1].sw_new = 4; }, {4}, {}},
-        {"comm_if_l", "4 4 5", O, [](Ctx& c) { c.eff->master_id = 2, wcp[1].sw_new = 4; }, {5}, {}},
-        {"comm_if_s", "0x20 4 5", F, [](Ctx&) { wcp[0].sw_new = 0x120; }, {5}, {}},
-        {"comm_if_s", "0x120 4 5", F, [](Ctx&) { wcp[0].sw_new = 0x12F; }, {4}, {}},
-        {"comm_if_s", "0x4001 4 5", F, [](Ctx& c) { c.wk->cmwk[1] = 0x20, wcp[0].sw_new = 0x20; }, {4}, {}},
-        {"comm_if_s", "0x440 4 5", F,
+        {"comm_if_l", "0 4 5", kAsFighter, {}, {4}, {}},
+        {"comm_if_l", "0 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 4; }, {5}, {}},
+        {"comm_if_l", "0x8006 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 6; }, {4}, {}},
+        {"comm_if_l", "0x8006 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 2; }, {5}, {}},
+        {"comm_if_l", "0x8006 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 7; }, {5}, {}},
+        {"comm_if_l", "6 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 2; }, {4}, {}},
+        {"comm_if_l", "6 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 1; }, {5}, {}},
+        {"comm_if_l", "0x4003 4 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[3] = static_cast<s16>(0x8006), wcp[0].sw_new = 6; }, {4}, {}},
+        {"comm_if_l", "4 4 5", kAsObject, [](Ctx& c) { c.eff->master_id = 3, wcp[1].sw_new = 4; }, {4}, {}},
+        {"comm_if_l", "4 4 5", kAsObject, [](Ctx& c) { c.eff->master_id = 2, wcp[1].sw_new = 4; }, {5}, {}},
+        {"comm_if_s", "0x20 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 0x120; }, {5}, {}},
+        {"comm_if_s", "0x120 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 0x12F; }, {4}, {}},
+        {"comm_if_s", "0x4001 4 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[1] = 0x20, wcp[0].sw_new = 0x20; }, {4}, {}},
+        {"comm_if_s", "0x440 4 5", kAsFighter,
          [](Ctx& c) { c.pl->player_number = 16, c.pl->spmv_ng_flag = 2, pcon_dp_flag = 1, wcp[0].sw_new = 0x440; }, {5}, {}},
-        {"comm_if_s", "0x440 4 5", F, [](Ctx& c) { c.pl->player_number = 16, c.pl->spmv_ng_flag = 2, wcp[0].sw_new = 0x440; },
+        {"comm_if_s", "0x440 4 5", kAsFighter, [](Ctx& c) { c.pl->player_number = 16, c.pl->spmv_ng_flag = 2, wcp[0].sw_new = 0x440; },
          {4}, {}},
-        {"comm_iflb", "0x124 4 5", F, [](Ctx&) { wcp[0].sw_new = 0x8124; }, {4}, {}},
-        {"comm_iflb", "0x124 4 5", F, [](Ctx&) { wcp[0].sw_new = 0x120; }, {5}, {}},
-        {"comm_iflb", "0x4004 4 5", F, [](Ctx& c) { c.wk->cmwk[4] = 0x124, wcp[0].sw_new = 0x124; }, {4}, {}},
-        {"comm_ifs2", "0x20 4 5", F, [](Ctx&) { wcp[0].sw_new = 0x120; }, {4}, {}},
-        {"comm_ifs2", "0x4002 4 5", F, [](Ctx& c) { c.wk->cmwk[2] = 0x100, wcp[0].sw_new = 0x120; }, {4}, {}},
-        {"comm_s_chg", "0x20 4 5", F, [](Ctx&) { wcp[0].sw_off = 0x20; }, {5}, {}},
-        {"comm_s_chg", "0x20 4 5", F, [](Ctx& c) { c.wk->cg_cancel = 0x80, wcp[0].sw_off = 0x20; }, {4}, {}},
-        {"comm_s_chg", "0x4001 4 5", F, [](Ctx& c) { c.wk->cmwk[1] = 0x20, wcp[0].sw_now = 0x20; }, {4}, {}},
-        {"comm_schg2", "0x30 4 5", F, [](Ctx& c) { c.wk->cg_cancel = 0x80, wcp[0].sw_off = 0x10; }, {4}, {}},
-        {"comm_schg2", "0x4001 4 5", F, [](Ctx& c) { c.wk->cmwk[1] = 0x30, wcp[0].sw_now = 0x10; }, {4}, {}},
-        {"comm_ifs3", "0x20 4 5", F, [](Ctx&) { wcp[0].sw_now = 0x20; }, {4}, {}},
-        {"comm_ifs3", "0x20 4 5", F, [](Ctx& c) { c.wk->cg_cancel = 0x80, wcp[0].sw_off = 0x20; }, {5}, {}},
-        {"comm_ifs3", "0x4001 4 5", F, [](Ctx& c) { c.wk->cmwk[1] = 0x20, wcp[0].sw_now = 0x20; }, {4}, {}},
-        {"comm_djmp", "4 5 6", F, {}, {4}, {}},
-        {"comm_djmp", "4 5 6", F, [](Ctx&) { wcp[0].lever_dir = 1; }, {5}, {}},
-        {"comm_djmp", "4 5 6", F, [](Ctx&) { wcp[0].lever_dir = 2; }, {6}, {}},
-        {"comm_djmp", "4 5 6", F, [](Ctx& c) { c.pl->py->flag = 1, wcp[0].lever_dir = 1; }, {4}, {}},
-        {"comm_djmp", "4 5 6", O, [](Ctx& c) { c.eff->master_id = 1, wcp[1].lever_dir = 2; }, {6}, {}},
-        {"comm_rapp", "0 b 2", F, [](Ctx& c) { c.wk->pat_status = 55, wcp[0].waza_flag[9] = 1; }, {22},
+        {"comm_iflb", "0x124 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 0x8124; }, {4}, {}},
+        {"comm_iflb", "0x124 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 0x120; }, {5}, {}},
+        {"comm_iflb", "0x4004 4 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[4] = 0x124, wcp[0].sw_new = 0x124; }, {4}, {}},
+        {"comm_ifs2", "0x20 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_new = 0x120; }, {4}, {}},
+        {"comm_ifs2", "0x4002 4 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[2] = 0x100, wcp[0].sw_new = 0x120; }, {4}, {}},
+        {"comm_s_chg", "0x20 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_off = 0x20; }, {5}, {}},
+        {"comm_s_chg", "0x20 4 5", kAsFighter, [](Ctx& c) { c.wk->cg_cancel = 0x80, wcp[0].sw_off = 0x20; }, {4}, {}},
+        {"comm_s_chg", "0x4001 4 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[1] = 0x20, wcp[0].sw_now = 0x20; }, {4}, {}},
+        {"comm_schg2", "0x30 4 5", kAsFighter, [](Ctx& c) { c.wk->cg_cancel = 0x80, wcp[0].sw_off = 0x10; }, {4}, {}},
+        {"comm_schg2", "0x4001 4 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[1] = 0x30, wcp[0].sw_now = 0x10; }, {4}, {}},
+        {"comm_ifs3", "0x20 4 5", kAsFighter, [](Ctx&) { wcp[0].sw_now = 0x20; }, {4}, {}},
+        {"comm_ifs3", "0x20 4 5", kAsFighter, [](Ctx& c) { c.wk->cg_cancel = 0x80, wcp[0].sw_off = 0x20; }, {5}, {}},
+        {"comm_ifs3", "0x4001 4 5", kAsFighter, [](Ctx& c) { c.wk->cmwk[1] = 0x20, wcp[0].sw_now = 0x20; }, {4}, {}},
+        {"comm_djmp", "4 5 6", kAsFighter, {}, {4}, {}},
+        {"comm_djmp", "4 5 6", kAsFighter, [](Ctx&) { wcp[0].lever_dir = 1; }, {5}, {}},
+        {"comm_djmp", "4 5 6", kAsFighter, [](Ctx&) { wcp[0].lever_dir = 2; }, {6}, {}},
+        {"comm_djmp", "4 5 6", kAsFighter, [](Ctx& c) { c.pl->py->flag = 1, wcp[0].lever_dir = 1; }, {4}, {}},
+        {"comm_djmp", "4 5 6", kAsObject, [](Ctx& c) { c.eff->master_id = 1, wcp[1].lever_dir = 2; }, {6}, {}},
+        {"comm_rapp", "0 b 2", kAsFighter, [](Ctx& c) { c.wk->pat_status = 55, wcp[0].waza_flag[9] = 1; }, {22},
          [](Ctx& c) {
              back_here(c);
              EXPECT_EQ(c.wk->pat_status, 55);
          }},
-        {"comm_rapp", "0 b 2", F, [](Ctx&) { wcp[0].waza_flag[8] = wcp[0].waza_flag[10] = wcp[0].waza_flag[11] = 1; }, {3}, {}},
-        {"comm_rapp", "0 b 2", O, [](Ctx& c) { c.eff->master_id = 1, wcp[1].waza_flag[9] = 1; }, {22}, {}},
-        {"comm_rapk", "0 b 2", F, [](Ctx&) { wcp[0].waza_flag[11] = 1; }, {22}, back_here},
-        {"comm_rapp2", "0 b 2", F, [](Ctx&) { wcp[0].waza_flag[8] = 1; }, {22}, back_here},
-        {"comm_rapk2", "0 b 2", F, [](Ctx&) { wcp[0].waza_flag[10] = 1; }, {22}, back_here},
-        {"comm_chkwf", "5 4 5", F, [](Ctx&) { wcp[0].waza_flag[5] = 3; }, {4}, [](Ctx&) { EXPECT_EQ(wcp[0].waza_flag[5], 0); }},
+        {"comm_rapp", "0 b 2", kAsFighter, [](Ctx&) { wcp[0].waza_flag[8] = wcp[0].waza_flag[10] = wcp[0].waza_flag[11] = 1; }, {3}, {}},
+        {"comm_rapp", "0 b 2", kAsObject, [](Ctx& c) { c.eff->master_id = 1, wcp[1].waza_flag[9] = 1; }, {22}, {}},
+        {"comm_rapk", "0 b 2", kAsFighter, [](Ctx&) { wcp[0].waza_flag[11] = 1; }, {22}, back_here},
+        {"comm_rapp2", "0 b 2", kAsFighter, [](Ctx&) { wcp[0].waza_flag[8] = 1; }, {22}, back_here},
+        {"comm_rapk2", "0 b 2", kAsFighter, [](Ctx&) { wcp[0].waza_flag[10] = 1; }, {22}, back_here},
+        {"comm_chkwf", "5 4 5", kAsFighter, [](Ctx&) { wcp[0].waza_flag[5] = 3; }, {4}, [](Ctx&) { EXPECT_EQ(wcp[0].waza_flag[5], 0); }},
         // True the first time, then consumed: re-run, it takes the false branch.
-        {"comm_chkwf", "5 -0 6", F, [](Ctx&) { wcp[0].waza_flag[5] = 3; }, {6}, {}},
-        {"comm_chkwf", "5 4 5", F, [](Ctx&) { wcp[0].waza_flag[5] = -1; }, {5},
+        {"comm_chkwf", "5 -0 6", kAsFighter, [](Ctx&) { wcp[0].waza_flag[5] = 3; }, {6}, {}},
+        {"comm_chkwf", "5 4 5", kAsFighter, [](Ctx&) { wcp[0].waza_flag[5] = -1; }, {5},
          [](Ctx&) { EXPECT_EQ(wcp[0].waza_flag[5], -1); }},
-        {"comm_chkwf", "5 4 5", O, [](Ctx&) { wcp[0].waza_flag[5] = 3; }, {5}, [](Ctx&) { EXPECT_EQ(wcp[0].waza_flag[5], 3); }},
+        {"comm_chkwf", "5 4 5", kAsObject, [](Ctx&) { wcp[0].waza_flag[5] = 3; }, {5}, [](Ctx&) { EXPECT_EQ(wcp[0].waza_flag[5], 3); }},
         // Distance, chance, attack result, speed, facing, operator.
-        {"comm_rngc", "60 4 5", F, [](Ctx& c) { c.wk->xyz[0].cal = px(100), c.you->wu.xyz[0].cal = px(160); }, {4}, {}},
-        {"comm_rngc", "59 4 5", F, [](Ctx& c) { c.wk->xyz[0].cal = px(100), c.you->wu.xyz[0].cal = px(40); }, {5}, {}},
-        {"comm_rngc", "60 4 5", O,
+        {"comm_rngc", "60 4 5", kAsFighter, [](Ctx& c) { c.wk->xyz[0].cal = px(100), c.you->wu.xyz[0].cal = px(160); }, {4}, {}},
+        {"comm_rngc", "59 4 5", kAsFighter, [](Ctx& c) { c.wk->xyz[0].cal = px(100), c.you->wu.xyz[0].cal = px(40); }, {5}, {}},
+        {"comm_rngc", "60 4 5", kAsObject,
          [](Ctx& c) { c.eff->my_master = &plw[0].wu, plw[0].wu.target_adrs = &c.you->wu, plw[0].wu.xyz[0].cal = px(100),
                       c.you->wu.xyz[0].cal = px(160); },
          {4}, {}},
-        {"comm_rngc", "60 4 5", O, {}, {5}, {}},
-        {"comm_rngc", "60 4 5", F, [](Ctx& c) { c.wk->target_adrs = nullptr; }, {5}, {}},
-        {"comm_pjmp", "32 4 5", F, {}, {4}, [](Ctx&) { EXPECT_EQ(Random_ix32, 1); }},
-        {"comm_pjmp", "0 4 5", F, {}, {5}, [](Ctx&) { EXPECT_EQ(Random_ix32, 1); }},
-        {"comm_hjmp", "4 5 6", F, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x0002; }, {4}, {}},
-        {"comm_hjmp", "4 5 6", F, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x0020; }, {5}, {}},
-        {"comm_hjmp", "4 5 6", F, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x8000; }, {6}, {}},
-        {"comm_hjmp", "4 5 6", F, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0xF0F1; }, {4}, {}},
-        {"comm_hjmp", "4 5 6", F, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x10C0; }, {5}, {}},
-        {"comm_hjmp", "4 5 6", F, [](Ctx& c) { c.wk->hf.hit_flag = 0x0001; }, {3}, {}},
-        {"comm_hjmp", "4 5 6", F, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x0404; }, {3}, {}},
-        {"comm_hclr", "", F, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x0101; }, {3},
+        {"comm_rngc", "60 4 5", kAsObject, {}, {5}, {}},
+        {"comm_rngc", "60 4 5", kAsFighter, [](Ctx& c) { c.wk->target_adrs = nullptr; }, {5}, {}},
+        {"comm_pjmp", "32 4 5", kAsFighter, {}, {4}, [](Ctx&) { EXPECT_EQ(Random_ix32, 1); }},
+        {"comm_pjmp", "0 4 5", kAsFighter, {}, {5}, [](Ctx&) { EXPECT_EQ(Random_ix32, 1); }},
+        {"comm_hjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x0002; }, {4}, {}},
+        {"comm_hjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x0020; }, {5}, {}},
+        {"comm_hjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x8000; }, {6}, {}},
+        {"comm_hjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0xF0F1; }, {4}, {}},
+        {"comm_hjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x10C0; }, {5}, {}},
+        {"comm_hjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->hf.hit_flag = 0x0001; }, {3}, {}},
+        {"comm_hjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x0404; }, {3}, {}},
+        {"comm_hclr", "", kAsFighter, [](Ctx& c) { c.wk->meoshi_hit_flag = 1, c.wk->hf.hit_flag = 0x0101; }, {3},
          [](Ctx& c) { EXPECT_EQ(c.wk->hf.hit_flag, 0); }, kThenHjmp},
-        {"comm_axjmp", "4 5 6", F, [](Ctx& c) { c.wk->mvxy.a[0].sp = 0x2FD70; }, {5}, {}},
-        {"comm_axjmp", "4 5 6", F, [](Ctx& c) { c.wk->mvxy.a[0].sp = px(3); }, {4}, {}},
-        {"comm_axjmp", "4 5 6", F, [](Ctx& c) { c.wk->mvxy.a[0].sp = -0x28000; }, {6}, {}},
-        {"comm_axjmp", "4 5 6", F, [](Ctx& c) { c.wk->mvxy.a[0].sp = px(-2); }, {5}, {}},
-        {"comm_ayjmp", "4 5 6", F, [](Ctx& c) { c.wk->mvxy.a[1].sp = px(1); }, {4}, {}},
-        {"comm_ayjmp", "4 5 6", F, [](Ctx& c) { c.wk->mvxy.a[1].sp = 0x8000; }, {5}, {}},
-        {"comm_ayjmp", "4 5 6", F, [](Ctx& c) { c.wk->mvxy.a[1].sp = -0x8000; }, {6}, {}},
-        {"comm_ifrlf", "0 4 5", F, [](Ctx& c) { c.wk->rl_waza = 1; }, {4}, {}},
-        {"comm_ifrlf", "1 4 5", F, [](Ctx& c) { c.wk->rl_waza = 1; }, {5}, {}},
-        {"comm_ifrlf", "1 4 5", F, {}, {4}, {}},
-        {"comm_bgrlf", "0 4 5", F, [](Ctx& c) { c.wk->position_x = 100, bg_w.bgw[1].pos_x_work = 100; }, {4}, {}},
-        {"comm_bgrlf", "0 4 5", F, [](Ctx& c) { c.wk->position_x = 101, bg_w.bgw[1].pos_x_work = 100; }, {5}, {}},
-        {"comm_bgrlf", "0 4 5", F, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->position_x = 100, bg_w.bgw[1].pos_x_work = 100; },
+        {"comm_axjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->mvxy.a[0].sp = 0x2FD70; }, {5}, {}},
+        {"comm_axjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->mvxy.a[0].sp = px(3); }, {4}, {}},
+        {"comm_axjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->mvxy.a[0].sp = -0x28000; }, {6}, {}},
+        {"comm_axjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->mvxy.a[0].sp = px(-2); }, {5}, {}},
+        {"comm_ayjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->mvxy.a[1].sp = px(1); }, {4}, {}},
+        {"comm_ayjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->mvxy.a[1].sp = 0x8000; }, {5}, {}},
+        {"comm_ayjmp", "4 5 6", kAsFighter, [](Ctx& c) { c.wk->mvxy.a[1].sp = -0x8000; }, {6}, {}},
+        {"comm_ifrlf", "0 4 5", kAsFighter, [](Ctx& c) { c.wk->rl_waza = 1; }, {4}, {}},
+        {"comm_ifrlf", "1 4 5", kAsFighter, [](Ctx& c) { c.wk->rl_waza = 1; }, {5}, {}},
+        {"comm_ifrlf", "1 4 5", kAsFighter, {}, {4}, {}},
+        {"comm_bgrlf", "0 4 5", kAsFighter, [](Ctx& c) { c.wk->position_x = 100, bg_w.bgw[1].pos_x_work = 100; }, {4}, {}},
+        {"comm_bgrlf", "0 4 5", kAsFighter, [](Ctx& c) { c.wk->position_x = 101, bg_w.bgw[1].pos_x_work = 100; }, {5}, {}},
+        {"comm_bgrlf", "0 4 5", kAsFighter, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->position_x = 100, bg_w.bgw[1].pos_x_work = 100; },
          {4}, {}},
-        {"comm_bgrlf", "0 4 5", F, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->position_x = 99, bg_w.bgw[1].pos_x_work = 100; },
+        {"comm_bgrlf", "0 4 5", kAsFighter, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->position_x = 99, bg_w.bgw[1].pos_x_work = 100; },
          {5}, {}},
-        {"comm_rljmp", "0 4 5", F, [](Ctx& c) { c.wk->rl_flag = 0; }, {4}, {}},
-        {"comm_rljmp", "0 4 5", F, {}, {5}, {}},
-        {"comm_ifcom", "0 4 5", F, [](Ctx& c) { c.wk->operator_ = 0; }, {4}, {}},
-        {"comm_ifcom", "0 4 5", F, [](Ctx& c) { c.wk->operator_ = 1; }, {5}, {}},
+        {"comm_rljmp", "0 4 5", kAsFighter, [](Ctx& c) { c.wk->rl_flag = 0; }, {4}, {}},
+        {"comm_rljmp", "0 4 5", kAsFighter, {}, {5}, {}},
+        {"comm_ifcom", "0 4 5", kAsFighter, [](Ctx& c) { c.wk->operator_ = 0; }, {4}, {}},
+        {"comm_ifcom", "0 4 5", kAsFighter, [](Ctx& c) { c.wk->operator_ = 1; }, {5}, {}},
         // One-way conditions on registers, heights and vitality.
-        {"comm_iflg", "0 10 4", F, [](Ctx& c) { c.wk->cmwk[11] = 10; }, {4}, {}},
-        {"comm_iflg", "0 10 4", F, [](Ctx& c) { c.wk->cmwk[11] = 9; }, {3}, {}},
-        {"comm_iflg", "1 10 4", F, [](Ctx& c) { c.you->wu.cmwk[11] = 10; }, {4}, {}},
-        {"comm_iflg", "1 0 4", O, {}, {3}, {}},
-        {"comm_mpcy", "5 1 4", F, [](Ctx& c) { c.wk->xyz[1].cal = px(6); }, {4}, {}},
-        {"comm_mpcy", "5 1 4", F, [](Ctx& c) { c.wk->xyz[1].cal = px(5) + 0x8000; }, {3}, {}},
-        {"comm_mpcy", "5 2 4", F, [](Ctx& c) { c.wk->xyz[1].cal = px(4); }, {4}, {}},
-        {"comm_mpcy", "5 3 4", F, [](Ctx& c) { c.wk->xyz[1].cal = px(5); }, {4}, {}},
-        {"comm_mpcy", "5 0 4", F, [](Ctx& c) { c.wk->xyz[1].cal = px(6); }, {3}, {}},
-        {"comm_epcy", "5 1 4", F, [](Ctx& c) { c.you->wu.xyz[1].cal = px(6); }, {4}, {}},
-        {"comm_epcy", "1 2 4", O, {}, {3}, {}},
-        {"comm_myhp", "2 50 4", F, [](Ctx& c) { c.wk->vital_new = 80; }, {3}, {}},
-        {"comm_myhp", "2 50 4", F, [](Ctx& c) { c.wk->vital_new = 79; }, {4}, {}},
-        {"comm_myhp", "1 50 4", F, [](Ctx& c) { c.wk->vital_new = 81; }, {4}, {}},
-        {"comm_myhp", "3 50 4", F, [](Ctx& c) { c.wk->vital_new = 80; }, {4}, {}},
-        {"comm_myhp", "0 33 4", F, [](Ctx& c) { Max_vitality = 150, c.wk->vital_new = 49; }, {4}, {}},
-        {"comm_emhp", "2 50 4", F, [](Ctx& c) { c.wk->vital_new = 160, c.you->wu.vital_new = 79; }, {4}, {}},
-        {"comm_emhp", "2 50 4", O, {}, {3}, {}},
+        {"comm_iflg", "0 10 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[11] = 10; }, {4}, {}},
+        {"comm_iflg", "0 10 4", kAsFighter, [](Ctx& c) { c.wk->cmwk[11] = 9; }, {3}, {}},
+        {"comm_iflg", "1 10 4", kAsFighter, [](Ctx& c) { c.you->wu.cmwk[11] = 10; }, {4}, {}},
+        {"comm_iflg", "1 0 4", kAsObject, {}, {3}, {}},
+        {"comm_mpcy", "5 1 4", kAsFighter, [](Ctx& c) { c.wk->xyz[1].cal = px(6); }, {4}, {}},
+        {"comm_mpcy", "5 1 4", kAsFighter, [](Ctx& c) { c.wk->xyz[1].cal = px(5) + 0x8000; }, {3}, {}},
+        {"comm_mpcy", "5 2 4", kAsFighter, [](Ctx& c) { c.wk->xyz[1].cal = px(4); }, {4}, {}},
+        {"comm_mpcy", "5 3 4", kAsFighter, [](Ctx& c) { c.wk->xyz[1].cal = px(5); }, {4}, {}},
+        {"comm_mpcy", "5 0 4", kAsFighter, [](Ctx& c) { c.wk->xyz[1].cal = px(6); }, {3}, {}},
+        {"comm_epcy", "5 1 4", kAsFighter, [](Ctx& c) { c.you->wu.xyz[1].cal = px(6); }, {4}, {}},
+        {"comm_epcy", "1 2 4", kAsObject, {}, {3}, {}},
+        {"comm_myhp", "2 50 4", kAsFighter, [](Ctx& c) { c.wk->vital_new = 80; }, {3}, {}},
+        {"comm_myhp", "2 50 4", kAsFighter, [](Ctx& c) { c.wk->vital_new = 79; }, {4}, {}},
+        {"comm_myhp", "1 50 4", kAsFighter, [](Ctx& c) { c.wk->vital_new = 81; }, {4}, {}},
+        {"comm_myhp", "3 50 4", kAsFighter, [](Ctx& c) { c.wk->vital_new = 80; }, {4}, {}},
+        {"comm_myhp", "0 33 4", kAsFighter, [](Ctx& c) { Max_vitality = 150, c.wk->vital_new = 49; }, {4}, {}},
+        {"comm_emhp", "2 50 4", kAsFighter, [](Ctx& c) { c.wk->vital_new = 160, c.you->wu.vital_new = 79; }, {4}, {}},
+        {"comm_emhp", "2 50 4", kAsObject, {}, {3}, {}},
         // The super-art check, on the fighter or an object's owner.
-        {"comm_sajp", "1 4", F, [](Ctx& c) { c.pl->sa->kind_of_arts = 1, c.pl->sa->ok = -1; }, {4}, {}},
-        {"comm_sajp", "1 4", F, [](Ctx& c) { c.pl->sa->kind_of_arts = 1, c.pl->sa->ok = 1; }, {3}, {}},
-        {"comm_sajp", "1 4", F, [](Ctx& c) { c.pl->sa->kind_of_arts = 2, c.pl->sa->ok = -1; }, {3}, {}},
-        {"comm_sajp", "1 4", F, [](Ctx& c) { c.pl->player_number = 18, c.pl->sa->kind_of_arts = 1, c.pl->sa->ok = -1; }, {3}, {}},
-        {"comm_sajp", "1 4", O,
+        {"comm_sajp", "1 4", kAsFighter, [](Ctx& c) { c.pl->sa->kind_of_arts = 1, c.pl->sa->ok = -1; }, {4}, {}},
+        {"comm_sajp", "1 4", kAsFighter, [](Ctx& c) { c.pl->sa->kind_of_arts = 1, c.pl->sa->ok = 1; }, {3}, {}},
+        {"comm_sajp", "1 4", kAsFighter, [](Ctx& c) { c.pl->sa->kind_of_arts = 2, c.pl->sa->ok = -1; }, {3}, {}},
+        {"comm_sajp", "1 4", kAsFighter, [](Ctx& c) { c.pl->player_number = 18, c.pl->sa->kind_of_arts = 1, c.pl->sa->ok = -1; }, {3}, {}},
+        {"comm_sajp", "1 4", kAsObject,
          [](Ctx& c) { c.eff->my_master = &plw[0].wu, plw[0].wu.work_id = 1, plw[0].sa = &super_arts[0],
                       super_arts[0].kind_of_arts = 1, super_arts[0].ok = -1; },
          {4}, {}},
-        {"comm_sajp", "1 4", O,
+        {"comm_sajp", "1 4", kAsObject,
          [](Ctx& c) { c.eff->my_master = &plw[0].wu, plw[0].wu.work_id = 16, plw[0].sa = &super_arts[0],
                       super_arts[0].kind_of_arts = 1, super_arts[0].ok = -1; },
          {3}, {}},
-        {"comm_sajp", "1 4", O, {}, {3}, {}},
+        {"comm_sajp", "1 4", kAsObject, {}, {3}, {}},
         // Position: mode 0 the work, 2 the work then its target, else the target.
-        {"comm_psxy", "0 40 7", F, [](Ctx& c) { c.wk->xyz[0].cal = px(100) + 0x8000, c.wk->xyz[1].cal = px(3) + 0x4000; }, {3},
+        {"comm_psxy", "0 40 7", kAsFighter, [](Ctx& c) { c.wk->xyz[0].cal = px(100) + 0x8000, c.wk->xyz[1].cal = px(3) + 0x4000; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, px(40) + 0x8000);
              EXPECT_EQ(c.wk->xyz[1].cal, px(7) + 0x4000);
              EXPECT_EQ(c.you->wu.xyz[0].cal, 0);
          }},
-        {"comm_psxy", "2 40 7", F, [](Ctx& c) { c.you->wu.xyz[0].cal = px(160) + 0x4000; }, {3},
+        {"comm_psxy", "2 40 7", kAsFighter, [](Ctx& c) { c.you->wu.xyz[0].cal = px(160) + 0x4000; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, px(40));
              EXPECT_EQ(c.you->wu.xyz[0].cal, px(40) + 0x4000);
              EXPECT_EQ(c.you->wu.xyz[1].cal, px(7));
          }},
-        {"comm_psxy", "3 40 7", F, {}, {3},
+        {"comm_psxy", "3 40 7", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, 0);
              EXPECT_EQ(c.you->wu.xyz[0].cal, px(40));
          }},
-        {"comm_ps_x", "1 40", F, {}, {3},
+        {"comm_ps_x", "1 40", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, 0);
              EXPECT_EQ(c.you->wu.xyz[0].cal, px(40));
              EXPECT_EQ(c.you->wu.xyz[1].cal, 0);
          }},
-        {"comm_ps_x", "1 40", O, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->xyz[0].cal, 0); }},
-        {"comm_ps_y", "0 0 5", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->xyz[1].cal, px(5)); }},
-        {"comm_ps_y", "0 0 5", F, [](Ctx& c) { bg_w.stage = 20, c.pl->bs2_on_car = 1, bs2_floor[2] = 30; }, {3},
+        {"comm_ps_x", "1 40", kAsObject, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->xyz[0].cal, 0); }},
+        {"comm_ps_y", "0 0 5", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->xyz[1].cal, px(5)); }},
+        {"comm_ps_y", "0 0 5", kAsFighter, [](Ctx& c) { bg_w.stage = 20, c.pl->bs2_on_car = 1, bs2_floor[2] = 30; }, {3},
          [](Ctx& c) { EXPECT_EQ(c.wk->xyz[1].cal, px(30)); }},
-        {"comm_ps_y", "0 0 40", F, [](Ctx& c) { bg_w.stage = 20, c.pl->bs2_on_car = 1, bs2_floor[2] = 30; }, {3},
+        {"comm_ps_y", "0 0 40", kAsFighter, [](Ctx& c) { bg_w.stage = 20, c.pl->bs2_on_car = 1, bs2_floor[2] = 30; }, {3},
          [](Ctx& c) { EXPECT_EQ(c.wk->xyz[1].cal, px(40)); }},
-        {"comm_ps_y", "0 0 5", F, [](Ctx&) { bg_w.stage = 20, bs2_floor[2] = 30; }, {3},
+        {"comm_ps_y", "0 0 5", kAsFighter, [](Ctx&) { bg_w.stage = 20, bs2_floor[2] = 30; }, {3},
          [](Ctx& c) { EXPECT_EQ(c.wk->xyz[1].cal, px(5)); }},
-        {"comm_ps_y", "2 0 5", F, [](Ctx& c) { bg_w.stage = 20, c.pl->bs2_on_car = c.you->bs2_on_car = 1, bs2_floor[2] = 30; }, {3},
+        {"comm_ps_y", "2 0 5", kAsFighter, [](Ctx& c) { bg_w.stage = 20, c.pl->bs2_on_car = c.you->bs2_on_car = 1, bs2_floor[2] = 30; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[1].cal, px(5));
              EXPECT_EQ(c.you->wu.xyz[1].cal, px(5));
          }},
-        {"comm_paxy", "2 256 512", F, [](Ctx& c) { c.wk->xyz[0].cal = px(10), c.you->wu.xyz[0].cal = px(20); }, {3},
+        {"comm_paxy", "2 256 512", kAsFighter, [](Ctx& c) { c.wk->xyz[0].cal = px(10), c.you->wu.xyz[0].cal = px(20); }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, px(11));
              EXPECT_EQ(c.you->wu.xyz[0].cal, px(19));
              EXPECT_EQ(c.wk->xyz[1].cal, px(2));
              EXPECT_EQ(c.you->wu.xyz[1].cal, px(2));
          }},
-        {"comm_pa_x", "0 -256", F, [](Ctx& c) { c.wk->xyz[0].cal = px(10); }, {3},
+        {"comm_pa_x", "0 -256", kAsFighter, [](Ctx& c) { c.wk->xyz[0].cal = px(10); }, {3},
          [](Ctx& c) { EXPECT_EQ(c.wk->xyz[0].cal, px(9)); }},
-        {"comm_pa_y", "1 0 -256", F, [](Ctx& c) { c.you->wu.xyz[1].cal = px(5); }, {3},
+        {"comm_pa_y", "1 0 -256", kAsFighter, [](Ctx& c) { c.you->wu.xyz[1].cal = px(5); }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.you->wu.xyz[1].cal, px(4));
              EXPECT_EQ(c.wk->xyz[1].cal, 0);
          }},
-        {"comm_rvxy", "0 512 0", F, [](Ctx& c) { c.wk->rl_flag = 0, c.you->wu.xyz[0].cal = px(100), c.you->wu.xyz[1].cal = px(10); },
+        {"comm_rvxy", "0 512 0", kAsFighter, [](Ctx& c) { c.wk->rl_flag = 0, c.you->wu.xyz[0].cal = px(100), c.you->wu.xyz[1].cal = px(10); },
          {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, px(98));
              EXPECT_EQ(c.wk->xyz[1].cal, px(10));
          }},
-        {"comm_rvxy", "1 256 256", F, [](Ctx& c) { c.wk->xyz[0].cal = px(50); }, {3},
+        {"comm_rvxy", "1 256 256", kAsFighter, [](Ctx& c) { c.wk->xyz[0].cal = px(50); }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.you->wu.xyz[0].cal, px(51));
              EXPECT_EQ(c.you->wu.xyz[1].cal, px(1));
              EXPECT_EQ(c.wk->xyz[0].cal, px(50));
          }},
-        {"comm_rvxy", "2 256 0", F, [](Ctx& c) { c.wk->rl_flag = 0, c.you->wu.xyz[0].cal = px(100); }, {3},
+        {"comm_rvxy", "2 256 0", kAsFighter, [](Ctx& c) { c.wk->rl_flag = 0, c.you->wu.xyz[0].cal = px(100); }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, px(99));
              EXPECT_EQ(c.you->wu.xyz[0].cal, px(98));
          }},
-        {"comm_rv_x", "0 512", F, [](Ctx& c) { c.wk->xyz[1].cal = px(7), c.you->wu.xyz[0].cal = px(100) + 0x8000; }, {3},
+        {"comm_rv_x", "0 512", kAsFighter, [](Ctx& c) { c.wk->xyz[1].cal = px(7), c.you->wu.xyz[0].cal = px(100) + 0x8000; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, px(102) + 0x8000);
              EXPECT_EQ(c.wk->xyz[1].cal, px(7));
          }},
-        {"comm_rv_x", "1 512", O, [](Ctx& c) { c.wk->xyz[0].cal = px(3); }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->xyz[0].cal, px(3)); }},
-        {"comm_rv_y", "0 0 512", F, [](Ctx& c) { c.wk->xyz[0].cal = px(7), c.you->wu.xyz[1].cal = px(10); }, {3},
+        {"comm_rv_x", "1 512", kAsObject, [](Ctx& c) { c.wk->xyz[0].cal = px(3); }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->xyz[0].cal, px(3)); }},
+        {"comm_rv_y", "0 0 512", kAsFighter, [](Ctx& c) { c.wk->xyz[0].cal = px(7), c.you->wu.xyz[1].cal = px(10); }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[1].cal, px(12));
              EXPECT_EQ(c.wk->xyz[0].cal, px(7));
          }},
-        {"comm_asxy", "2", F, [](Ctx& c) { c.wk->xyz[0].cal = px(10), c.wk->xyz[1].cal = px(10); }, {3},
+        {"comm_asxy", "2", kAsFighter, [](Ctx& c) { c.wk->xyz[0].cal = px(10), c.wk->xyz[1].cal = px(10); }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->xyz[0].cal, px(10) + 8 * 256);
              EXPECT_EQ(c.wk->xyz[1].cal, px(10) - 4 * 256);
          }},
-        {"comm_asxy", "2", F, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->xyz[0].cal = px(10); }, {3},
+        {"comm_asxy", "2", kAsFighter, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->xyz[0].cal = px(10); }, {3},
          [](Ctx& c) { EXPECT_EQ(c.wk->xyz[0].cal, px(10) - 8 * 256); }},
         // Motion.
-        {"comm_mxyt", "2", F, {}, {3},
+        {"comm_mxyt", "2", kAsFighter, {}, {3},
          [](Ctx& c) {
              const WORK_MVXY& m = c.wk->mvxy;
              EXPECT_EQ(m.index, 2);
@@ -542,94 +542,94 @@ TEST_F(ScriptCommands, EachCommandInAScript) {
              EXPECT_EQ(m.a[1].sp, 768 * 256);
              EXPECT_EQ(m.kop[1], 2);
          }},
-        {"comm_mxyt", "0", F, [](Ctx& c) { c.wk->mvxy = WORK_MVXY{{{5}, {6}}, {{7}, {8}}, {1, 2}, 4}; }, {3},
+        {"comm_mxyt", "0", kAsFighter, [](Ctx& c) { c.wk->mvxy = WORK_MVXY{{{5}, {6}}, {{7}, {8}}, {1, 2}, 4}; }, {3},
          [](Ctx& c) {
              const WORK_MVXY& m = c.wk->mvxy;
              EXPECT_EQ(m.index, 4);
              EXPECT_EQ(m.a[0].sp | m.a[1].sp | m.d[0].sp | m.d[1].sp | m.kop[0] | m.kop[1], 0);
          }},
-        {"comm_mvix", "2", F, [](Ctx& c) { c.wk->mvxy.a[0].sp = 5; }, {3},
+        {"comm_mvix", "2", kAsFighter, [](Ctx& c) { c.wk->mvxy.a[0].sp = 5; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->mvxy.index, 2);
              EXPECT_EQ(c.wk->mvxy.a[0].sp, 5);
          }},
         // Facing, display and drawing.
-        {"comm_flip", "", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->rl_flag, 0); }},
-        {"comm_srlf", "1", F, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->rl_waza = 1; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->rl_flag, 1); }},
-        {"comm_srlf", "0", F, [](Ctx& c) { c.wk->rl_waza = 1; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->rl_flag, 0); }},
-        {"comm_srlf", "0", F, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->rl_waza = 1; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->rl_flag, 0); }},
-        {"comm_kage", "3 4 5", F, {}, {3},
+        {"comm_flip", "", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->rl_flag, 0); }},
+        {"comm_srlf", "1", kAsFighter, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->rl_waza = 1; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->rl_flag, 1); }},
+        {"comm_srlf", "0", kAsFighter, [](Ctx& c) { c.wk->rl_waza = 1; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->rl_flag, 0); }},
+        {"comm_srlf", "0", kAsFighter, [](Ctx& c) { c.wk->rl_flag = 0, c.wk->rl_waza = 1; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->rl_flag, 0); }},
+        {"comm_kage", "3 4 5", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->kage_hx, 3);
              EXPECT_EQ(c.wk->kage_hy, 4);
              EXPECT_EQ(c.wk->kage_char, 5);
          }},
-        {"comm_dspf", "2", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->disp_flag, 2); }},
-        {"comm_ccch", "1 0x10", F, [](Ctx& c) { c.wk->extra_col = 0x2FF8; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->extra_col, 0x2008); }},
-        {"comm_ccch", "0 0x123", F, [](Ctx& c) { c.wk->extra_col = 0x2FF8; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->extra_col, 0x123); }},
-        {"comm_imgs", "0 7", F, {}, {3},
+        {"comm_dspf", "2", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->disp_flag, 2); }},
+        {"comm_ccch", "1 0x10", kAsFighter, [](Ctx& c) { c.wk->extra_col = 0x2FF8; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->extra_col, 0x2008); }},
+        {"comm_ccch", "0 0x123", kAsFighter, [](Ctx& c) { c.wk->extra_col = 0x2FF8; }, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->extra_col, 0x123); }},
+        {"comm_imgs", "0 7", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.pl->image_setup_flag, 2);
              EXPECT_EQ(c.pl->image_data_index, 7);
              EXPECT_EQ(c.you->image_setup_flag, 0);
          }},
-        {"comm_imgs", "1 7", F, {}, {3},
+        {"comm_imgs", "1 7", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.pl->image_setup_flag, 0);
              EXPECT_EQ(c.you->image_setup_flag, 2);
              EXPECT_EQ(c.you->image_data_index, 7);
          }},
-        {"comm_imgs", "5 7", F, {}, {3},
+        {"comm_imgs", "5 7", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.pl->image_setup_flag, 2);
              EXPECT_EQ(c.you->image_setup_flag, 2);
          }},
-        {"comm_imgs", "2 7", O, [](Ctx& c) { c.wk->target_adrs = &c.you->wu; }, {3},
+        {"comm_imgs", "2 7", kAsObject, [](Ctx& c) { c.wk->target_adrs = &c.you->wu; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.you->image_setup_flag, 0);
              beyond_kept(c);
          }},
-        {"comm_imgc", "1", F, [](Ctx& c) { c.pl->image_setup_flag = c.you->image_setup_flag = 2; }, {3},
+        {"comm_imgc", "1", kAsFighter, [](Ctx& c) { c.pl->image_setup_flag = c.you->image_setup_flag = 2; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.pl->image_setup_flag, 2);
              EXPECT_EQ(c.you->image_setup_flag, 0);
          }},
-        {"comm_imgc", "-3", F, [](Ctx& c) { c.pl->image_setup_flag = c.you->image_setup_flag = 2; }, {3},
+        {"comm_imgc", "-3", kAsFighter, [](Ctx& c) { c.pl->image_setup_flag = c.you->image_setup_flag = 2; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.pl->image_setup_flag, 0);
              EXPECT_EQ(c.you->image_setup_flag, 0);
          }},
-        {"comm_imgc", "0", O, {}, {3}, beyond_kept},
+        {"comm_imgc", "0", kAsObject, {}, {3}, beyond_kept},
         // Effects, sounds, screen.
-        {"comm_exec", "35 0x1234", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->my_bright_level, 0x34); }},
-        {"comm_sse", "9", F, {}, {3},
+        {"comm_exec", "35 0x1234", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->my_bright_level, 0x34); }},
+        {"comm_sse", "9", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(sound_request_calls.count, 1u);
              EXPECT_EQ(sound_request_calls.number, 9);
              EXPECT_EQ(sound_request_calls.wk, c.wk);
          }},
-        {"comm_sse", "0x800", F, {}, {3},
+        {"comm_sse", "0x800", kAsFighter, {}, {3},
          [](Ctx&) {
              ASSERT_EQ(Random_ix16, 1);
              EXPECT_EQ(sound_request_calls.number, 5 + (random_tbl_16[1] & 15));
          }},
-        {"comm_sse", "0", F, {}, {3}, [](Ctx&) { EXPECT_EQ(sound_request_calls.count, 0u); }},
-        {"comm_quax", "7", F, {}, {3}, [](Ctx&) { EXPECT_EQ(bg_w.quake_x_index, 7); }},
-        {"comm_quay", "40", F, {}, {3},
+        {"comm_sse", "0", kAsFighter, {}, {3}, [](Ctx&) { EXPECT_EQ(sound_request_calls.count, 0u); }},
+        {"comm_quax", "7", kAsFighter, {}, {3}, [](Ctx&) { EXPECT_EQ(bg_w.quake_x_index, 7); }},
+        {"comm_quay", "40", kAsFighter, {}, {3},
          [](Ctx&) {
              EXPECT_EQ(bg_w.quake_y_index, 40);
              EXPECT_EQ(vib_req[0][pulreq[44].prio], 44);
              EXPECT_EQ(vib_req[1][pulreq[44].prio], 44);
          }},
-        {"comm_quay", "2", F, {}, {3}, [](Ctx&) { EXPECT_EQ(vib_req[0][pulreq[40].prio], 40); }},
-        {"comm_mpos", "0x1FF 10 -20", F, {}, {3},
+        {"comm_quay", "2", kAsFighter, {}, {3}, [](Ctx&) { EXPECT_EQ(vib_req[0][pulreq[40].prio], 40); }},
+        {"comm_mpos", "0x1FF 10 -20", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->att.hit_mark, 0xFF);
              EXPECT_EQ(c.wk->hit_mark_x, 10);
              EXPECT_EQ(c.wk->hit_mark_y, -20);
          }},
         // The fighter and its opponent.
-        {"comm_stop", "6 3 1", F, [](Ctx& c) { c.wk->dm_stop = 5, c.pl->sa_stop_flag = 1, Game_timer = 1234; }, {3},
+        {"comm_stop", "6 3 1", kAsFighter, [](Ctx& c) { c.wk->dm_stop = 5, c.pl->sa_stop_flag = 1, Game_timer = 1234; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->dm_stop, 0);
              EXPECT_EQ(c.wk->hit_stop, 6);
@@ -643,9 +643,9 @@ TEST_F(ScriptCommands, EachCommandInAScript) {
              EXPECT_EQ(setup_shell_hit_stop_calls.tm, 3);
              EXPECT_EQ(setup_shell_hit_stop_calls.fl, 0);
          }},
-        {"comm_stop", "6 4 0", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.you->sa_stop_sai, 0); }},
-        {"comm_stop", "6 10 0", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.you->sa_stop_sai, 6); }},
-        {"comm_stop", "6 3 0", O, [](Ctx& c) { c.wk->target_adrs = &c.you->wu; }, {3},
+        {"comm_stop", "6 4 0", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.you->sa_stop_sai, 0); }},
+        {"comm_stop", "6 10 0", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.you->sa_stop_sai, 6); }},
+        {"comm_stop", "6 3 0", kAsObject, [](Ctx& c) { c.wk->target_adrs = &c.you->wu; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->hit_stop, 0);
              EXPECT_EQ(c.you->wu.hit_stop, 0);
@@ -653,32 +653,32 @@ TEST_F(ScriptCommands, EachCommandInAScript) {
              EXPECT_EQ(setup_shell_hit_stop_calls.count, 0u);
              beyond_kept(c);
          }},
-        {"comm_stop", "6 3 0", F, [](Ctx& c) { c.wk->target_adrs = nullptr; }, {3},
+        {"comm_stop", "6 3 0", kAsFighter, [](Ctx& c) { c.wk->target_adrs = nullptr; }, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.wk->hit_stop, 0);
              EXPECT_EQ(setup_shell_hit_stop_calls.count, 0u);
          }},
-        {"comm_smhf", "1", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->meoshi_hit_flag, 1); }},
-        {"comm_ngme", "", F, [](Ctx& c) { c.wk->hit_adrs = &c.you->wu; }, {3},
+        {"comm_smhf", "1", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.wk->meoshi_hit_flag, 1); }},
+        {"comm_ngme", "", kAsFighter, [](Ctx& c) { c.wk->hit_adrs = &c.you->wu; }, {3},
          [](Ctx& c) { EXPECT_EQ(std::vector<s16>(c.you->wu.routine_no + 1, c.you->wu.routine_no + 4), (std::vector<s16>{3, 1, 1})); }},
-        {"comm_ngme", "", O, {}, {3}, {}},
-        {"comm_ngem", "", F, [](Ctx& c) { c.wk->hit_adrs = &c.you->wu; }, {3},
+        {"comm_ngme", "", kAsObject, {}, {3}, {}},
+        {"comm_ngem", "", kAsFighter, [](Ctx& c) { c.wk->hit_adrs = &c.you->wu; }, {3},
          [](Ctx& c) { EXPECT_EQ(std::vector<s16>(c.you->wu.routine_no + 1, c.you->wu.routine_no + 4), (std::vector<s16>{3, 2, 1})); }},
-        {"comm_ccfl", "", F, [](Ctx& c) { c.pl->caution_flag = 1; }, {3}, [](Ctx& c) { EXPECT_EQ(c.pl->caution_flag, 0); }},
-        {"comm_ccfl", "", O, {}, {3}, beyond_kept},
-        {"comm_atmf", "1 9", F, {}, {3},
+        {"comm_ccfl", "", kAsFighter, [](Ctx& c) { c.pl->caution_flag = 1; }, {3}, [](Ctx& c) { EXPECT_EQ(c.pl->caution_flag, 0); }},
+        {"comm_ccfl", "", kAsObject, {}, {3}, beyond_kept},
+        {"comm_atmf", "1 9", kAsFighter, {}, {3},
          [](Ctx& c) {
              EXPECT_EQ(c.pl->atemi_flag, 1);
              EXPECT_EQ(c.pl->atemi_point, 9);
          }},
-        {"comm_atmf", "1 9", O, {}, {3}, beyond_kept},
-        {"comm_scmd", "33", F, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.pl->cmd_request, 33); }},
-        {"comm_scmd", "33", O, {}, {3}, beyond_kept},
-        {"comm_exbgs", "", F, {}, {3}, {}},
-        {"comm_exbgc", "", F, {}, {3}, {}},
+        {"comm_atmf", "1 9", kAsObject, {}, {3}, beyond_kept},
+        {"comm_scmd", "33", kAsFighter, {}, {3}, [](Ctx& c) { EXPECT_EQ(c.pl->cmd_request, 33); }},
+        {"comm_scmd", "33", kAsObject, {}, {3}, beyond_kept},
+        {"comm_exbgs", "", kAsFighter, {}, {3}, {}},
+        {"comm_exbgc", "", kAsFighter, {}, {3}, {}},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
-        const Row& r = rows[i];
+        const CommandRow& r = rows[i];
         const std::string command = std::string(r.op) + " " + r.params;
         SCOPED_TRACE("row " + std::to_string(i) + ": " + command);
         Ctx c{};
@@ -705,11 +705,11 @@ TEST_F(ScriptCommands, JumpRegisters) {
     for (const Jump& j : jumps) {
         SCOPED_TRACE(j.set);
         Ctx c{};
-        EXPECT_EQ(play(&c, F, std::string(j.set) + " 0 b 2", [](Ctx&) {}, 1), std::vector<int>{3});
+        EXPECT_EQ(play(&c, kAsFighter, std::string(j.set) + " 0 b 2", [](Ctx&) {}, 1), std::vector<int>{3});
         reg(c.wk->*j.reg, 0, 1, 2);
         // Only this register names animation b; the others are empty.
         for (const std::string& use : {std::string(j.use), "comm_wceq 0 0 " + std::string(j.special)}) {
-            EXPECT_EQ(play(&c, F, use, [&](Ctx& w) { to_b2(w.wk->*j.reg); }, 1), std::vector<int>{22}) << use;
+            EXPECT_EQ(play(&c, kAsFighter, use, [&](Ctx& w) { to_b2(w.wk->*j.reg); }, 1), std::vector<int>{22}) << use;
             back_here(c);
         }
     }
@@ -752,7 +752,7 @@ TEST_F(ScriptCommands, SpeedCommandsInAScript) {
         SCOPED_TRACE(command);
         const int other = 1 - r.axis;
         Ctx c{};
-        EXPECT_EQ(play(&c, F, command,
+        EXPECT_EQ(play(&c, kAsFighter, command,
                        [&](Ctx& w) {
                            WORK_MVXY& m = w.wk->mvxy;
                            m.a[r.axis].sp = r.a;
@@ -797,7 +797,7 @@ TEST_F(ScriptCommands, RefusedParametersOnTheHandler) {
     };
     for (const Call& k : calls) {
         SCOPED_TRACE(std::string(k.op) + " " + std::to_string(k.pat));
-        Ctx c = start(F, charset(nullptr, "comm_dummy"));
+        Ctx c = start(kAsFighter, charset(nullptr, "comm_dummy"));
         if (HasFatalFailure()) return;
         set_char_move_init(c.wk, 0, 0);
         if (k.before) k.before(c);

@@ -12,10 +12,9 @@
 #include "Source/Game/frontend/mode_state.h"
 #include "Source/Game/frontend/select_exit.h"
 #include "select_fixture.h"
+#include "pad_bits.h"
 
 namespace {
-
-constexpr u16 kDecide = 0x100, kCancel = 0x200;
 
 class HandicapTest : public SelectTest {
 protected:

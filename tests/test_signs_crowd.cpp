@@ -21,10 +21,8 @@
 
 namespace {
 
-bool moveOnce(WORK* wk) { return drawnOnce(wk); }
-
 void moveAll(const std::vector<WORK*>& works) {
-    for (WORK* wk : works) moveOnce(wk);
+    for (WORK* wk : works) drawnOnce(wk);
 }
 
 bool atBase(const WORK* wk) {
@@ -174,16 +172,16 @@ TEST_F(SignsCrowd, TheControllerHoldsWhenFrozenOrUnderAFullScreenScene) {
         *f.flag = 1;
         // Not drawn, but still following the controller.
         all[1]->disp_flag = 0;
-        EXPECT_FALSE(moveOnce(all[1]));
+        EXPECT_FALSE(drawnOnce(all[1]));
         EXPECT_EQ(all[1]->disp_flag, 1);
         *f.flag = 0;
         hold(f.flag);
     }
     camera_at(687);
-    EXPECT_TRUE(moveOnce(all[1]));
+    EXPECT_TRUE(drawnOnce(all[1]));
     // Out of the camera's range a sign is not drawn.
     camera_at(415);
-    EXPECT_FALSE(moveOnce(all[1]));
+    EXPECT_FALSE(drawnOnce(all[1]));
 }
 
 // Any quake makes everyone hop; the level comes from the index at the
@@ -247,14 +245,14 @@ TEST_F(SignsCrowd, AHopLeavesToADrawnSideAndReturnsInTwelveSteps) {
         nextRandom(1, 0);
         for (size_t i = 0; i < all.size(); ++i) {
             if (all[i] == wk) nextRandom(1, c.odd ? 1 : 0);
-            moveOnce(all[i]);
+            drawnOnce(all[i]);
         }
         bg_w.quake_y_index = 0;
         const s32 sx = eff24_quake_speed_x_tbl[1][c.level];
         EXPECT_EQ(wk->mvxy.a[0].sp, c.odd ? -sx : sx);
         int up = 0;
         while (wk->routine_no[1] == 1 && up < 100) {
-            moveOnce(wk);
+            drawnOnce(wk);
             ++up;
         }
         ASSERT_EQ(wk->routine_no[1], 2);
@@ -265,7 +263,7 @@ TEST_F(SignsCrowd, AHopLeavesToADrawnSideAndReturnsInTwelveSteps) {
         EXPECT_EQ(wk->mvxy.d[0].sp, 0);
         int back = 0;
         while (wk->routine_no[1] == 2 && back < 100) {
-            moveOnce(wk);
+            drawnOnce(wk);
             ++back;
         }
         EXPECT_EQ(back, 12);
@@ -282,13 +280,13 @@ TEST_F(SignsCrowd, ALastingQuakeMakesThemHopAgain) {
     int hops = 0;
     s16 sub = 0;
     for (int i = 0; i < 200; ++i) {
-        moveOnce(wk);
+        drawnOnce(wk);
         if (wk->routine_no[1] == 1 && sub != 1) ++hops;
         sub = wk->routine_no[1];
     }
     EXPECT_GE(hops, 3);
     bg_w.quake_y_index = 0;
-    for (int i = 0; i < 100 && wk->routine_no[1] != 0; ++i) moveOnce(wk);
+    for (int i = 0; i < 100 && wk->routine_no[1] != 0; ++i) drawnOnce(wk);
     EXPECT_TRUE(atBase(wk));
 }
 
@@ -313,14 +311,14 @@ TEST_F(SignsCrowd, TheDogRunsAfterStrongQuakesOnlyLeftThenRight) {
         SCOPED_TRACE(testing::Message() << "index " << s.index);
         const s16 heading = dog->old_rno[6];
         bg_w.quake_y_index = s.index;
-        moveOnce(dog);
+        drawnOnce(dog);
         bg_w.quake_y_index = 0;
         int steps = 0;
         bool ran = false;
         s16 runAt = 0;
         while (dog->routine_no[1] != 0 && steps < 300) {
             const s16 sub = dog->routine_no[1];
-            moveOnce(dog);
+            drawnOnce(dog);
             ++steps;
             if (sub == 2 && dog->routine_no[1] == 3) {
                 ran = true;
@@ -351,7 +349,7 @@ TEST_F(SignsCrowd, TheDogRunsAfterStrongQuakesOnlyLeftThenRight) {
 TEST_F(SignsCrowd, TheCrowdDrawsByItsRangeFlagAndHopsUnseenUnderAScene) {
     const std::vector<WORK*> all = crowd();
     camera_at(0);
-    for (const WORK* wk : all) EXPECT_EQ(moveOnce(const_cast<WORK*>(wk)), wk->old_rno[7] == 0) << int(wk->type);
+    for (const WORK* wk : all) EXPECT_EQ(drawnOnce(const_cast<WORK*>(wk)), wk->old_rno[7] == 0) << int(wk->type);
     camera_at(512);
     bg_w.quake_y_index = 20;
     moveAll(all);
@@ -360,14 +358,14 @@ TEST_F(SignsCrowd, TheCrowdDrawsByItsRangeFlagAndHopsUnseenUnderAScene) {
     WORK* wk = all[3];
     const s32 y = wk->xyz[1].cal;
     EXE_flag = 1;
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(moveOnce(wk));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(drawnOnce(wk));
     EXPECT_EQ(wk->xyz[1].cal, y);
     EXE_flag = 0;
     for (const FullScreenFlag& f : kFullScreenFlags) {
         SCOPED_TRACE(f.name);
         *f.flag = 1;
         const s32 before = wk->xyz[1].cal;
-        EXPECT_FALSE(moveOnce(wk));
+        EXPECT_FALSE(drawnOnce(wk));
         EXPECT_NE(wk->xyz[1].cal, before);
         *f.flag = 0;
     }

@@ -25,10 +25,10 @@ namespace {
 
 // What one command the driver got says of the request: bank, request
 // index, pan offset and voice-group offset.
-struct Sent {
+struct SentSound {
     int bank, index, pan, port;
-    bool operator==(const Sent&) const = default;
-    friend std::ostream& operator<<(std::ostream& o, const Sent& s) {
+    bool operator==(const SentSound&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const SentSound& s) {
         return o << "bank " << s.bank << " index " << s.index << " pan " << s.pan << " port " << s.port;
     }
 };
@@ -74,9 +74,9 @@ protected:
         StartedConsoleTest::TearDown();
     }
     // The requests the frame's flush sends.
-    static std::vector<Sent> sent() {
+    static std::vector<SentSound> sent() {
         vseExecServer();
-        std::vector<Sent> out;
+        std::vector<SentSound> out;
         for (const SndDriverCall& c : hostSoundDriverCalls()) {
             EXPECT_EQ(plReadLE32(c.bytes.data()), kSndCmdKeyOff);
             const u8* q = c.bytes.data() + 8;
@@ -121,8 +121,8 @@ TEST_F(SoundCodes, EachCodeGivesItsRecordAndItsRequest) {
         SsRequest(c.code);
         EXPECT_EQ(sdeb[0].vx9code, c.code);
         EXPECT_EQ(sdeb[0].rmc, c.record);
-        const std::vector<Sent> want =
-            c.record.ptix == 127 ? std::vector<Sent>{} : std::vector<Sent>{{c.record.ptix, c.record.code, 0, c.record.port}};
+        const std::vector<SentSound> want =
+            c.record.ptix == 127 ? std::vector<SentSound>{} : std::vector<SentSound>{{c.record.ptix, c.record.code, 0, c.record.port}};
         EXPECT_EQ(sent(), want);
     }
 }
@@ -162,7 +162,7 @@ TEST_F(SoundCodes, APannedRequestsPanIsThePositionLess64AndSentWithin32) {
         SCOPED_TRACE(c.position);
         SsRequestPan(352 + 768, c.position);
         EXPECT_EQ(sdeb[0].rmc, (REMAKE_CODE{2, 1, 3, 0}));
-        EXPECT_EQ(sent(), (std::vector<Sent>{{2, 0, c.pan, 3}}));
+        EXPECT_EQ(sent(), (std::vector<SentSound>{{2, 0, c.pan, 3}}));
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(SoundCodes, ACheckedRequestIsStoredAsTranslated) {
     EXPECT_TRUE(sent().empty());
     SsRequest_CC(98);
     EXPECT_EQ(sdeb[0].rmc, (REMAKE_CODE{0, 0, 0, 97}));
-    EXPECT_EQ(sent(), (std::vector<Sent>{{0, 97, 0, 0}}));
+    EXPECT_EQ(sent(), (std::vector<SentSound>{{0, 97, 0, 0}}));
 }
 
 TEST_F(SoundCodes, TheHistoryKeepsTheLastEightNewestFirst) {

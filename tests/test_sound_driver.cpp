@@ -22,9 +22,6 @@ namespace {
 const char kDriverModule[] = "cdrom0:\\KOVAL\\IOP\\MOD_MW\\VSELIB00.IRX;1";
 constexpr u32 kWaveAddr = 0x5020;
 
-using sndcmd::put16;
-using sndcmd::put32;
-
 // The requests of bank 1 and the voices of the wave at kWaveAddr.
 struct Reqp : sndcmd::Reqp {
     Reqp() { bank = 1; }
@@ -35,7 +32,7 @@ struct Phdp : sndcmd::Phdp {
 
 std::vector<u8> command(u32 word, size_t size) {
     std::vector<u8> c(size, 0);
-    put32(c, 0, word);
+    sndcmd::put32(c, 0, word);
     return c;
 }
 std::vector<u8> startCmd(const Reqp& r, const Phdp& p) { return sndcmd::startVoice(r, p); }
@@ -452,10 +449,10 @@ TEST_F(SoundDriverTest, LfoWarblesTheNewestMatch) {
     EXPECT_EQ(hostSoundDriverVoice(1).step, base);
 
     // Amplitude: at the half turn of a full depth the voice is silent.
-    put16(lfo, 36, 0);
-    put16(lfo, 38, 0);
-    put16(lfo, 40, 16384);
-    put16(lfo, 42, 65535);
+    sndcmd::put16(lfo, 36, 0);
+    sndcmd::put16(lfo, 38, 0);
+    sndcmd::put16(lfo, 40, 16384);
+    sndcmd::put16(lfo, 42, 65535);
     send(reqpCmd(kSndCmdStop, Reqp{}));
     send(startCmd({}, {}));
     send(lfo);
@@ -540,10 +537,10 @@ TEST_F(SoundDriverTest, MalformedCommandsAndWavesStartNothing) {
     bad_tag[3] = 'X';
     load(bad_tag, 0x10000);
     std::vector<u8> bad_loop = kwav::encode(kwav::oneShot(48000, 100, 16, 100));
-    put32(bad_loop, 8, 16);
+    sndcmd::put32(bad_loop, 8, 16);
     load(bad_loop, 0x11000);
     std::vector<u8> long_wave = kwav::encode(kwav::oneShot(48000, 100, 16, 100));
-    put32(long_wave, 4, 0x100000);
+    sndcmd::put32(long_wave, 4, 0x100000);
     load(long_wave, 0x12000);
     std::vector<u8> image_before(hostSoundDriverImage(), hostSoundDriverImage() + kSpuImageSize);
     take();

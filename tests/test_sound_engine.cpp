@@ -39,7 +39,7 @@ std::vector<u8> hex(const std::string& s) {
     for (unsigned v; in >> std::hex >> v;) b.push_back(static_cast<u8>(v));
     return b;
 }
-std::string zeros(int n) {
+std::string hexZeros(int n) {
     std::string s;
     for (int i = 0; i < n; ++i) s += " 00";
     return s;
@@ -154,7 +154,7 @@ TEST_F(SoundEngineTest, EachBuilderSendsItsBytes) {
              " 70 30 9C FF 02 01 04 03 05 0A 10 7F 22 56 00 00 30 50 00 00"},
         {"key off", [] { return mlSeKeyoff(&kReqp); }, "01 00 00" + header + reqpBytes("23", "05", "BC")},
         {"stop", [&] { return mlSeStop(&stop); }, "02 00 00" + header + reqpBytes("33", "05", "3C")},
-        {"stop all", [] { return mlSeStopAll(); }, "02 00 00" + header + "01 00 00 7F" + zeros(24)},
+        {"stop all", [] { return mlSeStopAll(); }, "02 00 00" + header + "01 00 00 7F" + hexZeros(24)},
         {"modulation", [] { return mlSeSetLfo(&kReqp, 16384, 300, 0x0102, 0xFFFF); },
          "04 00 00" + header + reqpBytes("23", "85", "BC") + " 00 40 2C 01 02 01 FF FF"},
         {"mono", [] { return mlSysSetMono(3); }, "07 00 00" + header + "01 00 00 00"},
@@ -595,7 +595,6 @@ TsbRecord tsbRecord() {
     r.flags = 0x23, r.note = 60, r.vol = 100, r.pan = 64, r.prio = 0x40;
     return r;
 }
-using bankw::putRecord;
 TsbRecord keyOnRecord(u8 note, u8 id2, u16 link) {
     TsbRecord r = tsbRecord();
     r.cmd = 1, r.note = note, r.id2 = id2, r.link = link;
@@ -626,8 +625,8 @@ protected:
         const u32 n = static_cast<u32>(records.size());
         table_ = static_cast<u8*>(eeMalloc(32 * (n + 1)));
         ASSERT_NE(table_, nullptr);
-        for (u32 i = 0; i < n; ++i) putRecord(table_ + 32 * i, records[i]);
-        putRecord(table_ + 32 * n, keyOnRecord(60, 99, 0xFFFF));
+        for (u32 i = 0; i < n; ++i) bankw::putRecord(table_ + 32 * i, records[i]);
+        bankw::putRecord(table_ + 32 * n, keyOnRecord(60, 99, 0xFFFF));
         ASSERT_EQ(vseTsbSetBankAddr(1, eePhys(table_), n), 0);
     }
     // The command word, id1 and id2 of each command a flush sends.
@@ -839,8 +838,8 @@ TEST_F(SoundRequestTest, AnEchoOfNoRepeatsOrNoIntervalStopsTheRegistration) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fatal);
-        putRecord(t, record(0, 0, 0xFFFF));
-        putRecord(t + 32, echoRecord(c.interval, 60, 12, c.times));
+        bankw::putRecord(t, record(0, 0, 0xFFFF));
+        bankw::putRecord(t + 32, echoRecord(c.interval, 60, 12, c.times));
         EXPECT_EQ(fatalMessage([&] { vseTsbSetBankAddr(2, eePhys(t), 2); }), c.fatal);
         EXPECT_EQ(fatalMessage([&] { vseTsbSetBankAddr(2, eePhys(t), 1); }), "");  // not counted
     }
@@ -878,7 +877,7 @@ TEST_F(SoundEngineTest, TheSoundModeReachesTheDriverAndTheMusicPlayer) {
 }
 
 // The stop of every effect voice.
-const std::string kStopAll = "02 00 00 10 00 00 00 00 01 00 00 7F" + zeros(24);
+const std::string kStopAll = "02 00 00 10 00 00 00 00 01 00 00 7F" + hexZeros(24);
 
 // Levels and mode wait for the music player, stops for the driver link.
 TEST_F(SoundEngineTest, EachEntryNeedsItsHalfOfTheSubsystem) {

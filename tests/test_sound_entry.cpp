@@ -36,7 +36,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-constexpr s16 kCentre = 500;  // the camera's centre x
+constexpr s16 kCameraCentre = 500;  // the camera's centre x
 
 // Two fighters facing each other about the camera's centre, and an effect
 // of side 0 bound to fighter 0.
@@ -48,7 +48,7 @@ protected:
         hostTraceEnable(true);
     }
     void arrange() {
-        bg_w.bgw[1].wxy[0].disp.pos = kCentre;
+        bg_w.bgw[1].wxy[0].disp.pos = kCameraCentre;
         Bonus_Game_Flag = 0;
         Bonus_Type = 0;
         std::memset(static_cast<void*>(plw), 0, sizeof plw);
@@ -58,11 +58,11 @@ protected:
             WORK& w = fighter(s);
             w.work_id = 1;
             w.id = s;
-            w.position_x = static_cast<s16>(kCentre - 40 + 80 * s);
+            w.position_x = static_cast<s16>(kCameraCentre - 40 + 80 * s);
             w.target_adrs = &fighter(1 - s);
         }
         effect_.wu.work_id = 16;
-        effect_.wu.position_x = kCentre;
+        effect_.wu.position_x = kCameraCentre;
         effect_.my_master = &fighter(0);
         effect_.master_id = 0;
     }
@@ -200,13 +200,13 @@ TEST_F(SoundEntry, ThePositionCountsFourPixelsAStepAcrossTheScreen) {
     const struct {
         s16 x;
         s16 position;
-    } cases[] = {{kCentre - 192, 16}, {kCentre - 189, 16}, {kCentre - 188, 17}, {kCentre, 64},
-                 {kCentre + 191, 111}, {kCentre + 192, 112}, {kCentre + 900, 112}, {kCentre - 193, 16},
-                 {kCentre - 200, 16}, {kCentre - 2000, 16}};
+    } cases[] = {{kCameraCentre - 192, 16}, {kCameraCentre - 189, 16}, {kCameraCentre - 188, 17}, {kCameraCentre, 64},
+                 {kCameraCentre + 191, 111}, {kCameraCentre + 192, 112}, {kCameraCentre + 900, 112}, {kCameraCentre - 193, 16},
+                 {kCameraCentre - 200, 16}, {kCameraCentre - 2000, 16}};
     for (const auto& c : cases) {
         WORK wk{};
         wk.position_x = c.x;
-        EXPECT_EQ(Get_Position(&wk), c.position) << c.x - kCentre;
+        EXPECT_EQ(Get_Position(&wk), c.position) << c.x - kCameraCentre;
     }
 }
 

@@ -15,12 +15,11 @@
 #include "Source/Game/sound/sound_code.h"
 #include "Source/Game/sound/sound_req.h"
 #include "menu_fixture.h"
+#include "menu_sounds.h"
 
 namespace {
 
-using namespace menu_fixture;
-
-constexpr u16 kDirMove = 343, kSelected = 98, kMenuTune = 65;
+constexpr u16 kMenuTune = 65;
 enum Row { kAudio, kBgmLevel, kSeLevel, kBgmSelect, kDefault, kBgmTest, kExit };
 
 class SoundPage : public MenuTest {

@@ -64,11 +64,11 @@ TEST_F(MotionTest, EachMoveStepsOnItsFrameTypes) {
 namespace {
 
 // Speeds in 1/256 pixel a frame, as the motion rows give them.
-constexpr s32 px(s32 v) { return v * 256; }
+constexpr s32 rowSpeed(s32 v) { return v * 256; }
 
 // A frame of a move after the handler's call: step, type left, picture,
 // position and speeds (16.16).
-struct Frame {
+struct MotionFrame {
     s16 step;
     int type, cg;
     s16 x, y;
@@ -84,7 +84,7 @@ struct FrameCase {
     PLW_ATTACK_SELECT row;  // char_ix 2 is the case's animation
     std::vector<int> types, land;
     s16 lift, x1;
-    std::vector<Frame> frames;
+    std::vector<MotionFrame> frames;
     void (*after)(int call) = nullptr;
     std::vector<s16> stops = {};
 };
@@ -97,67 +97,67 @@ const FrameCase kFrames[] = {
      {{1, 0, 1, 150, 16, 0, 0},
       {2, 0, 2, 150, 16, 0, 0},
       {2, 0, 3, 150, 16, 0, 0},
-      {2, 0, 4, 150, 16, px(512), px(-1024)},
-      {2, 0, 5, 152, 12, px(512), px(-1024)},
-      {2, 0, 6, 154, 8, px(512), px(-1024)},
-      {2, 0, 7, 156, 4, px(512), px(-1024)},
-      {3, 0, 50, 158, 0, px(512), 0},
-      {3, 0, 51, 160, 0, px(256), 0},
-      {3, 21, 52, 161, 0, px(256), 0},
+      {2, 0, 4, 150, 16, rowSpeed(512), rowSpeed(-1024)},
+      {2, 0, 5, 152, 12, rowSpeed(512), rowSpeed(-1024)},
+      {2, 0, 6, 154, 8, rowSpeed(512), rowSpeed(-1024)},
+      {2, 0, 7, 156, 4, rowSpeed(512), rowSpeed(-1024)},
+      {3, 0, 50, 158, 0, rowSpeed(512), 0},
+      {3, 0, 51, 160, 0, rowSpeed(256), 0},
+      {3, 21, 52, 161, 0, rowSpeed(256), 0},
       {4, 0x40, 53, 162, 0, 0, 0},
       {4, 0x40, 53, 162, 0, 0, 0}}},
     // Falls on row 41 from the start (type 20 starts it again); on the
     // floor type 21 stops it...
     {"KUUCHUUHISSATU stop", Att_KUUCHUUHISSATU, {41, 2, 0}, {0, 20, 0}, {0, 21}, 8, 234,
-     {{1, 0, 2, 152, 4, px(512), px(-1024)},
-      {2, 0, 50, 154, 0, px(512), 0},
+     {{1, 0, 2, 152, 4, rowSpeed(512), rowSpeed(-1024)},
+      {2, 0, 50, 154, 0, rowSpeed(512), 0},
       {3, 0, 51, 156, 0, 0, 0},
       {3, 0, 51, 156, 0, 0, 0}}},
     // ... and type 0xFF ends it, the type left set.
     {"KUUCHUUHISSATU end", Att_KUUCHUUHISSATU, {41, 2, 0}, {0, 20, 0}, {0, 20, 0xFF}, 8, 234,
-     {{1, 0, 2, 152, 4, px(512), px(-1024)},
-      {2, 0, 50, 154, 0, px(512), 0},
-      {2, 0, 51, 156, 0, px(256), 0},
+     {{1, 0, 2, 152, 4, rowSpeed(512), rowSpeed(-1024)},
+      {2, 0, 50, 154, 0, rowSpeed(512), 0},
+      {2, 0, 51, 156, 0, rowSpeed(256), 0},
       {3, 0xFF, 52, 157, 0, 0, 0},
       {3, 0xFF, 52, 157, 0, 0, 0}}},
     // Lands, then type 30 puts it at the opponent's x, 224 below its
     // height (232), on row 41 again, and it lands once more.
     {"SA__K_L_M", Att_SA__K_L_M, {41, 2, 0}, {0, 20, 0, 0}, {0, 30, 0}, 8, 234,
      {{1, 0, 1, 150, 8, 0, 0},
-      {2, 0, 2, 150, 8, px(512), px(-1024)},
-      {2, 0, 3, 152, 4, px(512), px(-1024)},
-      {3, 0, 50, 154, 0, px(512), 0},
-      {4, 0, 51, 234, 8, px(512), px(-1024)},
-      {4, 0, 52, 236, 4, px(512), px(-1024)},
-      {5, 0, 50, 238, 0, px(512), 0},
-      {5, 30, 51, 238, 0, px(512), 0}},
+      {2, 0, 2, 150, 8, rowSpeed(512), rowSpeed(-1024)},
+      {2, 0, 3, 152, 4, rowSpeed(512), rowSpeed(-1024)},
+      {3, 0, 50, 154, 0, rowSpeed(512), 0},
+      {4, 0, 51, 234, 8, rowSpeed(512), rowSpeed(-1024)},
+      {4, 0, 52, 236, 4, rowSpeed(512), rowSpeed(-1024)},
+      {5, 0, 50, 238, 0, rowSpeed(512), 0},
+      {5, 30, 51, 238, 0, rowSpeed(512), 0}},
      [](int call) {
          if (call == 3) xy_set_pos(plw[1].wu.xyz[1], 232);
      }},
     // Rises on row 43, falls on the counter's row 44 from type 30, lands,
     // runs on row 42 and stops on type 20, which stays.
     {"PL20_AT2", Att_PL20_AT2, {43, 2, 42}, {0, 20, 30, 0, 0}, {0, 0, 20}, 0, 234,
-     {{1, 0, 1, 150, 0, px(256), px(1024)},
-      {2, 0, 2, 151, 4, px(256), px(1024)},
-      {3, 0, 3, 152, 8, px(512), px(-1024)},
-      {3, 0, 4, 154, 4, px(512), px(-1024)},
-      {4, 0, 50, 156, 0, px(512), 0},
-      {5, 0, 51, 157, 0, px(256), 0},
+     {{1, 0, 1, 150, 0, rowSpeed(256), rowSpeed(1024)},
+      {2, 0, 2, 151, 4, rowSpeed(256), rowSpeed(1024)},
+      {3, 0, 3, 152, 8, rowSpeed(512), rowSpeed(-1024)},
+      {3, 0, 4, 154, 4, rowSpeed(512), rowSpeed(-1024)},
+      {4, 0, 50, 156, 0, rowSpeed(512), 0},
+      {5, 0, 51, 157, 0, rowSpeed(256), 0},
       {6, 20, 52, 158, 0, 0, 0},
       {6, 20, 52, 158, 0, 0, 0}}},
     // Pushed back in the run it jumps to its cmj4 part and runs on.
     {"PL06_HASHIRI_NAGE pushed", Att_PL06_HASHIRI_NAGE, {31, 2, 33}, {0, 70, 0, 0}, {}, 0, 234,
      {{1, 0, 1, 150, 0, 0, 0},
-      {4, 0, 2, 152, 0, px(512), 0},
-      {1, 0, 60, 154, 0, px(512), 0},
-      {1, 0, 60, 156, 0, px(512), 0}},
+      {4, 0, 2, 152, 0, rowSpeed(512), 0},
+      {1, 0, 60, 154, 0, rowSpeed(512), 0},
+      {1, 0, 60, 156, 0, rowSpeed(512), 0}},
      [](int call) {
          if (call == 1) plw[0].hos_em_flag = 1;
      }},
     // ... but not when the frame's type 71 has already ended the run.
     {"PL06_HASHIRI_NAGE stopped", Att_PL06_HASHIRI_NAGE, {31, 2, 33}, {0, 70, 71, 0}, {}, 0, 234,
      {{1, 0, 1, 150, 0, 0, 0},
-      {4, 0, 2, 152, 0, px(512), 0},
+      {4, 0, 2, 152, 0, rowSpeed(512), 0},
       {1, 0, 3, 152, 0, 0, 0},
       {1, 0, 4, 152, 0, 0, 0}},
      [](int call) {
@@ -166,9 +166,9 @@ const FrameCase kFrames[] = {
     // The slide: row 30 without its rise, row 31 on type 30, a stop on 21.
     {"PL14_AT3 slide", Att_PL14_AT3, {30, 2, 0}, {0, 30, 0, 30, 21, 0}, {}, 0, 234,
      {{1, 0, 1, 150, 0, 0, 0},
-      {3, 0, 2, 154, 0, px(1024), 0},
-      {3, 0, 3, 158, 0, px(1024), 0},
-      {3, 0, 4, 162, 0, px(512), 0},
+      {3, 0, 2, 154, 0, rowSpeed(1024), 0},
+      {3, 0, 3, 158, 0, rowSpeed(1024), 0},
+      {3, 0, 4, 162, 0, rowSpeed(512), 0},
       {1, 0, 5, 164, 0, 0, 0},
       {1, 0, 6, 164, 0, 0, 0}}},
     // The wall jump stops the background and heads for the screen edge
@@ -179,16 +179,16 @@ const FrameCase kFrames[] = {
     {"PL17_AT1", Att_PL17_AT1, {40, 2, 41}, {0, 10, 20, 0, 0, 0, 0, 0}, {0, 30, 0, 20, 0, 21, 0}, 0, 234,
      {{1, 0, 1, 150, 0, 28 * -24212, 28 * 19370},
       {3, 10, 2, 140, 8, 28 * -24212, 28 * 19370},
-      {3, 0, 3, 129, 17, px(512), px(-1024)},
-      {3, 0, 4, 131, 13, px(512), px(-1024)},
-      {3, 0, 5, 133, 9, px(512), px(-1024)},
-      {3, 0, 6, 135, 5, px(512), px(-1024)},
-      {3, 0, 7, 137, 1, px(512), px(-1024)},
-      {2, 0, 50, 139, 0, px(512), 0},
-      {4, 0, 51, 140, 0, px(256), 0},
-      {4, 0, 52, 141, 0, px(256), 0},
-      {3, 0, 53, 142, 0, px(256), px(1024)},
-      {3, 0, 54, 143, 4, px(256), px(1024)},
+      {3, 0, 3, 129, 17, rowSpeed(512), rowSpeed(-1024)},
+      {3, 0, 4, 131, 13, rowSpeed(512), rowSpeed(-1024)},
+      {3, 0, 5, 133, 9, rowSpeed(512), rowSpeed(-1024)},
+      {3, 0, 6, 135, 5, rowSpeed(512), rowSpeed(-1024)},
+      {3, 0, 7, 137, 1, rowSpeed(512), rowSpeed(-1024)},
+      {2, 0, 50, 139, 0, rowSpeed(512), 0},
+      {4, 0, 51, 140, 0, rowSpeed(256), 0},
+      {4, 0, 52, 141, 0, rowSpeed(256), 0},
+      {3, 0, 53, 142, 0, rowSpeed(256), rowSpeed(1024)},
+      {3, 0, 54, 143, 4, rowSpeed(256), rowSpeed(1024)},
       {2, 0, 55, 144, 8, 0, 0},
       {2, 0, 56, 144, 8, 0, 0}},
      nullptr,
@@ -207,7 +207,7 @@ TEST_F(MotionTest, EachMoveMovesFrameByFrame) {
         for (size_t i = 0; i < c.frames.size(); ++i) {
             SCOPED_TRACE(i);
             c.run(&w());
-            const Frame& f = c.frames[i];
+            const MotionFrame& f = c.frames[i];
             EXPECT_EQ(substep(), f.step);
             EXPECT_EQ(w().cg_type, f.type);
             EXPECT_EQ(w().cg_number, f.cg);

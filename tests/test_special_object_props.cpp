@@ -26,12 +26,12 @@
 #include "Source/Game/stages/bg_family.h"
 #include "Source/Game/stages/bg_work.h"
 #include "console_fixture.h"
+#include "fixed_point.h"
 
 namespace {
 
 constexpr s16 kCamera = 512;  // the base layer's camera and centre
 constexpr s16 kOffset = 192;  // half the view
-constexpr s32 kOne = 0x10000;
 
 class SpecialObjectProps : public ConsoleTest {
 protected:

@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr s16 kOwnerX = 500, kFloor = 40;
+constexpr s16 kCasterX = 500, kFloor = 40;
 
 class SpecialObjects : public AnimTest {
 protected:
@@ -48,7 +48,7 @@ protected:
             p.wu.my_col_code = static_cast<s16>(0x2010 + side);
             p.wu.target_adrs = &plw[side ^ 1].wu;
             p.sa = &super_arts[side];
-            xy_set_pos(p.wu.xyz[0], side ? 100 : kOwnerX);
+            xy_set_pos(p.wu.xyz[0], side ? 100 : kCasterX);
         }
     }
     void TearDown() override {
@@ -113,16 +113,16 @@ TEST_F(SpecialObjects, AKindIsPlacedFromItsOwnerByTheOwnersFacing) {
         s16 x, y;
         u8 rl;
     } cases[] = {
-        {0, 0, kOwnerX, 4, 0},
-        {1, 0, kOwnerX - 34, 153, 0},
-        {1, 1, kOwnerX + 34, 153, 1},
+        {0, 0, kCasterX, 4, 0},
+        {1, 0, kCasterX - 34, 153, 0},
+        {1, 1, kCasterX + 34, 153, 1},
         // Kind 4 always faces left.
-        {4, 0, kOwnerX + 10, 96, 0},
-        {4, 1, kOwnerX - 10, 96, 0},
+        {4, 0, kCasterX + 10, 96, 0},
+        {4, 1, kCasterX - 10, 96, 0},
         // Kind 13 is placed by the owner's facing (its routine turns it).
-        {13, 0, kOwnerX + 48, -10, 0},
-        {13, 1, kOwnerX - 48, -10, 1},
-        {38, 1, kOwnerX + 432, 4, 1},
+        {13, 0, kCasterX + 48, -10, 0},
+        {13, 1, kCasterX - 48, -10, 1},
+        {38, 1, kCasterX + 432, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " owner rl " << int(c.owner_rl));
@@ -183,7 +183,7 @@ TEST_F(SpecialObjects, Kind31MakesNothingOnStage10AndIsPlacedElsewhere) {
     bg_w.stage = 3;
     WORK* wk = spawn(31);
     ASSERT_NE(wk, nullptr);
-    EXPECT_EQ(X(wk), kOwnerX + 34);
+    EXPECT_EQ(X(wk), kCasterX + 34);
 }
 
 TEST_F(SpecialObjects, KindsAndRowsBeyondTheTablesMakeNothingWithALogLine) {
@@ -371,17 +371,17 @@ TEST_F(SpecialObjects, Kinds18And19FollowTheirOwnerAlsoDuringAPause) {
         for (u8 rl : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " rl " << int(rl));
             owner().rl_flag = rl;
-            xy_set_pos(owner().xyz[0], kOwnerX);
+            xy_set_pos(owner().xyz[0], kCasterX);
             xy_set_pos(owner().xyz[1], 0);
             WORK* wk = spawn(kind);
             frame();
             Game_pause = 1;
-            xy_set_pos(owner().xyz[0], kOwnerX + 30);
+            xy_set_pos(owner().xyz[0], kCasterX + 30);
             xy_set_pos(owner().xyz[1], 12);
             const s16 ix = wk->cg_ix;
             frame();
             const s16 dx = eff09_data2[kind].dx;
-            EXPECT_EQ(X(wk), rl ? kOwnerX + 30 - dx : kOwnerX + 30 + dx);
+            EXPECT_EQ(X(wk), rl ? kCasterX + 30 - dx : kCasterX + 30 + dx);
             EXPECT_EQ(Y(wk), 12 + kFloor);
             EXPECT_EQ(wk->cg_ix, ix);  // not animated
             Game_pause = 0;
@@ -399,11 +399,11 @@ TEST_F(SpecialObjects, Kind21KeepsBehindItsOwnersFacing) {
     EXPECT_EQ(Y(wk), 72 + kFloor);
     owner().rl_flag = 1;
     frame();
-    EXPECT_EQ(X(wk), kOwnerX + 32);
+    EXPECT_EQ(X(wk), kCasterX + 32);
     owner().rl_flag = 0;
     Game_pause = 1;
     frame();
-    EXPECT_EQ(X(wk), kOwnerX - 32);
+    EXPECT_EQ(X(wk), kCasterX - 32);
 }
 
 TEST_F(SpecialObjects, TheShiftedKindsStartOnTheFloorFacingLeft) {
@@ -485,7 +485,7 @@ TEST_F(SpecialObjects, AFrozenObjectIsNotFreedUntilTheSceneEnds) {
         ASSERT_EQ(wk->dead_f, 1);
         sa_scene_flag = 1;
         const s16 ix = wk->cg_ix, ctr = wk->cg_ctr, x = X(wk);
-        xy_set_pos(owner().xyz[0], kOwnerX + 50);
+        xy_set_pos(owner().xyz[0], kCasterX + 50);
         frame(5);
         EXPECT_EQ(wk->cg_ix, ix);
         EXPECT_EQ(wk->cg_ctr, ctr);
@@ -499,7 +499,7 @@ TEST_F(SpecialObjects, AFrozenObjectIsNotFreedUntilTheSceneEnds) {
         frame();
         EXPECT_TRUE(gone(wk));
         bg_w.compel_flag = 0;
-        xy_set_pos(owner().xyz[0], kOwnerX);
+        xy_set_pos(owner().xyz[0], kCasterX);
     }
 }
 

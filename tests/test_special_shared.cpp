@@ -10,9 +10,6 @@
 
 namespace {
 
-using special_handlers::kHandlers;
-using special_handlers::kTables;
-
 // By character: the slots that are not empty, 16 and 17 aside.
 const std::vector<std::map<int, std::string>> kSlots = {
     {{0, "ZEMPAGAN"}, {1, "ULVERANK"}, {2, "SLIDE_and_JUMP"}, {3, "MERISKAL"}, {4, "ZEMPAGAN"},
@@ -82,8 +79,8 @@ TEST(SpecialTables, EveryCharactersSlotsHoldTheirNamedHandlers) {
             if (slot == 16) name = "Att_METAMOR_WAIT";
             else if (slot == 17) name = "Att_METAMOR_REBIRTH";
             else if (auto it = kSlots[ch].find(slot); it != kSlots[ch].end()) name = "Att_" + it->second;
-            ASSERT_TRUE(kHandlers.count(name)) << name;
-            EXPECT_EQ(kTables[ch][slot], kHandlers.at(name)) << "character " << ch << " slot " << slot << ": " << name;
+            ASSERT_TRUE(special_handlers::kHandlers.count(name)) << name;
+            EXPECT_EQ(special_handlers::kTables[ch][slot], special_handlers::kHandlers.at(name)) << "character " << ch << " slot " << slot << ": " << name;
         }
     }
 }

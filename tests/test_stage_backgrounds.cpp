@@ -16,12 +16,9 @@
 #include "demo_disc.h"
 #include "tools/disc/stage_backgrounds.h"
 #include "tools/disc/stage_pictures.h"
+#include "byte_fields.h"
 
 namespace {
-
-u32 be32(const std::vector<u8>& b, size_t at) {
-    return static_cast<u32>(b[at]) << 24 | b[at + 1] << 16 | b[at + 2] << 8 | b[at + 3];
-}
 
 struct Chunk {
     std::string tag;
@@ -62,16 +59,16 @@ std::vector<u8> texels(const std::vector<u8>& f, const Chunk& c) {
 }
 
 u32 screensOf(s32 st) { return use_real_scr[bg_index_tbl[st][0]]; }
-u32 firstOf(s32 st) { return screensOf(st) == 1 ? 1 : 0; }
+u32 firstScreenOf(s32 st) { return screensOf(st) == 1 ? 1 : 0; }
 
 // Texture t may be shown on screen s of stage st: a chip its file holds
 // there or one of the stage's rewrite textures.
 bool shows(s32 st, u32 s, s32 t) {
-    const s32 rw = 100 + 64 * static_cast<s32>(firstOf(st) + screensOf(st));
+    const s32 rw = 100 + 64 * static_cast<s32>(firstScreenOf(st) + screensOf(st));
     if (t >= rw && t < rw + rewrite_scr[st]) return true;
     const s32 j = t - 132 - 64 * static_cast<s32>(s);
-    return s >= firstOf(st) && s < firstOf(st) + screensOf(st) && j >= 0 && j < 32 &&
-           (bgtex_stage_gbix[st][s - firstOf(st)] >> (31 - j)) & 1;
+    return s >= firstScreenOf(st) && s < firstScreenOf(st) + screensOf(st) && j >= 0 && j < 32 &&
+           (bgtex_stage_gbix[st][s - firstScreenOf(st)] >> (31 - j)) & 1;
 }
 
 // The records of a script of `words` halfwords a record.
@@ -155,7 +152,7 @@ TEST(StageBackgrounds, MapsNameThePresentChips) {
         for (u32 i = 0; i < 3; ++i) {
             ASSERT_EQ(bg_map_tbl[st][i] != nullptr, i < screensOf(st)) << st;
             if (!bg_map_tbl[st][i]) continue;
-            const u32 s = firstOf(st) + i;
+            const u32 s = firstScreenOf(st) + i;
             for (u32 j = 0; j < 64; ++j)
                 EXPECT_EQ(bg_map_tbl[st][i][j], shows(st, s, 100 + 64 * s + j) && j >= 32 ? 100 + 64 * s + j : 0u)
                     << "stage " << st << " chip " << j;
@@ -208,7 +205,7 @@ TEST(StageBackgrounds, FilesHoldTheChipsTheTablesName) {
                 EXPECT_EQ(f[at + 8], 8);
                 EXPECT_EQ(f[at + 11] & 3, 0);
                 EXPECT_EQ(f[at + 15], 1);
-                EXPECT_EQ(f[at + 16], firstOf(st) + i);
+                EXPECT_EQ(f[at + 16], firstScreenOf(st) + i);
                 EXPECT_EQ(f[at + 18], 0x77);
             }
     }

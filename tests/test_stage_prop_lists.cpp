@@ -20,6 +20,7 @@
 #include "anim_fixture.h"
 #include "demo_disc.h"
 #include "tools/disc/builtin_tables.h"
+#include "stage_prop_fixture.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ struct PropTable {
     std::vector<s32> users;
 };
 
-const PropTable kTables[] = {
+const PropTable kPropTables[] = {
     {"05", scr_obj_num, scr_obj_data, {0, 2, 0, 0, 0, 2, 1, 0, 3, 1, 0, 1, 1, 1, 1, 2, 2, 0, 2, 4, 1, 4}, {}},
     {"06", scr_obj_num6, scr_obj_data6, {1, 6, 4, 0, 3, 1, 0, 2, 8, 3, 0, 4, 3, 0, 1, 1, 4, 0, 1, 1, 0, 0}, {}},
     {"12", scr_obj_num12, scr_obj_data12, {1, 1, 2, 3, 3, 2}, {14, 4, 12, 19, 21, 15}},
@@ -50,10 +51,8 @@ std::vector<s16> allowedFamilies(s32 bg) {
     return {1, 2, 3};
 }
 
-const s16* record(const s16* list, s32 i) { return list + i * kPropRecordWords; }
-
 TEST(StagePropLists, CountsAndSharedListsAreTheGames) {
-    for (const PropTable& t : kTables) {
+    for (const PropTable& t : kPropTables) {
         for (u32 list = 0; list < t.want.size(); ++list) {
             SCOPED_TRACE(testing::Message() << t.name << " list " << list);
             EXPECT_EQ(t.count[list], t.want[list]);
@@ -61,7 +60,7 @@ TEST(StagePropLists, CountsAndSharedListsAreTheGames) {
         }
     }
     EXPECT_EQ(scr_obj_data[11], scr_obj_data[1]);
-    for (const PropTable* t : {&kTables[0], &kTables[1]})
+    for (const PropTable* t : {&kPropTables[0], &kPropTables[1]})
         EXPECT_EQ(std::memcmp(t->data[9], t->data[12], sizeof(s16) * kPropRecordWords * t->want[9]), 0) << t->name;
 }
 
@@ -77,20 +76,20 @@ TEST(StagePropLists, PinnedRowsAreTheGames) {
         {scr_obj_data12[3], 2, {0, 2, 8492, 607, 96, 83, 26, 0}},
     };
     for (const auto& r : rows)
-        EXPECT_TRUE(std::equal(r.want, r.want + kPropRecordWords, record(r.list, r.index)))
+        EXPECT_TRUE(std::equal(r.want, r.want + kPropRecordWords, recordAt(r.list, r.index)))
             << r.index << " of the list at " << r.list;
     const s16 families6[8] = {7, 7, 7, 2, 2, 2, 6, 6};
-    for (s32 i = 0; i < 8; ++i) EXPECT_EQ(record(scr_obj_data6[8], i)[kPropFamily], families6[i]) << i;
-    EXPECT_EQ(record(scr_obj_data12[3], 1)[kPropX], 607);
-    EXPECT_EQ(record(scr_obj_data12[3], 1)[kPropY], 96);
+    for (s32 i = 0; i < 8; ++i) EXPECT_EQ(recordAt(scr_obj_data6[8], i)[kPropFamily], families6[i]) << i;
+    EXPECT_EQ(recordAt(scr_obj_data12[3], 1)[kPropX], 607);
+    EXPECT_EQ(recordAt(scr_obj_data12[3], 1)[kPropY], 96);
     const s16* row44 = scr_obj_data44[3];
-    EXPECT_EQ(record(row44, 0)[kPropX], 159);
-    EXPECT_EQ(record(row44, 6)[kPropX], 809);
+    EXPECT_EQ(recordAt(row44, 0)[kPropX], 159);
+    EXPECT_EQ(recordAt(row44, 6)[kPropX], 809);
     for (s32 i = 0; i < 7; ++i) {
-        EXPECT_EQ(record(row44, i)[kPropFamily], 2) << i;
+        EXPECT_EQ(recordAt(row44, i)[kPropFamily], 2) << i;
         if (i > 0 && i < 6) {
-            EXPECT_GT(record(row44, i)[kPropX], 159) << i;
-            EXPECT_LT(record(row44, i)[kPropX], 809) << i;
+            EXPECT_GT(recordAt(row44, i)[kPropX], 159) << i;
+            EXPECT_LT(recordAt(row44, i)[kPropX], 809) << i;
         }
     }
 }
@@ -134,7 +133,7 @@ TEST_F(StagePropSets, BackgroundsShareTheirSetsAsTheGameDoes) {
 }
 
 TEST_F(StagePropSets, EveryRecordPlaysAnAnimationOfItsSetOnALayerOfItsBackground) {
-    for (const PropTable& t : kTables) {
+    for (const PropTable& t : kPropTables) {
         for (u32 list = 0; list < t.want.size(); ++list) {
             const s32 bg = userOf(t, list);
             const std::vector<s16> families = allowedFamilies(bg);
@@ -144,7 +143,7 @@ TEST_F(StagePropSets, EveryRecordPlaysAnAnimationOfItsSetOnALayerOfItsBackground
                 if (bg < 0 || b == bg) sets.push_back(b);
             for (s32 i = 0; i < t.count[list]; ++i) {
                 SCOPED_TRACE(testing::Message() << t.name << " list " << list << " record " << i);
-                const s16* r = record(t.data[list], i);
+                const s16* r = recordAt(t.data[list], i);
                 EXPECT_NE(std::find(families.begin(), families.end(), r[kPropFamily]), families.end())
                     << "family " << r[kPropFamily];
                 for (s32 b : sets) EXPECT_LT(static_cast<u32>(r[kPropAnimation]), setOf(b).start[0].size()) << b;
@@ -190,7 +189,7 @@ TEST_F(StagePropSets, APropsFrameIsHeldSixteenStepsThenRestarts) {
     }
 }
 
-disc::BuiltinTableRow& table(disc::Manifest& m, const std::string& name) {
+disc::BuiltinTableRow& builtinTable(disc::Manifest& m, const std::string& name) {
     return *std::find_if(m.builtins.begin(), m.builtins.end(), [&](const auto& t) { return t.name == name; });
 }
 
@@ -211,7 +210,7 @@ TEST(StagePropSource, SetsAndRecordsThatDoNotFitAreBuildErrors) {
     };
     for (const auto& c : cases) {
         disc::Manifest m = demoManifest();
-        disc::BuiltinTableRow& t = table(m, c.set);
+        disc::BuiltinTableRow& t = builtinTable(m, c.set);
         if (c.group >= 0) t.group = c.group;
         if (c.animations) t.animations = c.animations;
         std::string source, error;
@@ -219,7 +218,7 @@ TEST(StagePropSource, SetsAndRecordsThatDoNotFitAreBuildErrors) {
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     disc::Manifest m = demoManifest();
-    table(m, "_bg20_char_table").backgrounds = {20};
+    builtinTable(m, "_bg20_char_table").backgrounds = {20};
     std::string source, error;
     EXPECT_FALSE(disc::builtinTablesSource(m, demoDisc(), &source, &error));
     EXPECT_EQ(error, "background 21 has no prop animation set");

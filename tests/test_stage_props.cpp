@@ -29,31 +29,20 @@
 #include "bg_fixture.h"
 #include "stage_camera.h"
 #include "stage_fixture.h"
+#include "stage_prop_fixture.h"
 
 namespace {
 
 constexpr s16 kPropList = 4;
-constexpr s16 kUnset = -4321;
-
-const s16* recordAt(const s16* list, s16 i) { return list + i * kPropRecordWords; }
 
 // A spawner call: `list` is the background for 05 and 06.
-s32 spawn(s16 effect, s16 list) {
+s32 spawnProp(s16 effect, s16 list) {
     switch (effect) {
         case 5: return effect_05_init();
         case 6: return effect_06_init();
         case 12: return effect_12_init(list);
         default: return effect_44_init(list);
     }
-}
-
-std::vector<WORK*> props() {
-    std::vector<WORK*> out;
-    walk_effect_list(kPropList, false, [&](WORK* wk) {
-        out.push_back(wk);
-        return true;
-    });
-    return out;
 }
 
 s16 worksIn(s16 list) {
@@ -67,11 +56,11 @@ s16 worksIn(s16 list) {
 
 // What one move of a prop showed: placed on screen by its drawing wrapper
 // and handed to the sprite request, which takes over its colour code.
-struct Seen {
+struct MoveSeen {
     bool placed, requested;
 };
 
-Seen moveOnce(WORK* wk) {
+MoveSeen moveAndSee(WORK* wk) {
     wk->position_x = wk->position_y = kUnset;
     wk->current_colcd = kUnset;
     effmovejptbl[wk->id](wk);
@@ -80,7 +69,7 @@ Seen moveOnce(WORK* wk) {
 
 // Drawn where its record stands; the stage-line wrappers of 05, 06 and
 // 44 place it one pixel right.
-void expectDrawn(const WORK* wk, const Seen& s, bool drawn) {
+void expectDrawn(const WORK* wk, const MoveSeen& s, bool drawn) {
     EXPECT_EQ(s.placed, drawn);
     EXPECT_EQ(s.requested, drawn);
     if (!drawn) {
@@ -130,7 +119,7 @@ protected:
     // through its first move.
     static WORK* started(s16 effect, s16 list, s16 bg, s16 type = 0) {
         bg_w.bg_index = bg;
-        EXPECT_EQ(spawn(effect, list), 0);
+        EXPECT_EQ(spawnProp(effect, list), 0);
         WORK* wk = nullptr;
         for (WORK* p : props())
             if (p->type == type) wk = p;
@@ -138,7 +127,7 @@ protected:
             ADD_FAILURE() << "no prop of type " << type;
             return nullptr;
         }
-        moveOnce(wk);
+        moveAndSee(wk);
         return wk;
     }
 
@@ -174,7 +163,7 @@ TEST_F(StageProps, EachSpawnerFillsOneWorkPerRecordInOrder) {
         effect_work_init();
         bg_w.bg_index = c.bg;
         ASSERT_NE(*char_add[c.bg], nullptr);
-        EXPECT_EQ(spawn(c.effect, c.list), 0);
+        EXPECT_EQ(spawnProp(c.effect, c.list), 0);
         const std::vector<WORK*> got = props();
         ASSERT_EQ(got.size(), static_cast<size_t>(c.count));
         EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks - c.count));
@@ -250,7 +239,7 @@ TEST_F(StageProps, AFullPoolKeepsTheRecordsSpawnedBeforeIt) {
         effect_work_init();
         for (u32 i = c.free; i < kEffectWorks; ++i) ASSERT_GE(pull_effect_work(0), 0);
         bg_w.bg_index = c.bg;
-        EXPECT_EQ(spawn(c.effect, c.list), -1);
+        EXPECT_EQ(spawnProp(c.effect, c.list), -1);
         EXPECT_EQ(frwctr, 0);
         EXPECT_EQ(worksIn(0), static_cast<s16>(kEffectWorks - c.free));
         // The spawned ones stay and keep running.
@@ -294,7 +283,7 @@ TEST_F(StageProps, ListsOutsideTheTablesSpawnNothingAndEmptyListsSucceed) {
         SCOPED_TRACE(c.what);
         effect_work_init();
         bg_w.bg_index = c.bg;
-        EXPECT_EQ(spawn(c.effect, c.list), c.result);
+        EXPECT_EQ(spawnProp(c.effect, c.list), c.result);
         EXPECT_EQ(frwctr, static_cast<s16>(kEffectWorks));
         for (s16 l = 0; l < kEffectLists; ++l) EXPECT_EQ(head_ix[l], -1) << "list " << l;
     }
@@ -331,16 +320,16 @@ TEST_F(StageProps, RangedPropsShowOnlyNearTheirLayersCamera) {
         for (const auto& [offset, shown] : c.cameras) {
             SCOPED_TRACE(testing::Message() << "camera at x " << offset);
             bg_pos_whole(own.wxy[0], static_cast<s16>(x + offset));
-            expectDrawn(wk, moveOnce(wk), shown);
+            expectDrawn(wk, moveAndSee(wk), shown);
         }
         // Only the family's own layer counts.
         camera_at(static_cast<s16>(x + 1000));
         bg_pos_whole(own.wxy[0], x);
-        expectDrawn(wk, moveOnce(wk), true);
+        expectDrawn(wk, moveAndSee(wk), true);
         camera_at(x);
         bg_pos_whole(own.wxy[0], static_cast<s16>(x + 1000));
         const bool ranged = c.effect == 6 || c.effect == 44;
-        expectDrawn(wk, moveOnce(wk), !ranged);
+        expectDrawn(wk, moveAndSee(wk), !ranged);
         EXPECT_TRUE(effect_slot_taken(effect_slot_of(wk)));
     }
 }
@@ -365,13 +354,13 @@ TEST_F(StageProps, AnimatedPropsStepOncePerMoveUnlessTheFightIsHeld) {
         SCOPED_TRACE(c.what);
         effect_work_init();
         bg_w.bg_index = c.bg;
-        ASSERT_EQ(spawn(c.effect, c.list), 0);
+        ASSERT_EQ(spawnProp(c.effect, c.list), 0);
         const size_t spawned = props().size();
         WORK* wk = props()[0];
         const u32 serial = effect_work_serial(effect_slot_of(wk));
         const s16 animation = wk->char_index;
         // The start: its record's animation on its set, nothing drawn yet.
-        expectDrawn(wk, moveOnce(wk), false);
+        expectDrawn(wk, moveAndSee(wk), false);
         EXPECT_EQ(wk->routine_no[0], 1);
         EXPECT_EQ(wk->disp_flag, 1);
         WORK ref{};
@@ -384,7 +373,7 @@ TEST_F(StageProps, AnimatedPropsStepOncePerMoveUnlessTheFightIsHeld) {
         u8 ctr = 16;
         auto expectStep = [&](bool advances, const char* when) {
             if (advances) ctr = static_cast<u8>(ctr == 1 ? 16 : ctr - 1);
-            const Seen s = moveOnce(wk);
+            const MoveSeen s = moveAndSee(wk);
             expectDrawn(wk, s, true);
             EXPECT_EQ(wk->cg_ctr, ctr) << when;
             EXPECT_EQ(wk->cg_number, ref.cg_number) << when;
@@ -406,7 +395,7 @@ TEST_F(StageProps, AnimatedPropsStepOncePerMoveUnlessTheFightIsHeld) {
             bg_pos_whole(bg_w.bgw[wk->my_family - 1].wxy[0], static_cast<s16>(xy_pos(wk->xyz[0]) + 400));
             for (int step = 0; step < 3; ++step) {
                 ctr = static_cast<u8>(ctr == 1 ? 16 : ctr - 1);
-                expectDrawn(wk, moveOnce(wk), false);
+                expectDrawn(wk, moveAndSee(wk), false);
                 EXPECT_EQ(wk->cg_ctr, ctr);
             }
         }
@@ -432,27 +421,27 @@ TEST_F(StageProps, AFullScreenSceneStopsEveryPropWhole) {
         *f.flag = 1;
         for (int step = 0; step < 3; ++step)
             for (WORK* wk : all) {
-                expectDrawn(wk, moveOnce(wk), false);
+                expectDrawn(wk, moveAndSee(wk), false);
                 EXPECT_EQ(wk->routine_no[0], 0) << wk->id;
                 EXPECT_EQ(wk->disp_flag, 0) << wk->id;
                 EXPECT_EQ(wk->cg_number, 0) << wk->id;
             }
         *f.flag = 0;
         for (int step = 0; step < 5; ++step)
-            for (WORK* wk : all) moveOnce(wk);
+            for (WORK* wk : all) moveAndSee(wk);
         std::vector<u8> ctr;
         for (WORK* wk : all) ctr.push_back(wk->cg_ctr);
         // Under way: nothing drawn, nothing advanced.
         *f.flag = 1;
         for (int step = 0; step < 4; ++step)
             for (size_t i = 0; i < all.size(); ++i) {
-                expectDrawn(all[i], moveOnce(all[i]), false);
+                expectDrawn(all[i], moveAndSee(all[i]), false);
                 EXPECT_EQ(all[i]->cg_ctr, ctr[i]) << all[i]->id;
             }
         *f.flag = 0;
         for (size_t i = 0; i < all.size(); ++i) {
             const bool animates = all[i]->id == 12 || all[i]->id == 44;
-            expectDrawn(all[i], moveOnce(all[i]), true);
+            expectDrawn(all[i], moveAndSee(all[i]), true);
             EXPECT_EQ(all[i]->cg_ctr, animates ? ctr[i] - 1 : ctr[i]) << all[i]->id;
         }
     }

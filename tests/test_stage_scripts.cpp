@@ -35,12 +35,10 @@
 #include "stage_fixture.h"
 #include "loop_fixture.h"
 #include "bg_fixture.h"
+#include "fixed_point.h"
 
 namespace {
 
-constexpr s32 k1 = 0x10000;
-
-s32 whole(s16 v) { return static_cast<s32>(static_cast<u32>(static_cast<u16>(v)) << 16); }
 // v pixels of the base layer on a layer of factor f, 16.16.
 s32 scaled(s32 v, s32 f) { return static_cast<s32>(static_cast<u32>(v) * static_cast<u32>(f)); }
 
@@ -270,7 +268,7 @@ struct StageCase {
     bool showsStage = false;  // the set-up ends the entrance (bg_app 0)
 };
 
-const std::vector<Follower> kFollowers9 = {{2, 0xC000, k1, 240}, {6, 0x9000, k1, 240}, {5, 0x12000, k1, 240}};
+const std::vector<Follower> kFollowers9 = {{2, 0xC000, kOne, 240}, {6, 0x9000, kOne, 240}, {5, 0x12000, kOne, 240}};
 
 const StageCase kStages[] = {
     {.stage = 0, .bg = 0, .x = 464, .sx = 0xE000, .sy = 0xA000, .left = 272, .right = 752, .ceiling = 240,
@@ -288,7 +286,7 @@ const StageCase kStages[] = {
     {.stage = 5, .bg = 5, .x = 512, .sx = 0x8000, .sy = 0xF000, .left = 272, .right = 752, .ceiling = 240,
      .followers = {{2, 0xE000, 0xE000, 240}}, .props = {{5, -1}, {6, -1}}, .records = {0, 1, 2}},
     {.stage = 6, .bg = 6, .x = 512, .sx = 0xF000, .sy = 0xE000, .left = 268, .right = 754, .ceiling = 240,
-     .followers = {{2, 0x10800, k1, 240}}, .props = {{5, -1}, {60, 0}, {60, 1}, {44, 1}, {24, -1}},
+     .followers = {{2, 0x10800, kOne, 240}}, .props = {{5, -1}, {60, 0}, {60, 1}, {44, 1}, {24, -1}},
      .records = {0, 1, 2}},
     {.stage = 7, .bg = 7, .x = 512, .sx = 0x9000, .sy = 0xE000, .left = 271, .right = 752, .ceiling = 192,
      .y0 = 16, .l2 = Scroll2{0x9000, 0xE000, 192, 16}, .followers = {{5, 0xE000, 0xF800, 192}},
@@ -296,10 +294,10 @@ const StageCase kStages[] = {
     {.stage = 8, .bg = 8, .x = 512, .sx = 0x1000, .sy = 0xE800, .left = 268, .right = 744, .ceiling = 240,
      .followers = {{2, 0xC000, 0xFC00, 240}, {5, 0xB000, 0xFC00, 240}, {6, 0x7000, 0xF100, 240}},
      .props = {{5, -1}, {6, -1}, {44, 0}, {21, 0}}, .records = {0, 1, 2, 5, 6}},
-    {.stage = 9, .bg = 9, .x = 512, .sx = 0x8000, .sy = k1, .left = 268, .right = 754, .ceiling = 240, .steps = 2,
+    {.stage = 9, .bg = 9, .x = 512, .sx = 0x8000, .sy = kOne, .left = 268, .right = 754, .ceiling = 240, .steps = 2,
      .followers = kFollowers9, .followerStep = 2, .props = {{5, -1}, {6, -1}, {68, -1}},
      .records = {0, 1, 2, 5, 6}},
-    {.stage = 10, .bg = 10, .x = 512, .sx = k1, .sy = k1, .left = 272, .right = 760, .ceiling = 240,
+    {.stage = 10, .bg = 10, .x = 512, .sx = kOne, .sy = kOne, .left = 272, .right = 760, .ceiling = 240,
      .props = {{5, -1}, {6, -1}, {44, 5}}, .props0 = {{29, -1}}},
     // Background 1's script on 11's own lists.
     {.stage = 11, .bg = 11, .x = 512, .sx = 0xC000, .sy = 0xF000, .left = 272, .right = 764, .ceiling = 240,
@@ -318,7 +316,7 @@ const StageCase kStages[] = {
      .props = {{5, -1}, {12, 5}, {6, -1}, {44, 8}, {25, 0}, {94, 0}, {94, 1}, {184, -1}, {85, -1}},
      .records = {0, 1, 2}},
     {.stage = 16, .bg = 16, .x = 512, .sx = 0xC000, .sy = 0xE000, .left = 276, .right = 754, .ceiling = 232,
-     .followers = {{2, 0x12000, k1, 240}}, .props = {{5, -1}, {6, -1}, {44, 2}, {19, -1}, {94, 2}},
+     .followers = {{2, 0x12000, kOne, 240}}, .props = {{5, -1}, {6, -1}, {44, 2}, {19, -1}, {94, 2}},
      .records = {0, 1, 2}},
     // Stage 17 shows background 4.
     {.stage = 17, .bg = 4, .x = 512, .sx = 0xA000, .sy = 0xC000, .left = 272, .right = 752, .ceiling = 240,
@@ -330,7 +328,7 @@ const StageCase kStages[] = {
      .followers = {{2, 0xD000, 0xE000, 240}}, .props = {{214, -1}, {5, -1}, {6, -1}, {44, 6}, {12, 3}},
      .records = {0, 1, 2}},
     // Layer 0 is the base of the first bonus stage; layer 1 follows it.
-    {.stage = 20, .bg = 20, .x = 453, .fl = 1, .sx = k1, .sy = k1, .base = 0, .left = 452, .right = 572,
+    {.stage = 20, .bg = 20, .x = 453, .fl = 1, .sx = kOne, .sy = kOne, .base = 0, .left = 452, .right = 572,
      .ceiling = 184, .props = {{5, -1}}, .propsBy = 0, .records = {0, 1, 2}, .showsStage = true},
     {.stage = 21, .bg = 21, .x = 512, .x1 = 547, .x0 = 529, .sx = 0x8000, .sy = 0xE000, .left = 452,
      .right = 572, .ceiling = 184, .props = {{5, -1}, {12, 4}, {35, 1}}, .records = {0, 1, 2}, .showsStage = true},

@@ -37,8 +37,8 @@
 
 namespace {
 
-constexpr s16 kController = 134, kRose = 135, kPetal = 136, kWind = 163;
-constexpr s16 kOwnerX = 200;
+constexpr s16 kRoseController = 134, kRose = 135, kPetal = 136, kWind = 163;
+constexpr s16 kRoseOwnerX = 200;
 
 class SuctionRose : public ConsoleTest {
 protected:
@@ -64,7 +64,7 @@ protected:
         }
         owner().rl_flag = 1;
         owner().routine_no[1] = 4;  // in its attack
-        place(&owner(), kOwnerX, 0);
+        place(&owner(), kRoseOwnerX, 0);
     }
     void TearDown() override {
         No_Trans = 0;
@@ -105,7 +105,7 @@ protected:
         return v;
     }
     static WORK* controller() {
-        std::vector<WORK*> c = works(kController);
+        std::vector<WORK*> c = works(kRoseController);
         return c.empty() ? nullptr : c[0];
     }
     static WORK* rose() {
@@ -158,48 +158,48 @@ TEST_F(SuctionRose, TheOpponentMovesBySpeedOfItsDistanceFromTheSpawnPoint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " dx " << c.dx << " dy " << c.dy);
         effect_work_init();
-        place(&owner(), kOwnerX, 10);
-        place(&opponent(), static_cast<s16>(kOwnerX + c.dx), static_cast<s16>(10 + c.dy));
+        place(&owner(), kRoseOwnerX, 10);
+        place(&opponent(), static_cast<s16>(kRoseOwnerX + c.dx), static_cast<s16>(10 + c.dy));
         ASSERT_EQ(effect_D4_init(&owner(), c.kind), 0);
         // The owner moves off: the distance still counts from the spawn.
-        place(&owner(), kOwnerX + 300, 10);
+        place(&owner(), kRoseOwnerX + 300, 10);
         const s32 x0 = opponent().xyz[0].cal, y0 = opponent().xyz[1].cal;
         run(controller());
         const s32 toward = c.dx > 0 ? -1 : 1;
         EXPECT_EQ(opponent().xyz[0].cal - x0, toward * c.x_halves * 0x8000);
         EXPECT_EQ(opponent().xyz[1].cal - y0, -c.y_halves * 0x8000);
-        EXPECT_EQ(controller()->position_x, kOwnerX + 300);
+        EXPECT_EQ(controller()->position_x, kRoseOwnerX + 300);
     }
 }
 
 TEST_F(SuctionRose, BlowingMovesTheOpponentsProjectilesButNotAnUnmovableOpponent) {
-    place(&opponent(), kOwnerX + 16, 0);
+    place(&opponent(), kRoseOwnerX + 16, 0);
     opponent().swallow_no_effect = 1;
-    WORK* right = shot(kOwnerX + 50);  // column 3: 2 pixels
-    WORK* left = shot(kOwnerX - 20);   // column 1: 6.5 pixels
+    WORK* right = shot(kRoseOwnerX + 50);  // column 3: 2 pixels
+    WORK* left = shot(kRoseOwnerX - 20);   // column 1: 6.5 pixels
     // A listed projectile that was freed is no longer moved.
-    WORK* freed = shot(kOwnerX + 20);
+    WORK* freed = shot(kRoseOwnerX + 20);
     push_effect_work(freed);
     ASSERT_EQ(effect_D4_init(&owner(), 1), 0);
     const s32 ox = opponent().xyz[0].cal;
     run(controller());
     EXPECT_EQ(opponent().xyz[0].cal, ox);
-    EXPECT_EQ(right->xyz[0].cal, (kOwnerX + 50) * 65536 + 4 * 0x8000);
-    EXPECT_EQ(left->xyz[0].cal, (kOwnerX - 20) * 65536 - 13 * 0x8000);
+    EXPECT_EQ(right->xyz[0].cal, (kRoseOwnerX + 50) * 65536 + 4 * 0x8000);
+    EXPECT_EQ(left->xyz[0].cal, (kRoseOwnerX - 20) * 65536 - 13 * 0x8000);
     // Pulling leaves projectiles alone.
     effect_work_init();
     clear_my_shell_ix(&opponent());
-    WORK* kept = shot(kOwnerX + 50);
+    WORK* kept = shot(kRoseOwnerX + 50);
     ASSERT_EQ(effect_D4_init(&owner(), 0), 0);
     run(controller());
-    EXPECT_EQ(xy_pos(kept->xyz[0]), kOwnerX + 50);
+    EXPECT_EQ(xy_pos(kept->xyz[0]), kRoseOwnerX + 50);
 }
 
 TEST_F(SuctionRose, ItEndsWhenItsFramesRunOutAlsoInTheOwnersFreeze) {
     for (u8 freeze : {0, 1}) {
         SCOPED_TRACE(static_cast<int>(freeze));
         effect_work_init();
-        place(&opponent(), kOwnerX + 16, 0);
+        place(&opponent(), kRoseOwnerX + 16, 0);
         plw[0].sa_stop_flag = freeze;
         ASSERT_EQ(effect_D4_init(&owner(), 0), 0);
         WORK* wk = controller();
@@ -211,14 +211,14 @@ TEST_F(SuctionRose, ItEndsWhenItsFramesRunOutAlsoInTheOwnersFreeze) {
         }
         // 89 frames that act, the 90th ends it, the next frees it.
         EXPECT_EQ(frames, 91);
-        const s32 moved = (kOwnerX + 16) * 65536 - opponent().xyz[0].cal;
+        const s32 moved = (kRoseOwnerX + 16) * 65536 - opponent().xyz[0].cal;
         if (freeze) EXPECT_EQ(moved, 0);
         else EXPECT_GT(moved, 0);
     }
 }
 
 TEST_F(SuctionRose, LeavingTheAttackEndsItAndThePicturesCloseAfterIt) {
-    place(&opponent(), kOwnerX + 100, 0);
+    place(&opponent(), kRoseOwnerX + 100, 0);
     ASSERT_EQ(effect_D4_init(&owner(), 0), 0);
     WORK* wk = controller();
     std::vector<WORK*> winds = works(kWind);
@@ -226,9 +226,9 @@ TEST_F(SuctionRose, LeavingTheAttackEndsItAndThePicturesCloseAfterIt) {
     pass();
     // They stand 80 pixels to either side, facing opposite ways.
     EXPECT_EQ(winds[0]->rl_flag, 0);
-    EXPECT_EQ(winds[0]->position_x, kOwnerX + 80);
+    EXPECT_EQ(winds[0]->position_x, kRoseOwnerX + 80);
     EXPECT_EQ(winds[1]->rl_flag, 1);
-    EXPECT_EQ(winds[1]->position_x, kOwnerX - 80);
+    EXPECT_EQ(winds[1]->position_x, kRoseOwnerX - 80);
     EXPECT_EQ(winds[0]->position_y, -8);
     EXPECT_EQ(winds[0]->cg_number, disc::kWindFirstPattern);
     owner().routine_no[1] = 1;
@@ -257,7 +257,7 @@ TEST_F(SuctionRose, APictureEndsWhenItsControllerIsGone) {
     WORK* wk = controller();
     pass();
     push_effect_work(wk);
-    const s16 slot = pull_effect_kind(kController);
+    const s16 slot = pull_effect_kind(kRoseController);
     ASSERT_EQ(effect_work(slot), wk);
     wk->dir_timer = 50;
     run(winds[0]);
@@ -299,7 +299,7 @@ TEST_F(SuctionRose, RefusalsSpawnNothing) {
         Bonus_Game_Flag = 0;
         plw[0].player_number = My_char[0];
         EXPECT_EQ(c.call(), c.result);
-        EXPECT_TRUE(works(kController).empty());
+        EXPECT_TRUE(works(kRoseController).empty());
         EXPECT_TRUE(works(kWind).empty());
         EXPECT_TRUE(works(kRose).empty());
         EXPECT_TRUE(works(kPetal).empty());
@@ -393,7 +393,7 @@ TEST_F(SuctionRose, AContactThrowsPetalsByItsKind) {
         SCOPED_TRACE(c.what);
         effect_work_init();
         owner().rl_flag = 1;
-        place(&opponent(), kOwnerX + 150, 0);
+        place(&opponent(), kRoseOwnerX + 150, 0);
         ASSERT_EQ(effect_D5_init(&owner()), 0);
         WORK* wk = rose();
         for (int i = 0; i < 5; ++i) run(wk);
@@ -462,7 +462,7 @@ TEST_F(SuctionRose, AContactThrowsPetalsByItsKind) {
 // A flying rose is queued for the judgement on frames with boxes; not in
 // a freeze, where it is only drawn, nor once broken.
 TEST_F(SuctionRose, OnlyAWholeRoseIsJudged) {
-    place(&opponent(), kOwnerX + 150, 0);
+    place(&opponent(), kRoseOwnerX + 150, 0);
     ASSERT_EQ(effect_D5_init(&owner()), 0);
     WORK* wk = rose();
     run(wk);

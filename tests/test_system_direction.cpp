@@ -14,8 +14,6 @@
 
 namespace {
 
-using namespace menu_fixture;
-
 constexpr u8 kSystemPage = 5, kRulePage = 18;
 
 class RulePages : public MenuTest {

@@ -28,8 +28,6 @@ void writeDisc(const std::filesystem::path& p, const std::vector<u8>& bytes) {
                                              static_cast<std::streamsize>(bytes.size()));
 }
 
-const u8* copyOf(const flTextureRec& r) { return static_cast<const u8*>(flPS2GetSystemBuffAdrs(r.mem_handle)); }
-
 TEST_F(TextureFileTest, ExtensionChoosesTheReader) {
     std::vector<u8> file = tim2Of(3, 32, 32, std::vector<u8>(32 * 32 * 4, 0x40));
     struct Case {

@@ -14,10 +14,6 @@
 
 namespace {
 
-using picture_records::kStreamKind;
-using picture_records::makePalettes;
-using picture_records::makeTextures;
-
 struct Pt {
     f32 x, y;
 };
@@ -56,7 +52,7 @@ std::vector<u32> openingMap() {
 }
 
 TEST_F(TitlePictureTest, OpeningBackgroundDrawsTheVisibleBlocks) {
-    makeTextures(&ppgOpnBgTex, 602, 3, 29);
+    picture_records::makeTextures(&ppgOpnBgTex, 602, 3, 29);
     const u16 pal300 = palGetChunkGhostVX9()->handle[300];
     ASSERT_NE(pal300, 0);
     struct Block {
@@ -115,7 +111,7 @@ TEST_F(TitlePictureTest, OpeningBackgroundDrawsTheVisibleBlocks) {
 }
 
 TEST_F(TitlePictureTest, OpeningBackgroundDrawsNothingOnANoDrawStep) {
-    makeTextures(&ppgOpnBgTex, 602, 3, 29);
+    picture_records::makeTextures(&ppgOpnBgTex, 602, 3, 29);
     const std::vector<u32> map = openingMap();
     No_Trans = 1;
     opbg_trans(map.data(), 0, 0);
@@ -134,12 +130,12 @@ TEST_F(TitlePictureTest, TexReleaseFreesTheSetOfItsNumber) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
-        makeTextures(&ppgTitleTex, 0, 2);
-        makeTextures(&ppgVorLogoTex, 0, 2);
-        makePalettes(&ppgVorLogoPal, 2);
-        makeTextures(&ppgWarTex, 0, 2);
-        makePalettes(&ppgWarPal, 2);
-        makePalettes(&ppgAdxPal, 2);
+        picture_records::makeTextures(&ppgTitleTex, 0, 2);
+        picture_records::makeTextures(&ppgVorLogoTex, 0, 2);
+        picture_records::makePalettes(&ppgVorLogoPal, 2);
+        picture_records::makeTextures(&ppgWarTex, 0, 2);
+        picture_records::makePalettes(&ppgWarPal, 2);
+        picture_records::makePalettes(&ppgAdxPal, 2);
         title_tex_flag = 1;
 
         TexRelease(c.number);
@@ -160,12 +156,12 @@ TEST_F(TitlePictureTest, TexReleaseFreesTheSetOfItsNumber) {
 
         for (PPG_TEXTURE* r : {&ppgTitleTex, &ppgVorLogoTex, &ppgWarTex}) ppgReleaseTextureHandle(r, -1);
         for (PPG_PALETTE* r : {&ppgVorLogoPal, &ppgWarPal, &ppgAdxPal}) ppgReleasePaletteHandle(r, -1);
-        Purge_memory_of_kind_of_key(kStreamKind);
+        Purge_memory_of_kind_of_key(picture_records::kStreamKind);
     }
 }
 
 TEST_F(TitlePictureTest, TexReleaseOpFreesEverythingTheOpeningUsed) {
-    makeTextures(&ppgOpnBgTex, 602, 3, 29);
+    picture_records::makeTextures(&ppgOpnBgTex, 602, 3, 29);
     const s16 second29 = Pull_ramcnt_key(64, 29, 0, 0);
     const s16 kept = Pull_ramcnt_key(64, 2, 0, 0);
     TEXGRP_LDS& group = texgrplds[obj_group_table[35904]];

@@ -23,8 +23,8 @@
 
 namespace {
 
-constexpr u32 kStart = 0x0F10;  // the partner's masks before: parry locks and the low guard bit
-constexpr s16 kPlayer = 0;
+constexpr u32 kMasksBefore = 0x0F10;  // the partner's masks before: parry locks and the low guard bit
+constexpr s16 kTrainee = 0;
 constexpr s16 kPartner = 1;
 
 class TrainingControllers : public ::testing::Test {
@@ -65,7 +65,7 @@ protected:
             p.py = &piyori_type[side];
             cmd[side] = {};
             p.cp = &cmd[side];
-            p.spmv_ng_flag = kStart;
+            p.spmv_ng_flag = kMasksBefore;
             piyori_type[side].genkai = 60;
             piyori_type[side].now.quantity.h = 30;
             super_arts[side].store_max = 2;
@@ -113,7 +113,7 @@ TEST_F(TrainingControllers, SpawnBindsEachFighterToItsTwoControllers) {
             EXPECT_EQ(e->wu.work_id, 16);
             EXPECT_EQ(e->my_master, &plw[side].wu);
             EXPECT_EQ(e->master_id, side);
-            EXPECT_EQ(e->master_ng_flag, kStart);
+            EXPECT_EQ(e->master_ng_flag, kMasksBefore);
             EXPECT_EQ(e->master_ng_flag2, side == 1 ? 0x1234u : 0u);
         }
     }
@@ -147,11 +147,11 @@ TEST_F(TrainingControllers, OptionsBecomeThePartnersGuardMasks) {
         frame();
         EXPECT_EQ(guardBits(), c.applied);
         EXPECT_EQ(omop_spmv_ng_table[kPartner], plw[kPartner].spmv_ng_flag);
-        EXPECT_EQ(guardBits(kPlayer), kStart);
+        EXPECT_EQ(guardBits(kTrainee), kMasksBefore);
         EXPECT_EQ(controller(kPartner)->direction, c.action >= 3);
         frame();
         EXPECT_EQ(guardBits(), c.kept);
-        EXPECT_EQ(guardBits(kPlayer), kStart);
+        EXPECT_EQ(guardBits(kTrainee), kMasksBefore);
         EXPECT_EQ(cmd[kPartner].waza_flag[7], c.action >= 3 ? 0 : 2);
         effect_work_init();
     }
@@ -184,7 +184,7 @@ TEST_F(TrainingControllers, RefillVibrationAndSuperArtOptions) {
         }
         spawnAll(3);
         frame();
-        EXPECT_EQ(vib_sel[kPlayer], c.vib_player);
+        EXPECT_EQ(vib_sel[kTrainee], c.vib_player);
         EXPECT_EQ(vib_sel[kPartner], c.vib_partner);
         for (s16 side = 0; side < 2; ++side) {
             SCOPED_TRACE(side);
@@ -194,7 +194,7 @@ TEST_F(TrainingControllers, RefillVibrationAndSuperArtOptions) {
             EXPECT_EQ(super_arts[side].ok, c.art == 5 ? 1 : c.filled);
         }
         EXPECT_EQ(piyori_type[kPartner].now.quantity.h, 0);  // the partner's stun emptied
-        EXPECT_EQ(piyori_type[kPlayer].now.quantity.h, 30);
+        EXPECT_EQ(piyori_type[kTrainee].now.quantity.h, 30);
         effect_work_init();
     }
 }
@@ -275,7 +275,7 @@ TEST_F(TrainingControllers, StunReadiesTwentyFramesAfterEachHit) {
     EXPECT_EQ(piyori_type[kPartner].now.quantity.h, 7);
     frame();
     EXPECT_EQ(piyori_type[kPartner].now.quantity.h, 59);
-    EXPECT_EQ(piyori_type[kPlayer].now.quantity.h, 30);
+    EXPECT_EQ(piyori_type[kTrainee].now.quantity.h, 30);
 }
 
 TEST_F(TrainingControllers, QuickStandingOptions) {
@@ -292,7 +292,7 @@ TEST_F(TrainingControllers, QuickStandingOptions) {
         frame(16);
         EXPECT_EQ(static_cast<bool>(plw[kPartner].spmv_ng_flag2 & training_mask::kNoQuickStanding),
                   quick == 2 ? !refused : refused);
-        EXPECT_FALSE(plw[kPlayer].spmv_ng_flag2 & training_mask::kNoQuickStanding);
+        EXPECT_FALSE(plw[kTrainee].spmv_ng_flag2 & training_mask::kNoQuickStanding);
         effect_work_init();
     }
 }
@@ -307,7 +307,7 @@ TEST_F(TrainingControllers, NewRequestRestoresTheSpawnMasksFirst) {
     option(1) = 2;
     plw[kPartner].init_E3_flag = 1;
     frame();
-    EXPECT_EQ(plw[kPartner].spmv_ng_flag, kStart);
+    EXPECT_EQ(plw[kPartner].spmv_ng_flag, kMasksBefore);
     EXPECT_EQ(plw[kPartner].spmv_ng_flag2, 0u);
     frame();
     EXPECT_EQ(guardBits(), 0xF80u);  // all guard on the masks of the spawn
@@ -333,9 +333,9 @@ TEST_F(TrainingControllers, ParryTrainingOptions) {
         for (s16 side = 0; side < 2; ++side) plw[side].spmv_ng_flag |= 0x10000;
         spawnAll(4);
         frame();
-        EXPECT_EQ(guardBits(kPlayer), c.player);
+        EXPECT_EQ(guardBits(kTrainee), c.player);
         EXPECT_EQ(guardBits(kPartner), c.partner);
-        EXPECT_EQ(vib_sel[kPlayer], c.vib_player);
+        EXPECT_EQ(vib_sel[kTrainee], c.vib_player);
         EXPECT_EQ(vib_sel[kPartner], 0);
         for (s16 side = 0; side < 2; ++side) {
             EXPECT_FALSE(plw[side].spmv_ng_flag & 0x10000);
@@ -343,10 +343,10 @@ TEST_F(TrainingControllers, ParryTrainingOptions) {
             EXPECT_EQ(omop_spmv_ng_table[side], plw[side].spmv_ng_flag);
         }
         EXPECT_EQ(plw[kPartner].spmv_ng_flag2 & 0xF0000, 0x50000u);
-        EXPECT_EQ(plw[kPlayer].spmv_ng_flag2 & 0xF0000, 0xC0000u);
+        EXPECT_EQ(plw[kTrainee].spmv_ng_flag2 & 0xF0000, 0xC0000u);
         EXPECT_EQ(super_arts[kPartner].ok, 1);
         // It waits for the next request; the training controllers stay idle.
-        EXPECT_TRUE(taken(kPlayer, true));
+        EXPECT_TRUE(taken(kTrainee, true));
         EXPECT_EQ(controller(kPartner)->routine_no[0], 0);
         EXPECT_EQ(plw[kPartner].init_E3_flag, 1);
         effect_work_init();

@@ -16,8 +16,6 @@
 
 namespace {
 
-using namespace training_fixture;
-
 // Record r filled with bytes base + byte number.
 void fill(int r, int base) {
     for (int b = 0; b < 16; ++b) Training[r].option(b) = static_cast<s8>(base + b);

@@ -16,8 +16,6 @@
 
 namespace {
 
-using namespace training_fixture;
-
 using TrainingPause = TrainingTest;
 
 // The pause text's cycle of 90 frames: after 59 drawn frames the 60th

@@ -31,8 +31,6 @@ u8* pixels(u32 len, u32 seed) {
     return p;
 }
 
-const u8* copyOf(const flTextureRec& r) { return static_cast<const u8*>(flPS2GetSystemBuffAdrs(r.mem_handle)); }
-
 // Pixel `i` of a level as the record's copy holds it.
 u32 copyPixel(const u8* p, u32 format, u32 i) {
     switch (format) {

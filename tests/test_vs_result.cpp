@@ -16,10 +16,9 @@
 #include "Source/Game/screen_effects/vs_result_marks.h"
 #include "Source/PS2/mc/vm_work.h"
 #include "effect_object_fixture.h"
+#include "pad_bits.h"
 
 namespace {
-
-constexpr u16 kUp = 0x1, kDown = 0x2, kDecide = 0x100, kCancel = 0x200;
 
 TEST(VsWinPercent, TheSmallerShareIsTruncatedAndThePairMakesOneHundred) {
     const struct {

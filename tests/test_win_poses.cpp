@@ -33,7 +33,6 @@ namespace {
 // holds a frame of type 255.
 const char* const kPose =
     "2\nframe ctr=2 cg=1\ncmd comm_setr 3 9\nlabel end\nframe ctr=255 cg=2 type=255\ncmd comm_end 0 0 end\n";
-const char* const kLoop = neutral_fixture::kLoop;
 
 // Table 9 entries 0-67: the poses from 24 on, `poses` in place of the
 // default; table 0 as the neutral fixture's with `moves` in place.
@@ -41,7 +40,7 @@ std::string poseSet(const std::map<int, std::string>& poses = {}, const std::map
     std::string t = neutral_fixture::neutralSet(moves) + "table 9\n";
     for (int i = 0; i <= 67; ++i) {
         const auto it = poses.find(i);
-        t += "anim p" + std::to_string(i) + " " + (it != poses.end() ? it->second : i < 24 ? kLoop : kPose);
+        t += "anim p" + std::to_string(i) + " " + (it != poses.end() ? it->second : i < 24 ? neutral_fixture::kLoop : kPose);
     }
     return t;
 }
@@ -260,7 +259,7 @@ TEST_F(WinPoses, CharacterEightPicksItsStanceUpWhereTheStandingAnimationIs) {
         SCOPED_TRACE(testing::Message() << "draw " << c.r << " from animation " << c.stand);
         reset();
         clearPoses();
-        poses(poseSet({{32 + c.r, c.short_pose ? kLoop : three}}, {{0, three}}), 8);
+        poses(poseSet({{32 + c.r, c.short_pose ? neutral_fixture::kLoop : three}}, {{0, three}}), 8);
         set_char_move_init(&w(), 0, c.stand);
         char_move(&w());
         char_move(&w());  // the standing animation's second record
@@ -370,7 +369,7 @@ TEST_F(WinPoses, CharacterFivesPoseGoesOnOnceItsCompanionHasArrived) {
         SCOPED_TRACE(testing::Message() << "draw " << draw);
         reset();
         clearPoses();
-        poses(poseSet({{60, kLoop}}), 5, 0);
+        poses(poseSet({{60, neutral_fixture::kLoop}}), 5, 0);
         PL_Wins[0] = 2;
         nextDraw(static_cast<s16>(draw));
         win();
@@ -568,7 +567,7 @@ TEST_F(WinPoses, CharacterSeventeenWalksUpTurnsOrStandsInRangeAtOnce) {
         SCOPED_TRACE(testing::Message() << "from " << c.x0 << " to " << c.x1 << " draw " << c.r);
         reset();
         clearPoses();
-        poses(poseSet({{41, kLoop}}), 17, c.em, c.x0, c.x1);
+        poses(poseSet({{41, neutral_fixture::kLoop}}), 17, c.em, c.x0, c.x1);
         PL_Wins[0] = 2;
         w().rl_flag = c.facing;
         w(1).rl_flag = c.em == 6 ? 0 : w(1).rl_flag;
@@ -603,7 +602,7 @@ TEST_F(WinPoses, CharacterSeventeenWalksUpTurnsOrStandsInRangeAtOnce) {
 }
 
 TEST_F(WinPoses, CharacterSeventeenLeavesPastTheScreenEdgeAfterItsPose) {
-    poses(poseSet({{41, kLoop}}), 17, 0, 250, 300);
+    poses(poseSet({{41, neutral_fixture::kLoop}}), 17, 0, 250, 300);
     PL_Wins[0] = 2;
     nextDraw(2);  // even, close and no animation 67: leaves
     win();

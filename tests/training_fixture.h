@@ -8,10 +8,6 @@
 #include "Source/Game/presentation/appear.h"
 #include "menu_fixture.h"
 
-namespace training_fixture {
-
-using namespace menu_fixture;
-
 class TrainingTest : public MenuTest {
 protected:
     // The training main menu takes input.
@@ -52,5 +48,3 @@ protected:
         frame();
     }
 };
-
-}  // namespace training_fixture
