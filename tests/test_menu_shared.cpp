@@ -11,6 +11,7 @@
 #include "Source/Game/frontend/menu_shared.h"
 #include "Source/Game/resources/DC_Ghost.h"
 #include "Source/Game/rules/challenger_grade.h"
+#include "Source/Game/rules/grade.h"
 
 namespace {
 
