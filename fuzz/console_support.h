@@ -30,7 +30,7 @@ inline void removeSaveFolder() {
 // memory where there is a memory file system: the log is written anew for
 // every input that logs.
 inline void useDemoDisc() {
-    hostSetDiscRoot(KOVAL_FUZZ_DISC);
+    hostSetDiscRoot(kDemoDisc);
     std::error_code ec;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", ec) ? "/dev/shm" : std::filesystem::temp_directory_path();

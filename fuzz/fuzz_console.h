@@ -21,16 +21,12 @@
 #include "UlmSDK/ps2/flps2vram.h"
 #include "fuzz/fuzz_support.h"
 
-#ifndef KOVAL_FUZZ_DISC
-#error "the fuzz build names the demo disc's folder"
-#endif
-
 namespace fuzz {
 
 // Start-up as the program runs it; a stop there is the build's fault.
 inline void bootConsole() {
     quietLog();
-    hostSetDiscRoot(KOVAL_FUZZ_DISC);
+    hostSetDiscRoot(kDemoDisc);
     if (!fatalOrNone([] { UlmStartUp(); }).empty()) std::abort();
 }
 

@@ -13,6 +13,10 @@
 
 namespace fuzz {
 
+// The build's demo disc folder, compiled into one source of its own
+// (fuzz_paths.cpp) so the fuzzers read the same in every clone.
+extern const char* const kDemoDisc;
+
 // The engine's log lines go to a save folder that does not exist (a
 // unique name, removed at once): writing them would grow a file for the
 // whole run.

@@ -31,16 +31,18 @@ target_compile_options(koval_game PRIVATE -fsanitize=fuzzer-no-link,address,unde
   -fno-sanitize-recover=undefined -fconstexpr-steps=1000000000 -g1)
 enable_testing()
 
+# The demo disc's folder, the one path of this build a fuzzer needs.
+add_library(koval_fuzz_paths STATIC ${KOVAL_FUZZ_DIR}/fuzz_paths.cpp)
+target_compile_definitions(koval_fuzz_paths PRIVATE KOVAL_FUZZ_DISC="${KOVAL_DISC_DIR}")
+
 # koval_fuzzer(NAME RUNS) builds fuzz/NAME_fuzz.cpp into NAME_fuzz and adds
 # the test fuzz.NAME: RUNS inputs from a fresh copy of seeds/NAME, with
 # fuzz/NAME.dict when there is one; any finding fails it.
 function(koval_fuzzer name runs)
   add_executable(${name}_fuzz ${KOVAL_FUZZ_DIR}/${name}_fuzz.cpp)
-  target_link_libraries(${name}_fuzz PRIVATE koval_game)
+  target_link_libraries(${name}_fuzz PRIVATE koval_game koval_fuzz_paths)
   target_compile_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -g1)
   target_link_options(${name}_fuzz PRIVATE -fsanitize=fuzzer,address,undefined)
-  # Fuzzers that boot the console start up on the build's demo disc.
-  target_compile_definitions(${name}_fuzz PRIVATE KOVAL_FUZZ_DISC="${KOVAL_DISC_DIR}")
   set(dict "")
   if(EXISTS ${KOVAL_FUZZ_DIR}/${name}.dict)
     set(dict ${KOVAL_FUZZ_DIR}/${name}.dict)

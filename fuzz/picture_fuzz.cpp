@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
     hostSetFatalMode(HostFatalMode::Throw);
     // The start-up's console: its debug font comes from the demo disc.
-    hostSetDiscRoot(KOVAL_FUZZ_DISC);
+    hostSetDiscRoot(fuzz::kDemoDisc);
     if (flInitialize() != 1) std::abort();
     mmSystemInitialize();
     g_ppg_heap = eeMemalign(16, kPpgHeap);

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "console_fixture.h"
+#include "test_paths.h"
 #include "tools/afs/afs_writer.h"
 #include "tools/disc/manifest.h"
 
 inline disc::Manifest demoManifest() {
-    std::ifstream in(KOVAL_MANIFEST);
+    std::ifstream in(kTestManifest);
     std::stringstream text;
     text << in.rdbuf();
     disc::Manifest m;
@@ -39,7 +40,7 @@ inline const disc::DiscImage& demoDisc() {
 inline const std::vector<std::vector<u8>>& demoDiscFiles() {
     static const std::vector<std::vector<u8>> files = [] {
         std::vector<std::vector<u8>> out;
-        const std::string path = std::string(KOVAL_TEST_DISC) + "/KOVAL/TUMVEL.AFS";
+        const std::string path = std::string(kTestDisc) + "/KOVAL/TUMVEL.AFS";
         std::ifstream in(path, std::ios::binary | std::ios::ate);
         std::vector<u8> bytes(in ? static_cast<size_t>(in.tellg()) : 0);
         in.seekg(0);

@@ -4,13 +4,14 @@
 #include <iterator>
 
 #include "UlmSDK/common/pltim2.h"
+#include "test_paths.h"
 #include "tools/imagewriters/debug_font.h"
 
 namespace {
 
 // The built demo disc carries the font the debug overlay reads.
 TEST(DebugFontTest, DiscFontIsA128SquareTim2OfGlyphCells) {
-    std::ifstream f(std::string(KOVAL_TEST_DISC) + "/KOVAL/IOP/FONT8_8.TM2", std::ios::binary);
+    std::ifstream f(std::string(kTestDisc) + "/KOVAL/IOP/FONT8_8.TM2", std::ios::binary);
     std::vector<u8> file((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     ASSERT_EQ(file, debugFontTim2());
     plContext ctx[7] = {};

@@ -11,8 +11,9 @@
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_test_options.h"
-#include "console_fixture.h"
 #include "byte_fields.h"
+#include "console_fixture.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ protected:
         return p;
     }
     int run(std::vector<std::string> args, std::string* error) {
-        args.insert(args.end(), {"--headless", "--frames", "1", "--disc", KOVAL_TEST_DISC, "--save-dir", file("save")});
+        args.insert(args.end(), {"--headless", "--frames", "1", "--disc", kTestDisc, "--save-dir", file("save")});
         HostOptionsResult r = hostParseOptions(args, nullptr, "/home/p");
         EXPECT_EQ(r.error, "");
         return hostRun(r.options, error);
@@ -193,7 +194,7 @@ TEST(HostWavDumpTest, TheFileIsWholeAfterEveryBlockWithoutAClose) {
 // status 2 and one line naming the file, rather than waiting for ever.
 TEST_F(HostRunInputTest, ADiscWithoutItsArchiveEndsTheRunWithStatusTwo) {
     std::string disc = file("disc");
-    std::filesystem::copy(KOVAL_TEST_DISC, disc, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(kTestDisc, disc, std::filesystem::copy_options::recursive);
     std::filesystem::remove(disc + "/KOVAL/TUMVEL.AFS");
     HostOptionsResult r = hostParseOptions({"--headless", "--frames", "600", "--disc", disc, "--save-dir", file("save")},
                                            nullptr, "/p");  // the limit only guards against a hang

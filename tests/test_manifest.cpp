@@ -16,6 +16,7 @@
 #include "UlmSDK/ps2/flps2vram.h"
 #include "demo_disc.h"
 #include "ppg_fixture.h"
+#include "test_paths.h"
 #include "tools/disc/sheet.h"
 #include "tools/disc/stage_pictures.h"
 #include "tools/disc/texgroup_file.h"
@@ -25,7 +26,7 @@ namespace {
 
 // The built disc's archive: each file's size from its directory.
 std::vector<u32> archiveSizes() {
-    std::ifstream in(std::string(KOVAL_TEST_DISC) + "/KOVAL/TUMVEL.AFS", std::ios::binary);
+    std::ifstream in(std::string(kTestDisc) + "/KOVAL/TUMVEL.AFS", std::ios::binary);
     std::vector<u8> head(8);
     in.read(reinterpret_cast<char*>(head.data()), 8);
     u32 count = rd32(head, 4);
@@ -192,7 +193,7 @@ TEST(ManifestTest, BadManifestsAreRefusedWithTheirLine) {
 // A character's sound row loads the header and table of bank data + 1:
 // its file must hold that bank's waves.
 TEST(ManifestTest, ASoundRowNamesItsCharactersBank) {
-    std::ifstream in(KOVAL_MANIFEST);
+    std::ifstream in(kTestManifest);
     std::stringstream text;
     text << in.rdbuf();
     std::string manifest = text.str();

@@ -13,6 +13,7 @@
 
 #include "Source/Game/sound/bgm_tables.h"
 #include "demo_disc.h"
+#include "test_paths.h"
 #include "tools/disc/music_set.h"
 
 namespace {
@@ -173,7 +174,7 @@ TEST(MusicTablesTest, TheTunesSoundTheirFigures) {
 }
 
 std::string demoText() {
-    std::ifstream in(KOVAL_MANIFEST);
+    std::ifstream in(kTestManifest);
     std::stringstream s;
     s << in.rdbuf();
     return s.str();

@@ -10,6 +10,7 @@
 
 #include "Host/app/picture.h"
 #include "temp_folder.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Probed {
 
 Probed probe(const std::string& args) {
     Probed p;
-    FILE* f = popen((std::string(KOVAL_PNG_PROBE) + " " + args + " 2>/dev/null").c_str(), "r");
+    FILE* f = popen((std::string(kPngProbe) + " " + args + " 2>/dev/null").c_str(), "r");
     if (!f) return p;
     char buf[256];
     for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) p.out.append(buf, n);

@@ -1,0 +1,3 @@
+#include "fuzz/fuzz_support.h"
+
+const char* const fuzz::kDemoDisc = KOVAL_FUZZ_DISC;
