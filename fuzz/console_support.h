@@ -12,6 +12,7 @@
 
 #include "Host/kernel/ee_file.h"
 #include "UlmSDK/ps2/flps2file.h"
+#include "fuzz/fuzz_support.h"
 
 namespace fuzz {
 

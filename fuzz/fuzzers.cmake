@@ -33,6 +33,7 @@ enable_testing()
 
 # The demo disc's folder, the one path of this build a fuzzer needs.
 add_library(koval_fuzz_paths STATIC ${KOVAL_FUZZ_DIR}/fuzz_paths.cpp)
+target_include_directories(koval_fuzz_paths PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(koval_fuzz_paths PRIVATE KOVAL_FUZZ_DISC="${KOVAL_DISC_DIR}")
 
 # koval_fuzzer(NAME RUNS) builds fuzz/NAME_fuzz.cpp into NAME_fuzz and adds
