@@ -171,6 +171,7 @@ TEST_F(MusicPlayerTest, StopGivesStatusZeroSilenceAndKeepsTheQueue) {
     ADXT_EntryAfs(p, 0, 1);
     block();
     ADXT_Stop(p);
+    ADXT_Stop(p);  // already stopped: no second line
     EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_STOP);
     EXPECT_EQ(ADXT_GetNumFiles(p), 1);
     ADXM_ExecMain();

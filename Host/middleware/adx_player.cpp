@@ -260,7 +260,9 @@ void ADXT_Stop(ADXT adxt) {
     if (!adxt) return;
     HostAdxPlayer* p = player(adxt, "ADXT_Stop");
     if (!p) return;
-    hostSoundLog("music stop");
+    // A stopped player stopped again (the seamless clear stops once more
+    // before it makes the player anew) has nothing to report.
+    if (p->stat != ADXT_STAT_STOP) hostSoundLog("music stop");
     start(*p);
     p->stat = ADXT_STAT_STOP;
     p->seamless = false;
