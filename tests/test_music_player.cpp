@@ -1,6 +1,9 @@
 // The middleware's music player over streams of ours: statuses that move
 // only at the read and the mix, pause, stop, the seamless queue, memory
 // starts, streams that are not ours, the volume's ramp and mono.
+#include <functional>
+#include <utility>
+
 #include "Host/audio/audio.h"
 #include "Host/kernel/host_test_options.h"
 #include "tests/console_fixture.h"
@@ -339,6 +342,54 @@ TEST_F(MusicPlayerTest, AVolumeChangeRampsOverOneBlock) {
     EXPECT_GT(block()[0], 0);
     EXPECT_EQ(block(), Block(2 * kAudioBlockFrames, 0));
     EXPECT_EQ(events(), (std::vector<std::string>{"music start file 0", "music volume -200", "music volume -999"}));
+}
+
+TEST_F(MusicPlayerTest, AVolumeSetBeforeAnythingSoundsHoldsFromTheFirstFrame) {
+    mount({constant(48000, 10000)});
+    // Made anew, started again after playing, or set before the start: the
+    // first block is at the volume set, not a ramp down from 0 dB.
+    const std::vector<std::pair<const char*, std::function<ADXT()>>> cases = {
+        {"created", [&] {
+             ADXT p = create();
+             ADXT_SetOutVol(p, -999);
+             ADXT_StartAfs(p, 0, 0);
+             return p;
+         }},
+        {"started again", [&] {
+             ADXT p = playing(0);
+             block();
+             ADXT_StartAfs(p, 0, 0);
+             ADXT_SetOutVol(p, -999);
+             return p;
+         }},
+        {"set, then started", [&] {
+             ADXT p = playing(0);
+             block();
+             ADXT_SetOutVol(p, -999);
+             ADXT_StartAfs(p, 0, 0);
+             return p;
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        ADXT p = make();
+        ADXM_ExecMain();
+        EXPECT_EQ(block(), Block(2 * kAudioBlockFrames, 0));
+        EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_PLAYING);
+        ADXT_Destroy(p);
+    }
+}
+
+TEST_F(MusicPlayerTest, AVolumeSetWhilePausedHoldsFromTheFirstFrameAfter) {
+    mount({constant(48000, 10000)});
+    ADXT p = playing(0);
+    block();
+    ADXT_Pause(p, 1);
+    block();
+    ADXT_SetOutVol(p, -200);
+    block();
+    ADXT_Pause(p, 0);
+    EXPECT_EQ(block(), Block(2 * kAudioBlockFrames, 10000 * 6554 >> 16));
 }
 
 TEST_F(MusicPlayerTest, MonoIsOneSwitchForEveryPlayer) {

@@ -227,9 +227,23 @@ TEST_F(MusicServerTest, VolumeOffsetsHalfVolumeAndLevelZero) {
 
 TEST_F(MusicServerTest, DebugSwitch44SilencesTheMusic) {
     Debug_w[44] = 1;
+    // Heard too: every block from the first, a single tune's and a chain's
+    // (whose start makes the player anew) across its switches.
+    int loudest = 0;
+    hostAudioSetBlockSink([&](const s16* lr, u32 frames) {
+        for (u32 i = 0; i < 2 * frames; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(lr[i])));
+    });
     post(4, 0, 49);
     frame();
     EXPECT_EQ(bgm_vol_now, 0);
+    frames(10);
+    EXPECT_EQ(status(), ADXT_STAT_PLAYING);
+    setupAlwaysSeamlessFlag(1);
+    post(4, 0, 13);
+    EXPECT_TRUE(has(frames(40), "music switch 646"));
+    EXPECT_EQ(status(), ADXT_STAT_PLAYING);
+    hostAudioSetBlockSink(nullptr);
+    EXPECT_EQ(loudest, 0);
 }
 
 TEST_F(MusicServerTest, AChainedTunePlaysItsChainLoopingFromItsSecondFile) {

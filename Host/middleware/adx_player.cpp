@@ -90,7 +90,11 @@ struct HostAdxPlayer {
     Stream cur;
     u32 pos = 0, frac = 0;
     s32 vol = 0;
+    // A change ramps over the next block while the stream plays; one made
+    // before anything has sounded since the create or the start, or while
+    // paused, holds at once.
     u32 gain_now = kUnity, gain_to = kUnity;
+    bool sounded = false;
 };
 
 namespace {
@@ -137,6 +141,8 @@ void readPending(HostAdxPlayer& p) {
 
 void start(HostAdxPlayer& p) {
     p.stat = ADXT_STAT_DECINFO;
+    p.sounded = false;
+    p.gain_now = p.gain_to;
     p.cur = Stream{};
     p.mem = nullptr;
     p.mem_bytes = 0;
@@ -220,6 +226,7 @@ void hostAdxMix(s32* lr, u32 frames) {
             p.stat = ADXT_STAT_PLAYEND;
         } else if (p.stat == ADXT_STAT_PREP || p.stat == ADXT_STAT_PLAYING) {
             p.stat = ADXT_STAT_PLAYING;
+            p.sounded = true;
             if (render(p, lr, frames)) {
                 p.stat = ADXT_STAT_DECEND;
                 hostSoundLog("music end");
@@ -354,6 +361,7 @@ void ADXT_SetOutVol(ADXT adxt, s32 vol) {
     if (vol == p->vol) return;
     p->vol = vol;
     p->gain_to = kGain[static_cast<size_t>(vol - kVolMin)];
+    if (!p->sounded || p->paused) p->gain_now = p->gain_to;
     hostSoundLog("music volume " + std::to_string(vol));
 }
 
