@@ -191,6 +191,39 @@ TEST_F(AudioMixerTest, TheRingKeepsTheNewestSixBlocksAndPlaysSilenceWhenDry) {
     EXPECT_EQ(hostAudioRingFrames(), 0u);
 }
 
+// A device as SDL runs one: started by the ring, then pulling 512-frame
+// buffers at the output's pace while the game makes an 800-frame block
+// each VSync.
+TEST_F(AudioMixerTest, TheDeviceStartsOnQueuedBlocksAndCountsWhereItRanDry) {
+    play(stereo(48000, 100, 100));
+    int starts = 0;
+    hostAudioSetRing(true, [&] { ++starts; });
+    constexpr u32 kPull = 512;
+    std::vector<s16> out(2 * kPull);
+    u64 pulled = 0;  // frames of output time since the start
+    for (int vsync = 0; vsync < 60; ++vsync) {
+        if (starts == 1) {
+            // The pulls due before this VSync's block, the time counted
+            // from the start (the block that started the device).
+            for (; pulled < u64(vsync + 1 - kAudioStartBlocks) * kAudioBlockFrames; pulled += kPull)
+                hostAudioDrain(out.data(), kPull);
+        }
+        eeVSyncWait();
+        EXPECT_EQ(starts, vsync + 1 >= static_cast<int>(kAudioStartBlocks) ? 1 : 0) << vsync;
+    }
+    EXPECT_EQ(hostAudioUnderruns(), 0u);
+    EXPECT_EQ(out[0], 100);
+    // The game stalls: the ring runs dry, each short pull counted.
+    for (int i = 0; i < 8; ++i) hostAudioDrain(out.data(), kPull);
+    EXPECT_GE(hostAudioUnderruns(), 4u);
+    EXPECT_EQ(out[0], 0);
+    // Turned on again (a new device), the count starts over.
+    hostAudioSetRing(true);
+    EXPECT_EQ(hostAudioUnderruns(), 0u);
+    eeVSyncWait();
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(AudioMixerTest, TheLogNumbersEventsByVSyncAndTheHashLineKeepsTheTotal) {
     hostSetTestOptions({{"sound-log", ""}, {"audio-hash", ""}});
     eeVSyncWait();
