@@ -1,6 +1,7 @@
 // The middleware's music player over streams of ours: statuses that move
 // only at the read and the mix, pause, stop, the seamless queue, memory
 // starts, streams that are not ours, the volume's ramp and mono.
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -93,7 +94,10 @@ TEST_F(MusicPlayerTest, StartReadsAtExecMainPlaysAtTheMixAndEndsOnTheBlocksOfIts
         }
         Block last = block();
         EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_DECEND);
-        EXPECT_EQ(last.back(), 1000);  // the block's last frame is the stream's last
+        // The block's last frame is the stream's last (the silence after
+        // it ringing in at the rates resampled).
+        EXPECT_EQ(last.back() == 1000, rate == 48000);
+        EXPECT_GT(last.back(), 400);
         ADXM_ExecMain();
         EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_DECEND);
         EXPECT_EQ(block(), Block(2 * kAudioBlockFrames, 0));
@@ -112,7 +116,7 @@ TEST_F(MusicPlayerTest, AStreamEndingMidBlockIsSilentAfterItsLastFrame) {
     EXPECT_EQ(lr[2 * 200], 0);
 }
 
-TEST_F(MusicPlayerTest, ResamplesByIntegerLinearInterpolation) {
+TEST_F(MusicPlayerTest, ResamplesInIntegersExactOnItsFramesAndAlongALine) {
     kstr::Stream s;
     s.channels = 1;
     s.rate = 24000;
@@ -120,10 +124,11 @@ TEST_F(MusicPlayerTest, ResamplesByIntegerLinearInterpolation) {
     mount({kstr::write(s)});
     playing(0);
     Block lr = block();
-    for (int i : {0, 1, 2, 3, 501}) {
-        EXPECT_EQ(lr[2 * i], i / 2 * 7 + (i % 2 ? 3 : 0)) << i;  // halfway: (a + b) / 2, truncated
-        EXPECT_EQ(lr[2 * i + 1], lr[2 * i]);                     // a mono stream on both sides
-    }
+    // On a frame, the frame; half-way along the line, its midpoint rounded
+    // up; next to the start, the silence before it weighs in.
+    for (int i : {0, 2, 500, 501, 798, 799}) EXPECT_EQ(lr[2 * i], i / 2 * 7 + (i % 2 ? 4 : 0)) << i;
+    EXPECT_EQ(lr[2 * 3], 11);
+    for (u32 i = 0; i < kAudioBlockFrames; ++i) ASSERT_EQ(lr[2 * i + 1], lr[2 * i]) << i;  // mono on both sides
 }
 
 TEST_F(MusicPlayerTest, ALoopingStreamNeverEnds) {
@@ -235,6 +240,47 @@ TEST_F(MusicPlayerTest, TheSeamlessQueueSwitchesOnTheExactFrame) {
     EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_PLAYEND);
     EXPECT_EQ(events(), (std::vector<std::string>{"music entry 0", "music entry 1", "music entry 2", "music seamless",
                                                   "music switch 1", "music switch 2", "music end"}));
+}
+
+// Resampled, a steady level holds across a loop and a seamless switch:
+// the taps behind are the frames heard, those ahead the frames to come.
+TEST_F(MusicPlayerTest, AResampledLevelHoldsAcrossTheLoopAndTheSwitch) {
+    auto stream = [](u32 lead_in, u32 frames, bool loops) {
+        kstr::Stream s;
+        s.channels = 1;
+        s.rate = 8000;  // six output frames a frame
+        s.samples.assign(lead_in, 0);
+        s.samples.resize(frames, 3000);
+        if (loops) {
+            s.loop_start = lead_in;
+            s.loop_end = frames;
+        }
+        return kstr::write(s);
+    };
+    mount({stream(50, 100, true), stream(0, 100, false), stream(0, 1000, false)});
+    auto left = [&](int blocks) {
+        std::vector<s32> out;
+        for (int b = 0; b < blocks; ++b) {
+            Block lr = block();
+            for (u32 i = 0; i < kAudioBlockFrames; ++i) out.push_back(lr[2 * i]);
+        }
+        return out;
+    };
+    // Round the loop from frame 600 on, each 300 frames.
+    ADXT p = playing(0);
+    std::vector<s32> looped = left(3);
+    for (size_t f = 6 * (50 + 7); f < looped.size(); ++f) ASSERT_EQ(looped[f], 3000) << f;
+    ADXT_Destroy(p);
+    // File 1 hands over to file 2 at frame 600.
+    p = create();
+    ADXT_EntryAfs(p, 0, 1);
+    ADXT_EntryAfs(p, 0, 2);
+    ADXT_StartSeamless(p);
+    ADXM_ExecMain();
+    std::vector<s32> switched = left(9);
+    const std::vector<std::string> heard = events();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "music switch 2"), heard.end());
+    for (size_t f = 6 * 7; f < 6 * (1100 - 8); ++f) ASSERT_EQ(switched[f], 3000) << f;
 }
 
 TEST_F(MusicPlayerTest, AFileEnteredWhileTheLastPlaysJoinsAtItsEnd) {
