@@ -100,6 +100,21 @@ alignas(32) inline constexpr resample_detail::Table kResampleTable = resample_de
 static_assert(kResampleTable[0][kResampleBefore] == 1 << kResampleShift &&
               kResampleTable[kResamplePhases][kResampleBefore + 1] == 1 << kResampleShift);
 
+// The largest sums, over the rows, of a row's positive weights and of its
+// negative ones (in size): a resampled frame lies within the first times
+// its frames' highest plus the second times their lowest, over 1 << 14.
+constexpr s32 rowSum(bool positive) {
+    s32 most = 0;
+    for (const auto& row : kResampleTable) {
+        s32 sum = 0;
+        for (s16 w : row)
+            if ((w > 0) == positive) sum += w > 0 ? w : -w;
+        most = sum > most ? sum : most;
+    }
+    return most;
+}
+constexpr s32 kResamplePositiveSum = rowSum(true), kResampleNegativeSum = rowSum(false);
+
 // The row for a fraction of a frame in 32 bits (rounded to the nearest of
 // the 257).
 constexpr u32 resamplePhase32(u32 fraction) {
