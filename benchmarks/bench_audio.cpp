@@ -1,6 +1,7 @@
 // The host's audio: one minute of VSync blocks with every voice of the
 // sound driver busy and a stereo stream playing, as the mix of a crowded
-// fight scene. The counter "us_per_vsync" is the cost of one block.
+// fight scene. The counter "per_vsync" is the time of one block (printed
+// with its unit, "us" for microseconds).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -81,8 +82,8 @@ void BM_AudioMix(benchmark::State& state) {
         vsyncs += kVSyncs;
     }
     benchmark::DoNotOptimize(hostAudioStats().hash);
-    state.counters["us_per_vsync"] =
-        benchmark::Counter(static_cast<double>(vsyncs) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_vsync"] =
+        benchmark::Counter(static_cast<double>(vsyncs), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_AudioMix)->Unit(benchmark::kMillisecond);
 

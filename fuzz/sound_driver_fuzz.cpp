@@ -8,8 +8,8 @@
 // with all 48 taken; the image changes only by the transfers, clipped to
 // it, and console memory and the client's buffers not at all (but the
 // reply); every live voice keeps its wave, loop, position, envelope, gain
-// and pan in range; a block's samples stay within full scale for each
-// voice mixed, and a mix starts none.
+// and pan in range; a block's samples stay within the loudest a resampled
+// frame can be for each voice mixed, and a mix starts none.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "Host/audio/audio.h"
+#include "Host/audio/resample.h"
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/eekernel.h"
 #include "Host/sound_driver/sound_driver.h"
@@ -36,7 +37,9 @@ constexpr u32 kMaxBank = kEeReservedLow - kSoundBankSource;
 constexpr int kMaxRecords = 64;
 constexpr int kMaxBlocks = 8;
 constexpr int kTailBlocks = 3;
-constexpr s64 kVoiceFullScale = 32768;
+// The loudest a voice's frame can be: full-scale frames signed as a row
+// of the resampler's weights.
+constexpr s64 kVoiceFullScale = (s64{kResamplePositiveSum} + kResampleNegativeSum) * 32768 / (1 << kResampleShift) + 1;
 
 sceSifClientData g_comm{}, g_stat{};
 // The image as the transfers made it, zero outside what they wrote.

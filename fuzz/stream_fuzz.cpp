@@ -11,7 +11,9 @@
 // frames, plays without the bytes it was started from (freed by then),
 // ends in the block its length gives, silent past its last frame, unless it
 // loops, and every sample mixed lies between its lowest and highest sample
-// (or 0); a paused block moves nothing; a stopped player is silent.
+// (or 0), at a rate other than 48 kHz within what the resampler's weights
+// can make of that range; a paused block moves nothing; a stopped player
+// is silent.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include "Host/audio/audio.h"
+#include "Host/audio/resample.h"
 #include "Host/kernel/host_test_options.h"
 #include "Host/middleware/adx.h"
 #include "fuzz/fuzz_support.h"
@@ -102,6 +105,13 @@ __attribute__((no_sanitize("coverage"))) bool within(const Block& lr, u64 from, 
 
 bool silentFrom(const Block& lr, u64 frame) { return within(lr, frame, 0, 0); }
 
+// A resampled frame weighs 16 frames by a row of the resampler's.
+void widenForResampling(Accepted* a) {
+    const s64 hi = a->hi, lo = -static_cast<s64>(a->lo);
+    a->hi = static_cast<s32>((kResamplePositiveSum * hi + kResampleNegativeSum * lo) / (1 << kResampleShift) + 1);
+    a->lo = -static_cast<s32>((kResamplePositiveSum * lo + kResampleNegativeSum * hi) / (1 << kResampleShift) + 1);
+}
+
 // The header of an accepted stream, whose frames and loop lie inside it.
 Accepted accepted(const u8* b, size_t n, s32 max_channels, u32 times) {
     fuzz::require(n >= kHeader && std::equal(b, b + 4, "KSTR") && le16(b + 4) == 1);
@@ -113,6 +123,7 @@ Accepted accepted(const u8* b, size_t n, s32 max_channels, u32 times) {
     Accepted a;
     if (loop_end == 0) a.length = (u64{times} * frames * kAudioRate + rate - 1) / rate;
     sampleRange(b + kHeader, u64{frames} * channels, &a);
+    if (rate != kAudioRate) widenForResampling(&a);
     return a;
 }
 

@@ -14,7 +14,7 @@ set(select_at 3100)
 set(fight_at 4700)
 set(ranking1_at 5500)
 set(ranking2_at 7800)
-execute_process(COMMAND ${KOVAL} --headless --frames 8100 --test front-log --test fight-log
+execute_process(COMMAND ${KOVAL} --headless --frames 8100 --test front-log --test fight-log --test audio-hash
   --dump-frames ${select_at},${fight_at},${ranking1_at},${ranking2_at} --dump-dir ${WORK} --save-dir ${WORK}/save
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
@@ -32,6 +32,15 @@ expect_in_order(attract "${out}" " screen logo\n" " screen title\n" " screen dem
   " ranking-piece 26 14 -80 160 0\n" " ranking-piece 26 21 -56 160 0\n" " demo-queued 15 19 stage ${stage}\n"
   " ranking-end\n" " screen demo 2\n" "fight 15 19 stage ${stage}\n" " screen ranking 5 0\n" " ranking-end\n"
   " screen logo\n")
+
+# Heard: nothing of the loop reaches full scale, the select's overlapping
+# cursor chirps and its decide pair the loudest of it.
+if(NOT out MATCHES "\naudio-hash [0-9a-f]+ [^\n]* peak ([0-9]+)\n")
+  message(FATAL_ERROR "no audio-hash in:\n${out}")
+endif()
+if(NOT CMAKE_MATCH_1 LESS 32767 OR CMAKE_MATCH_1 LESS 12000)
+  message(FATAL_ERROR "the attract loop peaks at ${CMAKE_MATCH_1}, not below full scale (32767) and above 12000")
+endif()
 
 # Each dump lies in its screen: between the events that open and close it.
 function(dumped_within name at opens closes)

@@ -1,9 +1,13 @@
 // The host's mixer: one block a VSync from the effects and the music, each
 // with its mono switch, summed and saturated once; the hash, the counts,
 // the sound log, silence after a fatal stop, and the device's ring.
+#include <cmath>
+#include <cstdio>
 #include <deque>
+#include <functional>
 
 #include "Host/audio/audio.h"
+#include "Host/audio/resample.h"
 #include "Host/kernel/host_test_options.h"
 #include "Host/sound_driver/sound_driver.h"
 #include "tests/console_fixture.h"
@@ -50,17 +54,18 @@ protected:
         ASSERT_EQ(sceSifBindRpc(&comm_, kSndServerComm, 0), 0);
         sndcmd::send(&comm_, kSndFuncStart, {});
     }
-    // A looping tone on one voice, left of centre.
-    void driverTone() {
-        const std::vector<u8> wave = kwav::encode(kwav::loopingTone(48000, 480, 1, 12000));
+    // A looping tone on one voice, left of centre unless told.
+    void driverTone(u32 rate = 48000, u32 hz = 480, u32 cycles = 1, s16 pan = 32) {
+        const std::vector<u8> wave = kwav::encode(kwav::loopingTone(rate, hz, cycles, 12000));
         u8* buf = static_cast<u8*>(eeMalloc(wave.size()));
         std::memcpy(buf, wave.data(), wave.size());
         sndcmd::send(&comm_, kSndFuncTransfer, sndcmd::transfer(eePhys(buf), kWaveAddr, static_cast<u32>(wave.size())));
         eeFree(buf);
         sndcmd::Reqp r;
-        r.pan = 32;
+        r.pan = pan;
         sndcmd::Phdp p;
         p.s_addr = kWaveAddr;
+        p.freq = rate;
         sndcmd::send(&comm_, kSndFuncCommand, sndcmd::startVoice(r, p));
     }
 
@@ -84,13 +89,90 @@ TEST_F(AudioMixerTest, TheSameInputGivesTheSameHash) {
     EXPECT_EQ(runs[0].hash, runs[1].hash);
     EXPECT_EQ(runs[0].blocks, 40u);
     EXPECT_EQ(runs[0].loud, 30u);  // the half-second tone, then silence
+    // The tone's own peak, between its frames too.
     EXPECT_GE(runs[0].peak, 7990u);
-    EXPECT_LE(runs[0].peak, 8000u);
+    EXPECT_LE(runs[0].peak, 8005u);
     // Silence hashes otherwise.
     resetStandIns();
     for (int i = 0; i < 40; ++i) eeVSyncWait();
     EXPECT_NE(hostAudioStats().hash, runs[0].hash);
     EXPECT_EQ(hostAudioStats().loud, 0u);
+}
+
+// A 1 kHz tone stepped up to 48 kHz leaves images of itself about each
+// multiple of its source's rate; band-limited, each lies 40 dB or more
+// below the tone. Measured over three blocks (whole periods of every
+// frequency asked) by a Goertzel filter.
+TEST_F(AudioMixerTest, ResamplingLeavesNoImageWithin40DecibelsOfTheTone) {
+    struct Case {
+        const char* what;
+        u32 rate;
+        std::function<void()> start;
+    };
+    const std::vector<Case> cases = {
+        {"a 16 kHz voice at its base pitch", 16000, [&] { driverTone(16000, 1000, 40, 64); }},
+        {"an 8 kHz stream", 8000, [&] {
+             kstr::Stream s;
+             s.channels = 1;
+             s.rate = 8000;
+             s.samples = kstr::tone(1000, 8000, 8000, 1, 12000);
+             s.loop_end = 8000;
+             play(kstr::write(s));
+         }},
+    };
+    auto level = [](const std::vector<double>& x, double hz) {
+        const double c = 2 * std::cos(2 * M_PI * hz / kAudioRate);
+        double s1 = 0, s2 = 0;
+        for (double v : x) {
+            const double s0 = v + c * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        return std::sqrt(s1 * s1 + s2 * s2 - c * s1 * s2);
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        resetStandIns();
+        driverUp();
+        k.start();
+        vsyncs(4);  // past the start
+        std::vector<double> left;
+        for (const std::vector<s16>& b : vsyncs(3))
+            for (u32 i = 0; i < b.size(); i += 2) left.push_back(b[i]);
+        const double tone = level(left, 1000);
+        EXPECT_GT(tone, 1000.0 * left.size());  // the tone itself sounds
+        for (u32 m = k.rate; m < kAudioRate / 2 + 1000; m += k.rate)
+            for (u32 image : {m - 1000, m + 1000}) {
+                if (image >= kAudioRate / 2) continue;
+                const double db = 20 * std::log10(level(left, image) / tone + 1e-12);
+                EXPECT_LT(db, -40) << image << " Hz";
+            }
+    }
+}
+
+// Every row of weights passes a steady level unchanged and mirrors the
+// row as far from the next frame; the mix's sum and the plain one agree,
+// on the largest sums the taps can make too.
+TEST(ResampleTable, RowsPassASteadyLevelMirrorAndBothSumsAgree) {
+    u32 seed = 1;
+    for (u32 p = 0; p <= kResamplePhases; ++p) {
+        s32 sum = 0;
+        s16 loudest[kResampleTaps], quietest[kResampleTaps], noise[kResampleTaps], steady[kResampleTaps];
+        for (int j = 0; j < kResampleTaps; ++j) {
+            const s16 w = kResampleTable[p][static_cast<size_t>(j)];
+            sum += w;
+            ASSERT_EQ(w, kResampleTable[kResamplePhases - p][static_cast<size_t>(kResampleTaps - 1 - j)]) << p << " " << j;
+            loudest[j] = w < 0 ? -32768 : 32767;
+            quietest[j] = w < 0 ? 32767 : -32768;
+            seed = seed * 1664525u + 1013904223u;
+            noise[j] = static_cast<s16>(seed >> 16);
+            steady[j] = -1234;
+        }
+        ASSERT_EQ(sum, 1 << kResampleShift) << p;
+        EXPECT_EQ(resampleAt(steady, p), -1234) << p;
+        for (const s16* taps : {loudest, quietest, noise}) ASSERT_EQ(resampleAt(taps, p), resampleAtPlain(taps, p)) << p;
+        EXPECT_GT(resampleAt(loudest, p), 32766) << p;
+    }
 }
 
 TEST_F(AudioMixerTest, TheHashStepsOverEachSamplesTwoBytesLeftThenRight) {
@@ -189,6 +271,39 @@ TEST_F(AudioMixerTest, TheRingKeepsTheNewestSixBlocksAndPlaysSilenceWhenDry) {
     EXPECT_EQ(hostAudioRingFrames(), kAudioBlockFrames - 300);
     hostAudioReset();
     EXPECT_EQ(hostAudioRingFrames(), 0u);
+}
+
+// A device as SDL runs one: started by the ring, then pulling 512-frame
+// buffers at the output's pace while the game makes an 800-frame block
+// each VSync.
+TEST_F(AudioMixerTest, TheDeviceStartsOnQueuedBlocksAndCountsWhereItRanDry) {
+    play(stereo(48000, 100, 100));
+    int starts = 0;
+    hostAudioSetRing(true, [&] { ++starts; });
+    constexpr u32 kPull = 512;
+    std::vector<s16> out(2 * kPull);
+    u64 pulled = 0;  // frames of output time since the start
+    for (int vsync = 0; vsync < 60; ++vsync) {
+        if (starts == 1) {
+            // The pulls due before this VSync's block, the time counted
+            // from the start (the block that started the device).
+            for (; pulled < u64(vsync + 1 - kAudioStartBlocks) * kAudioBlockFrames; pulled += kPull)
+                hostAudioDrain(out.data(), kPull);
+        }
+        eeVSyncWait();
+        EXPECT_EQ(starts, vsync + 1 >= static_cast<int>(kAudioStartBlocks) ? 1 : 0) << vsync;
+    }
+    EXPECT_EQ(hostAudioUnderruns(), 0u);
+    EXPECT_EQ(out[0], 100);
+    // The game stalls: the ring runs dry, each short pull counted.
+    for (int i = 0; i < 8; ++i) hostAudioDrain(out.data(), kPull);
+    EXPECT_GE(hostAudioUnderruns(), 4u);
+    EXPECT_EQ(out[0], 0);
+    // Turned on again (a new device), the count starts over.
+    hostAudioSetRing(true);
+    EXPECT_EQ(hostAudioUnderruns(), 0u);
+    eeVSyncWait();
+    EXPECT_EQ(starts, 1);
 }
 
 TEST_F(AudioMixerTest, TheLogNumbersEventsByVSyncAndTheHashLineKeepsTheTotal) {

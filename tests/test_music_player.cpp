@@ -1,6 +1,10 @@
 // The middleware's music player over streams of ours: statuses that move
 // only at the read and the mix, pause, stop, the seamless queue, memory
 // starts, streams that are not ours, the volume's ramp and mono.
+#include <algorithm>
+#include <functional>
+#include <utility>
+
 #include "Host/audio/audio.h"
 #include "Host/kernel/host_test_options.h"
 #include "tests/console_fixture.h"
@@ -90,7 +94,10 @@ TEST_F(MusicPlayerTest, StartReadsAtExecMainPlaysAtTheMixAndEndsOnTheBlocksOfIts
         }
         Block last = block();
         EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_DECEND);
-        EXPECT_EQ(last.back(), 1000);  // the block's last frame is the stream's last
+        // The block's last frame is the stream's last (the silence after
+        // it ringing in at the rates resampled).
+        EXPECT_EQ(last.back() == 1000, rate == 48000);
+        EXPECT_GT(last.back(), 400);
         ADXM_ExecMain();
         EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_DECEND);
         EXPECT_EQ(block(), Block(2 * kAudioBlockFrames, 0));
@@ -109,7 +116,7 @@ TEST_F(MusicPlayerTest, AStreamEndingMidBlockIsSilentAfterItsLastFrame) {
     EXPECT_EQ(lr[2 * 200], 0);
 }
 
-TEST_F(MusicPlayerTest, ResamplesByIntegerLinearInterpolation) {
+TEST_F(MusicPlayerTest, ResamplesInIntegersExactOnItsFramesAndAlongALine) {
     kstr::Stream s;
     s.channels = 1;
     s.rate = 24000;
@@ -117,10 +124,11 @@ TEST_F(MusicPlayerTest, ResamplesByIntegerLinearInterpolation) {
     mount({kstr::write(s)});
     playing(0);
     Block lr = block();
-    for (int i : {0, 1, 2, 3, 501}) {
-        EXPECT_EQ(lr[2 * i], i / 2 * 7 + (i % 2 ? 3 : 0)) << i;  // halfway: (a + b) / 2, truncated
-        EXPECT_EQ(lr[2 * i + 1], lr[2 * i]);                     // a mono stream on both sides
-    }
+    // On a frame, the frame; half-way along the line, its midpoint rounded
+    // up; next to the start, the silence before it weighs in.
+    for (int i : {0, 2, 500, 501, 798, 799}) EXPECT_EQ(lr[2 * i], i / 2 * 7 + (i % 2 ? 4 : 0)) << i;
+    EXPECT_EQ(lr[2 * 3], 11);
+    for (u32 i = 0; i < kAudioBlockFrames; ++i) ASSERT_EQ(lr[2 * i + 1], lr[2 * i]) << i;  // mono on both sides
 }
 
 TEST_F(MusicPlayerTest, ALoopingStreamNeverEnds) {
@@ -171,6 +179,7 @@ TEST_F(MusicPlayerTest, StopGivesStatusZeroSilenceAndKeepsTheQueue) {
     ADXT_EntryAfs(p, 0, 1);
     block();
     ADXT_Stop(p);
+    ADXT_Stop(p);  // already stopped: no second line
     EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_STOP);
     EXPECT_EQ(ADXT_GetNumFiles(p), 1);
     ADXM_ExecMain();
@@ -231,6 +240,47 @@ TEST_F(MusicPlayerTest, TheSeamlessQueueSwitchesOnTheExactFrame) {
     EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_PLAYEND);
     EXPECT_EQ(events(), (std::vector<std::string>{"music entry 0", "music entry 1", "music entry 2", "music seamless",
                                                   "music switch 1", "music switch 2", "music end"}));
+}
+
+// Resampled, a steady level holds across a loop and a seamless switch:
+// the taps behind are the frames heard, those ahead the frames to come.
+TEST_F(MusicPlayerTest, AResampledLevelHoldsAcrossTheLoopAndTheSwitch) {
+    auto stream = [](u32 lead_in, u32 frames, bool loops) {
+        kstr::Stream s;
+        s.channels = 1;
+        s.rate = 8000;  // six output frames a frame
+        s.samples.assign(lead_in, 0);
+        s.samples.resize(frames, 3000);
+        if (loops) {
+            s.loop_start = lead_in;
+            s.loop_end = frames;
+        }
+        return kstr::write(s);
+    };
+    mount({stream(50, 100, true), stream(0, 100, false), stream(0, 1000, false)});
+    auto left = [&](int blocks) {
+        std::vector<s32> out;
+        for (int b = 0; b < blocks; ++b) {
+            Block lr = block();
+            for (u32 i = 0; i < kAudioBlockFrames; ++i) out.push_back(lr[2 * i]);
+        }
+        return out;
+    };
+    // Round the loop from frame 600 on, each 300 frames.
+    ADXT p = playing(0);
+    std::vector<s32> looped = left(3);
+    for (size_t f = 6 * (50 + 7); f < looped.size(); ++f) ASSERT_EQ(looped[f], 3000) << f;
+    ADXT_Destroy(p);
+    // File 1 hands over to file 2 at frame 600.
+    p = create();
+    ADXT_EntryAfs(p, 0, 1);
+    ADXT_EntryAfs(p, 0, 2);
+    ADXT_StartSeamless(p);
+    ADXM_ExecMain();
+    std::vector<s32> switched = left(9);
+    const std::vector<std::string> heard = events();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "music switch 2"), heard.end());
+    for (size_t f = 6 * 7; f < 6 * (1100 - 8); ++f) ASSERT_EQ(switched[f], 3000) << f;
 }
 
 TEST_F(MusicPlayerTest, AFileEnteredWhileTheLastPlaysJoinsAtItsEnd) {
@@ -338,6 +388,54 @@ TEST_F(MusicPlayerTest, AVolumeChangeRampsOverOneBlock) {
     EXPECT_GT(block()[0], 0);
     EXPECT_EQ(block(), Block(2 * kAudioBlockFrames, 0));
     EXPECT_EQ(events(), (std::vector<std::string>{"music start file 0", "music volume -200", "music volume -999"}));
+}
+
+TEST_F(MusicPlayerTest, AVolumeSetBeforeAnythingSoundsHoldsFromTheFirstFrame) {
+    mount({constant(48000, 10000)});
+    // Made anew, started again after playing, or set before the start: the
+    // first block is at the volume set, not a ramp down from 0 dB.
+    const std::vector<std::pair<const char*, std::function<ADXT()>>> cases = {
+        {"created", [&] {
+             ADXT p = create();
+             ADXT_SetOutVol(p, -999);
+             ADXT_StartAfs(p, 0, 0);
+             return p;
+         }},
+        {"started again", [&] {
+             ADXT p = playing(0);
+             block();
+             ADXT_StartAfs(p, 0, 0);
+             ADXT_SetOutVol(p, -999);
+             return p;
+         }},
+        {"set, then started", [&] {
+             ADXT p = playing(0);
+             block();
+             ADXT_SetOutVol(p, -999);
+             ADXT_StartAfs(p, 0, 0);
+             return p;
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        ADXT p = make();
+        ADXM_ExecMain();
+        EXPECT_EQ(block(), Block(2 * kAudioBlockFrames, 0));
+        EXPECT_EQ(ADXT_GetStat(p), ADXT_STAT_PLAYING);
+        ADXT_Destroy(p);
+    }
+}
+
+TEST_F(MusicPlayerTest, AVolumeSetWhilePausedHoldsFromTheFirstFrameAfter) {
+    mount({constant(48000, 10000)});
+    ADXT p = playing(0);
+    block();
+    ADXT_Pause(p, 1);
+    block();
+    ADXT_SetOutVol(p, -200);
+    block();
+    ADXT_Pause(p, 0);
+    EXPECT_EQ(block(), Block(2 * kAudioBlockFrames, 10000 * 6554 >> 16));
 }
 
 TEST_F(MusicPlayerTest, MonoIsOneSwitchForEveryPlayer) {

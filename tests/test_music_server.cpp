@@ -3,6 +3,7 @@
 // tunes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -132,7 +133,8 @@ TEST_F(MusicServerTest, PlayStandbyGoAndOff) {
     EXPECT_EQ(status(), ADXT_STAT_PLAYING);
 
     SsBgmOff();
-    EXPECT_EQ(frame(), (Lines{"command 1 0 -1", "music stop"}));
+    const Lines off = frame();
+    EXPECT_EQ(std::count(off.begin(), off.end(), "music stop"), 1);
     EXPECT_EQ(status(), ADXT_STAT_STOP);
     EXPECT_EQ(current_bgm, 0);
     EXPECT_EQ(bgm_exe.kind, 0);
@@ -225,9 +227,23 @@ TEST_F(MusicServerTest, VolumeOffsetsHalfVolumeAndLevelZero) {
 
 TEST_F(MusicServerTest, DebugSwitch44SilencesTheMusic) {
     Debug_w[44] = 1;
+    // Heard too: every block from the first, a single tune's and a chain's
+    // (whose start makes the player anew) across its switches.
+    int loudest = 0;
+    hostAudioSetBlockSink([&](const s16* lr, u32 frames) {
+        for (u32 i = 0; i < 2 * frames; ++i) loudest = std::max(loudest, std::abs(static_cast<int>(lr[i])));
+    });
     post(4, 0, 49);
     frame();
     EXPECT_EQ(bgm_vol_now, 0);
+    frames(10);
+    EXPECT_EQ(status(), ADXT_STAT_PLAYING);
+    setupAlwaysSeamlessFlag(1);
+    post(4, 0, 13);
+    EXPECT_TRUE(has(frames(40), "music switch 646"));
+    EXPECT_EQ(status(), ADXT_STAT_PLAYING);
+    hostAudioSetBlockSink(nullptr);
+    EXPECT_EQ(loudest, 0);
 }
 
 TEST_F(MusicServerTest, AChainedTunePlaysItsChainLoopingFromItsSecondFile) {
@@ -289,7 +305,11 @@ TEST_F(MusicServerTest, AChainSoundsWithoutAGap) {
     const Lines joined = frames(50);
     ASSERT_TRUE(has(joined, "music switch 649"));
     SsBgmOff();
-    frames(3);
+    // The chain's end stops the player once, though the seamless clear
+    // stops it again before making it anew.
+    const Lines off = frame();
+    EXPECT_EQ(std::count(off.begin(), off.end(), "music stop"), 1);
+    frames(2);
     hostAudioSetBlockSink(nullptr);
     ASSERT_EQ(peaks.size(), 123u);
     for (size_t b = 1; b < 121; ++b) EXPECT_GT(peaks[b], 2000) << "block " << b;

@@ -216,19 +216,66 @@ TEST_F(SoundDriverTest, StartGainAndPanClamp) {
     EXPECT_NEAR(peak(lr, 1), 8000, 40);
 }
 
-// Linear between frames, a full-scale swing included: three quarters of
-// a frame a step from 36,000 Hz.
-TEST_F(SoundDriverTest, InterpolatesAcrossAFullScaleSwing) {
-    kwav::Sample square;
-    for (int i = 0; i < 64; ++i) square.frames.push_back(i % 2 ? -32768 : 32767);
-    square.loop_start = 0;
-    load(kwav::encode(square));
+// Between frames the 16 taps around the position: full-scale frames signed
+// as the weights half-way between two frames sum to about twice full
+// scale, which the mix carries in 32 bits to the one clamp; on a frame,
+// the frame itself.
+TEST_F(SoundDriverTest, TheTapsSumFullScaleFramesWithoutWrapping) {
+    kwav::Sample wave;
+    wave.frames.assign(64, 0);
+    for (int k = 0; k < 8; ++k) {
+        const s16 v = k % 2 ? -32768 : 32767;
+        wave.frames[static_cast<size_t>(20 - k)] = v;
+        wave.frames[static_cast<size_t>(21 + k)] = v;
+    }
+    load(kwav::encode(wave));
     Phdp p;
-    p.freq = 36000;
+    p.freq = 24000;  // half a frame a step
     send(startCmd({}, p));
     std::vector<s32> lr = block();
-    EXPECT_EQ((std::vector<s32>{lr[0], lr[2], lr[4], lr[6]}), (std::vector<s32>{32767, -16385, -1, 16383}));
-    EXPECT_EQ(lr[1], lr[0]);
+    EXPECT_EQ(lr[2 * 38], -32768);
+    EXPECT_EQ(lr[2 * 40], 32767);
+    EXPECT_GT(lr[2 * 41], 65535);  // frames 20.5: every tap adds
+    EXPECT_EQ(lr[2 * 41 + 1], lr[2 * 41]);
+}
+
+// Resampled, a wave's level holds across its loop: once it has come round,
+// the taps before the loop start are the loop's end, not the frames before
+// it. A steady loop after a silent lead-in sounds steady from when the
+// taps have left the lead-in.
+TEST_F(SoundDriverTest, AResampledLoopComesRoundWithoutAGap) {
+    kwav::Sample wave;
+    wave.frames.assign(50, 0);
+    wave.frames.resize(100, 6000);
+    wave.loop_start = 50;
+    load(kwav::encode(wave));
+    Phdp p;
+    p.freq = 16000;  // a third of a frame a step: round the loop each 150 frames
+    send(startCmd({}, p));
+    std::vector<s32> left;
+    for (int b = 0; b < 3; ++b) {
+        std::vector<s32> lr = block();
+        for (size_t i = 0; i < lr.size(); i += 2) left.push_back(lr[i]);
+    }
+    EXPECT_EQ(left[3 * 20], 0);  // the lead-in
+    for (size_t f = 3 * (50 + 7); f < left.size(); ++f) ASSERT_EQ(left[f], 6000) << f;
+}
+
+// A one-shot's taps past its end and before its start are silence: a
+// silent wave between its header and a loud wave right after it stays
+// silent.
+TEST_F(SoundDriverTest, AResampledOneShotReadsNothingOutsideItsFrames) {
+    kwav::Sample quiet, loud;
+    quiet.frames.assign(32, 0);
+    loud.frames.assign(64, 32767);
+    std::vector<u32> at;
+    load(kwav::bank({quiet, loud}, &at));
+    ASSERT_EQ(at[1], kKwavHeaderSize + 64);  // the loud frames start where the quiet ones end
+    Phdp p;
+    p.freq = 16000;
+    send(startCmd({}, p));
+    for (int b = 0; b < 2; ++b) EXPECT_EQ(block(), std::vector<s32>(2 * kAudioBlockFrames, 0)) << b;
+    EXPECT_FALSE(hostSoundDriverVoice(0).live);
 }
 
 TEST_F(SoundDriverTest, CentsTurnIntoTheStepThroughTheSample) {

@@ -33,13 +33,15 @@ std::unique_ptr<HostAudioDevice> HostAudioDevice::open() {
     }
     std::unique_ptr<HostAudioDevice> d(new HostAudioDevice);
     d->device_ = id;
-    hostAudioSetRing(true);
-    SDL_PauseAudioDevice(id, 0);
+    // Paused until the ring holds its first blocks.
+    hostAudioSetRing(true, [id] { SDL_PauseAudioDevice(id, 0); });
     return d;
 }
 
 HostAudioDevice::~HostAudioDevice() {
     SDL_CloseAudioDevice(device_);
+    if (const u64 n = hostAudioUnderruns())
+        std::fprintf(stderr, "koval: the sound ran dry %llu times\n", static_cast<unsigned long long>(n));
     hostAudioSetRing(false);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

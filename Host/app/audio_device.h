@@ -1,6 +1,8 @@
 #pragma once
 // The window's sound: an SDL device (48 kHz, S16, stereo, 512-frame
-// buffer) draining the host's audio ring, silence when it runs dry.
+// buffer) draining the host's audio ring, started once the ring holds its
+// first blocks; silence when it runs dry. Closed, it prints how often it
+// ran dry, when it did, as one line on standard error.
 #include <memory>
 
 class HostAudioDevice {

@@ -24,15 +24,16 @@ struct Ring {
     bool on = false;
     s16 lr[2 * kRingFrames] = {};
     u32 head = 0, frames = 0;  // the oldest frame and how many
+    u64 underruns = 0;
+    std::function<void()> start;  // called once, then dropped
 } g_ring;
 
 void foldMono(s32* lr) {
     for (u32 i = 0; i < kSamples; i += 2) lr[i] = lr[i + 1] = (lr[i] + lr[i + 1]) / 2;
 }
 
-void ringPush(const s16* lr) {
-    std::lock_guard<std::mutex> hold(g_ring.lock);
-    if (!g_ring.on) return;
+// Under the ring's lock.
+void ringAdd(const s16* lr) {
     for (u32 i = 0; i < kAudioBlockFrames; ++i) {
         const u32 at = (g_ring.head + g_ring.frames) % kRingFrames;
         if (g_ring.frames == kRingFrames) {
@@ -49,6 +50,21 @@ void ringPush(const s16* lr) {
         g_ring.head = (g_ring.head + g_ring.frames - keep) % kRingFrames;
         g_ring.frames = keep;
     }
+}
+
+void ringPush(const s16* lr) {
+    std::function<void()> start;
+    {
+        std::lock_guard<std::mutex> hold(g_ring.lock);
+        if (!g_ring.on) return;
+        ringAdd(lr);
+        if (g_ring.start && g_ring.frames >= kAudioStartBlocks * kAudioBlockFrames) {
+            start = std::move(g_ring.start);
+            g_ring.start = nullptr;
+        }
+    }
+    // The device's start may wait for its own thread, which drains under the lock.
+    if (start) start();
 }
 
 }  // namespace
@@ -100,17 +116,17 @@ void hostAudioVSync() {
 void hostAudioReset() {
     g_stats = HostAudioStats{hostFnvStart, 0, 0, 0};
     g_sink = nullptr;
-    std::lock_guard<std::mutex> hold(g_ring.lock);
-    g_ring.on = false;
-    g_ring.head = g_ring.frames = 0;
+    hostAudioSetRing(false);
 }
 
 HostAudioStats hostAudioStats() { return g_stats; }
 
-void hostAudioSetRing(bool on) {
+void hostAudioSetRing(bool on, std::function<void()> start) {
     std::lock_guard<std::mutex> hold(g_ring.lock);
     g_ring.on = on;
     g_ring.head = g_ring.frames = 0;
+    g_ring.underruns = 0;
+    g_ring.start = on ? std::move(start) : nullptr;
 }
 
 u32 hostAudioRingFrames() {
@@ -130,7 +146,13 @@ u32 hostAudioDrain(s16* lr, u32 frames) {
     g_ring.frames -= n;
     // An underrun plays silence.
     std::memset(lr + 2 * n, 0, sizeof(s16) * 2 * (frames - n));
+    if (n < frames) ++g_ring.underruns;
     return n;
+}
+
+u64 hostAudioUnderruns() {
+    std::lock_guard<std::mutex> hold(g_ring.lock);
+    return g_ring.underruns;
 }
 
 void hostAudioSetBlockSink(std::function<void(const s16*, u32)> sink) { g_sink = std::move(sink); }

@@ -45,14 +45,22 @@ HostAudioStats hostAudioStats();
 
 // The ring an audio device drains, off until a device is open: each block
 // joins it and the game thread then trims it to its newest
-// kAudioRingKeep blocks. Drain is the device's side (any thread): it fills
-// `frames` stereo frames, silence past what the ring holds, and returns
-// the frames the ring gave.
+// kAudioRingKeep blocks. Turned on, it calls `start` once (on the game
+// thread, outside the ring's lock) when it first holds kAudioStartBlocks
+// blocks: the device starts draining then, not on an empty ring. Drain is
+// the device's side (any thread): it fills `frames` stereo frames, silence
+// past what the ring holds, and returns the frames the ring gave; a drain
+// the ring could not fill is an underrun.
 constexpr u32 kAudioRingBlocks = 8;
 constexpr u32 kAudioRingKeep = 6;
-void hostAudioSetRing(bool on);
+// Two: a device pulling a 512-frame buffer each 10.7 ms wants two before
+// the next 800-frame block is made 16.7 ms on.
+constexpr u32 kAudioStartBlocks = 2;
+void hostAudioSetRing(bool on, std::function<void()> start = nullptr);
 u32 hostAudioRingFrames();
 u32 hostAudioDrain(s16* lr, u32 frames);
+// The underruns since the ring was turned on.
+u64 hostAudioUnderruns();
 
 // Called with every block as it is made (the WAV dump); none by default.
 void hostAudioSetBlockSink(std::function<void(const s16* lr, u32 frames)> sink);

@@ -1,6 +1,7 @@
 // The middleware's music player over streams of ours ("KSTR"): a few
 // players, each with one stream and a queue of files for seamless play,
-// resampled to the host's 48 kHz by linear interpolation in integers.
+// resampled to the host's 48 kHz band-limited, in integers
+// (Host/audio/resample.h).
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "Host/audio/audio.h"
+#include "Host/audio/resample.h"
 #include "Host/kernel/host_fatal.h"
 #include "Host/kernel/host_trace.h"
 #include "Host/middleware/adx.h"
@@ -19,6 +21,10 @@ namespace {
 constexpr u32 kHeader = 32;
 constexpr s32 kVolMin = -999;
 constexpr u32 kUnity = 1u << 16;  // gain of 0 dB
+// The resampler's taps: those up to the frame playing have been heard,
+// those after it are read ahead.
+constexpr u32 kHeard = kResampleBefore + 1;
+constexpr u32 kAhead = kResampleTaps - kHeard;
 
 // Gain for each 0.1 dB from -999 to 0, 16.16: 10^(v / 200), built at
 // compile time by steps of one tenth of a decibel; -999 is silence.
@@ -89,8 +95,17 @@ struct HostAdxPlayer {
     // The stream playing and where: frame `pos` and `frac` 48,000ths of the next.
     Stream cur;
     u32 pos = 0, frac = 0;
+    // The frames last heard, the one at `pos` newest in slot `heard_at`:
+    // across a switch or a loop those that sounded, silence before the
+    // first frame of a stream started.
+    s16 heard[kHeard][2] = {};
+    u32 heard_at = 0;
     s32 vol = 0;
+    // A change ramps over the next block while the stream plays; one made
+    // before anything has sounded since the create or the start, or while
+    // paused, holds at once.
     u32 gain_now = kUnity, gain_to = kUnity;
+    bool sounded = false;
 };
 
 namespace {
@@ -119,6 +134,16 @@ void readEntry(Entry& e, s32 max_channels) {
     if (!e.ok) logError(std::to_string(e.flid), what);
 }
 
+s32 sampleAt(const Stream& s, u32 frame, int channel) {
+    return s.samples[size_t(frame) * s.channels + (s.channels == 2 ? channel : 0)];
+}
+
+// The frame at `pos` joins those heard.
+void hear(HostAdxPlayer& p) {
+    p.heard_at = (p.heard_at + 1) % kHeard;
+    for (int c = 0; c < 2; ++c) p.heard[p.heard_at][c] = static_cast<s16>(sampleAt(p.cur, p.pos, c));
+}
+
 void readPending(HostAdxPlayer& p) {
     bool ok;
     if (p.from_memory) {
@@ -133,10 +158,14 @@ void readPending(HostAdxPlayer& p) {
     }
     p.pos = p.frac = 0;
     p.stat = ok ? ADXT_STAT_PREP : ADXT_STAT_PLAYEND;
+    std::memset(p.heard, 0, sizeof p.heard);
+    if (ok) hear(p);
 }
 
 void start(HostAdxPlayer& p) {
     p.stat = ADXT_STAT_DECINFO;
+    p.sounded = false;
+    p.gain_now = p.gain_to;
     p.cur = Stream{};
     p.mem = nullptr;
     p.mem_bytes = 0;
@@ -167,8 +196,29 @@ bool wrap(HostAdxPlayer& p) {
     return true;
 }
 
-s32 sampleAt(const Stream& s, u32 frame, int channel) {
-    return s.samples[size_t(frame) * s.channels + (s.channels == 2 ? channel : 0)];
+// The frame `k` frames after `pos` as the play will come to it: on in the
+// stream to its end point, then the file waiting (if read), the loop, or
+// silence.
+s32 ahead(const HostAdxPlayer& p, u32 end, u32 k, int channel) {
+    u64 at = u64(p.pos) + k;
+    if (at < end) return sampleAt(p.cur, static_cast<u32>(at), channel);
+    at -= end;
+    if (p.seamless && !p.queue.empty()) {
+        const Entry& e = p.queue.front();
+        return e.read && e.ok && at < e.stream.frames ? sampleAt(e.stream, static_cast<u32>(at), channel) : 0;
+    }
+    if (!p.cur.loop_end) return 0;
+    return sampleAt(p.cur, p.cur.loop_start + static_cast<u32>(at % (p.cur.loop_end - p.cur.loop_start)), channel);
+}
+
+// The stream at `pos` and `frac`.
+s32 sound(const HostAdxPlayer& p, u32 end, int channel) {
+    if (p.frac == 0) return sampleAt(p.cur, p.pos, channel);  // on a frame: the frame itself
+    s16 taps[kResampleTaps];
+    for (u32 j = 0; j < kHeard; ++j) taps[j] = p.heard[(p.heard_at + 1 + j) % kHeard][channel];
+    for (u32 j = 1; j <= kAhead; ++j) taps[kResampleBefore + j] = static_cast<s16>(ahead(p, end, j, channel));
+    const u32 phase = static_cast<u32>((u64(p.frac) * kResamplePhases + kAudioRate / 2) / kAudioRate);
+    return resampleAt(taps, phase);
 }
 
 // Plays on into `lr`; true when the stream ended in this block.
@@ -176,18 +226,13 @@ bool render(HostAdxPlayer& p, s32* lr, u32 frames) {
     const s64 g0 = p.gain_now, dg = s64(p.gain_to) - s64(p.gain_now);
     for (u32 i = 0; i < frames; ++i) {
         const u32 end = endPoint(p);
-        const bool wraps = p.cur.loop_end && !(p.seamless && !p.queue.empty());
-        const u32 next = p.pos + 1 < end ? p.pos + 1 : wraps ? p.cur.loop_start : p.pos;
         const s64 g = g0 + dg * (i + 1) / frames;
-        for (int c = 0; c < 2; ++c) {
-            const s64 a = sampleAt(p.cur, p.pos, c), b = sampleAt(p.cur, next, c);
-            const s64 v = a + (b - a) * p.frac / kAudioRate;
-            lr[2 * i + c] += static_cast<s32>(v * g >> 16);
-        }
+        for (int c = 0; c < 2; ++c) lr[2 * i + c] += static_cast<s32>(s64(sound(p, end, c)) * g >> 16);
         p.frac += p.cur.rate;
         while (p.frac >= kAudioRate) {
             p.frac -= kAudioRate;
             if (++p.pos >= endPoint(p) && !wrap(p)) return true;
+            hear(p);
         }
     }
     return false;
@@ -220,6 +265,7 @@ void hostAdxMix(s32* lr, u32 frames) {
             p.stat = ADXT_STAT_PLAYEND;
         } else if (p.stat == ADXT_STAT_PREP || p.stat == ADXT_STAT_PLAYING) {
             p.stat = ADXT_STAT_PLAYING;
+            p.sounded = true;
             if (render(p, lr, frames)) {
                 p.stat = ADXT_STAT_DECEND;
                 hostSoundLog("music end");
@@ -260,7 +306,9 @@ void ADXT_Stop(ADXT adxt) {
     if (!adxt) return;
     HostAdxPlayer* p = player(adxt, "ADXT_Stop");
     if (!p) return;
-    hostSoundLog("music stop");
+    // A stopped player stopped again (the seamless clear stops once more
+    // before it makes the player anew) has nothing to report.
+    if (p->stat != ADXT_STAT_STOP) hostSoundLog("music stop");
     start(*p);
     p->stat = ADXT_STAT_STOP;
     p->seamless = false;
@@ -352,6 +400,7 @@ void ADXT_SetOutVol(ADXT adxt, s32 vol) {
     if (vol == p->vol) return;
     p->vol = vol;
     p->gain_to = kGain[static_cast<size_t>(vol - kVolMin)];
+    if (!p->sounded || p->paused) p->gain_now = p->gain_to;
     hostSoundLog("music volume " + std::to_string(vol));
 }
 

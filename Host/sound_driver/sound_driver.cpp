@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "Host/audio/audio.h"
+#include "Host/audio/resample.h"
 #include "Host/kernel/ee_memory.h"
 #include "Host/kernel/ee_time.h"
 #include "Host/kernel/eekernel.h"
@@ -53,6 +54,7 @@ struct Voice {
     u32 sustain = 0;
     u32 env_step = 0;  // per output frame in the phase running
     u32 pmd_phase = 0, amd_phase = 0;
+    bool looped = false;  // come round its loop at least once
 };
 
 struct Driver {
@@ -432,6 +434,21 @@ s32 triangle01(u32 phase) {
     return q < 32768 ? q : 65536 - q;  // 0..32768
 }
 
+// The 16 frames around frame `i` as the voice hears them: a looping wave
+// comes round from its loop start past its end (and, once it has looped,
+// before its loop start too); a one-shot is silent past its end and before
+// its start.
+void gatherTaps(const Voice& v, const u8* data, s64 i, s16* taps) {
+    const s64 n = v.v.frames;
+    const bool loops = v.v.loop_start != kKwavNoLoop;
+    const s64 from = loops ? v.v.loop_start : 0, length = n - from;
+    for (int j = 0; j < kResampleTaps; ++j) {
+        s64 k = i + j - kResampleBefore;
+        if (loops && (k >= n || (v.looped && k < from))) k = from + ((k - from) % length + length) % length;
+        taps[j] = static_cast<s16>(k >= 0 && k < n ? frameAt(data, static_cast<u32>(k)) : 0);
+    }
+}
+
 // One voice into the block; false once it has ended. The frames go in runs
 // over which the envelope moves by one step a frame.
 bool mixVoice(Voice& v, s32* lr, u32 frames) {
@@ -443,52 +460,50 @@ bool mixVoice(Voice& v, s32* lr, u32 frames) {
     const u8* data = image.data() + v.v.addr + kKwavHeaderSize;
     const u32 n = v.v.frames;
     const bool loops = v.v.loop_start != kKwavNoLoop;
-    const s32 after_last = loops ? frameAt(data, v.v.loop_start) : 0;
     const u64 end = static_cast<u64>(n) << 32;
     const u64 loop_at = loops ? static_cast<u64>(v.v.loop_start) << 32 : 0;
     const u64 step = v.v.step;
+    // Up to here every tap lies in the wave and the next step stays short
+    // of its end: the frames read straight from the image.
+    constexpr u32 kAfter = kResampleTaps - kResampleBefore - 1;
+    const u64 direct_to = std::min(n > kAfter ? static_cast<u64>(n - kAfter) << 32 : 0, end > step ? end - step : 0);
     u64 position = v.v.position;
     u32 envelope = v.v.envelope;
+    auto mix = [&](u32 f, const void* taps) {
+        const s64 s = resampleAt(taps, resamplePhase32(static_cast<u32>(position)));
+        const s64 out = (s * (envelope >> 8)) >> 16;
+        lr[2 * f] += static_cast<s32>((out * gl) >> 15);
+        lr[2 * f + 1] += static_cast<s32>((out * gr) >> 15);
+    };
     for (u32 f = 0; f < frames;) {
         const bool held = v.v.phase == SndEnvPhase::Sustain;
         u32 run = frames - f;
         if (!held && v.v.phase_left < run) run = v.v.phase_left;
         const u32 delta = held ? 0 : v.v.phase == SndEnvPhase::Attack ? v.env_step : 0u - v.env_step;
         for (u32 last = f + run; f < last;) {
-            // The frames before the wave's last one that step short of its
-            // end need neither the check for a next frame nor the wrap.
-            u32 quick = last - f;
-            const u64 before_last = n > 0 ? static_cast<u64>(n - 1) << 32 : 0;
-            const u64 limit = std::min(before_last, end > step ? end - step : 0);
-            if (position >= limit) {
-                quick = 0;
-            } else if (step != 0 && (limit - position - 1) / step + 1 < quick) {
-                quick = static_cast<u32>((limit - position - 1) / step + 1);
+            const u64 direct_from = static_cast<u64>((v.looped ? v.v.loop_start : 0) + kResampleBefore) << 32;
+            u32 quick = 0;
+            if (position >= direct_from && position < direct_to) {
+                quick = last - f;
+                if (step != 0 && (direct_to - position - 1) / step + 1 < quick)
+                    quick = static_cast<u32>((direct_to - position - 1) / step + 1);
             }
             for (u32 stop = f + quick; f < stop; ++f) {
-                const u32 i = static_cast<u32>(position >> 32);
-                const s64 a = frameAt(data, i), b = frameAt(data, i + 1);
-                const s64 s = a + (((b - a) * static_cast<s64>((position >> 16) & 0xFFFF)) >> 16);
-                const s64 out = (s * (envelope >> 8)) >> 16;
-                lr[2 * f] += static_cast<s32>((out * gl) >> 15);
-                lr[2 * f + 1] += static_cast<s32>((out * gr) >> 15);
+                mix(f, data + 2 * ((position >> 32) - kResampleBefore));
                 envelope += delta;
                 position += step;
             }
             if (f == last) break;
-            u32 i = static_cast<u32>(position >> 32);
-            s64 a = frameAt(data, i);
-            s64 b = i + 1 < n ? frameAt(data, i + 1) : after_last;
-            s64 s = a + (((b - a) * static_cast<s64>((position >> 16) & 0xFFFF)) >> 16);
-            s64 out = (s * (envelope >> 8)) >> 16;
-            lr[2 * f] += static_cast<s32>((out * gl) >> 15);
-            lr[2 * f + 1] += static_cast<s32>((out * gr) >> 15);
+            s16 taps[kResampleTaps];
+            gatherTaps(v, data, static_cast<s64>(position >> 32), taps);
+            mix(f, taps);
             envelope += delta;
             position += step;
             ++f;
             if (position >= end) {
                 if (!loops) return false;
                 position = loop_at + (position - loop_at) % (end - loop_at);
+                v.looped = true;
             }
         }
         if (held) continue;

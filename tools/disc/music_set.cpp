@@ -16,6 +16,9 @@ namespace {
 constexpr u32 kMemoryTunes[2] = {51, 57};  // chunk 0, chunk 1
 constexpr u32 kNoteFrames = kMusicRate / 4;
 constexpr u32 kAttack = 40, kRelease = 240;  // frames, against clicks
+// The triangle's and the square's peaks, at the effects' balance with the
+// waves' (docs/decisions.md, "Headroom").
+constexpr s32 kTrianglePeak = 6600, kSquarePeak = 3300;
 
 bool number(const std::string& s, u32* out) {
     if (s.empty()) return false;
@@ -46,8 +49,8 @@ void note(std::vector<s16>& out, u32 set, int semitones, u32 frames, u32 release
     for (u32 i = 0; i < frames; ++i) {
         const s32 p = static_cast<s32>(phase >> 16);  // 0..65535
         s32 v;
-        if (set == 0) v = (p < 32768 ? 2 * p - 32768 : 98303 - 2 * p) * 12000 / 32768;
-        else v = p < 32768 ? 6000 : -6000;
+        if (set == 0) v = (p < 32768 ? 2 * p - 32768 : 98303 - 2 * p) * kTrianglePeak / 32768;
+        else v = p < 32768 ? kSquarePeak : -kSquarePeak;
         const u32 left = frames - i;
         if (i < kAttack) v = v * static_cast<s32>(i) / static_cast<s32>(kAttack);
         if (left < release) v = v * static_cast<s32>(left) / static_cast<s32>(release);

@@ -155,16 +155,26 @@ void renderSeg(std::vector<s32>& out, u32 rate, const Seg& g, Rng& rng) {
     }
 }
 
-// The parts mixed and scaled so the loudest frame reaches `peak`.
-kwav::Sample render(u32 rate, u32 ms, const std::vector<Seg>& segs, Rng& rng, s32 peak = 20000) {
-    std::vector<s32> mix(frames(rate, ms), 0);
-    for (const Seg& g : segs) renderSeg(mix, rate, g, rng);
+// Every wave's loudest frame: the knockout's three layered calls, the
+// announcer and the echo start together over the music and still stay
+// below full scale (docs/decisions.md, "Headroom").
+constexpr s32 kWavePeak = 11000;
+
+// The frames scaled so the loudest reaches kWavePeak.
+kwav::Sample scaled(const std::vector<s32>& mix) {
     s64 top = 1;
     for (s32 v : mix) top = std::max<s64>(top, v < 0 ? -static_cast<s64>(v) : v);
     kwav::Sample s;
     s.frames.reserve(mix.size());
-    for (s32 v : mix) s.frames.push_back(static_cast<s16>(static_cast<s64>(v) * peak / top));
+    for (s32 v : mix) s.frames.push_back(static_cast<s16>(static_cast<s64>(v) * kWavePeak / top));
     return s;
+}
+
+// The parts mixed and scaled.
+kwav::Sample render(u32 rate, u32 ms, const std::vector<Seg>& segs, Rng& rng) {
+    std::vector<s32> mix(frames(rate, ms), 0);
+    for (const Seg& g : segs) renderSeg(mix, rate, g, rng);
+    return scaled(mix);
 }
 
 // --- The system bank -------------------------------------------------------
@@ -202,15 +212,16 @@ Sound ping(Rng& r) {
     Sound s;
     s.rate = kBrightRate;
     const u32 n = frames(kBrightRate, 80);
-    s.wave.frames.resize(n);
+    std::vector<s32> mix(n);
     const u32 strike = frames(kBrightRate, 12);
     for (u32 i = 0; i < n; ++i) {
         const u32 p = i % kPeriod;
         s64 v = sine(static_cast<u32>((static_cast<u64>(p) << 32) / kPeriod)) * 11 / 16 +
                 sine(static_cast<u32>((static_cast<u64>(p * 3 % kPeriod) << 32) / kPeriod)) * 3 / 16;
         if (i < strike) v += static_cast<s64>(r.sample()) * (strike - i) / strike / 2;
-        s.wave.frames[i] = static_cast<s16>(std::clamp<s64>(v * 3 / 4, -32767, 32767));
+        mix[i] = static_cast<s32>(v);
     }
+    s.wave = scaled(mix);
     s.wave.loop_start = n - kPeriod * kLoops;
     s.adsr1 = 0x0018;  // a decay of 24 VSyncs to the sustain's 0
     s.adsr2 = 0x0004;
